@@ -1,0 +1,57 @@
+# Helpers shared by every folder: deliverable libraries with an exact export
+# list, unit tests and benchmarks.
+
+# project_shared_library(<name> EXPORTS <file> SOURCES ... [LINK ...])
+#
+# Builds lib<name>.so with hidden visibility.  <file> lists the exported
+# symbols, one per line (C names as they are, C++ members by their Itanium
+# names; '#' starts a comment).  The version script is generated from it, and
+# a test checks with nm that the library exports exactly these symbols.
+function(project_shared_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EXPORTS" "SOURCES;LINK")
+  add_library(${name} SHARED ${ARG_SOURCES})
+  cmake_path(ABSOLUTE_PATH ARG_EXPORTS BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_LINK)
+    target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  endif()
+
+  file(STRINGS ${ARG_EXPORTS} lines)
+  set(symbols "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*$" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line)
+      string(APPEND symbols "    ${line};\n")
+    endif()
+  endforeach()
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
+  file(WRITE ${map}.in "{\n  global:\n${symbols}  local:\n    *;\n};\n")
+  configure_file(${map}.in ${map} COPYONLY)
+  set_target_properties(${name} PROPERTIES LINK_DEPENDS ${map})
+  target_link_options(${name} PRIVATE "LINKER:--version-script=${map}" "LINKER:-z,defs")
+
+  add_test(NAME ${name}.exports
+           COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:${name}> -DLIST=${ARG_EXPORTS}
+                   -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
+endfunction()
+
+# project_test(<name> SOURCES ... [LINK ...])
+function(project_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LINK")
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+# project_benchmark(<name> SOURCES ... [LINK ...])
+function(project_benchmark name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LINK")
+  if(NOT PROJECT_BENCHMARKS)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} benchmark::benchmark benchmark::benchmark_main)
+  # A benchmark must at least run: one short pass of each case as a test.
+  add_test(NAME ${name}.smoke COMMAND ${name} --benchmark_min_time=0.001)
+endfunction()

@@ -1,0 +1,39 @@
+#include "trace_sink.h"
+
+#include <cstdarg>
+#include <string>
+
+#include "file_system.h"
+
+namespace platform {
+
+bool TraceSink::Open(std::string_view path) {
+  Close();
+  if (path.empty() || IsNullDevice(path)) return false;
+  const std::string native = NativePath(path);
+  file_ = std::fopen(native.c_str(), "w");
+  return file_ != nullptr;
+}
+
+void TraceSink::Close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+}
+
+void TraceSink::Print(const char* format, ...) {
+  if (!file_) return;
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(file_, format, args);
+  va_end(args);
+}
+
+void TraceSink::Write(std::string_view text) {
+  if (file_) std::fwrite(text.data(), 1, text.size(), file_);
+}
+
+void TraceSink::Flush() {
+  if (file_) std::fflush(file_);
+}
+
+}  // namespace platform
