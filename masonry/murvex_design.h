@@ -1,0 +1,62 @@
+// Design values of the masonry: design compressive strength, design shear
+// strength, design modulus and effective height.  The wall object hands in
+// what it holds (partial factors, annex code, system options, the section of
+// the current calculation, its trace); failures go through the wall's error
+// mechanism.
+#pragma once
+
+#include "murvex_records.h"
+#include "murvex_results.h"
+
+namespace platform {
+class TraceSink;
+}
+
+namespace Murvex {
+
+struct SPartialFactors {
+  double gM1 = 1.0;  // persistent and transient situations
+  double gM2 = 1.0;  // accidental and fire
+  double gM3 = 0.0;  // third situation, which no step raises
+};
+
+// Rule groups of the annex code: 1 effective height, 2 axial force with
+// bending, 3 fire.  True selects the recommended rules (annex codes 0 and
+// 2 to 7), false the rules of annex code 1 (and of unknown codes).
+bool IsNotAnnex1(int iAnnex, int group);
+
+class C1MurvexDesign {
+ public:
+  // t: wall thickness (cm), l: wall length (m) of the current calculation.
+  C1MurvexDesign(const SPartialFactors& gamma, int iAnnex, const SSystem& system, double t, double l,
+                 platform::TraceSink& trace)
+      : gamma_(gamma), annex_(iAnnex), system_(system), t_(t), l_(l), trace_(trace) {}
+
+  // gM2 for accidental or fire combinations, gM3 for the third flag, else gM1.
+  double GammaM(const SInternalForces& forces) const;
+
+  // The strength routines take the material row, or null for a row never
+  // set, which yields 0.0 without an error.  Results in kN/cm².
+
+  // Design compressive strength for a section of area A (cm²).
+  double CalcFd(const SMate* mate, double A, const SInternalForces& forces, bool bReduced) const;
+  // Characteristic shear strength min(fvk, fvlt) at the top (place 0) or the
+  // bottom (other); the design values divided by γM go to the two outputs.
+  double CalcFvd(const SMate* mate, double A, const SInternalForces& forces, int place, bool bInPlane,
+                 double* fvltd, double* fvkd) const;
+  double CalcE(const SMate* mate, const SInternalForces& forces) const;
+  // Effective height (m) of a wall of height h (m) with eccentricity e (cm) at its top.
+  double CalcSk(double h, double e) const;
+
+ private:
+  [[noreturn]] void Fail(int code, const char* method) const;
+
+  SPartialFactors gamma_;
+  int annex_;
+  const SSystem& system_;
+  double t_;
+  double l_;
+  platform::TraceSink& trace_;
+};
+
+}  // namespace Murvex
