@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "c1_material_stone.h"
+#include "murvex_error.h"
+
+namespace {
+
+struct GroupTexts {
+  char name[128] = "untouched";
+  char mortar[10][32];
+  char klasse[12][8];
+  char* mortarPtr[10];
+  char* klassePtr[12];
+  int nMortar = -1, nClass = -1;
+  GroupTexts() {
+    for (int i = 0; i < 10; ++i) mortarPtr[i] = mortar[i], std::snprintf(mortar[i], 32, "x");
+    for (int i = 0; i < 12; ++i) klassePtr[i] = klasse[i], std::snprintf(klasse[i], 8, "x");
+  }
+  int Read(const C1MaterialStone& stone, int grp) {
+    return stone.GetGrp(grp, name, &nMortar, &nClass, mortarPtr, klassePtr);
+  }
+};
+
+TEST(MaterialStone, GroupsWithTheirMortarsAndClasses) {
+  C1MaterialStone stone;
+  EXPECT_EQ(stone.GetGrpsNo(), 27);
+  GroupTexts g;
+  ASSERT_EQ(g.Read(stone, 0), 1);
+  EXPECT_STREQ(g.name, "Hochlochziegel HLzA");
+  EXPECT_EQ(g.nMortar, 4);
+  EXPECT_STREQ(g.mortar[0], "NM II");
+  EXPECT_STREQ(g.mortar[3], "NM IIIa");
+  for (int slot = 4; slot < 10; ++slot) EXPECT_STREQ(g.mortar[slot], "");
+  EXPECT_EQ(g.nClass, 11);
+  EXPECT_STREQ(g.klasse[0], "4");
+  EXPECT_STREQ(g.klasse[10], "60");
+  EXPECT_STREQ(g.klasse[11], "x");
+
+  ASSERT_EQ(g.Read(stone, 26), 1);
+  EXPECT_EQ(g.nMortar, 7);
+  EXPECT_STREQ(g.mortar[6], "D\xFCnnbettm\xF6rtel");
+  EXPECT_EQ(g.nClass, 11);
+
+  ASSERT_EQ(g.Read(stone, 17), 1);
+  EXPECT_EQ(g.nMortar, 2);
+  EXPECT_STREQ(g.mortar[0], "LM 21");
+  EXPECT_STREQ(g.mortar[1], "LM 36");
+  EXPECT_EQ(g.nClass, 9);
+  EXPECT_STREQ(g.klasse[0], "2");
+  EXPECT_STREQ(g.klasse[8], "28");
+
+  // The longest name, in Windows-1252 bytes.
+  ASSERT_EQ(g.Read(stone, 22), 1);
+  EXPECT_EQ(std::string(g.name), "Leichtbetonvollbl\xF6" "cke mit Schlitzen mit Normalmauerm\xF6rtel");
+  EXPECT_EQ(std::string(g.name).size(), 57u);
+}
+
+TEST(MaterialStone, RefusedGroupClearsNameAndCountsOnly) {
+  C1MaterialStone stone;
+  for (int grp : {-1, 27}) {
+    GroupTexts g;
+    EXPECT_EQ(g.Read(stone, grp), 0);
+    EXPECT_STREQ(g.name, "");
+    EXPECT_EQ(g.nMortar, 0);
+    EXPECT_EQ(g.nClass, 0);
+    EXPECT_STREQ(g.mortar[0], "x");
+    EXPECT_STREQ(g.klasse[0], "x");
+  }
+}
+
+TEST(MaterialStone, MaterialValuesOfAChoice) {
+  C1MaterialStone stone;
+  double v[13];
+  ASSERT_EQ(stone.GetMaterialValues(0, 0, 0, 0, v), 1);
+  const double expected[13] = {1, 0, 2.1, 0.08, 0.1, 12.0, 0.48, 1.5, 1995.0, 8.0e-6, 0, 1, 1200.0};
+  for (int i = 0; i < 13; ++i) EXPECT_DOUBLE_EQ(v[i], expected[i]) << i;
+
+  // KS XL-N reads column 1 by its name.
+  ASSERT_EQ(stone.GetMaterialValues(13, 4, 0, 0, v), 1);
+  EXPECT_EQ(v[2], 7.0);
+  EXPECT_EQ(v[1], 6.0);
+  EXPECT_EQ(v[3], 0.22);
+  EXPECT_DOUBLE_EQ(v[4], 0.032 * 15.0);
+
+  // NM IIIa of lightweight concrete reads the NM III column.
+  ASSERT_EQ(stone.GetMaterialValues(20, 0, 3, 0, v), 1);
+  EXPECT_EQ(v[2], 1.8);
+  EXPECT_EQ(v[1], 3.0);
+  EXPECT_EQ(v[3], 0.26);
+  EXPECT_DOUBLE_EQ(v[4], 0.0656 * 2.5 / (std::sqrt(0.1) + 0.7));
+
+  // LM 36 reads the single column of table 9.
+  ASSERT_EQ(stone.GetMaterialValues(24, 2, 1, 0, v), 1);
+  EXPECT_EQ(v[2], 3.0);
+  EXPECT_EQ(v[1], 5.0);
+
+  for (int klasse = 0; klasse < 11; ++klasse) {
+    ASSERT_EQ(stone.GetMaterialValues(26, klasse, 6, 0, v), 1);
+    EXPECT_EQ(v[2], 0.0);
+    EXPECT_EQ(v[8], 0.0);
+  }
+  // The last class, "60" (fst 75), by rule 3.
+  EXPECT_DOUBLE_EQ(v[4], 0.0656 * 75.0 / (std::sqrt(75.0 / 25.0) + 0.7));
+}
+
+// DIN EN 1996-1-1/NA tables of fk for single-leaf masonry (N/mm²), as the
+// catalogue holds them: clay units with hole patterns A and B (table 0) and
+// solid units (table 2) with general-purpose mortar, class 12.
+TEST(MaterialStone, CharacteristicStrengthsOfTheNationalAnnex) {
+  C1MaterialStone stone;
+  double v[13];
+  const double hlz12[4] = {3.9, 5.0, 5.6, 6.3};  // NM II, IIa, III, IIIa
+  for (int slot = 0; slot < 4; ++slot) {
+    ASSERT_EQ(stone.GetMaterialValues(0, 4, slot, 0, v), 1);
+    EXPECT_EQ(v[0], 5.0);  // class index of "12"
+    EXPECT_EQ(v[2], hlz12[slot]) << slot;
+  }
+  ASSERT_EQ(stone.GetMaterialValues(9, 4, 0, 0, v), 1);
+  EXPECT_EQ(v[2], 5.4);
+}
+
+// fvk0 of the mortar groups: DIN EN 1996-1-1/NA, initial shear strength.
+TEST(MaterialStone, InitialShearStrengthOfTheMortars) {
+  C1MaterialStone stone;
+  double v[13];
+  const double fvk0[4] = {0.08, 0.18, 0.22, 0.26};
+  for (int slot = 0; slot < 4; ++slot) {
+    ASSERT_EQ(stone.GetMaterialValues(5, 0, slot, 0, v), 1);
+    EXPECT_EQ(v[3], fvk0[slot]) << slot;
+  }
+}
+
+TEST(MaterialStone, IndexesTheGroupDoesNotHaveAreRefusedAndNothingIsWritten) {
+  C1MaterialStone stone;
+  const struct {
+    int grp, klasse, slot;
+  } refused[] = {
+      {27, 0, 0}, {-1, 0, 0}, {0, 12, 0}, {0, -1, 0}, {0, 0, 7}, {0, 0, -1},
+      {0, 11, 0},  // group 0 has 11 classes: positions 0 to 10
+      {19, 6, 0},  // six classes
+      {12, 0, 1},  // one mortar (thin-bed)
+      {0, 0, 4},   // four mortars; slot 4 holds none
+      {25, 4, 0},
+  };
+  for (const auto& r : refused) {
+    double v[13];
+    std::fill(std::begin(v), std::end(v), -3.0);
+    EXPECT_EQ(stone.GetMaterialValues(r.grp, r.klasse, r.slot, 0, v), 0) << r.grp << " " << r.klasse << " " << r.slot;
+    for (double x : v) EXPECT_EQ(x, -3.0);
+  }
+  EXPECT_EQ(stone.GetMaterialValues(0, 0, 0, 0, nullptr), 0);
+  // The last class and mortar of a group are served.
+  double v[13];
+  EXPECT_EQ(stone.GetMaterialValues(0, 10, 3, 0, v), 1);
+  EXPECT_EQ(v[2], 16.0);
+  EXPECT_EQ(stone.GetMaterialValues(19, 5, 3, 0, v), 1);
+  EXPECT_EQ(v[2], 5.1);
+}
+
+TEST(MaterialStone, StartAcceptsTheEurocodeAndReportsAnotherNormOnce) {
+  C1MaterialStone stone;
+  EXPECT_EQ(stone.Start("sia", 3), 1);
+  EXPECT_EQ(stone.Norm(), "EC");
+  EXPECT_EQ(stone.Annex(), 3);
+
+  try {
+    stone.Start("din", 2);
+    FAIL() << "no error";
+  } catch (Murvex::Murvex_ErrNo code) {
+    EXPECT_EQ(code, Murvex::IllegalNorm);
+  }
+  EXPECT_EQ(stone.Norm(), "DIN");
+  EXPECT_EQ(stone.Annex(), 1);
+  EXPECT_EQ(stone.GetGrpsNo(), 27);
+  // The wall objects' state is a different one.
+  EXPECT_EQ(Murvex::WallLastError().Code(), Murvex::NoError);
+
+  char text[128];
+  C1MaterialStone::GetLastError(text);
+  EXPECT_STREQ(text, "Illegal Norm in function:  C1MaterialStone::ctor");
+  C1MaterialStone::GetLastError(text);
+  EXPECT_STREQ(text, "NoError in function:  C1MaterialStone::");
+
+  EXPECT_EQ(stone.Start("EC", 0), 1);
+  EXPECT_EQ(stone.Annex(), 0);
+}
+
+TEST(MaterialStone, OneCatalogueForTheProcess) {
+  EXPECT_EQ(&C1MaterialStone::Instance(), &C1MaterialStone::Instance());
+  EXPECT_EQ(C1MaterialStone::Instance().GetGrpsNo(), 27);
+}
+
+}  // namespace
