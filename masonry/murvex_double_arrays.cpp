@@ -23,7 +23,7 @@ bool FieldsFromDoubles(std::span<const FieldDesc> fields, const double* in, void
   if (!in) return false;
   for (std::size_t i = 0; i < fields.size(); ++i)
     if (!std::isfinite(in[i])) return false;
-  std::int32_t whole;
+  std::int32_t whole = 0;
   for (std::size_t i = 0; i < fields.size(); ++i)
     if (fields[i].kind == FieldKind::Int && !ToInt(in[i], whole)) return false;
 
