@@ -9,6 +9,7 @@
 
 namespace {
 
+// Design situations 0 to 6; 6, equilibrium, has no name.
 constexpr const char* kArtNamen[] = {
     "", "Tragf\xE4higkeit", "Au\xDF" "ergew\xF6hnliche Situation", "selten", "h\xE4ufig",
     "quasi-st\xE4ndig", ""};
@@ -20,11 +21,11 @@ bool IstListe(char c) { return c == 'G' || c == 'Q' || c == 'S' || c == 'A'; }
 
 C1Komb::C1Komb(const C1KombVariant& variant) : variant_(variant) {
   // Mode 1 writes combinations 1 and 2 unconditionally.
-  C1Exception::ThrowIfTrue(variant.maxKomb < 3, "C1Komb::C1Komb, unzul. Anzahl Lastkombinationen",
-                           "");
+  if (variant.maxKomb < 3) throw C1Exception("C1Komb::C1Komb, unzul. Anzahl Lastkombinationen");
   komb_.resize(std::size_t(variant.maxKomb));
   // Twice the records, rounded up to a power of two, keeps the probing short.
   hashTab_.resize(std::bit_ceil(2u * unsigned(variant.maxKomb)));
+  RadlastenMerken();
   Init();
 }
 
@@ -57,11 +58,22 @@ int C1Komb::Init() {
 
 int C1Komb::SetSicherheitsbeiwerte(const C1SicherheitsbeiwerteEinw& t) {
   beiwerte_ = t;
+  RadlastenMerken();
   return 1;
 }
 
-int C1Komb::SetEinwirkung(int nr, char cArt, int kind, int KLED, const std::string& desc,
-                          int group, bool fire, bool notDesigned, bool temperature) {
+void C1Komb::RadlastenMerken() {
+  // Wheel loads carry their own upper factor, told by the row's description.
+  for (int row = 1; row < kMaxEinw; ++row) {
+    const std::string desc = beiwerte_.GetDesc(row);
+    radGa_o_[row] = desc.find("Radpr") != std::string::npos     ? 1.1
+                    : desc.find("Radlast") != std::string::npos ? 1.35
+                                                                : 0.0;
+  }
+}
+
+int C1Komb::SetEinwirkung(int nr, char cArt, int kind, int KLED, const std::string& desc, int group,
+                          bool fire, bool notDesigned, bool temperature) {
   // A group beyond the group table cannot be decoded: refuse it.
   if (!IstEinw(nr) || group < 0 || group >= kMaxGruppe) return 0;
   // After a generation in mode 1 (all loads as they are) an accidental
@@ -142,9 +154,8 @@ int C1Komb::SetLastfall(int nr, int sub) {
     case 'A':
       if (mQEinwAnz + mAEinwAnz > 0) {
         // 'Q' keeps its load cases apart, 'S' and 'A' gather them in one slot.
-        slot = first([&](const SLastfall& l) {
-          return l.einw == nr && (e.cArt != 'Q' || l.sub == sub);
-        });
+        slot = first(
+            [&](const SLastfall& l) { return l.einw == nr && (e.cArt != 'Q' || l.sub == sub); });
         if (slot == 0) slot = FreierSlot(2);  // slot 1 is the permanent action's
       } else {
         slot = sub + 1;
@@ -180,9 +191,12 @@ const C1Komb::SLastfall* C1Komb::GetLastfallRec(int slot) const {
 
 // ---- Queries on the combinations ----
 
+void C1Komb::KombPruefen(int k) const {
+  if (k >= variant_.maxKomb) throw C1Exception("C1Komb::SetLastKomb, zu viele Lastkombinationen");
+}
+
 C1Komb::SLastKomb& C1Komb::NeueKomb(int k) {
-  C1Exception::ThrowIfTrue(k >= variant_.maxKomb, "C1Komb::SetLastKomb, zu viele Lastkombinationen",
-                           "");
+  KombPruefen(k);
   return komb_[std::size_t(k)];
 }
 
@@ -210,9 +224,8 @@ bool C1Komb::KombHat(int k, bool (*test)(const SEinwirkung&)) const {
 }
 
 bool C1Komb::KombHatAEinwirkung(int k) const {
-  return KombHat(k, [](const SEinwirkung& e) {
-    return e.konvertiert || e.cArt == 'A' || e.cArt == 'a';
-  });
+  return KombHat(
+      k, [](const SEinwirkung& e) { return e.konvertiert || e.cArt == 'A' || e.cArt == 'a'; });
 }
 
 bool C1Komb::KombHatBrandlast(int k) const {
@@ -230,7 +243,7 @@ int C1Komb::SetKLED(const std::string& mode) {
     SLastKomb& c = komb_[std::size_t(k)];
     int kled = c.KLED;
     for (int i = 1; i <= c.Anz; ++i) {
-      C1Exception::ThrowIfFalse(kurz || lang, "C1Komb::SetKLED, Parameter unzul\xE4ssig", "");
+      if (!(kurz || lang)) throw C1Exception("C1Komb::SetKLED, Parameter unzul\xE4ssig");
       // A combination lasts as long as its shortest load (kurz) or its
       // longest one (lang).
       kled = kurz ? std::max(kled, SlotKLED(c.Lf[i])) : std::min(kled, SlotKLED(c.Lf[i]));
@@ -288,9 +301,9 @@ int C1Komb::Dump(platform::TraceSink* out) const {
 
 int GetLastMuster(int n, std::int64_t k, int flags[]) {
   // 2^n must fit in 64 bits with room for the subtraction.
-  C1Exception::ThrowIfTrue(n < 0 || n > 62, "GetLastMuster, unzul. Anzahl Lastf\xE4lle", "");
+  if (n < 0 || n > 62) throw C1Exception("GetLastMuster, unzul. Anzahl Lastf\xE4lle");
   if (n == 0) return 1;
-  C1Exception::ThrowIfTrue(flags == nullptr, "GetLastMuster, kein Feld", "");
+  if (flags == nullptr) throw C1Exception("GetLastMuster, kein Feld");
   std::fill(flags, flags + n, 0);
   const std::int64_t alle = std::int64_t(1) << n;
   // k below 1 would need an (n+1)-th digit: all on; k above 2^n: all off.

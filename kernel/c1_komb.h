@@ -21,8 +21,8 @@ class TraceSink;
 // combination table and whether the duplicate removal first drops accidental
 // loads from fire combinations.
 struct C1KombVariant {
-  int maxKomb;             // records 0 .. maxKomb - 1; combination 0 takes no part
-  bool unfallAusBrandKomb; // pre-pass of the duplicate removal
+  int maxKomb;              // records 0 .. maxKomb - 1; combination 0 takes no part
+  bool unfallAusBrandKomb;  // pre-pass of the duplicate removal
 
   static constexpr C1KombVariant MurvexG() { return {2500, true}; }
   static constexpr C1KombVariant Murvex() { return {1500, false}; }
@@ -140,6 +140,7 @@ class C1Komb {
   // Every record with every entry zeroed, not only emptied.
   void KombLoeschen();
   SLastKomb& NeueKomb(int k);  // record k, throws beyond the table
+  void KombPruefen(int k) const;
   SEinwirkung& Einw(int nr) { return einw_[nr]; }
   SLastfall& Slot(int nr) { return lf_[nr]; }
   int& LastKombAnz() { return mLastKombAnz; }
@@ -156,6 +157,7 @@ class C1Komb {
   int Gruppe(int nr) const { return IstEinw(nr) ? einw_[nr].alternativgruppe : 0; }
   int SlotKLED(int s) const { return s >= 0 && s < kMaxLf ? lf_[s].KLED : 0; }
   int FreierSlot(int from) const;
+  void RadlastenMerken();
   bool KombHat(int k, bool (*test)(const SEinwirkung&)) const;
 
   // Generation steps.
@@ -183,6 +185,7 @@ class C1Komb {
   std::array<SEinwirkung, kMaxEinw> einw_;
   std::vector<SLastKomb> komb_;  // variant_.maxKomb records, allocated once
   C1SicherheitsbeiwerteEinw beiwerte_;
+  std::array<double, kMaxEinw> radGa_o_{};  // upper factor of a wheel-load row, 0 for none
   int ArtKomb1 = 0;
   int mLastKombAnz = 0;
   int mEinwAnz = 0;

@@ -70,10 +70,7 @@ int C1Komb::GetKsiGamma(int Art, int iEinw, int leading, double& ksi, double& ga
     ksi = ga_o = ga_u = 1.0;
   }
 
-  // Wheel loads carry their own upper factor.
-  const std::string desc = t.GetDesc(row);
-  if (desc.find("Radlast") != std::string::npos) ga_o = 1.35;
-  if (desc.find("Radpr") != std::string::npos) ga_o = 1.1;
+  if (row < kMaxEinw && radGa_o_[row] > 0.0) ga_o = radGa_o_[row];
   return 1;
 }
 
@@ -81,14 +78,12 @@ int C1Komb::GetKsiGamma(int Art, int iEinw, int leading, double& ksi, double& ga
 
 int C1Komb::SetLastKomb(int k, int e, double ksi, double ga_o, double ga_u) {
   if (IstEinw(e) && einw_[e].use == 0) return 0;
-  C1Exception::ThrowIfTrue(k >= variant_.maxKomb, "C1Komb::SetLastKomb, zu viele Lastkombinationen",
-                           "");
-  C1Exception::ThrowIfTrue(e >= kMaxEinw, "C1Komb::SetLastKomb, zu viele Einwirkungen", "");
+  KombPruefen(k);
+  if (e >= kMaxEinw) throw C1Exception("C1Komb::SetLastKomb, zu viele Einwirkungen");
   if (k < 1 || e < 1) return 0;
   SLastKomb& c = komb_[std::size_t(k)];
   const SEinwirkung& a = einw_[e];
-  C1Exception::ThrowIfTrue(c.Anz + a.AnzLf > kMaxLf - 1, "C1Komb::SetLastKomb, zu viele Lastf\xE4lle",
-                           "");
+  if (c.Anz + a.AnzLf > kMaxLf - 1) throw C1Exception("C1Komb::SetLastKomb, zu viele Lastf\xE4lle");
   for (int i = 1; i <= a.AnzLf; ++i) {
     if (a.Lf[i] <= 0) continue;
     ++c.Anz;
@@ -117,7 +112,7 @@ void C1Komb::KombBeginnen(int k, int S) {
 // ---- Generation ----
 
 int C1Komb::Calc(int mode, int /*unused*/) {
-  C1Exception::ThrowIfFalse(IstModus(mode), "C1Komb::Calc, unzul. Parameter ArtKomb1", "");
+  if (!IstModus(mode)) throw C1Exception("C1Komb::Calc, unzul. Parameter ArtKomb1");
   ArtKomb1 = mode;
   for (int nr = 1; nr < kMaxEinw; ++nr)
     if (einw_[nr].AnzLf < 1) einw_[nr].use = 0;

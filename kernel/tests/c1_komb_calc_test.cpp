@@ -14,9 +14,7 @@
 #include "c1_komb.h"
 #include "trace_sink.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void PrintTo(const C1KombVariant& v, std::ostream* os) {
   *os << v.maxKomb << (v.unfallAusBrandKomb ? " with" : " without") << " pre-pass";
@@ -505,9 +503,10 @@ TEST_P(C1KombCalc, DumpListsActionsAndCombinations) {
   GQW();
   Nur({1});
   k.Calc(2, 0);
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("komb_dump_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                     "_" + std::to_string(GetParam().maxKomb) + ".txt");
+  const auto path =
+      std::filesystem::temp_directory_path() /
+      ("komb_dump_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+       std::to_string(GetParam().maxKomb) + ".txt");
   {
     platform::TraceSink sink(path.string());
     ASSERT_TRUE(sink.IsOpen());
@@ -524,8 +523,9 @@ TEST_P(C1KombCalc, DumpListsActionsAndCombinations) {
             std::string::npos);
   EXPECT_NE(s.find("mQEinwAnz 2\nmAEinwAnz 0\nmLfAnz    3\n"), std::string::npos);
   EXPECT_NE(s.find("  2    Art =  1    Anz =  3   KLED =  1  \n"), std::string::npos);
-  EXPECT_NE(s.find("    Einw=  2 |  Lf =  2 |  ga_o =   1.50 |  ga_u =    0.00 |  ksi =    0.70 \n"),
-            std::string::npos);
+  EXPECT_NE(
+      s.find("    Einw=  2 |  Lf =  2 |  ga_o =   1.50 |  ga_u =    0.00 |  ksi =    0.70 \n"),
+      std::string::npos);
   EXPECT_EQ(s.substr(s.size() - 2), "\n\n");
 }
 

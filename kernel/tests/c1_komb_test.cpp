@@ -183,7 +183,8 @@ TEST_F(C1KombEinwirkung, InitResetsAllButTheFactorTable) {
 TEST(C1KombNamen, SituationAndDurationNamesAreWindows1252) {
   // The UTF-8 spelling converted by the text layer, and the bytes themselves.
   EXPECT_EQ(std::string(C1Komb::GetArtName(1)), platform::Utf8ToCp1252("Tragfähigkeit"));
-  EXPECT_EQ(std::string(C1Komb::GetArtName(2)), platform::Utf8ToCp1252("Außergewöhnliche Situation"));
+  EXPECT_EQ(std::string(C1Komb::GetArtName(2)),
+            platform::Utf8ToCp1252("Außergewöhnliche Situation"));
   EXPECT_EQ(std::string(C1Komb::GetArtName(5)), platform::Utf8ToCp1252("quasi-ständig"));
   EXPECT_EQ(std::string(C1Komb::GetArtName(4)), platform::Utf8ToCp1252("häufig"));
   EXPECT_EQ(std::string(C1Komb::GetArtName(3)), "selten");

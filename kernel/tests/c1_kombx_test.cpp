@@ -39,8 +39,10 @@ TEST_F(C1KombXTest, TranslatesLoadCasesIntoActionsAndTakesCombinationsAsGiven) {
     int group;
     const char* desc;
   };
-  const Expected actions[] = {
-      {'G', 0, "Eigengewicht"}, {'S', 0, "Nutzlast links"}, {'S', 1, "Winddruck"}, {'S', 1, "Windsog"}};
+  const Expected actions[] = {{'G', 0, "Eigengewicht"},
+                              {'S', 0, "Nutzlast links"},
+                              {'S', 1, "Winddruck"},
+                              {'S', 1, "Windsog"}};
   const int kinds[] = {1, 2, 4, 5};
   for (int nr = 1; nr <= 4; ++nr) {
     const auto* e = k.GetEinwirkung(nr);
