@@ -70,7 +70,9 @@ int C1Komb::GetKsiGamma(int Art, int iEinw, int leading, double& ksi, double& ga
     ksi = ga_o = ga_u = 1.0;
   }
 
-  if (row < kMaxEinw && radGa_o_[row] > 0.0) ga_o = radGa_o_[row];
+  // Caller-given load cases may carry any kind; rows outside the table have
+  // no factors and no wheel load.
+  if (row >= 1 && row < kMaxEinw && radGa_o_[row] > 0.0) ga_o = radGa_o_[row];
   return 1;
 }
 

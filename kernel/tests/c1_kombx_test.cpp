@@ -104,6 +104,21 @@ TEST_F(C1KombXTest, FireCombinationAddsAnAccidentalActionToFindByKind) {
   EXPECT_EQ(k.GetLastKombPtr(1)->Art, 2);
 }
 
+TEST_F(C1KombXTest, UnknownLoadCaseKindsArePermanentActionsOfThatKind) {
+  k.AddLoadCase(0, -5);
+  k.AddLoadCase(1, 100);
+  Komb(1, {0, 1}, {1.0, 1.0});
+  EXPECT_EQ(k.TransformDataToC1Komb(), 1);
+  EXPECT_EQ(k.GetEinwirkung(1)->cArt, 'G');
+  EXPECT_EQ(k.GetEinwirkung(1)->EinwArt, -5);
+  EXPECT_EQ(k.GetEinwirkung(2)->desc, "");
+  double ksi, go, gu;
+  EXPECT_EQ(k.GetKsiGamma(1, 1, 0, ksi, go, gu), 1);
+  EXPECT_EQ(go, 1.35);
+  EXPECT_EQ(k.GetKsiGamma(1, 2, 0, ksi, go, gu), 1);
+  EXPECT_EQ(gu, 1.0);
+}
+
 TEST_F(C1KombXTest, CombinationsStayAsTheCallerGaveThem) {
   FourLoadCases();
   k.AddLoadCase(4, 6);
