@@ -1,7 +1,6 @@
 // Generation of the combinations: the partial-factor rules per design
 // situation, alternative groups, and the clean-up that follows.
 #include <algorithm>
-#include <cstring>
 
 #include "c1_exception.h"
 #include "c1_komb.h"
