@@ -186,6 +186,19 @@ TEST(C1Traeger, SpanSearchAgreesWithAFullScan) {
     EXPECT_EQ(k, expectedK) << x;
     EXPECT_EQ(xloc, expectedX) << x;
   }
+  // Line loads reach exactly the spans that take a piece of them.
+  for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+    const double x1 = std::min(xs[i], xs[i + 1]), x2 = std::max(xs[i], xs[i + 1]);
+    C1Traeger l = t;
+    l.Lasten.AddTrapezLast(1, 0, x1, x2 - x1, 1, 2, "", 1, 0);
+    int nLf = 0;
+    l.VerteileLasten(nLf);
+    for (int k = 1; k <= 40; ++k) {
+      double pa = 0, pb = 0;
+      const bool takes = x2 - x1 > 0 && t.GetTrapezWerte(k, x1, x2, 1, 2, pa, pb) == 1;
+      EXPECT_EQ(l.Felder[k].Lasten.TrapezLasten().Anzahl(), takes ? 1 : 0) << x1 << " " << x2;
+    }
+  }
 }
 
 TEST(C1Traeger, FixityAndSpringConversions) {
