@@ -251,8 +251,8 @@ int JQX_PRO_GetResultSqsEx(int profile, void* out, int extended);
 /* The group name of the element's wall line into name[32].  0 / -1. */
 int JQX_PRO_GetWLineGroup(int profile, int element, char* name);
 
-/* Stress at a point of a plate element: fibre -1 (face on the side of the
- * normal (-uz, uy) of the element), 0 (centre line) or +1 (other face),
+/* Stress at a point of a plate element: fibre +1 (face on the side of the
+ * normal (-uz, uy) of the element), 0 (centre line) or -1 (other face),
  * position xl = x/l from node a (0..1).  forces: N, My, Mz, Mw, Vy, Vz, Mx,
  * Mxs (kN, kNm, kNm²) with N, My, Mz at the centroid, the others at the
  * shear centre.  out[0] = sigma, out[1] = tau (kN/cm², tau positive from
