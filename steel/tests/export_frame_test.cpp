@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -196,7 +198,10 @@ TEST_F(ExportFrame, TraceGoesToTheGivenFileAndNowhereForNul) {
   ASSERT_NE(traced, 0);
   FRT_hClose(traced);
   ASSERT_TRUE(fs::exists(file));
-  EXPECT_GT(fs::file_size(file), 0u);
+  std::ifstream in(file);
+  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(content.find("\nFRT_ElementLagerung\ni= 0, Name="), std::string::npos) << content;
+  EXPECT_NE(content.find("m_iBlechOG="), std::string::npos) << content;
 
   const fs::path cwd = fs::current_path();
   fs::current_path(dir);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "c1_ferrant.h"
@@ -99,6 +100,25 @@ TEST(Prepare, ElementCountLimits) {
   EXPECT_EQ(LastError(), ErrorText("TooManyElements", "PrepareCalculation"));
   EXPECT_THROW(Over(none), Ferrant::Ferrant_ErrNo);
   EXPECT_EQ(LastError(), ErrorText("Illegal Profil", "PrepareCalculation"));
+}
+
+TEST(Prepare, AFailedRecalculationLeavesNoStaleElementsAndNoTrace) {
+  namespace fs = std::filesystem;
+  const fs::path trace = fs::temp_directory_path() / "steel_prepare_failure_trace.txt";
+  C1Ferrant m(kFerrantGTraits, "", "", "", "EC", 0, trace.c_str(), 1.0, 1.1, 1.25, 0.0);
+  for (int i = 0; i < 100; ++i) m.AddLine(0, i, (i % 2) * 1.0, i + 1, ((i + 1) % 2) * 1.0, 0.2, 0.2, 0, 0, 0, 0);
+  m.Calculate();
+  EXPECT_EQ(m.ElementCount(), 100);
+  EXPECT_TRUE(m.HasTrace());
+  for (int i = 100; i < 150; ++i) m.AddLine(0, i, (i % 2) * 1.0, i + 1, ((i + 1) % 2) * 1.0, 0.2, 0.2, 0, 0, 0, 0);
+  LastError();
+  EXPECT_THROW(m.Calculate(), Ferrant::Ferrant_ErrNo);
+  EXPECT_EQ(LastError(), ErrorText("TooManyElements", "PrepareCalculation"));
+  EXPECT_FALSE(m.IsPrepared());
+  EXPECT_EQ(m.ElementCount(), 0);
+  EXPECT_FALSE(m.HasTrace());
+  EXPECT_FALSE(m.HasPlasticValues());
+  fs::remove(trace);
 }
 
 TEST(Prepare, GroupNamesAreComparedCaseSensitively) {
