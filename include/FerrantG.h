@@ -1,0 +1,143 @@
+/* FerrantG: steel member design.
+ *
+ * A Start function opens a steel member over a cross-section and returns its
+ * handle (0 on failure); the checks and queries take that handle; Close frees
+ * it.  h functions work on members that own their cross-section (read from a
+ * cross-section database, generated, or built from wall lines), i functions on
+ * members over a JqxReg profile the caller holds.  The two families never
+ * share a handle: an h handle is unknown to every i function and vice versa.
+ *
+ * Every function returns 0 on failure (unknown handle, refused argument, null
+ * pointer, failed calculation); FRT_hGetLastError then gives the reason,
+ * except after an unknown handle, which records nothing.
+ *
+ * Texts are Windows-1252 bytes.  Not thread-safe: call from one thread at a
+ * time.
+ */
+#ifndef FERRANTG_H
+#define FERRANTG_H
+
+#define FRT_ELEMENT_ENTRIES 150 /* at most 149 plate elements per member */
+#include "FerrantRecords.h"
+
+/* Room the last-error buffer must have: message (47), " in function:  C1Ferrant::"
+ * (26), method name (255) and the terminator. */
+#define FRT_LAST_ERROR_SIZE 330
+
+#if defined(__GNUC__)
+#define FRT_API __attribute__((visibility("default")))
+#else
+#define FRT_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Opening and closing members ----------------------------------------
+ * norm: "EC", "DIN", "DIN4114", "AISC" or "CSA", in any case; "SIA" is taken
+ * as "EC".  n: an option handed on to objects made from this one.  gamma0..2:
+ * the partial factors gamma M0, M1, M2 (at least 0.001 for h members).
+ * angle: rotation of the section in degrees (positive turns +y towards +z),
+ * applied when the member calculates its own profile.  tracePath: file that
+ * receives the member's trace; null, "" or "NUL" traces nowhere. */
+
+/* The profile folder\name of the cross-section database at dbPath.  An
+ * empty dbPath gives an empty profile, as FRT_hStartOnTheFly. */
+FRT_API int FRT_hStart(const char* dbPath, const char* folder, const char* name, const char* norm,
+                       int n, double gamma0, double gamma1, double gamma2, double angle,
+                       const char* tracePath);
+/* An empty profile: add wall lines with FRT_hAddLine, then FRT_hCalculate. */
+FRT_API int FRT_hStartOnTheFly(const char* norm, int n, double gamma0, double gamma1, double gamma2,
+                               double angle, const char* tracePath);
+/* A generated shape: shape code 0 or 2 to 9 and its seven dimensions (cm)
+ * as JQX_PRO_GenerateProfile takes them. */
+FRT_API int FRT_hStartGenerateProfile(const char* norm, int n, double gamma0, double gamma1,
+                                      double gamma2, int shape, double p1, double p2, double p3,
+                                      double p4, double p5, double p6, double p7, double angle,
+                                      const char* tracePath);
+/* A member over the caller's JqxReg profile, which it never calculates,
+ * rotates, moves or deletes; the angle is stored only. */
+FRT_API int FRT_iStart(int profile, const char* norm, int n, double gamma0, double gamma1,
+                       double gamma2, double angle, const char* tracePath);
+
+/* 1, or 0 for an unknown handle.  Closing an h member deletes the profile it
+ * created; an i member leaves the caller's profile alone. */
+FRT_API int FRT_hClose(int handle);
+FRT_API int FRT_iClose(int handle);
+/* Closes every member of the family; 1. */
+FRT_API int FRT_hCloseAll(void);
+FRT_API int FRT_iCloseAll(void);
+
+/* The reason of the last failure ("NoError in function:  C1Ferrant::" when
+ * none) into text, which must hold FRT_LAST_ERROR_SIZE bytes; clears it.  1,
+ * or 0 for a null buffer. */
+FRT_API int FRT_hGetLastError(char* text);
+FRT_API int FRT_iGetLastError(char* text);
+
+/* ---- Building a cross-section (h only) ---------------------------------- */
+
+/* kind 0 wall, 1 eccentricity link; coordinates, thicknesses and fillet
+ * radii as JqxWallLine.  0 for a refused line ("kIllegalWLine"). */
+FRT_API int FRT_hAddLine(int handle, int kind, double yA, double zA, double yE, double zE,
+                         double ta, double te, double r1, double r2, double r3, double r4);
+/* Calculates the profile, rotates it by the Start angle (once), moves its
+ * centroid to the origin and prepares its plate elements. */
+FRT_API int FRT_hCalculate(int handle);
+
+/* ---- Setters and queries -------------------------------------------------- */
+
+/* The member's last-values list into values (nothing while it is empty). */
+FRT_API int FRT_hGetLastValues(int handle, double* values);
+FRT_API int FRT_iGetLastValues(int handle, double* values);
+/* The JqxReg profile handle the member works on. */
+FRT_API int FRT_hGetIndexPro(int handle);
+FRT_API int FRT_iGetIndexPro(int handle);
+/* values[0] E, values[1] G (N/mm², finite and positive), values[2] a length
+ * in m read by the crane fatigue check; count says how many are given (below
+ * 1: nothing changes).  0, changing nothing, for a refused value. */
+FRT_API int FRT_hSetAdditionalValues(int handle, const double* values, int count);
+FRT_API int FRT_iSetAdditionalValues(int handle, const double* values, int count);
+/* Profile type: 138 doubly symmetric I, 130 other I, 132 channel, 133 T,
+ * 134 Z, 135 angle, 206 solid rectangle, 108 circular hollow, 109
+ * rectangular hollow; 0 unknown or built from lines. */
+FRT_API int FRT_hGetProfTyp(int handle);
+FRT_API int FRT_iGetProfTyp(int handle);
+/* The same in the codes of the second family: 51, 41, 7, 11, 8, 31, 21, 6; 0. */
+FRT_API int FRT_hGetProfTypFei(int handle);
+FRT_API int FRT_iGetProfTypFei(int handle);
+/* Buckling curve letters 'a' to 'd'; any other character leaves the
+ * member's letter (blank: the check chooses). */
+FRT_API int FRT_hSetBLines(int handle, char curveY, char curveZ);
+FRT_API int FRT_iSetBLines(int handle, char curveY, char curveZ);
+FRT_API int FRT_hSetLTBLines(int handle, char curveLT);
+FRT_API int FRT_iSetLTBLines(int handle, char curveLT);
+
+/* ---- Record functions (a null record is ignored; a Copy onto itself does
+ * nothing) ------------------------------------------------------------------ */
+FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r);
+FRT_API void FRT_ResElasticElementCopy(FRT_ResElasticElement* dest, const FRT_ResElasticElement* src);
+FRT_API void FRT_ResElasticClear(FRT_ResElastic* r);
+FRT_API void FRT_ResElasticCopy(FRT_ResElastic* dest, const FRT_ResElastic* src);
+FRT_API void FRT_ResBucklingClear(FRT_ResBuckling* r);
+FRT_API void FRT_ResLTBucklingClear(FRT_ResLTBuckling* r);
+FRT_API void FRT_ResPlateBucklingClear(FRT_ResPlateBuckling* r);
+FRT_API void FRT_ElementLagerungClear(FRT_ElementLagerung* r);
+FRT_API void FRT_ResKranLocalClear(FRT_ResKranLocal* r);
+FRT_API void FRT_ResKranLocalCopy(FRT_ResKranLocal* dest, const FRT_ResKranLocal* src);
+FRT_API void FRT_ResKranBucklingClear(FRT_ResKranBuckling* r);
+FRT_API void FRT_ResKranBucklingCopy(FRT_ResKranBuckling* dest, const FRT_ResKranBuckling* src);
+FRT_API void FRT_ResKranFatClear(FRT_ResKranFat* r);
+FRT_API void FRT_ResKranFatCopy(FRT_ResKranFat* dest, const FRT_ResKranFat* src);
+
+#ifdef __cplusplus
+} /* extern "C" */
+
+/* An empty class kept for hosts that link against it. */
+class FRT_API CFerrant {
+ public:
+  CFerrant& operator=(const CFerrant& other);
+};
+#endif
+
+#endif /* FERRANTG_H */

@@ -1,0 +1,384 @@
+/* JqxReg: the cross-section library.
+ *
+ * Profiles are built from wall lines (plates along centre lines) or generated
+ * from a shape code and seven dimensions, calculated, and queried for section
+ * values, plate elements and stresses.  Databases hold named profiles.
+ *
+ * Handles are ints from per-kind counters starting at 1; they are never
+ * reused, and -1 (or 0 where said) marks failure.  One library instance per
+ * process: the host, the steel library and the interface library share its
+ * profile handles.  Not thread-safe: call from one thread at a time.
+ *
+ * Units: cm, cm², cm⁴, cm⁶; forces kN, moments kNm, warping moment (bimoment)
+ * kNm²; stresses kN/cm² unless said.  Axes: y to the right, z downwards; a
+ * positive angle turns +y towards +z.  Texts are Windows-1252 bytes.
+ */
+#ifndef JQXREG_H
+#define JQXREG_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ------------------------------------------------------------------------
+ * Records
+ * ---------------------------------------------------------------------- */
+
+/* One wall line: a plate of thickness varying linearly from ta at the start
+ * A to te at the end E, or an eccentricity link (kind 1: no material, only a
+ * rigid connection between the plates it joins).  Fillet radii: r1 (start)
+ * and r2 (end) lie on the side of the normal (-uz, uy), r3 (start) and r4
+ * (end) on the opposite side, u being the unit vector from A to E.  A radius
+ * is a rolled fillet between this plate and the plate it meets at that end
+ * on that side; put it on one of the two plates only. */
+typedef struct JqxWallLine {
+  char kind;       /* 0: wall, 1: eccentricity link */
+  char pad[7];
+  double yA, zA;   /* 8, 16 */
+  double yE, zE;   /* 24, 32 */
+  double ta, te;   /* 40, 48 */
+  double r1, r2;   /* 56, 64 */
+  double r3, r4;   /* 72, 80 */
+} JqxWallLine;     /* 88 bytes */
+
+/* Section values of a calculated profile, in the profile's current
+ * coordinates (after rotation and moves).  Second moments are taken about
+ * axes through the centroid parallel to y and z; sectorial values refer to
+ * the warping ordinate normalised at the pole named. */
+typedef struct JqxSectionValues {
+  double yMin, yMax;   /* 0, 8: extreme-fibre distances from the centroid in y (yMin <= 0 <= yMax) */
+  double zMin, zMax;   /* 16, 24: the same in z */
+  double yS, zS;       /* 32, 40: centroid */
+  double reserved48;   /* 48: 0 */
+  double phi;          /* 56: principal angle, rad, in (-pi/2, pi/2]: turns +y onto the major axis */
+  double yM, zM;       /* 64, 72: shear centre */
+  double A;            /* 80: area */
+  double It;           /* 88: St Venant torsion constant (open plates plus closed cells) */
+  double ItBredt;      /* 96: closed-cell part of It (Bredt), 0 for open sections */
+  double Iz;           /* 104: integral of y^2 dA */
+  double Iy;           /* 112: integral of z^2 dA */
+  double Iww;          /* 120: integral of w^2 dA, w normalised with the centroid as pole */
+  double Iyz;          /* 128: integral of y z dA */
+  double Iyw;          /* 136: integral of y w dA, same w as at 120 */
+  double Izw;          /* 144: integral of z w dA, same w as at 120 */
+  double I2;           /* 152: principal value about the minor axis */
+  double I1;           /* 160: principal value about the major axis */
+  double Iw;           /* 168: warping constant, w normalised at the shear centre */
+  double reserved176;  /* 176: 0 */
+  double reserved184;  /* 184: 0 */
+} JqxSectionValues;    /* 192 bytes */
+
+/* One plate element of a calculated profile: a piece of a wall line between
+ * two nodes (wall lines are split where other lines join or cross them). */
+typedef struct JqxElementValues {
+  int32_t nodeA, nodeB; /* 0, 4: node numbers from 0 */
+  double ta, te;        /* 8, 16: thickness at node a and node b */
+  int32_t element;      /* 24: this element's index */
+  int32_t profile;      /* 28: the profile's handle */
+  int32_t wallLine;     /* 32: index of the parent wall line */
+  int32_t part;         /* 36: connected part, from 0 */
+  double ya, ye;        /* 40, 48: y of node a and node b */
+  double za, ze;        /* 56, 64: z of node a and node b */
+  double wa, we;        /* 72, 80: warping ordinates at a and b, normalised at the shear centre */
+  double area;          /* 88: area the element contributes (overlaps at joints removed) */
+  double reserved[6];   /* 96 to 136: 0 */
+  double length;        /* 144: length a to b */
+  int32_t link;         /* 152: 1 eccentricity link, 0 plate */
+  int32_t pad156;
+  double r1, r2, r3, r4; /* 160 to 184: fillet radii of the part of the wall line (see JqxWallLine) */
+} JqxElementValues;     /* 192 bytes */
+
+/* Values of a generated shape.  d1, d2, b1, t1, b2, t2 and r as given to
+ * JQX_PRO_GenerateProfile (see there per shape code); centroid and shear
+ * centre in the profile's current coordinates. */
+typedef struct JqxShapeValues {
+  int32_t thickWalled;  /* 0: 1 for the solid rectangle */
+  int32_t shape;        /* 4: shape code 0, 2 to 6, 8, 9 */
+  double d1, d2;        /* 8, 16 */
+  double h;             /* 24: overall depth */
+  double b;             /* 32: overall width */
+  double r;             /* 40: fillet radius of the shape (the seventh value) */
+  double yS, zS;        /* 48, 56: centroid */
+  double yM, zM;        /* 64, 72: shear centre */
+  double reserved80;    /* 80: 0 */
+  double b1;            /* 88 */
+  double reserved96;    /* 96: 0 */
+  double reserved104;   /* 104: 0 */
+  double t1;            /* 112 */
+  double b2;            /* 120 */
+  double reserved128;   /* 128: 0 */
+  double reserved136;   /* 136: 0 */
+  double t2;            /* 144 */
+} JqxShapeValues;       /* 152 bytes */
+
+/* The extended shape record: the fillet radii at the top flange (left, right)
+ * and at the bottom flange (left, right); 0 where the shape has none. */
+typedef struct JqxShapeValuesEx {
+  JqxShapeValues base;  /* 0 */
+  double rTopLeft;      /* 152 */
+  double rTopRight;     /* 160 */
+  double rBottomLeft;   /* 168 */
+  double rBottomRight;  /* 176 */
+} JqxShapeValuesEx;     /* 184 bytes */
+
+/* One point of the drawing contour. */
+typedef struct JqxDrawingPoint {
+  double y;             /* 0 */
+  double z;             /* 8 */
+  int32_t newLoop;      /* 16: 1 where a new closed loop starts (the pen jumps), else 0 */
+  int32_t pad20;
+} JqxDrawingPoint;      /* 24 bytes */
+
+#define JQX_MAX_DRAWING_POINTS 200
+#define JQX_GROUP_NAME_SIZE 32 /* at most 31 bytes and the terminator */
+
+/* ------------------------------------------------------------------------
+ * Databases (SQLite).  A database is held in memory; JQX_DB_Save writes it
+ * back.  Project names: "\folder\name" (the leading backslash may be
+ * omitted); names compare without regard to case.
+ * ---------------------------------------------------------------------- */
+
+/* mode 0: open the existing database file at path; mode 1 with path "": a
+ * new empty database.  -> handle, -1 on failure. */
+int JQX_DB_Open(const char* path, int mode);
+/* Write to path, or back to the file it was opened from when path is null
+ * or "".  0 on success, -1 on failure. */
+int JQX_DB_Save(int db, const char* path);
+/* Discards unsaved changes.  0, -1 for an unknown handle. */
+int JQX_DB_Close(int db);
+/* Replaces the content of the profile by the stored project.  0 / -1. */
+int JQX_DB_GetProject(int db, const char* name, int profile);
+/* Stores the profile (replacing a project of the same name); its folder
+ * must exist.  0 / -1. */
+int JQX_DB_AddProject(int db, const char* name, int profile);
+/* 0 when deleted, -1 when there is no such project. */
+int JQX_DB_DeleteProject(int db, const char* name);
+/* "\folder" (or "folder"); an existing folder is no error.  0 / -1. */
+int JQX_DB_MakeFolder(int db, const char* folder);
+
+/* ------------------------------------------------------------------------
+ * Profiles
+ * ---------------------------------------------------------------------- */
+
+/* A new empty profile -> handle >= 1; -1 on failure. */
+int JQX_PRO_Create(void);
+/* Empties the profile (mode must be 0): no lines, no rotation or move,
+ * calculation type 0.  0 / -1. */
+int JQX_PRO_Init(int profile, int mode);
+/* Frees the profile; harmless (-1) on an unknown or deleted handle. */
+int JQX_PRO_Delete(int profile);
+
+/* Replaces the profile's lines by a generated shape.  0 / -1 (codes 1, 7 and
+ * unknown codes, non-finite or out-of-range dimensions are refused and leave
+ * the profile as it was).  Seven values v0..v6 by shape code, cm:
+ *
+ *  0 I-section (mono- or doubly symmetric), web centred on y = 0:
+ *    v0 d1 clear web height (between the flanges), v1 d2 web thickness,
+ *    v2 b1 top flange width, v3 t1 top flange thickness,
+ *    v4 b2 bottom flange width, v5 t2 bottom flange thickness,
+ *    v6 r fillet radius between web and flanges (0 welded).
+ *    Groups: top flange "HN_", bottom flange "HP_", web "V__".
+ *  2 channel, flanges pointing to +y: as 0; b1, b2 measured from the back
+ *    of the web.  Groups as 0.
+ *  3 T-section, flange on top: v0 d1 stem height below the flange, v1 d2
+ *    stem thickness, v2 b1 flange width, v3 t1 flange thickness, v4 and v5
+ *    unused (0), v6 r.  Groups: flange "HN_", stem "V__".
+ *  4 Z-section: as 0; the top flange points to +y, the bottom flange to -y,
+ *    widths measured from the back of the web.  Groups as 0.
+ *  5 angle, corner at the top left: v0 d1 overall height of the vertical
+ *    leg, v1 d2 its thickness, v2 b1 overall width of the horizontal leg,
+ *    v3 t1 its thickness, v4 and v5 unused (0), v6 r root radius.
+ *    Groups: horizontal leg "HN_", vertical leg "VN_".
+ *  6 solid rectangle (thick-walled): v0 d1 depth h, v1 d2 width b, the rest
+ *    unused (0).  Group "V__".
+ *  8 circular hollow section: v0 outer diameter D, v1 wall thickness t, the
+ *    rest unused (0).  The shape record reports d1 = D/2 (outer radius) and
+ *    d2 = D/2 - t (inner radius).  48 plates on the mean circle, group "V__".
+ *  9 rectangular hollow section, sharp corners: v0 d1 overall depth h, v1 d2
+ *    web thickness, v2 b1 overall width, v3 t1 top flange thickness, v4
+ *    unused (the shape record reports b2 = b1), v5 t2 bottom flange
+ *    thickness, v6 unused (0).  Groups: top "HN_", bottom "HP_", left web
+ *    "VN_", right web "VP_".
+ */
+int JQX_PRO_GenerateProfile(int profile, int shape, double v0, double v1, double v2,
+                            double v3, double v4, double v5, double v6);
+
+/* Appends a wall line -> its index, or -1 for an unknown profile, a kind
+ * other than 0/1, a zero-length line, a non-finite value, a negative
+ * thickness or radius.  Zero thickness is accepted (the plate carries
+ * nothing).  The line's group name is empty. */
+int JQX_PRO_AddWLine(int profile, JqxWallLine line);
+/* Sets the group name of wall line `line` (at most 31 bytes).  0 / -1. */
+int JQX_PRO_SetWLineGroup(int profile, int line, const char* group);
+/* The wall line as given (input coordinates).  0 / -1. */
+int JQX_PRO_GetWLine(int profile, int line, JqxWallLine* out);
+/* Number of wall lines, -1 for an unknown profile. */
+int JQX_PRO_GetnWLine(int profile);
+
+/* Rotation: an absolute angle in degrees about the origin (positive turns +y
+ * towards +z).  Moves: added up.  The calculated profile is the input lines
+ * rotated, then moved.  0 / -1. */
+int JQX_PRO_Rotate(int profile, double angleDeg);
+int JQX_PRO_Move(int profile, double dy, double dz);
+/* part: -1 (the whole profile).  model: 0 plates joined without counting
+ * their overlaps twice, with fillets (default); 1 centre-line model: every
+ * plate at its full centre-line length, no fillets.  options: 0.  0 / -1. */
+int JQX_PRO_SetCalcType(int profile, int part, int model, int options);
+/* Calculates now -> 1; 0 for an unknown, empty or degenerate profile (no
+ * area or no bending stiffness).  Every query recalculates a changed profile
+ * itself, so calling this is never needed for fresh values. */
+int JQX_PRO_Calculate(int profile);
+
+/* Number of connected parts (eccentricity links connect), -1 on failure. */
+int JQX_PRO_GetnTqs(int profile);
+/* set: 0 (the whole profile) in these calls. */
+int JQX_PRO_GetnTqe(int profile, int set);
+int JQX_PRO_GetResultTqe(int profile, int set, int element, JqxElementValues* out);
+/* The elements other than `element` at its node a (end 0) or node b (end 1)
+ * -> their count.  index -1: all of them into list[0..count-1] (room for
+ * GetnTqe entries is always enough; list may be null to count only);
+ * index k >= 0: the k-th of them into list[0].  -1 on failure. */
+int JQX_PRO_GetTqeConn(int profile, int set, int element, int end, int index, int* list);
+/* 0 / -1. */
+int JQX_PRO_GetResultTqs(int profile, int set, JqxSectionValues* out);
+/* 0, or -1 when the profile is no generated shape (built from lines). */
+int JQX_PRO_GetResultSqs(int profile, JqxShapeValues* out);
+/* extended 1: a JqxShapeValuesEx (184 bytes); 0: a JqxShapeValues. */
+int JQX_PRO_GetResultSqsEx(int profile, void* out, int extended);
+/* The group name of the element's wall line into name[32].  0 / -1. */
+int JQX_PRO_GetWLineGroup(int profile, int element, char* name);
+
+/* Stress at a point of a plate element: fibre +1 (face on the side of the
+ * normal (-uz, uy) of the element), 0 (centre line) or -1 (other face),
+ * position xl = x/l from node a (0..1).  forces: N, My, Mz, Mw, Vy, Vz, Mx,
+ * Mxs (kN, kNm, kNm²) with N, My, Mz at the centroid, the others at the
+ * shear centre.  out[0] = sigma, out[1] = tau (kN/cm², tau positive from
+ * node a towards node b).  1 on success; 0 on failure (out untouched). */
+int JQX_PRO_GetSpan(int profile, int set, int element, int fibre, double xl, double* out,
+                    const double* forces);
+
+/* Outline for drawing: into points (room for 200), *count := number written.
+ * Generated shapes give their outline (hollow sections: outer and inner
+ * loop); profiles from lines give one loop per plate.  0 when complete, -1
+ * on failure or when the outline needs more than 200 points (then only the
+ * loops that fit are written). */
+int JQX_PRO_GetDrawingPoints(int profile, JqxDrawingPoint* points, int* count);
+
+/* Plastic utilisation by the partial internal forces method at the design
+ * yield strength fyd (kN/cm²); forces as in JQX_PRO_GetSpan.  Negative when
+ * it cannot be computed. */
+double JQX_TSV_Utilization(int profile, int set, double fyd, const double* forces);
+
+/* Test hook: operations is a sum of JQX_FAIL_CREATE, JQX_FAIL_INIT,
+ * JQX_FAIL_CALCULATE; the next call of each named operation fails (once).
+ * 0 clears. */
+#define JQX_FAIL_CREATE 1
+#define JQX_FAIL_INIT 2
+#define JQX_FAIL_CALCULATE 4
+void JQX_TEST_FailNext(int operations);
+
+/* ------------------------------------------------------------------------
+ * JQXEXT: the narrow build's calls over the same profiles.
+ * ---------------------------------------------------------------------- */
+
+/* Forces in the steel library's order: N, Vy, Vz, Mx, My, Mz, Mxs, Mw. */
+typedef struct JqxExtForces {
+  double N, Vy, Vz, Mx, My, Mz, Mxs, Mw;
+} JqxExtForces; /* 64 bytes */
+
+/* Plates (wall lines) of one flange group: "HN" top, "HP" bottom. */
+typedef struct JqxExtGroupData {
+  int32_t nPlates;      /* 0: number of wall lines of the group (all counted) */
+  int32_t pad4;
+  double t[4];          /* 8: thickness of the first four (mean of ta, te) */
+  double tSum;          /* 40: summed thickness of the first four */
+} JqxExtGroupData;      /* 48 bytes */
+
+/* The unit stresses at one point, prepared by JqxExtStressAtPoint: stress
+ * per unit force in the JqxExtForces order (kN/cm² per kN, kNm, kNm²). */
+typedef struct JqxExtPoint {
+  int32_t profile;      /* 0 */
+  int32_t element;      /* 4 */
+  int32_t fibre;        /* 8 */
+  int32_t pad12;
+  double xl;            /* 16 */
+  double sigma[8];      /* 24: normal stress per unit force */
+  double tau[8];        /* 88: shear stress per unit force */
+} JqxExtPoint;          /* 152 bytes */
+
+/* Ordinal 2: section values of the calculated profile.  0 / -1. */
+int JqxExtGetSectionValues(int profile, JqxSectionValues* out);
+/* Ordinal 28: the top ("HN") and bottom ("HP") flange groups.  0 / -1. */
+int JqxExtGetGroupData(int profile, JqxExtGroupData* top, JqxExtGroupData* bottom);
+/* Ordinal 21: profile-type code into *code and as result: 136 I-section,
+ * 132 channel, 137 T, 134 Z, 135 angle, 206 solid rectangle, 108 circular
+ * hollow, 109 rectangular hollow; 0 for profiles from lines; -1 failure. */
+int JqxExtGetShapeCode(int profile, int* code);
+/* Ordinal 5: prepares the point of the element (identified by the element
+ * record, as filled by JQX_PRO_GetResultTqe) at fibre and x/l.  The section
+ * values must be those of the same calculation.  0 / -1. */
+int JqxExtStressAtPoint(JqxSectionValues sv, JqxElementValues ev, int fibre, double xl,
+                        JqxExtPoint* point);
+/* Ordinal 6: stresses at a prepared point.  unit 1: out in N/mm², 0:
+ * kN/cm².  out[0] sigma, out[1] tau.  1 on success, 0 on failure. */
+int JqxExtGetSpan(int unit, const JqxSectionValues* sv, const JqxElementValues* ev,
+                  double* out, const JqxExtPoint* point, const JqxExtForces* forces);
+/* Ordinal 7: plastic utilisation, fyd in N/mm², forces in the steel order.
+ * Negative when it cannot be computed. */
+double JqxExtTSVUtilization(int profile, double fyd, const JqxExtForces* forces);
+
+#ifdef __cplusplus
+} /* extern "C" */
+
+static_assert(sizeof(JqxWallLine) == 88);
+static_assert(offsetof(JqxWallLine, yA) == 8 && offsetof(JqxWallLine, zE) == 32);
+static_assert(offsetof(JqxWallLine, ta) == 40 && offsetof(JqxWallLine, te) == 48);
+static_assert(offsetof(JqxWallLine, r1) == 56 && offsetof(JqxWallLine, r4) == 80);
+
+static_assert(sizeof(JqxSectionValues) == 192);
+static_assert(offsetof(JqxSectionValues, zMin) == 16 && offsetof(JqxSectionValues, yS) == 32);
+static_assert(offsetof(JqxSectionValues, phi) == 56 && offsetof(JqxSectionValues, yM) == 64);
+static_assert(offsetof(JqxSectionValues, A) == 80 && offsetof(JqxSectionValues, It) == 88);
+static_assert(offsetof(JqxSectionValues, ItBredt) == 96 && offsetof(JqxSectionValues, Iz) == 104);
+static_assert(offsetof(JqxSectionValues, Iy) == 112 && offsetof(JqxSectionValues, Iww) == 120);
+static_assert(offsetof(JqxSectionValues, Iyz) == 128 && offsetof(JqxSectionValues, Iyw) == 136);
+static_assert(offsetof(JqxSectionValues, Izw) == 144 && offsetof(JqxSectionValues, I2) == 152);
+static_assert(offsetof(JqxSectionValues, I1) == 160 && offsetof(JqxSectionValues, Iw) == 168);
+
+static_assert(sizeof(JqxElementValues) == 192);
+static_assert(offsetof(JqxElementValues, ta) == 8 && offsetof(JqxElementValues, te) == 16);
+static_assert(offsetof(JqxElementValues, element) == 24 && offsetof(JqxElementValues, part) == 36);
+static_assert(offsetof(JqxElementValues, ya) == 40 && offsetof(JqxElementValues, ye) == 48);
+static_assert(offsetof(JqxElementValues, za) == 56 && offsetof(JqxElementValues, ze) == 64);
+static_assert(offsetof(JqxElementValues, wa) == 72 && offsetof(JqxElementValues, we) == 80);
+static_assert(offsetof(JqxElementValues, area) == 88 && offsetof(JqxElementValues, length) == 144);
+static_assert(offsetof(JqxElementValues, link) == 152 && offsetof(JqxElementValues, r1) == 160);
+static_assert(offsetof(JqxElementValues, r4) == 184);
+
+static_assert(sizeof(JqxShapeValues) == 152);
+static_assert(offsetof(JqxShapeValues, shape) == 4 && offsetof(JqxShapeValues, d1) == 8);
+static_assert(offsetof(JqxShapeValues, d2) == 16 && offsetof(JqxShapeValues, yS) == 48);
+static_assert(offsetof(JqxShapeValues, yM) == 64 && offsetof(JqxShapeValues, zM) == 72);
+static_assert(offsetof(JqxShapeValues, b1) == 88 && offsetof(JqxShapeValues, t1) == 112);
+static_assert(offsetof(JqxShapeValues, b2) == 120 && offsetof(JqxShapeValues, t2) == 144);
+static_assert(sizeof(JqxShapeValuesEx) == 184);
+static_assert(offsetof(JqxShapeValuesEx, rTopLeft) == 152 && offsetof(JqxShapeValuesEx, rBottomRight) == 176);
+
+static_assert(sizeof(JqxDrawingPoint) == 24 && offsetof(JqxDrawingPoint, z) == 8);
+static_assert(sizeof(JqxExtForces) == 64 && sizeof(JqxExtGroupData) == 48);
+static_assert(offsetof(JqxExtGroupData, tSum) == 40);
+static_assert(sizeof(JqxExtPoint) == 152 && offsetof(JqxExtPoint, tau) == 88);
+#else
+_Static_assert(sizeof(JqxWallLine) == 88, "JqxWallLine");
+_Static_assert(sizeof(JqxSectionValues) == 192, "JqxSectionValues");
+_Static_assert(sizeof(JqxElementValues) == 192, "JqxElementValues");
+_Static_assert(offsetof(JqxElementValues, link) == 152, "JqxElementValues.link");
+_Static_assert(sizeof(JqxShapeValues) == 152, "JqxShapeValues");
+_Static_assert(sizeof(JqxShapeValuesEx) == 184, "JqxShapeValuesEx");
+_Static_assert(sizeof(JqxDrawingPoint) == 24, "JqxDrawingPoint");
+#endif
+
+#endif /* JQXREG_H */

@@ -1,0 +1,128 @@
+#include "profile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace jqx {
+
+bool IsValidLine(const JqxWallLine& l) {
+  if (l.kind != 0 && l.kind != 1) return false;
+  for (double v : {l.yA, l.zA, l.yE, l.zE, l.ta, l.te, l.r1, l.r2, l.r3, l.r4})
+    if (!std::isfinite(v)) return false;
+  for (double v : {l.ta, l.te, l.r1, l.r2, l.r3, l.r4})
+    if (v < 0) return false;
+  return std::hypot(l.yE - l.yA, l.zE - l.zA) >= kNodeTolerance;
+}
+
+void Profile::Clear() {
+  lines_.clear();
+  groups_.clear();
+  shape_.reset();
+  rotation_ = 0;
+  move_ = {};
+  model_ = PlateModel::kSolid;
+  Changed();
+}
+
+bool Profile::Generate(int code, const ShapeDimensions& v) {
+  std::optional<GeneratedShape> s = GenerateShape(code, v);
+  if (!s) return false;
+  lines_ = s->lines;
+  groups_ = s->groups;
+  shape_ = std::move(s);
+  Changed();
+  return true;
+}
+
+int Profile::AddLine(const JqxWallLine& line) {
+  if (!IsValidLine(line)) return -1;
+  JqxWallLine copy = line;
+  std::fill(std::begin(copy.pad), std::end(copy.pad), 0);
+  lines_.push_back(copy);
+  groups_.emplace_back();
+  shape_.reset();  // no longer the generated shape alone
+  Changed();
+  return static_cast<int>(lines_.size()) - 1;
+}
+
+bool Profile::SetGroup(int line, std::string_view group) {
+  if (line < 0 || line >= static_cast<int>(lines_.size()) || group.size() >= JQX_GROUP_NAME_SIZE)
+    return false;
+  groups_[line] = std::string(group);
+  return true;
+}
+
+void Profile::Rotate(double degrees) {
+  rotation_ = degrees;
+  Changed();
+}
+
+void Profile::Move(double dy, double dz) {
+  move_ = move_ + Point{dy, dz};
+  Changed();
+}
+
+bool Profile::SetModel(PlateModel model) {
+  model_ = model;
+  Changed();
+  return true;
+}
+
+Point Profile::Place(Point p) const {
+  const double a = rotation_ * std::numbers::pi / 180;
+  return Rotated(p, std::cos(a), std::sin(a)) + move_;
+}
+
+std::vector<JqxWallLine> Profile::PlacedLines() const {
+  std::vector<JqxWallLine> placed = lines_;
+  for (JqxWallLine& l : placed) {
+    const Point a = Place({l.yA, l.zA}), e = Place({l.yE, l.zE});
+    l.yA = a.y, l.zA = a.z, l.yE = e.y, l.zE = e.z;
+  }
+  return placed;
+}
+
+const Calculation* Profile::Calculated() {
+  if (calculated_) return calculation_.get();
+  calculated_ = true;
+  const std::vector<JqxWallLine> placed = PlacedLines();
+  for (const JqxWallLine& l : placed)
+    if (!IsValidLine(l)) return nullptr;  // a move or rotation beyond the finite range
+  Topology topology(placed);
+  const std::optional<double> torsion =
+      shape_ && model_ == PlateModel::kSolid ? shape_->torsion : std::nullopt;
+  std::optional<SectionValues> section = SectionValues::Calculate(topology, model_, torsion);
+  if (section)
+    calculation_ = std::make_unique<Calculation>(Calculation{std::move(topology), std::move(*section)});
+  return calculation_.get();
+}
+
+std::optional<JqxShapeValuesEx> Profile::ShapeRecord() {
+  if (!shape_) return std::nullopt;
+  const Calculation* c = Calculated();
+  if (!c) return std::nullopt;
+  JqxShapeValuesEx r = shape_->record;
+  const JqxSectionValues& sv = c->section.Values();
+  r.base.yS = sv.yS, r.base.zS = sv.zS, r.base.yM = sv.yM, r.base.zM = sv.zM;
+  return r;
+}
+
+std::vector<std::vector<Point>> Profile::Outline() const {
+  std::vector<std::vector<Point>> loops;
+  if (shape_) {
+    loops = shape_->outline;
+  } else {
+    for (const JqxWallLine& l : lines_) {
+      if (l.kind != 0) continue;
+      const Point a{l.yA, l.zA}, e{l.yE, l.zE};
+      const Point n = Normal((1.0 / Length(e - a)) * (e - a));
+      loops.push_back({a + (l.ta / 2) * n, e + (l.te / 2) * n, e - (l.te / 2) * n, a - (l.ta / 2) * n});
+    }
+  }
+  for (auto& loop : loops)
+    for (Point& p : loop) p = Place(p);
+  return loops;
+}
+
+}  // namespace jqx

@@ -1,0 +1,320 @@
+// Profile store, topology, lazy recalculation, databases and bad input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <numbers>
+#include <string>
+
+#include "JqxReg.h"
+#include "profile_store.h"
+#include "tsv_input.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+JqxWallLine Line(double ya, double za, double ye, double ze, double t, char kind = 0) {
+  JqxWallLine l{};
+  l.kind = kind;
+  l.yA = ya, l.zA = za, l.yE = ye, l.zE = ze, l.ta = l.te = t;
+  return l;
+}
+
+int Ipe300() {
+  const int p = JQX_PRO_Create();
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 0, 27.86, 0.71, 15, 1.07, 15, 1.07, 1.5), 0);
+  return p;
+}
+
+TEST(Topology, JunctionsAndCrossingsSplitLines) {
+  const int p = JQX_PRO_Create();
+  EXPECT_EQ(JQX_PRO_AddWLine(p, Line(-10, 0, 10, 0, 1)), 0);
+  EXPECT_EQ(JQX_PRO_AddWLine(p, Line(0, -5, 0, 5, 1)), 1);       // crossing
+  EXPECT_EQ(JQX_PRO_AddWLine(p, Line(5, 0.005, 5, 8, 1)), 2);    // T-junction within 0.01
+  EXPECT_EQ(JQX_PRO_GetnTqe(p, 0), 6);
+  EXPECT_EQ(JQX_PRO_GetnTqs(p), 1);
+  JqxElementValues e;
+  ASSERT_EQ(JQX_PRO_GetResultTqe(p, 0, 1, &e), 0);  // second piece of the first line
+  EXPECT_EQ(e.wallLine, 0);
+  EXPECT_DOUBLE_EQ(e.ya, 0);
+  EXPECT_DOUBLE_EQ(e.ye, 5);
+  int list[8];
+  EXPECT_EQ(JQX_PRO_GetTqeConn(p, 0, 1, 0, -1, list), 3);  // the crossing node
+  EXPECT_EQ(JQX_PRO_GetTqeConn(p, 0, 1, 1, -1, nullptr), 2);
+  EXPECT_EQ(JQX_PRO_GetTqeConn(p, 0, 1, 1, 0, list), 2);
+  EXPECT_EQ(JQX_PRO_GetTqeConn(p, 0, 1, 1, 2, list), -1);
+  // A separate plate is a second part.
+  JQX_PRO_AddWLine(p, Line(30, 0, 40, 0, 1));
+  EXPECT_EQ(JQX_PRO_GetnTqs(p), 2);
+  JQX_PRO_Delete(p);
+}
+
+TEST(GeneratedShapes, IGroupsAndShapeRecord) {
+  const int p = Ipe300();
+  ASSERT_EQ(JQX_PRO_GetnTqe(p, 0), 5);
+  const char* groups[] = {"HN_", "HN_", "HP_", "HP_", "V__"};
+  char name[32];
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(JQX_PRO_GetWLineGroup(p, i, name), 0);
+    EXPECT_STREQ(name, groups[i]);
+  }
+  JqxShapeValuesEx s;
+  ASSERT_EQ(JQX_PRO_GetResultSqsEx(p, &s, 1), 0);
+  EXPECT_EQ(s.base.shape, 0);
+  EXPECT_EQ(s.base.thickWalled, 0);
+  EXPECT_DOUBLE_EQ(s.base.d1, 27.86);
+  EXPECT_DOUBLE_EQ(s.base.b2, 15);
+  EXPECT_DOUBLE_EQ(s.rBottomRight, 1.5);
+  // Lines added afterwards: no longer the generated shape.
+  JQX_PRO_AddWLine(p, Line(-7.5, 20, 7.5, 20, 1));
+  EXPECT_EQ(JQX_PRO_GetResultSqs(p, &s.base), -1);
+  JQX_PRO_Delete(p);
+}
+
+TEST(GeneratedShapes, RefusedCodesAndDimensions) {
+  const int p = JQX_PRO_Create();
+  for (int code : {1, 7, -1, 10})
+    EXPECT_EQ(JQX_PRO_GenerateProfile(p, code, 20, 1, 10, 1, 10, 1, 0), -1) << code;
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 0, 20, kNaN, 10, 1, 10, 1, 0), -1);
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 0, 20, 1, 10, -1, 10, 1, 0), -1);
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 8, 10, 5, 0, 0, 0, 0, 0), -1);  // no bore
+  for (int code : {0, 2, 3, 4, 5, 6, 8, 9}) {
+    EXPECT_EQ(JQX_PRO_GenerateProfile(p, code, 20, 1, 10, 1, code == 3 || code == 5 ? 0 : 10, 1, 0), 0) << code;
+    EXPECT_EQ(JQX_PRO_Calculate(p), 1) << code;
+    JqxDrawingPoint points[JQX_MAX_DRAWING_POINTS];
+    int n = 0;
+    EXPECT_EQ(JQX_PRO_GetDrawingPoints(p, points, &n), 0);
+    EXPECT_GE(n, 4);
+    EXPECT_EQ(points[0].newLoop, 1);
+  }
+  JQX_PRO_Delete(p);
+}
+
+TEST(Profiles, LazyRecalculationAfterMoveAndRotation) {
+  const int p = Ipe300();
+  JqxSectionValues v;
+  ASSERT_EQ(JQX_PRO_GetResultTqs(p, 0, &v), 0);
+  const double iy = v.Iy, iz = v.Iz;
+  JQX_PRO_Move(p, 2, -1);
+  JQX_PRO_Move(p, 1, 0);
+  ASSERT_EQ(JQX_PRO_GetResultTqs(p, 0, &v), 0);
+  EXPECT_NEAR(v.yS, 3, 1e-12);
+  EXPECT_NEAR(v.zS, -1, 1e-12);
+  JQX_PRO_Rotate(p, 45);
+  JQX_PRO_Rotate(p, 90);  // absolute
+  ASSERT_EQ(JQX_PRO_GetResultTqs(p, 0, &v), 0);
+  EXPECT_NEAR(v.Iy, iz, 1e-6 * iy);
+  EXPECT_NEAR(v.Iz, iy, 1e-6 * iy);
+  EXPECT_NEAR(v.phi, std::numbers::pi / 2, 1e-9);  // the major axis now lies along z
+  EXPECT_NEAR(v.I1, iy, 1e-6 * iy);
+  JqxWallLine l;
+  ASSERT_EQ(JQX_PRO_GetWLine(p, 2, &l), 0);
+  EXPECT_DOUBLE_EQ(l.yA, 0);  // lines stay in input coordinates
+  JQX_PRO_Delete(p);
+}
+
+TEST(Profiles, FailureHook) {
+  JQX_TEST_FailNext(JQX_FAIL_CREATE | JQX_FAIL_CALCULATE);
+  EXPECT_EQ(JQX_PRO_Create(), -1);
+  const int p = Ipe300();
+  EXPECT_EQ(JQX_PRO_Calculate(p), 0);
+  EXPECT_EQ(JQX_PRO_Calculate(p), 1);  // once only
+  JQX_TEST_FailNext(JQX_FAIL_INIT);
+  EXPECT_EQ(JQX_PRO_Init(p, 0), -1);
+  EXPECT_EQ(JQX_PRO_Init(p, 0), 0);
+  EXPECT_EQ(JQX_PRO_Calculate(p), 0);  // empty
+  JQX_PRO_Delete(p);
+}
+
+TEST(BadInput, WallLinesAreChecked) {
+  const int p = JQX_PRO_Create();
+  EXPECT_EQ(JQX_PRO_AddWLine(p, Line(0, 0, 10, 0, 1, 2)), -1);
+  EXPECT_EQ(JQX_PRO_AddWLine(p, Line(0, 0, 0.001, 0, 1)), -1);
+  EXPECT_EQ(JQX_PRO_AddWLine(p, Line(0, kNaN, 10, 0, 1)), -1);
+  EXPECT_EQ(JQX_PRO_AddWLine(p, Line(0, 0, INFINITY, 0, 1)), -1);
+  EXPECT_EQ(JQX_PRO_AddWLine(p, Line(0, 0, 10, 0, -1)), -1);
+  EXPECT_EQ(JQX_PRO_GetnWLine(p), 0);
+  EXPECT_EQ(JQX_PRO_AddWLine(p, Line(0, 0, 10, 0, 0)), 0);  // zero thickness accepted
+  EXPECT_EQ(JQX_PRO_Calculate(p), 0);                         // but nothing to calculate
+  JqxSectionValues v;
+  EXPECT_EQ(JQX_PRO_GetResultTqs(p, 0, &v), -1);
+  EXPECT_EQ(JQX_PRO_SetWLineGroup(p, 0, "0123456789012345678901234567890"), 0);
+  EXPECT_EQ(JQX_PRO_SetWLineGroup(p, 0, "01234567890123456789012345678901"), -1);
+  EXPECT_EQ(JQX_PRO_SetWLineGroup(p, 1, "HN_"), -1);
+  EXPECT_EQ(JQX_PRO_Rotate(p, kNaN), -1);
+  EXPECT_EQ(JQX_PRO_Move(p, 0, INFINITY), -1);
+  JQX_PRO_Delete(p);
+}
+
+TEST(BadInput, UnknownAndDeletedHandles) {
+  const int deleted = Ipe300();
+  EXPECT_EQ(JQX_PRO_Delete(deleted), 0);
+  EXPECT_EQ(JQX_PRO_Delete(deleted), -1);
+  const double f[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+  for (int h : {deleted, 0, -1, 999999}) {
+    JqxSectionValues sv;
+    JqxElementValues ev;
+    JqxShapeValues shv;
+    JqxWallLine wl{};
+    JqxDrawingPoint dp[JQX_MAX_DRAWING_POINTS];
+    double out[2] = {7, 7};
+    int n = 0;
+    char name[32];
+    EXPECT_EQ(JQX_PRO_Init(h, 0), -1);
+    EXPECT_EQ(JQX_PRO_Calculate(h), 0);
+    EXPECT_EQ(JQX_PRO_GenerateProfile(h, 0, 20, 1, 10, 1, 10, 1, 0), -1);
+    EXPECT_EQ(JQX_PRO_AddWLine(h, Line(0, 0, 1, 0, 1)), -1);
+    EXPECT_EQ(JQX_PRO_GetWLine(h, 0, &wl), -1);
+    EXPECT_EQ(JQX_PRO_GetnWLine(h), -1);
+    EXPECT_EQ(JQX_PRO_Rotate(h, 1), -1);
+    EXPECT_EQ(JQX_PRO_Move(h, 1, 1), -1);
+    EXPECT_EQ(JQX_PRO_SetCalcType(h, -1, 0, 0), -1);
+    EXPECT_EQ(JQX_PRO_GetnTqs(h), -1);
+    EXPECT_EQ(JQX_PRO_GetnTqe(h, 0), -1);
+    EXPECT_EQ(JQX_PRO_GetResultTqe(h, 0, 0, &ev), -1);
+    EXPECT_EQ(JQX_PRO_GetTqeConn(h, 0, 0, 0, -1, nullptr), -1);
+    EXPECT_EQ(JQX_PRO_GetResultTqs(h, 0, &sv), -1);
+    EXPECT_EQ(JQX_PRO_GetResultSqs(h, &shv), -1);
+    EXPECT_EQ(JQX_PRO_GetWLineGroup(h, 0, name), -1);
+    EXPECT_EQ(JQX_PRO_GetSpan(h, 0, 0, 0, 0.5, out, f), 0);
+    EXPECT_EQ(out[0], 7);
+    EXPECT_EQ(JQX_PRO_GetDrawingPoints(h, dp, &n), -1);
+    EXPECT_LT(JQX_TSV_Utilization(h, 0, 23.5, f), 0);
+    EXPECT_EQ(JQX_DB_Close(h), -1);
+    EXPECT_EQ(JQX_DB_GetProject(h, "\\IPE\\IPE 300", h), -1);
+    EXPECT_EQ(JqxExtGetShapeCode(h, &n), -1);
+  }
+}
+
+TEST(BadInput, StressPointsOutOfRange) {
+  const int p = Ipe300();
+  const double f[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+  const double nan[8] = {kNaN, 0, 0, 0, 0, 0, 0, 0};
+  double out[2];
+  EXPECT_EQ(JQX_PRO_GetSpan(p, 0, 5, 0, 0.5, out, f), 0);
+  EXPECT_EQ(JQX_PRO_GetSpan(p, 0, -1, 0, 0.5, out, f), 0);
+  EXPECT_EQ(JQX_PRO_GetSpan(p, 0, 0, 2, 0.5, out, f), 0);
+  EXPECT_EQ(JQX_PRO_GetSpan(p, 0, 0, 0, 1.5, out, f), 0);
+  EXPECT_EQ(JQX_PRO_GetSpan(p, 0, 0, 0, kNaN, out, f), 0);
+  EXPECT_EQ(JQX_PRO_GetSpan(p, 1, 0, 0, 0.5, out, f), 0);
+  EXPECT_EQ(JQX_PRO_GetSpan(p, 0, 0, 0, 0.5, nullptr, f), 0);
+  EXPECT_EQ(JQX_PRO_GetSpan(p, 0, 0, 0, 0.5, out, nullptr), 0);
+  EXPECT_EQ(JQX_PRO_GetSpan(p, 0, 0, 0, 0.5, out, nan), 0);
+  EXPECT_LT(JQX_TSV_Utilization(p, 0, kNaN, f), 0);
+  EXPECT_LT(JQX_TSV_Utilization(p, 0, 23.5, nan), 0);
+  JQX_PRO_Delete(p);
+}
+
+TEST(Databases, InMemoryFileRoundTrip) {
+  const std::string path = testing::TempDir() + "jqx_round_trip.jqz";
+  std::remove(path.c_str());
+  const int db = JQX_DB_Open("", 1);
+  ASSERT_GT(db, 0);
+  EXPECT_EQ(JQX_DB_Save(db, nullptr), -1);  // in memory: no file of its own
+  const int p = Ipe300();
+  EXPECT_EQ(JQX_DB_AddProject(db, "\\Hubvane\\A", p), -1);  // no such folder
+  EXPECT_EQ(JQX_DB_MakeFolder(db, "\\Hubvane"), 0);
+  EXPECT_EQ(JQX_DB_MakeFolder(db, "Hubvane"), 0);
+  EXPECT_EQ(JQX_DB_AddProject(db, "\\Hubvane\\A", p), 0);
+  // Lines with a group, rotated and moved: stored as they are.
+  const int q = JQX_PRO_Create();
+  JQX_PRO_AddWLine(q, Line(0, 0, 10, 0, 1));
+  JQX_PRO_AddWLine(q, Line(0, 0, 0, 10, 1, 0));
+  JQX_PRO_SetWLineGroup(q, 1, "VN_\xE4");
+  JQX_PRO_Rotate(q, 30);
+  JQX_PRO_Move(q, 1, 2);
+  EXPECT_EQ(JQX_DB_AddProject(db, "\\Hubvane\\A", q), 0);  // replaces
+  EXPECT_EQ(JQX_DB_AddProject(db, "\\B", p), 0);           // root folder
+  ASSERT_EQ(JQX_DB_Save(db, path.c_str()), 0);
+  JQX_DB_Close(db);
+
+  const int file = JQX_DB_Open(path.c_str(), 0);
+  ASSERT_GT(file, 0);
+  const int r = JQX_PRO_Create();
+  ASSERT_EQ(JQX_DB_GetProject(file, "hubvane\\a", r), 0);
+  EXPECT_EQ(JQX_PRO_GetnWLine(r), 2);
+  char name[32];
+  ASSERT_EQ(JQX_PRO_GetWLineGroup(r, 1, name), 0);
+  EXPECT_STREQ(name, "VN_\xE4");
+  JqxSectionValues a, b;
+  JQX_PRO_GetResultTqs(q, 0, &a);
+  JQX_PRO_GetResultTqs(r, 0, &b);
+  EXPECT_DOUBLE_EQ(a.yS, b.yS);
+  EXPECT_DOUBLE_EQ(a.Iyz, b.Iyz);
+  EXPECT_EQ(JQX_DB_DeleteProject(file, "\\Hubvane\\A"), 0);
+  EXPECT_EQ(JQX_DB_DeleteProject(file, "\\Hubvane\\A"), -1);
+  EXPECT_EQ(JQX_DB_GetProject(file, "\\Hubvane\\A", r), -1);
+  EXPECT_EQ(JQX_PRO_GetnWLine(r), 2);  // a failed load leaves the profile alone
+  EXPECT_EQ(JQX_DB_Save(file, nullptr), 0);  // back where it came from
+  JQX_DB_Close(file);
+  const int again = JQX_DB_Open(path.c_str(), 0);
+  EXPECT_EQ(JQX_DB_GetProject(again, "\\Hubvane\\A", r), -1);
+  EXPECT_EQ(JQX_DB_GetProject(again, "B", r), 0);
+  JQX_DB_Close(again);
+  for (int h : {p, q, r}) JQX_PRO_Delete(h);
+  std::remove(path.c_str());
+}
+
+TEST(Databases, RefusesWhatIsNoDatabase) {
+  EXPECT_EQ(JQX_DB_Open("/nonexistent/x.jqz", 0), -1);
+  EXPECT_EQ(JQX_DB_Open("", 0), -1);
+  EXPECT_EQ(JQX_DB_Open("x", 1), -1);
+  EXPECT_EQ(JQX_DB_Open(nullptr, 1), -1);
+  const std::string path = testing::TempDir() + "jqx_not_a_db.jqz";
+  std::ofstream(path) << "not a database";
+  EXPECT_EQ(JQX_DB_Open(path.c_str(), 0), -1);
+  std::remove(path.c_str());
+}
+
+TEST(NarrowBuild, GroupDataShapeCodeAndStresses) {
+  const int p = Ipe300();
+  JqxExtGroupData top, bottom;
+  ASSERT_EQ(JqxExtGetGroupData(p, &top, &bottom), 0);
+  EXPECT_EQ(top.nPlates, 1);
+  EXPECT_DOUBLE_EQ(top.tSum, 1.07);
+  int code = 0;
+  EXPECT_EQ(JqxExtGetShapeCode(p, &code), 136);
+  JqxSectionValues sv;
+  JqxElementValues ev;
+  ASSERT_EQ(JqxExtGetSectionValues(p, &sv), 0);
+  ASSERT_EQ(JQX_PRO_GetResultTqe(p, 0, 4, &ev), 0);
+  JqxExtPoint point;
+  ASSERT_EQ(JqxExtStressAtPoint(sv, ev, 0, 0.5, &point), 0);
+  // Same stress as JQX_PRO_GetSpan, in N/mm² and the steel force order.
+  const JqxExtForces steel{10, 2, 30, 1, 40, 5, 0.5, 0.2};
+  const double ours[8] = {10, 40, 5, 0.2, 2, 30, 1, 0.5};
+  double a[2], b[2];
+  ASSERT_EQ(JqxExtGetSpan(1, &sv, &ev, a, &point, &steel), 1);
+  ASSERT_EQ(JQX_PRO_GetSpan(p, 0, 4, 0, 0.5, b, ours), 1);
+  EXPECT_NEAR(a[0], 10 * b[0], 1e-9);
+  EXPECT_NEAR(a[1], 10 * b[1], 1e-9);
+  JQX_PRO_Move(p, 1, 0);  // the records are stale now
+  EXPECT_EQ(JqxExtStressAtPoint(sv, ev, 0, 0.5, &point), 0);  // moving keeps A and Iy
+  JQX_PRO_Delete(p);
+}
+
+TEST(PlasticInput, RolledISection) {
+  jqx::Profile profile;
+  ASSERT_TRUE(profile.Generate(0, {27.86, 0.71, 15, 1.07, 15, 1.07, 1.5}));
+  const std::optional<jqx::TsvSection> t = jqx::MakeTsvSection(profile);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->shape, jqx::TsvShape::kI);
+  ASSERT_EQ(t->plates.size(), 5u);
+  EXPECT_STREQ(t->plates[0].group.data(), "HN_");
+  EXPECT_STREQ(t->plates[4].group.data(), "V__");
+  // The web stops at the flanges' faces; four fillets.
+  EXPECT_NEAR(t->plates[4].za, -27.86 / 2, 1e-9);
+  EXPECT_NEAR(t->plates[4].ze, 27.86 / 2, 1e-9);
+  ASSERT_EQ(t->lumps.size(), 4u);
+  double area = t->lumps[0].area * 4;
+  for (const jqx::TsvPlate& p : t->plates)
+    area += std::hypot(p.ye - p.ya, p.ze - p.za) * (p.ta + p.te) / 2;
+  EXPECT_NEAR(area, t->A, 1e-9);
+  EXPECT_DOUBLE_EQ(t->d1, 27.86);
+  EXPECT_FALSE(t->closed);
+}
+
+}  // namespace

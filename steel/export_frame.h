@@ -1,0 +1,69 @@
+// What every export of both builds shares: finding the member of a handle
+// in the export's own family, and turning every failure into the result 0
+// with the reason in the last-error state.
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "c1_ferrant.h"
+#include "ferrant_errno.h"
+#include "handle_registry.h"
+
+namespace Ferrant::frame {
+
+// body() -> int.  An error number is already stored when it arrives here;
+// anything else (out of memory, a library fault) is stored as the build's
+// fatal error under `method`.
+template <class Body>
+int Guard(const FerrantTraits& traits, const char* method, Body&& body) noexcept {
+  try {
+    return body();
+  } catch (Ferrant_ErrNo) {
+    return 0;
+  } catch (...) {
+    LastErrorState::Store(traits.fatalError, method);
+    return 0;
+  }
+}
+
+// body(C1Ferrant&) -> int on the member of `handle`; 0, recording nothing,
+// for a handle unknown to the family.
+template <class Body>
+int OnMember(const FerrantTraits& traits, Family family, int handle, const char* method,
+             Body&& body) noexcept {
+  return Guard(traits, method, [&] {
+    C1Ferrant* member = Registries().Find(family, handle);
+    return member ? body(*member) : 0;
+  });
+}
+
+// make() -> std::unique_ptr<C1Ferrant>; registers the member and returns its
+// handle.  A constructor that fails releases what it opened.
+template <class Make>
+int Start(const FerrantTraits& traits, Family family, Make&& make) noexcept {
+  return Guard(traits, "ctor", [&] {
+    const int handle = Registries().Register(family, make());
+    if (handle == 0) LastErrorState::Store(traits.fatalError, "ctor");
+    return handle;
+  });
+}
+
+int Close(const FerrantTraits& traits, Family family, int handle) noexcept;
+int CloseAll(const FerrantTraits& traits, Family family) noexcept;
+// The last-error text into `text` (which must hold the build's
+// FRT_LAST_ERROR_SIZE bytes); 0 for a null buffer, which leaves the state.
+int GetLastError(const FerrantTraits& traits, char* text) noexcept;
+
+// The setters and queries both families share.
+int GetLastValues(const FerrantTraits& traits, Family family, int handle, double* values) noexcept;
+int GetIndexPro(const FerrantTraits& traits, Family family, int handle) noexcept;
+int SetAdditionalValues(const FerrantTraits& traits, Family family, int handle,
+                        const double* values, int count) noexcept;
+int GetProfTyp(const FerrantTraits& traits, Family family, int handle) noexcept;
+int GetProfTypFei(const FerrantTraits& traits, Family family, int handle) noexcept;
+int SetBLines(const FerrantTraits& traits, Family family, int handle, char curveY,
+              char curveZ) noexcept;
+int SetLTBLines(const FerrantTraits& traits, Family family, int handle, char curve) noexcept;
+
+}  // namespace Ferrant::frame

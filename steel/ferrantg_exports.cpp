@@ -1,0 +1,156 @@
+// The exports of libFerrantG.so, the full build.
+#include "FerrantG.h"
+
+#include <memory>
+
+#include "export_frame.h"
+#include "frt_record_ops.h"
+
+namespace {
+
+using Ferrant::Family;
+namespace frame = Ferrant::frame;
+namespace records = Ferrant::records;
+
+constexpr const Ferrant::FerrantTraits& kTraits = Ferrant::kFerrantGTraits;
+constexpr Family kH = Family::kH;
+constexpr Family kI = Family::kI;
+
+}  // namespace
+
+extern "C" {
+
+FRT_API int FRT_hStart(const char* dbPath, const char* folder, const char* name, const char* norm,
+                       int n, double gamma0, double gamma1, double gamma2, double angle,
+                       const char* tracePath) {
+  return frame::Start(kTraits, kH, [&] {
+    return std::make_unique<C1Ferrant>(kTraits, dbPath, folder, name, norm, n, tracePath, gamma0,
+                                       gamma1, gamma2, angle);
+  });
+}
+
+FRT_API int FRT_hStartOnTheFly(const char* norm, int n, double gamma0, double gamma1, double gamma2,
+                               double angle, const char* tracePath) {
+  return FRT_hStart("", "", "", norm, n, gamma0, gamma1, gamma2, angle, tracePath);
+}
+
+FRT_API int FRT_hStartGenerateProfile(const char* norm, int n, double gamma0, double gamma1,
+                                      double gamma2, int shape, double p1, double p2, double p3,
+                                      double p4, double p5, double p6, double p7, double angle,
+                                      const char* tracePath) {
+  return frame::Start(kTraits, kH, [&] {
+    return std::make_unique<C1Ferrant>(kTraits, norm, n, gamma0, gamma1, gamma2, shape,
+                                       std::array<double, 7>{p1, p2, p3, p4, p5, p6, p7}, angle,
+                                       tracePath);
+  });
+}
+
+FRT_API int FRT_iStart(int profile, const char* norm, int n, double gamma0, double gamma1,
+                       double gamma2, double angle, const char* tracePath) {
+  return frame::Start(kTraits, kI, [&] {
+    return std::make_unique<C1Ferrant>(kTraits, profile, norm, n, tracePath, false, gamma0, gamma1,
+                                       gamma2, angle);
+  });
+}
+
+FRT_API int FRT_hClose(int handle) { return frame::Close(kTraits, kH, handle); }
+FRT_API int FRT_iClose(int handle) { return frame::Close(kTraits, kI, handle); }
+FRT_API int FRT_hCloseAll(void) { return frame::CloseAll(kTraits, kH); }
+FRT_API int FRT_iCloseAll(void) { return frame::CloseAll(kTraits, kI); }
+
+FRT_API int FRT_hGetLastError(char* text) { return frame::GetLastError(kTraits, text); }
+FRT_API int FRT_iGetLastError(char* text) { return frame::GetLastError(kTraits, text); }
+
+FRT_API int FRT_hAddLine(int handle, int kind, double yA, double zA, double yE, double zE,
+                         double ta, double te, double r1, double r2, double r3, double r4) {
+  return frame::OnMember(kTraits, kH, handle, "AddLine", [&](C1Ferrant& m) {
+    m.AddLine(kind, yA, zA, yE, zE, ta, te, r1, r2, r3, r4);
+    return 1;
+  });
+}
+
+FRT_API int FRT_hCalculate(int handle) {
+  return frame::OnMember(kTraits, kH, handle, "Calculate", [](C1Ferrant& m) {
+    m.Calculate();
+    return 1;
+  });
+}
+
+FRT_API int FRT_hGetLastValues(int handle, double* values) {
+  return frame::GetLastValues(kTraits, kH, handle, values);
+}
+FRT_API int FRT_iGetLastValues(int handle, double* values) {
+  return frame::GetLastValues(kTraits, kI, handle, values);
+}
+FRT_API int FRT_hGetIndexPro(int handle) { return frame::GetIndexPro(kTraits, kH, handle); }
+FRT_API int FRT_iGetIndexPro(int handle) { return frame::GetIndexPro(kTraits, kI, handle); }
+FRT_API int FRT_hSetAdditionalValues(int handle, const double* values, int count) {
+  return frame::SetAdditionalValues(kTraits, kH, handle, values, count);
+}
+FRT_API int FRT_iSetAdditionalValues(int handle, const double* values, int count) {
+  return frame::SetAdditionalValues(kTraits, kI, handle, values, count);
+}
+FRT_API int FRT_hGetProfTyp(int handle) { return frame::GetProfTyp(kTraits, kH, handle); }
+FRT_API int FRT_iGetProfTyp(int handle) { return frame::GetProfTyp(kTraits, kI, handle); }
+FRT_API int FRT_hGetProfTypFei(int handle) { return frame::GetProfTypFei(kTraits, kH, handle); }
+FRT_API int FRT_iGetProfTypFei(int handle) { return frame::GetProfTypFei(kTraits, kI, handle); }
+FRT_API int FRT_hSetBLines(int handle, char curveY, char curveZ) {
+  return frame::SetBLines(kTraits, kH, handle, curveY, curveZ);
+}
+FRT_API int FRT_iSetBLines(int handle, char curveY, char curveZ) {
+  return frame::SetBLines(kTraits, kI, handle, curveY, curveZ);
+}
+FRT_API int FRT_hSetLTBLines(int handle, char curve) {
+  return frame::SetLTBLines(kTraits, kH, handle, curve);
+}
+FRT_API int FRT_iSetLTBLines(int handle, char curve) {
+  return frame::SetLTBLines(kTraits, kI, handle, curve);
+}
+
+// Record functions: a null record is ignored.
+FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r) {
+  if (r) records::Clear(*r);
+}
+FRT_API void FRT_ResElasticElementCopy(FRT_ResElasticElement* dest, const FRT_ResElasticElement* src) {
+  if (dest && src) records::Copy(*dest, *src);
+}
+FRT_API void FRT_ResElasticClear(FRT_ResElastic* r) {
+  if (r) records::ClearElastic(*r);
+}
+FRT_API void FRT_ResElasticCopy(FRT_ResElastic* dest, const FRT_ResElastic* src) {
+  if (dest && src) records::CopyElastic(*dest, *src);
+}
+FRT_API void FRT_ResBucklingClear(FRT_ResBuckling* r) {
+  if (r) records::Clear(*r);
+}
+FRT_API void FRT_ResLTBucklingClear(FRT_ResLTBuckling* r) {
+  if (r) records::Clear(*r);
+}
+FRT_API void FRT_ResPlateBucklingClear(FRT_ResPlateBuckling* r) {
+  if (r) records::ClearAll(*r);
+}
+FRT_API void FRT_ElementLagerungClear(FRT_ElementLagerung* r) {
+  if (r) records::Clear(*r);
+}
+FRT_API void FRT_ResKranLocalClear(FRT_ResKranLocal* r) {
+  if (r) records::Clear(*r);
+}
+FRT_API void FRT_ResKranLocalCopy(FRT_ResKranLocal* dest, const FRT_ResKranLocal* src) {
+  if (dest && src) records::CopyAll(*dest, *src);
+}
+FRT_API void FRT_ResKranBucklingClear(FRT_ResKranBuckling* r) {
+  if (r) records::ClearAll(*r);
+}
+FRT_API void FRT_ResKranBucklingCopy(FRT_ResKranBuckling* dest, const FRT_ResKranBuckling* src) {
+  if (dest && src) records::CopyAll(*dest, *src);
+}
+FRT_API void FRT_ResKranFatClear(FRT_ResKranFat* r) {
+  if (r) records::Clear(*r);
+}
+FRT_API void FRT_ResKranFatCopy(FRT_ResKranFat* dest, const FRT_ResKranFat* src) {
+  if (dest && src) records::CopyAll(*dest, *src);
+}
+
+}  // extern "C"
+
+CFerrant& CFerrant::operator=(const CFerrant&) { return *this; }

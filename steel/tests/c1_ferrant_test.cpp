@@ -1,0 +1,203 @@
+// The steel member object: construction, calculation of its own profile,
+// profile types, principal-axis rotation and the small setters.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "c1_ferrant.h"
+#include "steel_test_support.h"
+
+namespace {
+
+using Ferrant::kFerrantGTraits;
+using steel_test::Ipe300;
+constexpr double kDeg = std::numbers::pi / 180.0;
+
+std::unique_ptr<C1Ferrant> Generated(int shape, std::array<double, 7> dims, double angle = 0.0,
+                                     const char* norm = "EC") {
+  return std::make_unique<C1Ferrant>(kFerrantGTraits, norm, 0, 1.0, 1.1, 1.25, shape, dims, angle, "");
+}
+
+std::unique_ptr<C1Ferrant> OnTheFly(double angle = 0.0) {
+  return std::make_unique<C1Ferrant>(kFerrantGTraits, "", "", "", "EC", 0, "", 1.0, 1.1, 1.25, angle);
+}
+
+TEST(C1Ferrant, NormIsUpperCasedAndSiaIsEc) {
+  EXPECT_EQ(Generated(6, {20, 10, 0, 0, 0, 0, 0}, 0, "sia")->Norm(), "EC");
+  EXPECT_EQ(Generated(6, {20, 10, 0, 0, 0, 0, 0}, 0, "din4114")->Norm(), "DIN4114");
+  EXPECT_THROW(Generated(6, {20, 10, 0, 0, 0, 0, 0}, 0, "EC3"), Ferrant::Ferrant_ErrNo);
+}
+
+TEST(C1Ferrant, DefaultsOfANewMember) {
+  auto m = OnTheFly();
+  EXPECT_EQ(m->Gamma2(), 1.25);
+  EXPECT_EQ(m->E(), 210000.0);
+  EXPECT_EQ(m->G(), 81000.0);
+  EXPECT_EQ(m->AdditionalLength(), 0.0);
+  EXPECT_EQ(m->CurveY(), ' ');
+  EXPECT_EQ(m->CurveLT(), ' ');
+  EXPECT_FALSE(m->IsPrepared());
+  EXPECT_FALSE(m->HasPlasticValues());
+  EXPECT_EQ(m->WebIndex(), -1);
+  EXPECT_EQ(m->LastValuesCount(), 0u);
+  m->ResetLastValues();
+  std::vector<double> out(101, 5.0);
+  m->GetLastValues(out.data());
+  EXPECT_EQ(out[0], 0.0);
+  EXPECT_EQ(out[99], 0.0);
+  EXPECT_EQ(out[100], 5.0);
+}
+
+TEST(C1Ferrant, MemberOverTheCallersProfileIsNamedAfterIt) {
+  steel_test::Profile profile;
+  profile.Line(-5, 0, 5, 0, 1.0);
+  profile.Line(0, 0, 0, 10, 1.0);
+  C1Ferrant m(kFerrantGTraits, profile.handle(), "AISC", 3, nullptr, false, 0.0, 1.0, 1.0, 45.0);
+  EXPECT_EQ(m.Name(), "ipof_" + std::to_string(profile.handle()));
+  EXPECT_EQ(m.N(), 3);
+  EXPECT_EQ(m.Angle(), 45.0);
+  // Never calculated, rotated or moved: the caller's centroid stays off the origin.
+  JqxSectionValues sv{};
+  JQX_PRO_GetResultTqs(profile.handle(), 0, &sv);
+  EXPECT_GT(sv.zS, 1.0);
+  EXPECT_NEAR(m.SectionValues().zS, sv.zS, 1e-12);
+}
+
+TEST(C1Ferrant, CurveLettersAToDOnly) {
+  auto m = OnTheFly();
+  m->SetBucklingCurves('b', 'B');
+  EXPECT_EQ(m->CurveY(), 'b');
+  EXPECT_EQ(m->CurveZ(), ' ');
+  // Letters beyond 'd' would give the Euler curve: ignored like any other character.
+  m->SetBucklingCurves('e', 'z');
+  EXPECT_EQ(m->CurveY(), 'b');
+  EXPECT_EQ(m->CurveZ(), ' ');
+  m->SetBucklingCurves('\xE4', 'd');
+  EXPECT_EQ(m->CurveY(), 'b');
+  EXPECT_EQ(m->CurveZ(), 'd');
+  m->SetLTBucklingCurve('a');
+  m->SetLTBucklingCurve('{');
+  EXPECT_EQ(m->CurveLT(), 'a');
+}
+
+TEST(C1Ferrant, ProfileTypeByShape) {
+  struct Case {
+    int shape;
+    std::array<double, 7> dims;
+    int type, fei;
+  };
+  const Case cases[] = {
+      {0, {27.86, 0.71, 15, 1.07, 15, 1.07, 1.5}, 138, 6},
+      {0, {27.86, 0.71, 15, 1.07, 12, 1.07, 1.5}, 130, 7},
+      {2, {20, 0.8, 8, 1.2, 8, 1.2, 0}, 132, 11},
+      {3, {10, 0.8, 12, 1.2, 0, 0, 0}, 133, 8},
+      {4, {20, 0.8, 8, 1.2, 8, 1.2, 0}, 134, 31},
+      {5, {10, 1.0, 6.5, 1.0, 0, 0, 0}, 135, 21},
+      {6, {20, 10, 0, 0, 0, 0, 0}, 206, 0},
+      {8, {21.9, 0.8, 0, 0, 0, 0, 0}, 108, 51},
+      {9, {20, 0.8, 10, 0.8, 0, 0.8, 0}, 109, 41},
+  };
+  for (const Case& c : cases) {
+    auto m = Generated(c.shape, c.dims);
+    EXPECT_EQ(m->GetProfTyp(), c.type) << "shape " << c.shape;
+    EXPECT_EQ(m->ProfileType(), c.type) << "shape " << c.shape;
+    EXPECT_EQ(m->GetProfTypFei(), c.fei) << "shape " << c.shape;
+  }
+}
+
+TEST(C1Ferrant, CalculateMovesTheCentroidToTheOrigin) {
+  auto m = OnTheFly();
+  m->AddLine(0, 10, 5, 30, 5, 1.0, 1.0, 0, 0, 0, 0);
+  m->AddLine(0, 20, 5, 20, 25, 0.8, 0.8, 0, 0, 0, 0);
+  m->Calculate();
+  EXPECT_NEAR(m->SectionValues().yS, 0.0, 1e-9);
+  EXPECT_NEAR(m->SectionValues().zS, 0.0, 1e-9);
+  EXPECT_TRUE(m->IsPrepared());
+}
+
+TEST(C1Ferrant, RecalculationAfterFurtherLinesDoesNotTurnTheProfileAgain) {
+  auto m = OnTheFly(90.0);
+  m->AddLine(0, -10, 0, 10, 0, 1.0, 1.0, 0, 0, 0, 0);
+  m->AddLine(0, 0, 0, 0, 12, 0.6, 0.6, 0, 0, 0, 0);
+  m->Calculate();
+  JqxElementValues e{};
+  JQX_PRO_GetResultTqe(m->ProfileHandle(), 0, 0, &e);
+  EXPECT_NEAR(e.ya, e.ye, 1e-9) << "the horizontal plate stands upright after 90 degrees";
+
+  m->AddLine(0, -10, 12, 10, 12, 1.0, 1.0, 0, 0, 0, 0);
+  m->Calculate();
+  const int n = JQX_PRO_GetnTqe(m->ProfileHandle(), 0);
+  int upright = 0;
+  for (int i = 0; i < n; ++i) {
+    JQX_PRO_GetResultTqe(m->ProfileHandle(), 0, i, &e);
+    if (std::fabs(e.ya - e.ye) < 1e-9) ++upright;
+  }
+  EXPECT_EQ(upright, 4) << "both flanges (two elements each) upright, the web lying";
+  EXPECT_NEAR(m->SectionValues().yS, 0.0, 1e-9);
+  EXPECT_NEAR(m->SectionValues().zS, 0.0, 1e-9);
+}
+
+TEST(RotateForces, TurnsShearAndMomentsIntoThePrincipalAxes) {
+  // Vy' = c Vy + s Vz, Vz' = c Vz - s Vy, My' = c My + s Mz, Mz' = c Mz - s My.
+  const double phi = 30.0 * kDeg;
+  FRT_InternalForces f{-50.0, 10.0, 0.0, 1.0, 0.0, 5.0, 2.0, 3.0};
+  Ferrant::RotateIntoPrincipalAxes(phi, std::sin(phi), std::cos(phi), f);
+  EXPECT_NEAR(f.Vy, 8.6603, 1e-4);
+  EXPECT_NEAR(f.Vz, -5.0, 1e-12);
+  EXPECT_NEAR(f.My, 2.5, 1e-12);
+  EXPECT_NEAR(f.Mz, 4.3301, 1e-4);
+  EXPECT_EQ(f.N, -50.0);
+  EXPECT_EQ(f.Mx, 1.0);
+  EXPECT_EQ(f.Mxs, 2.0);
+  EXPECT_EQ(f.Mw, 3.0);
+
+  FRT_InternalForces quarter{0, 1.0, 2.0, 0, 3.0, 4.0, 0, 0};
+  Ferrant::RotateIntoPrincipalAxes(std::numbers::pi / 2, 1.0, 0.0, quarter);
+  EXPECT_EQ(quarter.Vy, 2.0);
+  EXPECT_EQ(quarter.Vz, -1.0);
+  EXPECT_EQ(quarter.My, 4.0);
+  EXPECT_EQ(quarter.Mz, -3.0);
+}
+
+TEST(RotateForces, BelowOneHundredthOfARadianNothingChanges) {
+  FRT_InternalForces f{0, 10.0, 0.0, 0, 0.0, 5.0, 0, 0};
+  Ferrant::RotateIntoPrincipalAxes(0.009, std::sin(0.009), std::cos(0.009), f);
+  EXPECT_EQ(f.Vy, 10.0);
+  EXPECT_EQ(f.Mz, 5.0);
+  Ferrant::RotateIntoPrincipalAxes(0.01, std::sin(0.01), std::cos(0.01), f);
+  EXPECT_NE(f.Vy, 10.0);
+}
+
+TEST(RotateForces, OnAnUnequalAngleTurnedToAThirtyDegreePrincipalAxis) {
+  const std::array<double, 7> angle{15.0, 1.0, 10.0, 1.0, 0, 0, 0};  // L 150x100x10
+  const double phi0 = Generated(5, angle)->SectionValues().phi;
+  auto m = Generated(5, angle, 30.0 - phi0 / kDeg);
+  ASSERT_NEAR(m->SectionValues().phi, 30.0 * kDeg, 1e-9);
+  FRT_InternalForces f{0, 10.0, 0.0, 0, 0.0, 5.0, 0, 0};
+  m->RotateForces(&f);
+  EXPECT_NEAR(f.Vy, 8.6603, 1e-4);
+  EXPECT_NEAR(f.Vz, -5.0, 1e-9);
+  EXPECT_NEAR(f.My, 2.5, 1e-9);
+  EXPECT_NEAR(f.Mz, 4.3301, 1e-4);
+  m->RotateForces(nullptr);
+}
+
+TEST(C1Ferrant, AdditionalValuesAreValidatedBeforeAnyIsTaken) {
+  auto m = OnTheFly();
+  const double v[3] = {205000.0, 79000.0, 12.5};
+  m->SetAdditionalValues(v, 2);
+  EXPECT_EQ(m->E(), 205000.0);
+  EXPECT_EQ(m->G(), 79000.0);
+  EXPECT_EQ(m->AdditionalLength(), 0.0);
+  const double bad[3] = {190000.0, 75000.0, std::nan("")};
+  EXPECT_THROW(m->SetAdditionalValues(bad, 3), Ferrant::Ferrant_ErrNo);
+  EXPECT_EQ(m->E(), 205000.0);
+  m->SetAdditionalValues(v, 7);  // beyond three: the first three
+  EXPECT_EQ(m->AdditionalLength(), 12.5);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// Helpers shared by the steel tests.
+#pragma once
+
+#include <string>
+
+#include "FerrantG.h"
+#include "JqxReg.h"
+
+namespace steel_test {
+
+// The last-error text, read (and so cleared) through the export.
+inline std::string LastError() {
+  char text[FRT_LAST_ERROR_SIZE] = {};
+  FRT_hGetLastError(text);
+  return text;
+}
+
+inline std::string ErrorText(const char* message, const char* method) {
+  return std::string(message) + " in function:  C1Ferrant::" + method;
+}
+
+// A JqxReg profile of the test's own, deleted at the end.
+class Profile {
+ public:
+  Profile() : handle_(JQX_PRO_Create()) {}
+  ~Profile() { JQX_PRO_Delete(handle_); }
+  Profile(const Profile&) = delete;
+  Profile& operator=(const Profile&) = delete;
+  int handle() const { return handle_; }
+  void Line(double yA, double zA, double yE, double zE, double t, const char* group = nullptr,
+            char kind = 0) {
+    JqxWallLine l{};
+    l.kind = kind;
+    l.yA = yA, l.zA = zA, l.yE = yE, l.zE = zE, l.ta = l.te = t;
+    const int index = JQX_PRO_AddWLine(handle_, l);
+    if (group) JQX_PRO_SetWLineGroup(handle_, index, group);
+  }
+
+ private:
+  int handle_;
+};
+
+// IPE 300 after EN 10365 (cm): h 30, b 15, tw 0.71, tf 1.07, r 1.5.
+struct Ipe300 {
+  static constexpr double h = 30.0, b = 15.0, tw = 0.71, tf = 1.07, r = 1.5;
+  static constexpr double hw = h - 2 * tf;
+};
+
+}  // namespace steel_test
