@@ -276,7 +276,7 @@ class AxisSearch {
     double lo = -span, hi = span;
     double x1 = hi - r * (hi - lo), x2 = lo + r * (hi - lo);
     double g1 = Along(x1), g2 = Along(x2);
-    for (int i = 0; i < 200 && hi - lo > 1e-10 * span; ++i) {
+    for (int i = 0; i < 200 && hi - lo > 1e-9 * span; ++i) {
       if (g1 <= g2) {
         hi = x2, x2 = x1, g2 = g1;
         x1 = hi - r * (hi - lo), g1 = Along(x1);
@@ -307,23 +307,34 @@ class AxisSearch {
         total += w;
       }
     }
-    double v = 0;
-    if (!points_.empty()) {
-      std::sort(points_.begin(), points_.end());
-      double sum = 0;
-      for (const auto& [x, w] : points_) {
-        sum += w;
-        if (sum >= 0.5 * total) {
-          v = x;
-          break;
-        }
-      }
-    }
+    const double v = points_.empty() ? 0 : WeightedMedian(0.5 * total);
     double h = 0;
     for (size_t k = 0; k < a_.size(); ++k) {
       h += weights_[k] * std::abs(Dot(a_[k], base) + v * Dot(a_[k], q_));
     }
     return h;
+  }
+
+  // The point x where the weights of the points below first reach half:
+  // the least of Σ w·|v - x| over v.  Selection, not sorting: linear time.
+  double WeightedMedian(double half) {
+    auto first = points_.begin(), last = points_.end();
+    double below = 0;  // weight of the points left of [first, last)
+    while (last - first > 1) {
+      const auto mid = first + (last - first) / 2;
+      std::nth_element(first, mid, last);
+      double left = below;
+      for (auto it = first; it != mid; ++it) left += it->second;
+      if (left + mid->second < half) {
+        below = left + mid->second;
+        first = mid + 1;
+      } else if (left >= half) {
+        last = mid;
+      } else {
+        return mid->first;
+      }
+    }
+    return first == points_.end() ? points_.back().first : first->first;
   }
 
   std::vector<Vec3> a_;

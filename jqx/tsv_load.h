@@ -40,7 +40,7 @@ double LargestFactor(Margin&& margin, double hi) {
   if (!(mlo >= 0)) return 0;
   int side = 0;
   double checkpoint = hi - lo;
-  for (int i = 1; i <= 200 && hi - lo > 1e-11 * hi; ++i) {
+  for (int i = 1; i <= 200 && hi - lo > 1e-9 * hi; ++i) {
     const bool bisect = !(mlo - mhi > 0) || (i % 3 == 0 && hi - lo > 0.5 * checkpoint);
     if (i % 3 == 0) checkpoint = hi - lo;
     double x = bisect ? 0.5 * (lo + hi) : hi - mhi * (hi - lo) / (mhi - mlo);
