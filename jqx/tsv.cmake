@@ -1,0 +1,10 @@
+# The plastic utilisation of a cross-section (partial internal forces method),
+# kept apart from the profile store so that it builds and tests on its own.
+# Included from jqx/CMakeLists.txt.
+file(GLOB jqx_tsv_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tsv_*.cpp)
+add_library(jqx_tsv STATIC ${jqx_tsv_sources})
+target_include_directories(jqx_tsv PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+
+file(GLOB jqx_tsv_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tests/tsv_*_test.cpp)
+project_test(jqx_tsv_tests SOURCES ${jqx_tsv_tests} LINK jqx_tsv)
+project_benchmark(jqx_tsv_bench SOURCES ${PROJECT_SOURCE_DIR}/bench/tsv_bench.cpp LINK jqx_tsv)

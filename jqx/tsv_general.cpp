@@ -1,0 +1,413 @@
+#include "tsv_general.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace jqx {
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr int kStrips = 160;  // strips along all plates together
+
+using Vec3 = std::array<double, 3>;
+using Mat3 = std::array<Vec3, 3>;
+
+double Dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// Solves the leading n×n block of m·x = b; false when it is singular.
+bool SolveSmall(int n, Mat3 m, Vec3 b, Vec3& x) {
+  double scale = 0;
+  for (int i = 0; i < n; ++i) scale = std::max(scale, std::abs(m[i][i]));
+  for (int c = 0; c < n; ++c) {
+    int p = c;
+    for (int r = c + 1; r < n; ++r) {
+      if (std::abs(m[r][c]) > std::abs(m[p][c])) p = r;
+    }
+    if (!(std::abs(m[p][c]) > 1e-10 * scale)) return false;
+    std::swap(m[p], m[c]);
+    std::swap(b[p], b[c]);
+    for (int r = c + 1; r < n; ++r) {
+      const double k = m[r][c] / m[c][c];
+      for (int j = c; j < n; ++j) m[r][j] -= k * m[c][j];
+      b[r] -= k * b[c];
+    }
+  }
+  for (int c = n - 1; c >= 0; --c) {
+    double s = b[c];
+    for (int j = c + 1; j < n; ++j) s -= m[c][j] * x[j];
+    x[c] = s / m[c][c];
+  }
+  return true;
+}
+
+struct Plate {
+  double ya, za, ye, ze;  // from the centroid
+  double length, t;       // t: mean thickness
+  double ey, ez;          // unit direction
+  double area() const { return length * t; }
+};
+
+struct Fibre {
+  double y, z, area;
+  int plate;  // -1: a fillet
+  double s;   // position along the plate, 0..1
+};
+
+// The section as fibres about its centroid.
+struct StripModel {
+  std::vector<Plate> plates;
+  std::vector<const TsvPlate*> links;
+  std::vector<Fibre> fibres;
+  double size = 0;  // the largest fibre distance from the centroid
+
+  bool Build(const TsvSection& s) {
+    double total = 0;
+    for (const TsvPlate& p : s.plates) {
+      const double v[] = {p.ya, p.za, p.ye, p.ze, p.ta, p.te};
+      for (double x : v) {
+        if (!std::isfinite(x)) return false;
+      }
+      if (p.link) {
+        links.push_back(&p);
+        continue;
+      }
+      const double l = std::hypot(p.ye - p.ya, p.ze - p.za);
+      if (p.ta < 0 || p.te < 0) return false;
+      if (l <= 0 || p.ta + p.te <= 0) continue;
+      plates.push_back({p.ya - s.yS, p.za - s.zS, p.ye - s.yS, p.ze - s.zS, l, 0.5 * (p.ta + p.te),
+                        (p.ye - p.ya) / l, (p.ze - p.za) / l});
+      total += l;
+    }
+    if (plates.empty()) return false;
+    int index = 0;
+    for (const TsvPlate& p : s.plates) {
+      if (p.link) continue;
+      const double l = std::hypot(p.ye - p.ya, p.ze - p.za);
+      if (l <= 0 || p.ta + p.te <= 0) continue;
+      const Plate& q = plates[index];
+      const int n = std::clamp(static_cast<int>(std::ceil(kStrips * l / total)), 2, 64);
+      for (int j = 0; j < n; ++j) {
+        const double u = (j + 0.5) / n;
+        const double t = p.ta + u * (p.te - p.ta);
+        const double y = q.ya + u * (q.ye - q.ya), z = q.za + u * (q.ze - q.za);
+        // Layers across the thickness keep the plate's bending across it;
+        // about as many as make the cells square, at least two.
+        const int layers = std::clamp(static_cast<int>(std::ceil(t * n / l)), 2, 8);
+        for (int k = 0; k < layers; ++k) {
+          const double side = (k + 0.5) / layers - 0.5;
+          fibres.push_back({y - side * t * q.ez, z + side * t * q.ey, t * l / (n * layers), index, u});
+        }
+      }
+      ++index;
+    }
+    for (const TsvLump& l : s.lumps) {
+      if (!std::isfinite(l.y) || !std::isfinite(l.z) || !(l.area >= 0)) return false;
+      if (l.area > 0) fibres.push_back({l.y - s.yS, l.z - s.zS, l.area, -1, 0});
+    }
+    for (const Fibre& f : fibres) size = std::max({size, std::abs(f.y), std::abs(f.z)});
+    return size > 0;
+  }
+
+  double Area() const {
+    double a = 0;
+    for (const Fibre& f : fibres) a += f.area;
+    return a;
+  }
+};
+
+// ---------------------------------------------------------------- shear
+
+// Plate shear forces from Vy, Vz and the torque t about the shear centre
+// (see the header); torqueTaken false when the plates give no lever for it.
+// False when the plates cannot take the shear forces at all.
+bool SplitShear(const StripModel& m, double yM, double zM, double vy, double vz, double t,
+                std::vector<double>& forces, bool& torqueTaken) {
+  const double size = m.size;
+  auto row = [&](const Plate& p) {
+    const double ym = 0.5 * (p.ya + p.ye) - yM, zm = 0.5 * (p.za + p.ze) - zM;
+    return Vec3{p.ey, p.ez, (ym * p.ez - zm * p.ey) / size};
+  };
+  Mat3 g{};
+  for (const Plate& p : m.plates) {
+    const Vec3 r = row(p);
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) g[i][j] += p.area() * r[i] * r[j];
+    }
+  }
+  Vec3 c{};
+  torqueTaken = SolveSmall(3, g, {vy, vz, t / size}, c);
+  if (!torqueTaken && !SolveSmall(2, g, {vy, vz, 0}, c)) {
+    // All plates parallel: only a force along them is carried.
+    const Plate& p0 = m.plates.front();
+    if (std::abs(vy * p0.ez - vz * p0.ey) > 1e-12 * (std::abs(vy) + std::abs(vz))) return false;
+    double a = 0;
+    for (const Plate& p : m.plates) a += p.area() * (p.ey * p0.ey + p.ez * p0.ez);
+    c = {(vy * p0.ey + vz * p0.ez) / a * p0.ey, (vy * p0.ey + vz * p0.ez) / a * p0.ez, 0};
+  }
+  if (!torqueTaken) c[2] = 0;
+  forces.clear();
+  for (const Plate& p : m.plates) forces.push_back(p.area() * Dot(row(p), c));
+  return true;
+}
+
+// ---------------------------------------------------------------- warping
+
+// The sectorial coordinate about the shear centre at every fibre, made free
+// of N, My and Mz; empty when the walls do not form one open tree.
+std::vector<double> Sectorial(const TsvSection& s, const StripModel& m) {
+  const double tol = 1e-6 * m.size;
+  struct Edge {
+    double ya, za, ye, ze;
+  };
+  std::vector<Edge> edges;
+  for (const Plate& p : m.plates) edges.push_back({p.ya, p.za, p.ye, p.ze});
+  for (const TsvPlate* p : m.links) edges.push_back({p->ya - s.yS, p->za - s.zS, p->ye - s.yS, p->ze - s.zS});
+
+  std::vector<std::pair<double, double>> nodes;
+  auto node = [&](double y, double z) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      if (std::abs(nodes[i].first - y) <= tol && std::abs(nodes[i].second - z) <= tol) return static_cast<int>(i);
+    }
+    nodes.emplace_back(y, z);
+    return static_cast<int>(nodes.size() - 1);
+  };
+  std::vector<std::pair<int, int>> ends;
+  for (const Edge& e : edges) ends.emplace_back(node(e.ya, e.za), node(e.ye, e.ze));
+  if (ends.size() + 1 != nodes.size()) return {};  // a closed cell, or apart
+
+  const double yM = s.yM - s.yS, zM = s.zM - s.zS;
+  std::vector<double> omega(nodes.size(), kInf);
+  omega[0] = 0;
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const auto& [a, b] : ends) {
+      const bool ka = std::isfinite(omega[a]), kb = std::isfinite(omega[b]);
+      if (ka == kb) continue;
+      const int from = ka ? a : b, to = ka ? b : a;
+      const double y1 = nodes[from].first - yM, z1 = nodes[from].second - zM;
+      const double y2 = nodes[to].first - yM, z2 = nodes[to].second - zM;
+      omega[to] = omega[from] + (y1 * z2 - z1 * y2);
+      grown = true;
+    }
+  }
+  for (double w : omega) {
+    if (!std::isfinite(w)) return {};
+  }
+
+  std::vector<double> values;
+  for (const Fibre& f : m.fibres) {
+    if (f.plate >= 0) {
+      const auto [a, b] = ends[f.plate];
+      values.push_back(omega[a] + f.s * (omega[b] - omega[a]));
+    } else {
+      size_t near = 0;
+      for (size_t i = 1; i < nodes.size(); ++i) {
+        if (std::hypot(nodes[i].first - f.y, nodes[i].second - f.z) <
+            std::hypot(nodes[near].first - f.y, nodes[near].second - f.z)) {
+          near = i;
+        }
+      }
+      values.push_back(omega[near]);
+    }
+  }
+  // Remove the part that N, My and Mz would see (least squares on 1, y, z).
+  Mat3 g{};
+  Vec3 r{};
+  for (size_t k = 0; k < m.fibres.size(); ++k) {
+    const Fibre& f = m.fibres[k];
+    const Vec3 basis{1, f.y / m.size, f.z / m.size};
+    for (int i = 0; i < 3; ++i) {
+      r[i] += f.area * basis[i] * values[k];
+      for (int j = 0; j < 3; ++j) g[i][j] += f.area * basis[i] * basis[j];
+    }
+  }
+  Vec3 c{};
+  if (!SolveSmall(3, g, r, c)) return {};
+  for (size_t k = 0; k < m.fibres.size(); ++k) {
+    const Fibre& f = m.fibres[k];
+    values[k] -= c[0] + c[1] * f.y / m.size + c[2] * f.z / m.size;
+  }
+  return values;
+}
+
+// ---------------------------------------------------------------- N, My, Mz
+
+// The largest factor on (N, My, Mz) that fibres of the given strengths carry.
+// By duality it is min Σ w_k·|a_k·n| over n with F·n = 1 (a_k = (1, z, -y),
+// w_k = A_k·f_k): the plastic neutral axis a_k·n = 0 whose fully plastic
+// state gives the least load factor.  The plane F·n = 1 is spanned by two
+// directions p, q; the least value over q for a fixed p-coordinate is a
+// weighted median, and what remains is convex in that coordinate.
+class AxisSearch {
+ public:
+  AxisSearch(const StripModel& m, Vec3 force) {
+    const double s = m.size;
+    for (const Fibre& f : m.fibres) a_.push_back({1, f.z / s, -f.y / s});
+    Vec3 fs{force[0], force[1] / s, force[2] / s};
+    norm_ = std::sqrt(Dot(fs, fs));
+    for (double& x : fs) x /= norm_;
+    f_ = fs;
+    // p, q: an orthonormal pair across f.
+    Vec3 e{0, 0, 0};
+    int k = 0;
+    for (int i = 1; i < 3; ++i) {
+      if (std::abs(f_[i]) < std::abs(f_[k])) k = i;
+    }
+    e[k] = 1;
+    p_ = Cross(f_, e);
+    const double pn = std::sqrt(Dot(p_, p_));
+    for (double& x : p_) x /= pn;
+    q_ = Cross(f_, p_);
+    weights_.resize(a_.size());
+  }
+
+  double Factor(const std::vector<double>& strengths, const StripModel& m) {
+    for (size_t k = 0; k < a_.size(); ++k) weights_[k] = m.fibres[k].area * strengths[k];
+    const double g0 = Along(0);
+    double span = 1;
+    for (int i = 0; i < 40 && (Along(span) < g0 || Along(-span) < g0); ++i) span *= 4;
+    // Golden section on the convex function of the p-coordinate.
+    const double r = 0.5 * (std::sqrt(5.0) - 1);
+    double lo = -span, hi = span;
+    double x1 = hi - r * (hi - lo), x2 = lo + r * (hi - lo);
+    double g1 = Along(x1), g2 = Along(x2);
+    for (int i = 0; i < 200 && hi - lo > 1e-9 * span; ++i) {
+      if (g1 <= g2) {
+        hi = x2, x2 = x1, g2 = g1;
+        x1 = hi - r * (hi - lo), g1 = Along(x1);
+      } else {
+        lo = x1, x1 = x2, g1 = g2;
+        x2 = lo + r * (hi - lo), g2 = Along(x2);
+      }
+    }
+    return std::min({g0, g1, g2}) / norm_;
+  }
+
+ private:
+  static Vec3 Cross(const Vec3& a, const Vec3& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  }
+
+  // min over v of Σ w·|a·(f + u·p + v·q)|.
+  double Along(double u) {
+    Vec3 base;
+    for (int i = 0; i < 3; ++i) base[i] = f_[i] + u * p_[i];
+    points_.clear();
+    double total = 0;
+    for (size_t k = 0; k < a_.size(); ++k) {
+      const double alpha = Dot(a_[k], base), beta = Dot(a_[k], q_);
+      const double w = weights_[k] * std::abs(beta);
+      if (w > 0) {
+        points_.emplace_back(-alpha / beta, w);
+        total += w;
+      }
+    }
+    const double v = points_.empty() ? 0 : WeightedMedian(0.5 * total);
+    double h = 0;
+    for (size_t k = 0; k < a_.size(); ++k) {
+      h += weights_[k] * std::abs(Dot(a_[k], base) + v * Dot(a_[k], q_));
+    }
+    return h;
+  }
+
+  // The point x where the weights of the points below first reach half:
+  // the least of Σ w·|v - x| over v.  Selection, not sorting: linear time.
+  double WeightedMedian(double half) {
+    auto first = points_.begin(), last = points_.end();
+    double below = 0;  // weight of the points left of [first, last)
+    while (last - first > 1) {
+      const auto mid = first + (last - first) / 2;
+      std::nth_element(first, mid, last);
+      double left = below;
+      for (auto it = first; it != mid; ++it) left += it->second;
+      if (left + mid->second < half) {
+        below = left + mid->second;
+        first = mid + 1;
+      } else if (left >= half) {
+        last = mid;
+      } else {
+        return mid->first;
+      }
+    }
+    return first == points_.end() ? points_.back().first : first->first;
+  }
+
+  std::vector<Vec3> a_;
+  std::vector<double> weights_;
+  std::vector<std::pair<double, double>> points_;
+  Vec3 f_{}, p_{}, q_{};
+  double norm_ = 1;
+};
+
+}  // namespace
+
+double TsvGeneralUtilization(const TsvSection& s, double fyd, const TsvLoad& load) {
+  StripModel model;
+  if (!model.Build(s)) return -1;
+  const double tauR = fyd / std::sqrt(3.0);
+  const double yM = s.yM - s.yS, zM = s.zM - s.zS;
+
+  // Shear stresses of the plates at the given forces.
+  double plateTorque = s.closed ? 0 : load.Mx;
+  const double flowTorque = s.closed ? load.Mx + load.Mxs : load.Mxs;
+  std::vector<double> shear;
+  bool torqueTaken = false;
+  if (!SplitShear(model, yM, zM, load.Vy, load.Vz, flowTorque, shear, torqueTaken)) return -1;
+  if (!torqueTaken) plateTorque += flowTorque;
+  double torsionModulus = 0;
+  for (const Plate& p : model.plates) torsionModulus += 0.5 * p.length * p.t * p.t;
+  const double tauTorsion = std::abs(plateTorque) / torsionModulus;
+  std::vector<double> plateTau;
+  double worstTau = 0;
+  for (size_t i = 0; i < model.plates.size(); ++i) {
+    plateTau.push_back(std::abs(shear[i]) / model.plates[i].area() + tauTorsion);
+    worstTau = std::max(worstTau, plateTau.back());
+  }
+
+  // Warping stresses.
+  std::vector<double> warping(model.fibres.size(), 0.0);
+  if (load.Mw != 0) {
+    if (s.closed) return -1;
+    const std::vector<double> omega = Sectorial(s, model);
+    if (omega.empty()) return -1;
+    double inertia = 0, scale = 0;
+    for (size_t k = 0; k < omega.size(); ++k) {
+      inertia += model.fibres[k].area * omega[k] * omega[k];
+      scale += model.fibres[k].area;
+    }
+    scale *= std::pow(model.size, 4);
+    if (!(inertia > 1e-9 * scale)) return -1;  // no resistance to a bimoment
+    for (size_t k = 0; k < omega.size(); ++k) warping[k] = std::abs(load.Mw * omega[k] / inertia);
+  }
+
+  // Fibre strengths at the load factor l, and the factor at which the
+  // first fibre has none left.
+  std::vector<double> fibreTau;
+  for (const Fibre& f : model.fibres) fibreTau.push_back(f.plate >= 0 ? plateTau[f.plate] : worstTau);
+  double limit = kInf;
+  for (size_t k = 0; k < fibreTau.size(); ++k) {
+    const double a = fyd * fibreTau[k] / tauR, b = warping[k];
+    if (a > 0 || b > 0) limit = std::min(limit, fyd / std::sqrt(a * a + b * b));
+  }
+  std::vector<double> strengths(model.fibres.size());
+  auto strengthsAt = [&](double l) {
+    for (size_t k = 0; k < strengths.size(); ++k) {
+      strengths[k] = std::max(0.0, fyd * ShearReduction(l * fibreTau[k], tauR) - l * warping[k]);
+    }
+    return strengths;
+  };
+
+  if (load.N == 0 && load.My == 0 && load.Mz == 0) return UtilizationFromFactor(limit);
+  AxisSearch search(model, {load.N, load.My, load.Mz});
+  if (!std::isfinite(limit)) return UtilizationFromFactor(search.Factor(strengthsAt(0), model));
+  const double factor = LargestFactor(
+      [&](double l) { return search.Factor(strengthsAt(l), model) - l; }, limit);
+  return UtilizationFromFactor(factor);
+}
+
+}  // namespace jqx

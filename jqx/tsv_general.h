@@ -1,0 +1,41 @@
+// The plastic utilisation of any thin-walled section given by its plates
+// (channels, T, Z, angles, hollow sections, sections built from lines).
+//
+// The plates are cut into strips along their length and into two layers
+// across their thickness; fillets are single fibres.  Each plate first
+// takes its shear stress:
+//   - Vy, Vz and a torque T are spread onto the plates as forces along their
+//     centre lines, V_i = A_i·(α·e_y + β·e_z + γ·m_i) (m_i the plate line's
+//     lever about the shear centre), the split with the least Σ V_i²/A_i
+//     that meets the three resultants;  T is Mxs for open sections and
+//     Mx + Mxs for closed ones;
+//   - Mx of an open section (and Mxs where the plates give no lever, as in
+//     angles and T) is plate torsion, an equal shear stress in every plate;
+// and the shear stresses of one plate add up, τ = |V_i|/A_i + τ_torsion.
+// The bimoment Mw of an open section is an elastic warping stress
+// Mw·ω/Σω²dA (ω the sectorial coordinate about the shear centre, made free
+// of N, My and Mz).  Each fibre then has f·sqrt(1 - (τ/τR)²) - |σ_w| left,
+// and the largest factor on N, My and Mz that these fibres carry follows
+// from the plastic neutral axis: by duality it is the least over all axes
+// of Σ A·f_i·|distance| per unit of the force's work, a convex search in
+// two parameters with an exact inner step (a weighted median).
+//
+// Exact (up to the strips) for N, My and Mz together, with the plates'
+// yield reduced for their shear; a lower bound, so on the safe side, for
+// shear (the split above need not be the best one), for torsion (plate
+// torsion, or for closed cells the shear-flow split above, which stays
+// below Bredt's) and for the bimoment (an elastic warping stress).  Closed
+// sections under a bimoment, or a force the plates cannot take at all,
+// give a negative result.
+#pragma once
+
+#include "tsv_load.h"
+#include "tsv_section.h"
+
+namespace jqx {
+
+// The plastic utilisation by the strip model; negative when it cannot be
+// computed (see above).
+double TsvGeneralUtilization(const TsvSection& section, double fyd, const TsvLoad& load);
+
+}  // namespace jqx
