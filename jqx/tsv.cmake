@@ -1,8 +1,10 @@
 # The plastic utilisation of a cross-section (partial internal forces method),
 # kept apart from the profile store so that it builds and tests on its own.
 # Included from jqx/CMakeLists.txt.
-file(GLOB jqx_tsv_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tsv_*.cpp)
-add_library(jqx_tsv STATIC ${jqx_tsv_sources})
+add_library(jqx_tsv STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/tsv_utilization.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tsv_i_section.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tsv_general.cpp)
 target_include_directories(jqx_tsv PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 
 file(GLOB jqx_tsv_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tests/tsv_*_test.cpp)
