@@ -12,7 +12,8 @@ int Ipe300() {
   return p;
 }
 
-// A closed cell with stiffening ribs: 149 plate elements.
+// A closed cell with stiffening ribs: 149 plate elements, the most a steel
+// member takes.
 int ManyPlates() {
   const int p = JQX_PRO_Create();
   const int ribs = 49;
@@ -24,8 +25,9 @@ int ManyPlates() {
   for (int i = 0; i < ribs; ++i) line(i * 2.0, 0, (i + 1) * 2.0, 0, 1.0);  // top plate
   line(0, 0, 0, 40, 1.0);
   line(ribs * 2.0, 0, ribs * 2.0, 40, 1.0);
-  line(0, 40, ribs * 2.0, 40, 1.0);
-  for (int i = 1; i < ribs; ++i) line(i * 2.0, 0, i * 2.0, 3, 0.5);  // ribs under the top plate
+  for (int i = 0; i < ribs; ++i) line(i * 2.0, 40, (i + 1) * 2.0, 40, 1.0);  // bottom plate
+  for (int i = 1; i < ribs; ++i) line(i * 2.0, 0, i * 2.0, 3, 0.5);          // ribs under the top plate
+  line(ribs - 1.0, 40, ribs - 1.0, 37, 0.5);                                 // one on the bottom plate
   return p;
 }
 

@@ -61,7 +61,8 @@ void Record(GeneratedShape& s, double d1, double d2, double h, double b, double 
 // I, channel and Z: a web on y = 0 between two flanges.  side: where each
 // flange points (0 both ways, +1 to +y, -1 to -y).
 bool WebAndFlanges(GeneratedShape& s, int topSide, int bottomSide) {
-  const auto [hw, tw, b1, t1, b2, t2, r] = s.dimensions;
+  const ShapeDimensions& v = s.dimensions;
+  const double hw = v[0], tw = v[1], b1 = v[2], t1 = v[3], b2 = v[4], t2 = v[5], r = v[6];
   const double need1 = topSide == 0 ? tw : tw / 2, need2 = bottomSide == 0 ? tw : tw / 2;
   if (!(hw > 0 && tw > 0 && t1 > 0 && t2 > 0 && b1 > need1 && b2 > need2)) return false;
   Builder g(s);

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     ++lineNo;
     if (line.empty() || line[0] == '#') continue;
     const std::vector<std::string> f = Fields(line);
-    double v[7];
+    double v[7] = {};
     const int code = f.size() >= 4 ? Shape(f, v) : -1;
     const std::string name = f.size() >= 3 ? "\\" + f[1] + "\\" + f[2] : "";
     if (code < 0 || JQX_PRO_Init(profile, 0) != 0 ||

@@ -1,0 +1,43 @@
+// libFuzzer target: wall lines from raw bytes, then calculation, stresses
+// and the queries a steel member makes.  Nothing may crash, and every value
+// reported as a success must be finite.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "JqxReg.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const int p = JQX_PRO_Create();
+  // One wall line per 1 + 10 * 8 bytes; 32 lines at most.
+  constexpr size_t kLine = 1 + 10 * sizeof(double);
+  for (size_t at = 0; at + kLine <= size && at < 32 * kLine; at += kLine) {
+    JqxWallLine l{};
+    l.kind = static_cast<char>(data[at] % 3);
+    std::memcpy(&l.yA, data + at + 1, 10 * sizeof(double));
+    JQX_PRO_AddWLine(p, l);
+  }
+  if (JQX_PRO_Calculate(p) == 1) {
+    JqxSectionValues v;
+    if (JQX_PRO_GetResultTqs(p, 0, &v) != 0) std::abort();
+    const double* all = &v.yMin;
+    for (size_t i = 0; i < sizeof(v) / sizeof(double); ++i)
+      if (!std::isfinite(all[i])) std::abort();
+    const double forces[8] = {10, 5, 5, 1, 3, 3, 1, 1};
+    const int n = JQX_PRO_GetnTqe(p, 0);
+    for (int e = 0; e < n; ++e)
+      for (int fibre = -1; fibre <= 1; ++fibre) {
+        double out[2];
+        if (JQX_PRO_GetSpan(p, 0, e, fibre, 0.5, out, forces) == 1 &&
+            (!std::isfinite(out[0]) || !std::isfinite(out[1])))
+          std::abort();
+      }
+    JqxDrawingPoint points[JQX_MAX_DRAWING_POINTS];
+    int count = 0;
+    JQX_PRO_GetDrawingPoints(p, points, &count);
+    if (count > JQX_MAX_DRAWING_POINTS) std::abort();
+  }
+  JQX_PRO_Delete(p);
+  return 0;
+}
