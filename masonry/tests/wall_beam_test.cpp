@@ -152,7 +152,11 @@ TEST_F(WallNode, FloorReactions) {
   EXPECT_DOUBLE_EQ(Node(*wall, 4.0, 0.0, 10.0, 0.0, 0, 1).R, 40.0);
   // A span ratio of 0.8 shifts nothing; 0.6 shifts load by the end moments.
   EXPECT_DOUBLE_EQ(Node(*wall, 4.0, 5.0, 10.0, 10.0, 2, 2).R, 45.0);
-  EXPECT_NE(Node(*wall, 3.0, 5.0, 10.0, 10.0, 2, 2).R, 40.0);
+  // Spans 3 m and 5 m fixed at their far ends: after one distribution step the
+  // hogging moments are 10.963 (near) and 5.768 (far, carried over) kNm on the
+  // left, 18.755 and 21.872 kNm on the right; statics of each span give
+  // 15 + (10.963 - 5.768)/3 and 25 - (21.872 - 18.755)/5.
+  EXPECT_NEAR(Node(*wall, 3.0, 5.0, 10.0, 10.0, 2, 2).R, 16.7316017 + 24.3766234, 1e-6);
 }
 
 // EN 1996-1-1 Annex C (C.1): the wall moment is reduced by 1 - k/4, k the
