@@ -40,7 +40,7 @@ constexpr int kFeuer = 6;
 
 }  // namespace
 
-C1KombX::C1KombX() : C1Komb(C1KombVariant::MurvexG()) { Init(); }
+C1KombX::C1KombX(const C1KombVariant& variant) : C1Komb(variant) { Init(); }
 
 void C1KombX::AddLoadCase(int id, int kind) { loadCases_.push_back({id, kind}); }
 

@@ -24,7 +24,9 @@ class C1KombX : public C1Komb {
     double fac[kMaxLf] = {};
   };
 
-  C1KombX();
+  // The table size is the embedding build's; a wall build without caller
+  // loads never switches to them and so works as a plain C1Komb.
+  explicit C1KombX(const C1KombVariant& variant = C1KombVariant::MurvexG());
 
   void AddLoadCase(int id, int kind);
   // Switches to the caller's combinations for good.  At most 80 entries are

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "murvex_design.h"
 #include "murvex_error.h"
-#include "text1252.h"
 
 namespace {
 
@@ -214,8 +214,7 @@ void C1MaterialStone::ClearError() { Murvex::MaterialLastError().Clear(); }
 int C1MaterialStone::Start(std::string_view norm, int annex) {
   InitMaterialGroups();
   ClearError();
-  norm_ = platform::ToUpper1252(norm);
-  if (norm_ == "SIA") norm_ = "EC";
+  norm_ = Murvex::NormCode(norm);
   if (norm_ != "EC") SetError(Murvex::IllegalNorm, "ctor");
   annex_ = annex;
   return 1;

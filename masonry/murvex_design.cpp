@@ -4,12 +4,19 @@
 #include <cmath>
 
 #include "murvex_error.h"
+#include "text1252.h"
 
 namespace Murvex {
 
 bool IsNotAnnex1(int iAnnex, int group) {
   if (iAnnex == 0) return true;
   return group >= 1 && group <= 3 && iAnnex >= 2 && iAnnex <= 7;
+}
+
+std::string NormCode(std::string_view norm) {
+  std::string code = platform::ToUpper1252(norm);
+  if (code == "SIA") code = "EC";
+  return code;
 }
 
 void C1MurvexDesign::Fail(int code, const char* method) const {

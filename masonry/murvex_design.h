@@ -5,6 +5,9 @@
 // mechanism.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "murvex_records.h"
 #include "murvex_results.h"
 
@@ -24,6 +27,10 @@ struct SPartialFactors {
 // bending, 3 fire.  True selects the recommended rules (annex codes 0 and
 // 2 to 7), false the rules of annex code 1 (and of unknown codes).
 bool IsNotAnnex1(int iAnnex, int group);
+
+// The norm code as the library keeps it: upper-cased, "SIA" read as "EC".
+// Only "EC" is designed to.
+std::string NormCode(std::string_view norm);
 
 class C1MurvexDesign {
  public:

@@ -177,12 +177,8 @@ struct SLoadCombinationIn {
   double dFactor[kMaxCombinationEntries];
 };
 
-// The load-case record as MURA_SetLoadCase receives it; the combination
-// object's own C1KombX::SLoadCase has this layout.
-struct SLoadCase {
-  std::int32_t id;           // the caller's load-case number, from 0
-  std::int32_t kind;         // 1 to 8
-};
+// The load-case record MURA_SetLoadCase receives is the combination object's
+// own C1KombX::SLoadCase (8 bytes, asserted with it).
 
 #define MURVEX_FIELD_AT(R, f, off) static_assert(offsetof(R, f) == (off), #R "::" #f)
 
@@ -331,10 +327,6 @@ MURVEX_FIELD_AT(SLoadCombinationIn, iKind, 0);
 MURVEX_FIELD_AT(SLoadCombinationIn, n, 4);
 MURVEX_FIELD_AT(SLoadCombinationIn, iLoadCase, 8);
 MURVEX_FIELD_AT(SLoadCombinationIn, dFactor, 88);
-
-static_assert(sizeof(SLoadCase) == 8);
-MURVEX_FIELD_AT(SLoadCase, id, 0);
-MURVEX_FIELD_AT(SLoadCase, kind, 4);
 
 }  // namespace Murvex
 

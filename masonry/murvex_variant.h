@@ -5,24 +5,30 @@
 
 #include <cstring>
 
+#include "c1_komb.h"
 #include "murvex_double_arrays.h"
 
 namespace Murvex {
 
 enum class RecordLayout { Typed, Doubles };
 
+// What the wall object knows of its deliverable.  One wall object serves both:
+// it embeds a C1KombX whose table is sized by `komb`; without caller loads it
+// never switches to caller-given load cases and works as a plain C1Komb.
+struct WallVariant {
+  int mateRows;         // material rows 0 .. mateRows - 1
+  C1KombVariant komb;   // combination table: combinations 1 .. komb.maxKomb - 1
+  bool callerLoads;     // caller-given load cases, combinations, additional loads
+};
+
 struct MurvexGVariant {
   static constexpr RecordLayout kLayout = RecordLayout::Typed;
-  static constexpr int kMateRows = 30;
-  static constexpr int kMaxCombinations = 2499;
-  static constexpr bool kCallerLoads = true;  // load cases, combinations, additional loads
+  static constexpr WallVariant kWall{30, C1KombVariant::MurvexG(), true};
 };
 
 struct MurvexVariant {
   static constexpr RecordLayout kLayout = RecordLayout::Doubles;
-  static constexpr int kMateRows = 20;
-  static constexpr int kMaxCombinations = 1499;
-  static constexpr bool kCallerLoads = false;
+  static constexpr WallVariant kWall{20, C1KombVariant::Murvex(), false};
 };
 
 // Copies a host record in the variant's layout into a typed record; false,

@@ -154,6 +154,35 @@ TEST_F(C1KombXTest, WithoutCombinationsTheObjectGenerates) {
   EXPECT_EQ(k.GetLastKombPtr(3)->Art, 0);
 }
 
+// A build whose wall takes no caller loads embeds the object with its own
+// table and gets exactly the plain object's combinations.
+TEST(C1KombXVariant, WithoutCallerCombinationsItIsThePlainObject) {
+  auto x = std::make_unique<C1KombX>(C1KombVariant::Murvex());
+  auto plain = std::make_unique<C1Komb>(C1KombVariant::Murvex());
+  EXPECT_EQ(x->Variant().maxKomb, 1500);
+  for (C1Komb* k : {static_cast<C1Komb*>(x.get()), plain.get()}) {
+    k->SetEinwirkungKurz(1, 'G', 0, 1, 0, false);
+    k->SetEinwirkungKurz(2, 'Q', 1, 1, 0, false);
+    k->SetEinwirkungKurz(3, 'S', 2, 1, 1, false);
+    k->SetEinwirkungKurz(4, 'S', 2, 1, 1, false);
+    for (int e = 1; e <= 4; ++e) k->SetLastfall(e, 1);
+    k->SetArt1(true), k->SetArt3(true);
+  }
+  ASSERT_EQ(x->Calc(2, 3), 1);
+  ASSERT_EQ(plain->Calc(2, 3), 1);
+  ASSERT_EQ(x->GetLastKombAnz(), plain->GetLastKombAnz());
+  ASSERT_GT(x->GetLastKombAnz(), 4);
+  for (int n = 1; n <= x->GetLastKombAnz(); ++n) {
+    const C1Komb::SLastKomb& a = *x->GetLastKombPtr(n);
+    const C1Komb::SLastKomb& b = *plain->GetLastKombPtr(n);
+    EXPECT_EQ(a.Art, b.Art);
+    EXPECT_EQ(a.Anz, b.Anz);
+    EXPECT_EQ(a.Lf, b.Lf);
+    EXPECT_EQ(a.ga_o, b.ga_o);
+    EXPECT_EQ(a.ksi, b.ksi);
+  }
+}
+
 // Records beyond the tables are refused, not written past them.
 TEST_F(C1KombXTest, RefusesWhatTheTablesCannotHold) {
   struct Case {

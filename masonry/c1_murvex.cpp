@@ -1,0 +1,119 @@
+#include "c1_murvex.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Murvex;
+
+namespace {
+
+template <class R>
+bool IsValid(const R* record) {
+  return record && AllFinite(*record);
+}
+
+template <class R, std::size_t N>
+const R* RowIfSet(const std::array<R, N>& rows, const std::array<bool, N>& set, int row) {
+  if (row < 0 || row >= int(N) || !set[row]) return nullptr;
+  return &rows[row];
+}
+
+}  // namespace
+
+C1Murvex::C1Murvex(const WallVariant& variant, std::string_view norm, int iAnnex, double gM1,
+                   double gM2, double gM3)
+    : variant_(variant), komb_(variant.komb) {
+  variant_.mateRows = std::clamp(variant.mateRows, 0, kMaxMateRows);
+  Init();
+  ClearError();
+  // A factor that is not a number divides nothing soundly either.
+  const bool bFinite = std::isfinite(gM1) && std::isfinite(gM2) && std::isfinite(gM3);
+  if (!bFinite || gM1 < 0.001 || gM2 < 0.001) SetError(IllegalGamma, "ctor");
+  gamma_ = {gM1, gM2, gM3};
+  norm_ = NormCode(norm);
+  if (norm_ != "EC") SetError(IllegalNorm, "ctor");
+  annex_ = iAnnex;
+}
+
+void C1Murvex::Init() {
+  norm_.clear();
+  m4_ = 0;
+  gamma_.gM1 = gamma_.gM2 = 1.0;
+  rowsInUse_ = 0;
+  wall_ = SWallState{};
+  m2_ = 0;
+  m3_ = 1;
+  geomSet_.fill(false);
+  floorSet_.fill(false);
+  mateSet_.fill(false);
+  OpenTrace();
+}
+
+// The trace goes to the null device: nothing is written anywhere.
+void C1Murvex::OpenTrace() { trace_.Open("NUL"); }
+
+void C1Murvex::GetLastError(char* text) { WallLastError().TakeText(text); }
+
+void C1Murvex::ClearError() { WallLastError().Clear(); }
+
+void C1Murvex::SetError(Murvex_ErrNo code, std::string_view method) {
+  RaiseWallError(trace_, code, method);
+}
+
+int C1Murvex::SetGeom(int row, const SGeom* geom) {
+  if (row < 0 || row >= kGeomRows || !IsValid(geom)) SetError(IllegalRow, "SetGeom");
+  geom_[row] = *geom;
+  geomSet_[row] = true;
+  return 1;
+}
+
+int C1Murvex::SetFloor(int row, const SFloor* floor) {
+  if (row < 0 || row >= kFloorRows || !IsValid(floor)) SetError(IllegalRow, "SetFloor");
+  floor_[row] = *floor;
+  floorSet_[row] = true;
+  return 1;
+}
+
+int C1Murvex::SetMate(int row, const SMate* mate) {
+  if (row < 0 || row >= variant_.mateRows || !IsValid(mate)) SetError(IllegalRow, "SetMate");
+  rowsInUse_ = std::max(rowsInUse_, row + 1);
+  mate_[row] = *mate;
+  mateSet_[row] = true;
+  return 1;
+}
+
+int C1Murvex::SetLoadAdditional(const SLoadAdditional* load) {
+  if (!variant_.callerLoads || !load) return 0;
+  const SLoadAdditional& l = *load;
+  for (double v : {l.P, l.q1, l.q2, l.x, l.dLength})
+    if (!std::isfinite(v)) return 0;
+  if (!HasLoad(l)) return 0;
+  additional_.push_back(l);
+  return 1;
+}
+
+const SGeom* C1Murvex::Geom(int row) const { return RowIfSet(geom_, geomSet_, row); }
+const SFloor* C1Murvex::Floor(int row) const { return RowIfSet(floor_, floorSet_, row); }
+
+const SMate* C1Murvex::Mate(int row) const {
+  return row < variant_.mateRows ? RowIfSet(mate_, mateSet_, row) : nullptr;
+}
+
+C1MurvexDesign C1Murvex::Design() {
+  return C1MurvexDesign(gamma_, annex_, system_, wall_.t, wall_.l, trace_);
+}
+
+double C1Murvex::CalcFd(int row, double A, const SInternalForces& forces, bool bReduced) {
+  return Design().CalcFd(Mate(row), A, forces, bReduced);
+}
+
+double C1Murvex::CalcFvd(int row, double A, const SInternalForces& forces, int place, bool bInPlane,
+                         double* fvltd, double* fvkd) {
+  return Design().CalcFvd(Mate(row), A, forces, place, bInPlane, fvltd, fvkd);
+}
+
+double C1Murvex::CalcE(int row, const SInternalForces& forces) {
+  return Design().CalcE(Mate(row), forces);
+}
+
+double C1Murvex::CalcSk(double h, double e) { return Design().CalcSk(h, e); }

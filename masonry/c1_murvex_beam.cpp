@@ -1,0 +1,206 @@
+// Node moments, floor reactions, the wall as a one-span beam, and the
+// eccentricities that limit a wall moment to what its axial force carries.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "c1_exception.h"
+#include "c1_murvex.h"
+#include "c1_traeger.h"
+
+using namespace Murvex;
+
+namespace {
+
+// One member at a node; code of its far end: 0 (or less) free, 1 pinned,
+// 2 or more fixed.
+struct Member {
+  double L;  // m
+  double I;  // cm⁴
+  double E;
+  int code;
+};
+
+// Fixed-end moment denominator, carry-over factor and stiffness factor by the
+// condition of the far end.
+struct FarEnd {
+  double den;
+  double carry;
+  double k;
+};
+
+FarEnd FarEndOf(int code) {
+  if (code <= 0) return {2.0, 0.0, 0.0};
+  if (code == 1) return {8.0, 0.0, 0.75};
+  return {12.0, 0.5, 1.0};
+}
+
+// Bending stiffness EI/L in consistent units (I from cm⁴ to m⁴); a member of
+// length `minL` or less has none.
+double EIOverL(const Member& m, double minL) { return m.L > minL ? m.E * m.I * 1e-8 / m.L : 0.0; }
+
+enum { kUpper, kLower, kLeft, kRight };
+
+// Reduction of the wall moments by the ratio k of floor to wall stiffness,
+// EN 1996-1-1 Annex C: 1 - k/4 with k at most 2 (so at least 0.5).
+double AnnexCFactor(const std::array<Member, 4>& m) {
+  auto n = [](const Member& leg) { return leg.L > 0.01 ? 4.0 : 0.0; };
+  auto nFloor = [](const Member& span) { return span.code > 0 ? span.code + 2.0 : 0.0; };
+  const double floors = nFloor(m[kLeft]) * EIOverL(m[kLeft], 0.001) +
+                        nFloor(m[kRight]) * EIOverL(m[kRight], 0.001);
+  const double legs =
+      n(m[kUpper]) * EIOverL(m[kUpper], 0.001) + n(m[kLower]) * EIOverL(m[kLower], 0.001);
+  double k = floors / legs;
+  if (std::isnan(k) || k > 2.0) k = 2.0;
+  return 1.0 - k / 4.0;
+}
+
+// The extreme field moment of the beam's load case 1 between 0.2 L and 0.8 L
+// from 101 samples: the one of greatest magnitude, with its sign (the last of
+// equal magnitudes), so that a suction load is reported as fully as a
+// pressure load.
+double FieldExtreme(const C1Traeger& beam, double L, double& xAt) {
+  double extreme = 0.0;
+  double magnitude = -1.0;
+  xAt = 0.0;
+  for (int i = 0; i <= 100; ++i) {
+    const double x = i * L / 100;
+    if (x < 0.2 * L || x > 0.8 * L) continue;
+    const double m = beam.Mx(1, x);
+    if (std::fabs(m) >= magnitude) magnitude = std::fabs(m), extreme = m, xAt = x;
+  }
+  return extreme;
+}
+
+}  // namespace
+
+double C1Murvex::CalcExzentrizitaet(double M, double N, bool bLimit) const {
+  double e = std::fabs(N) > 0.001 ? std::fabs(M) * 100.0 / std::fabs(N) : 99999.0;
+  if (!bLimit) return e;
+  e = std::min(e, 0.45 * wall_.t);
+  if (annex_ == 1) e = std::min(e, 0.3333 * wall_.t);
+  return e;
+}
+
+double C1Murvex::CalcMomentAusE(double M, double N, bool bLimit) const {
+  const double NE = std::fabs(N) * 0.01 * CalcExzentrizitaet(M, N, bLimit);
+  return M > 0.0 ? NE : -NE;
+}
+
+int C1Murvex::CalcKnotenMoment(double lUpper, double lLower, double lLeft, double lRight,
+                               double qLeft, double qRight, int codeLeft, int codeRight,
+                               double IUpper, double ILower, double ILeft, double IRight,
+                               double EUpper, double ELower, double ELeft, double ERight,
+                               double Mext, double& zero, double& R, double& MUpper,
+                               double& MLower) const {
+  zero = R = MUpper = MLower = 0.0;
+  // A floor span too short to count is a cantilever.
+  if (lLeft <= 0.01) codeLeft = 0;
+  if (lRight <= 0.01) codeRight = 0;
+  // The wall legs always count as pinned at their far ends.
+  const std::array<Member, 4> m = {{{lUpper, IUpper, EUpper, 1},
+                                    {lLower, ILower, ELower, 1},
+                                    {lLeft, ILeft, ELeft, codeLeft},
+                                    {lRight, IRight, ERight, codeRight}}};
+
+  std::array<double, 4> s{};
+  double S = 0.0;
+  for (int i = 0; i < 4; ++i) {
+    s[i] = m[i].L > 0.0 ? FarEndOf(m[i].code).k * EIOverL(m[i], 0.0) : 0.0;
+    S += s[i];
+  }
+  std::array<double, 4> M0{};
+  M0[kLeft] = -qLeft * lLeft * lLeft / FarEndOf(codeLeft).den;
+  M0[kRight] = qRight * lRight * lRight / FarEndOf(codeRight).den;
+  const double U = M0[kLeft] + M0[kRight] + Mext;
+
+  // One distribution step; without any stiffness nothing is distributed.
+  std::array<double, 4> mu{}, Mi{}, Fi{};
+  for (int i = 0; i < 4; ++i) {
+    mu[i] = S != 0.0 ? s[i] / S : 0.0;
+    Mi[i] = M0[i] - U * mu[i];
+    Fi[i] = (Mi[i] - M0[i]) * FarEndOf(m[i].code).carry - M0[i];
+  }
+
+  // Floor reactions: half the span load, all of it from a span that takes no
+  // moment; unequal spans shift load by their end moments.
+  const bool bUnequal = lLeft > 0.0 && lRight > 0.0 &&
+                        (lLeft / lRight < 0.7 || lRight / lLeft < 0.7);
+  auto reaction = [&](int i, double q, double sign) {
+    const double L = m[i].L;
+    if (L < 0.001) return 0.0;
+    double V = mu[i] == 0.0 ? q * L : q * L / 2.0;
+    if (bUnequal) V += sign * (Fi[i] + Mi[i]) / L;
+    return V;
+  };
+  R = reaction(kLeft, qLeft, -1.0) + reaction(kRight, qRight, +1.0);
+
+  double up = -Mi[kUpper];
+  double low = Mi[kLower];
+  if (annex_ == 1) {
+    const double f = AnnexCFactor(m);
+    up *= f;
+    low *= f;
+  }
+  // The legs take no more than the node's axial force carries at the
+  // admissible eccentricity; the upper leg is given none.
+  MUpper = CalcMomentAusE(up, zero, true);
+  MLower = CalcMomentAusE(low, R, true);
+  return 1;
+}
+
+int C1Murvex::CalcEinfeldTraeger(double L, int code1, int coden, bool bSoften, double q1,
+                                 double q2, double P, double a, double b, double& xField,
+                                 double& MField, double& M1, double& Mn, double& Q1,
+                                 double& Qn) const {
+  xField = MField = M1 = Mn = Q1 = Qn = 0.0;
+  // A degree of fixity stays below 100 %: a full restraint is code 2.
+  code1 = std::max(code1, -99);
+  coden = std::max(coden, -99);
+  try {
+    C1Traeger beam;
+    beam.SetNFeld(1);
+    C1Feld& span = beam.Felder[1];
+    span.SetAnfang(code1 != 0 ? 1 : 0, 0.0);
+    span.SetEnde(coden != 0 ? 1 : 0, 0.0);
+    span.SetLaenge(L);
+    span.SetIy(1000.0);
+    beam.SetE(1000.0);
+    if (bSoften && code1 == 2 && coden == 2) {
+      beam.SetAufl1_Einspanngrad(50.0);
+      beam.SetAufln_Einspanngrad(50.0);
+    } else {
+      if (code1 == 2) beam.SetAufl_1Eingespannt();
+      if (coden == 2) beam.SetAufl_nEingespannt();
+    }
+    if (code1 < 0) beam.SetAufl1_Einspanngrad(-code1);
+    if (coden < 0) beam.SetAufln_Einspanngrad(-coden);
+    beam.Lasten.AddTrapezLast(1, 1, a, b, q1, q2, "", 1, 0);
+    beam.Lasten.AddEinzelLast(1, 1, a, P, "", 1, 0);
+    beam.Calc();
+
+    // End forces just inside the supports, where the beam is defined.
+    const double q1End = beam.Qx(1, 0.001), qnEnd = beam.Qx(1, L - 0.001);
+    const double m1End = beam.Mx(1, 0.001), mnEnd = beam.Mx(1, L - 0.001);
+    double x = 0.0;
+    const double mField = FieldExtreme(beam, L, x);
+    Q1 = q1End, Qn = qnEnd, M1 = m1End, Mn = mnEnd, MField = mField, xField = x;
+  } catch (const C1Exception&) {
+    return 0;
+  }
+  return 1;
+}
+
+double C1Murvex::BaseFixity() const {
+  const SFloor* base = Floor(2);
+  return base ? std::clamp(base->dFixity, 0.0, 100.0) : 0.0;
+}
+
+double C1Murvex::CalcEinspannMoment(double S) const {
+  return S * (BaseFixity() / 100.0) * 0.01 * wall_.t / 3.0;
+}
+
+int C1Murvex::FixityEndCode(int code) const {
+  const double p = std::min(BaseFixity(), 99.0);
+  return p > 1.0 ? -int(p) : code;
+}

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "c1_murvex.h"
+
+using namespace Murvex;
+
+namespace {
+
+struct BeamResult {
+  int ok;
+  double x, Mf, M1, Mn, Q1, Qn;
+};
+
+class WallBeam : public ::testing::Test {
+ protected:
+  std::unique_ptr<C1Murvex> wall =
+      std::make_unique<C1Murvex>(MurvexGVariant::kWall, "EC", 0, 1.5, 1.3, 1.0);
+
+  // Line load q over the whole wall of 3 m, point load P at a.
+  BeamResult Solve(int code1, int coden, double q, double P = 0.0, double a = 0.0,
+                   bool bSoften = false, double L = 3.0) const {
+    BeamResult r{};
+    r.ok = wall->CalcEinfeldTraeger(L, code1, coden, bSoften, q, q, P, a, 0.0, r.x, r.Mf, r.M1,
+                                    r.Mn, r.Q1, r.Qn);
+    return r;
+  }
+};
+
+// Simply supported beam: end shears qL/2, span moment qL²/8 (PL/4 for a
+// central point load).
+TEST_F(WallBeam, PinnedEndsGiveTheSimpleBeamValues) {
+  const BeamResult r = Solve(1, 1, 2.0);
+  EXPECT_EQ(r.ok, 1);
+  EXPECT_NEAR(r.Q1, 3.0, 0.005);
+  EXPECT_NEAR(r.Qn, -3.0, 0.005);
+  EXPECT_NEAR(r.M1, 0.0, 0.005);
+  EXPECT_NEAR(r.Mn, 0.0, 0.005);
+  EXPECT_NEAR(r.Mf, 2.25, 1e-9);
+  EXPECT_NEAR(r.x, 1.5, 1e-9);
+
+  const BeamResult p = Solve(1, 1, 0.0, 4.0, 1.5);
+  EXPECT_NEAR(p.Mf, 3.0, 1e-9);
+}
+
+// Cantilever fixed at its base: base moment -qL²/2, base shear qL.
+TEST_F(WallBeam, CantileverFixedAtTheBase) {
+  const BeamResult r = Solve(2, 0, 2.0);
+  EXPECT_EQ(r.ok, 1);
+  EXPECT_NEAR(r.M1, -9.0, 0.01);
+  EXPECT_NEAR(r.Q1, 6.0, 0.005);
+  EXPECT_NEAR(r.Mn, 0.0, 0.005);
+  EXPECT_NEAR(r.Qn, 0.0, 0.005);
+  // The field extreme is the largest hogging moment of the field, near 0.2 L.
+  EXPECT_LT(r.Mf, -5.5);
+  EXPECT_LT(r.x, 0.7);
+}
+
+// Beam fixed at both ends: end moments -qL²/12, span moment qL²/24.
+TEST_F(WallBeam, FixedEndsAndTheirSofteningToHalfFixity) {
+  const BeamResult r = Solve(2, 2, 2.0);
+  EXPECT_NEAR(r.M1, -1.5, 0.01);
+  EXPECT_NEAR(r.Mn, -1.5, 0.01);
+  EXPECT_NEAR(r.Mf, 0.75, 1e-6);
+
+  const BeamResult soft = Solve(2, 2, 2.0, 0.0, 0.0, true);
+  const BeamResult half = Solve(-50, -50, 2.0);
+  EXPECT_DOUBLE_EQ(soft.M1, half.M1);
+  EXPECT_DOUBLE_EQ(soft.Mn, half.Mn);
+  EXPECT_LT(std::fabs(soft.M1), std::fabs(r.M1) - 0.1);
+  EXPECT_GT(std::fabs(soft.M1), 0.1);
+  // Softening needs both ends fixed.
+  EXPECT_DOUBLE_EQ(Solve(2, 1, 2.0, 0.0, 0.0, true).M1, Solve(2, 1, 2.0).M1);
+}
+
+TEST_F(WallBeam, DegreeOfFixityStaysBelowAHundredPercent) {
+  const BeamResult r99 = Solve(-99, 1, 2.0);
+  for (int code : {-100, -150, -100000}) {
+    const BeamResult r = Solve(code, 1, 2.0);
+    EXPECT_EQ(r.ok, 1);
+    EXPECT_DOUBLE_EQ(r.M1, r99.M1);
+    EXPECT_DOUBLE_EQ(r.Mf, r99.Mf);
+  }
+  EXPECT_LT(r99.M1, -1.0);  // nearly the fixed-end moment -qL²/8 = -2.25
+}
+
+// A suction load on pinned ends is the mirror of a pressure load: -qL²/8,
+// not the smallest sample of the field.
+TEST_F(WallBeam, FieldExtremeOfASuctionLoadIsTheFullSpanMoment) {
+  const BeamResult r = Solve(1, 1, -2.0);
+  EXPECT_NEAR(r.Mf, -2.25, 1e-9);
+  EXPECT_NEAR(r.x, 1.5, 1e-9);
+}
+
+TEST_F(WallBeam, ABeamThatCannotBeSolvedGivesZeros) {
+  for (const BeamResult& r : {Solve(1, 1, 2.0, 0.0, 0.0, false, 0.0),
+                              Solve(1, 1, std::numeric_limits<double>::quiet_NaN())}) {
+    EXPECT_EQ(r.ok, 0);
+    for (double v : {r.x, r.Mf, r.M1, r.Mn, r.Q1, r.Qn}) EXPECT_EQ(v, 0.0);
+  }
+}
+
+class WallNode : public ::testing::Test {
+ protected:
+  struct NodeResult {
+    double zero, R, MUpper, MLower;
+  };
+
+  static std::unique_ptr<C1Murvex> Wall(int annex, double t) {
+    auto wall = std::make_unique<C1Murvex>(MurvexGVariant::kWall, "EC", annex, 1.5, 1.3, 1.0);
+    C1Murvex::SWallState state;
+    state.t = t;
+    wall->SetWallState(state);
+    return wall;
+  }
+
+  // Legs 2 m, I 10000 cm⁴, E 1000; the floors as given.
+  static NodeResult Node(const C1Murvex& wall, double lLeft, double lRight, double qLeft,
+                         double qRight, int codeLeft, int codeRight, double IFloor = 10000.0,
+                         double Mext = 0.0) {
+    NodeResult r{};
+    wall.CalcKnotenMoment(2.0, 2.0, lLeft, lRight, qLeft, qRight, codeLeft, codeRight, 10000.0,
+                          10000.0, IFloor, IFloor, 1000.0, 1000.0, 1000.0, 1000.0, Mext, r.zero,
+                          r.R, r.MUpper, r.MLower);
+    return r;
+  }
+};
+
+TEST_F(WallNode, OneStepOfMomentDistribution) {
+  auto wall = Wall(0, 100.0);
+  // Four equally stiff members (k = 0.75 each): the lower leg takes a quarter
+  // of the left span's fixed-end moment qL²/8 = 5.
+  const NodeResult r = Node(*wall, 2.0, 2.0, 10.0, 0.0, 1, 1);
+  EXPECT_EQ(r.zero, 0.0);
+  EXPECT_DOUBLE_EQ(r.R, 10.0);
+  EXPECT_DOUBLE_EQ(r.MLower, 1.25);
+  EXPECT_EQ(r.MUpper, 0.0);  // the upper leg is given no moment
+
+  // Balanced node: nothing to distribute.
+  const NodeResult b = Node(*wall, 4.0, 4.0, 5.0, 5.0, 2, 2);
+  EXPECT_EQ(b.MLower, 0.0);
+  EXPECT_DOUBLE_EQ(b.R, 20.0);
+}
+
+TEST_F(WallNode, FloorReactions) {
+  auto wall = Wall(0, 100.0);
+  // One span only: half its load, all of it from a cantilever.
+  EXPECT_DOUBLE_EQ(Node(*wall, 4.0, 0.0, 10.0, 0.0, 1, 1).R, 20.0);
+  EXPECT_DOUBLE_EQ(Node(*wall, 4.0, 0.0, 10.0, 0.0, 0, 1).R, 40.0);
+  // A span ratio of 0.8 shifts nothing; 0.6 shifts load by the end moments.
+  EXPECT_DOUBLE_EQ(Node(*wall, 4.0, 5.0, 10.0, 10.0, 2, 2).R, 45.0);
+  // Spans 3 m and 5 m fixed at their far ends: after one distribution step the
+  // hogging moments are 10.963 (near) and 5.768 (far, carried over) kNm on the
+  // left, 18.755 and 21.872 kNm on the right; statics of each span give
+  // 15 + (10.963 - 5.768)/3 and 25 - (21.872 - 18.755)/5.
+  EXPECT_NEAR(Node(*wall, 3.0, 5.0, 10.0, 10.0, 2, 2).R, 16.7316017 + 24.3766234, 1e-6);
+}
+
+// EN 1996-1-1 Annex C (C.1): the wall moment is reduced by 1 - k/4, k the
+// ratio of floor to wall stiffness taken at most 2.
+TEST_F(WallNode, AnnexCodeOneReducesTheWallMoments) {
+  auto annex0 = Wall(0, 100.0);
+  auto annex1 = Wall(1, 100.0);
+  // Pinned floors (n = 3) and legs (n = 4) of equal EI/L: k = 6/8 = 0.75.
+  const double m0 = Node(*annex0, 2.0, 2.0, 10.0, 0.0, 1, 1).MLower;
+  EXPECT_DOUBLE_EQ(Node(*annex1, 2.0, 2.0, 10.0, 0.0, 1, 1).MLower / m0, 0.8125);
+  // Fixed floors (n = 4) three times as stiff: k = 3, taken as 2.
+  const double s0 = Node(*annex0, 2.0, 2.0, 10.0, 0.0, 2, 2, 30000.0).MLower;
+  EXPECT_DOUBLE_EQ(Node(*annex1, 2.0, 2.0, 10.0, 0.0, 2, 2, 30000.0).MLower / s0, 0.5);
+}
+
+TEST_F(WallNode, MomentsAreCappedAtTheAdmissibleEccentricity) {
+  // R = 20 kN, t = 24 cm: at most 20 * 0.45 * 24 / 100 = 2.16 kNm.
+  auto wall = Wall(0, 24.0);
+  EXPECT_DOUBLE_EQ(wall->CalcMomentAusE(3.0, 20.0, true), 2.16);
+  EXPECT_DOUBLE_EQ(wall->CalcMomentAusE(-3.0, 20.0, true), -2.16);
+  EXPECT_DOUBLE_EQ(wall->CalcMomentAusE(1.0, 20.0, true), 1.0);
+  EXPECT_DOUBLE_EQ(Wall(1, 24.0)->CalcMomentAusE(3.0, -20.0, true), 20.0 * 0.3333 * 24.0 / 100.0);
+
+  EXPECT_EQ(wall->CalcExzentrizitaet(1.0, 0.0, false), 99999.0);
+  EXPECT_DOUBLE_EQ(wall->CalcExzentrizitaet(1.0, 0.0, true), 0.45 * 24.0);
+  EXPECT_DOUBLE_EQ(wall->CalcExzentrizitaet(-1.0, -50.0, false), 2.0);
+  EXPECT_EQ(wall->CalcMomentAusE(5.0, 0.0, true), 0.0);
+
+  // At the node: the lower leg's 1.25 kNm against R = 10 kN of a 2 cm wall.
+  const NodeResult r = Node(*Wall(0, 2.0), 2.0, 2.0, 10.0, 0.0, 1, 1);
+  EXPECT_DOUBLE_EQ(r.MLower, 10.0 * 0.45 * 2.0 / 100.0);
+}
+
+TEST_F(WallNode, BaseFixityIsTakenBetweenNoneAndFull) {
+  auto wall = Wall(0, 24.0);
+  EXPECT_EQ(wall->FixityEndCode(2), 2);  // floor row 2 not set
+  EXPECT_EQ(wall->CalcEinspannMoment(100.0), 0.0);
+
+  struct Case {
+    double pB;
+    int code;
+    double moment;  // of S = 100 kN: S * pB/100 * t/3 (t in m)
+  };
+  const Case cases[] = {
+      {50.0, -50, 100.0 * 0.5 * 0.24 / 3.0},  {50.9, -50, 100.0 * 0.509 * 0.24 / 3.0},
+      {100.0, -99, 100.0 * 0.24 / 3.0},       {150.0, -99, 100.0 * 0.24 / 3.0},
+      {1.0, 2, 100.0 * 0.01 * 0.24 / 3.0},    {-50.0, 2, 0.0},
+  };
+  SFloor base{};
+  for (const Case& c : cases) {
+    base.dFixity = c.pB;
+    ASSERT_EQ(wall->SetFloor(2, &base), 1);
+    EXPECT_EQ(wall->FixityEndCode(2), c.code) << c.pB;
+    EXPECT_DOUBLE_EQ(wall->CalcEinspannMoment(100.0), c.moment) << c.pB;
+  }
+}
+
+}  // namespace
