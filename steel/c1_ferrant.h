@@ -136,6 +136,13 @@ class C1Ferrant {
   // recalculation of the profile, it holds none.
   bool HasPlasticValues() const { return plastic_.available; }
 
+  // Divides a plate of a class-4 section into up to four parts across its
+  // width, from end a, each effective or not (w relative to the width);
+  // -> the number of parts, 0 when the plate stays whole.
+  static int SplitEffectiveWidth(bool ba, bool be, const std::string& norm, bool coldFormed,
+                                 double* w, bool* effective, double rho, double psi,
+                                 double sigmaA, double sigmaE);
+
  private:
   struct PlasticValues {
     bool available = false;
