@@ -113,6 +113,60 @@ FRT_API int FRT_iSetBLines(int handle, char curveY, char curveZ);
 FRT_API int FRT_hSetLTBLines(int handle, char curveLT);
 FRT_API int FRT_iSetLTBLines(int handle, char curveLT);
 
+/* ---- Checks and queries of the cross-section ------------------------------
+ * fy: yield strength (N/mm², finite and positive); the checks divide it by
+ * gamma0.  forces: N, Vy, Vz, Mx, My, Mz, Mxs (kN, kNm), Mw (kNm²), all
+ * finite.  A check returns 1, or 0 with the reason in FRT_hGetLastError
+ * ("kIllegalParameter" for a refused strength or a null pointer, "Illegal
+ * InternalForce" for a force that is not finite). */
+
+/* Stresses, utilisations (to fy/gamma0) and width-to-thickness classes of
+ * every plate element and of the section into result, which the member also
+ * keeps.  allowPlasticReserve (nonzero) lets "DIN" use the plastic reserve of
+ * doubly symmetric I-sections. */
+FRT_API int FRT_hCalcElastic(int handle, double fy, FRT_InternalForces* forces,
+                             int allowPlasticReserve, FRT_ResElastic* result);
+FRT_API int FRT_iCalcElastic(int handle, double fy, FRT_InternalForces* forces,
+                             int allowPlasticReserve, FRT_ResElastic* result);
+/* Classification of one element from the normal stresses at the start and
+ * the end of its clear width (three each: fibres -1, 0, +1; N/mm²) under the
+ * normal force N (kN) at the design strength fyd (N/mm²): c/t, the limits of
+ * classes 1, 2 and 3, the class-3 limit raised for the actual stress, and
+ * the web slenderness limit for shear buckling (999999 where none applies).
+ * The double before ct is not read.  0 for an element outside 0 to count-1. */
+FRT_API int FRT_hCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
+                        const double* sigmaEnd, double unused, double* ct, double* limit1,
+                        double* limit2, double* limit3, double* limit3b, double* shearLimit);
+FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
+                        const double* sigmaEnd, double unused, double* ct, double* limit1,
+                        double* limit2, double* limit3, double* limit3b, double* shearLimit);
+/* Plastic utilisation of the forces at fy/gamma0 into *utilisation;
+ * negative when it cannot be computed (bending of a solid rectangle in both
+ * planes, torsion of a solid rectangle). */
+FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
+FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
+/* Npl, Vpl,y, Vpl,z, Mpl,x, Mpl,y, Mpl,z, Mpl,xs (kN, kNm), Mpl,w (kNm²) at
+ * the strength fy itself (no gamma applied) into values[8]; a resistance the
+ * section does not have is 0. */
+FRT_API int FRT_hGetPlasticValues(int handle, double fy, double* values);
+FRT_API int FRT_iGetPlasticValues(int handle, double fy, double* values);
+/* Section values into values[23]: A, Iy, Iz, Iw, phi, It, It of the closed
+ * cells, Iy/zMax, Iy/zMin, Iz/yMax, Iz/yMin (0 where the distance is 0),
+ * yS, zS, 0, phi, yM, zM, yMax, yMin, zMax, zMin, I1, I2. */
+FRT_API int FRT_hGetTqsValues(int handle, double* values);
+FRT_API int FRT_iGetTqsValues(int handle, double* values);
+/* Standard-shape dimensions into dims[11]: centroid y, z, shear centre y, z,
+ * d1, d2, overall depth, b1, t1, b2, t2 (a circular hollow section: d1 the
+ * diameter, d2 the wall); the i form writes four zeros after them (15).  0
+ * for a section built from lines. */
+FRT_API int FRT_hGetDimensions(int handle, double* dims);
+FRT_API int FRT_iGetDimensions(int handle, double* dims);
+/* 1 for a thick-walled section (the solid rectangle), else 0. */
+FRT_API int FRT_hIsDickwandig(int handle);
+FRT_API int FRT_iIsDickwandig(int handle);
+/* The prepared record of plate element `element`; 0 outside 0 to count-1. */
+FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* out);
+
 /* ---- Record functions (a null record is ignored; a Copy onto itself does
  * nothing) ------------------------------------------------------------------ */
 FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r);

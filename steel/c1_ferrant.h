@@ -10,6 +10,7 @@
 
 #include "FerrantRecords.h"
 #include "JqxReg.h"
+#include "elastic_result.h"
 #include "ferrant_errno.h"
 #include "ferrant_traits.h"
 #include "jqx_handles.h"
@@ -41,6 +42,19 @@ void RotateIntoPrincipalAxes(double phi, double s, double c, FRT_InternalForces&
 // symmetric I-section: clear web height hw, web thickness tw, flange width b,
 // flange thickness tf and fillet radius r (cm).
 double RolledITorsionConstant(double hw, double tw, double b, double tf, double r);
+
+// Profile types the checks treat by closed forms.
+inline constexpr int kProfileCHS = 108;
+inline constexpr int kProfileRHS = 109;
+inline constexpr int kProfileAngle = 135;
+inline constexpr int kProfileRolledI = 138;
+inline constexpr int kProfileSolid = 206;
+
+// Indices of the plastic values (and of the forces, N to Mw).
+enum PlasticComponent : int { kN = 0, kVy, kVz, kMx, kMy, kMz, kMxs, kMw };
+
+// The eight forces in JqxReg's order: N, My, Mz, Mw, Vy, Vz, Mx, Mxs.
+std::array<double, 8> JqxForces(const FRT_InternalForces& f);
 
 }  // namespace Ferrant
 
@@ -131,10 +145,89 @@ class C1Ferrant {
   double TopFlangeWidth() const { return topWidth_; }
   double BottomFlangeWidth() const { return bottomWidth_; }
 
-  // Plastic resistances at fy_ref = 235 / gamma0.  The member computes them
-  // on the first request of a check; until then, and after every
-  // recalculation of the profile, it holds none.
+  // ---- Plate buckling coefficients -----------------------------------------
+  // k_sigma of a plate with `kind` supported edges (2 internal, any other an
+  // outstand whose supported edge is the more compressed) at stress ratio
+  // psi, and k_tau at aspect ratio alpha; under "AISC" and "CSA" those
+  // norms' k_sigma from the edge stresses sigmaA, sigmaE.  1.
+  int CalcKSigma(int kind, int i, const std::string& norm, double* kSigma, double* kTau,
+                 double psi, double alpha, double sigmaA, double sigmaE) const;
+
+  // ---- Width-to-thickness classification -----------------------------------
+  // Classifies element i from its edge stresses (N/mm², fibres -1, 0, +1)
+  // into entry i of res and, when it governs, into the summary.  0 for a
+  // thick-walled section (nothing written), else 1.
+  int SetMaxct(int i, const double* start, const double* end, Ferrant::ElasticResultRef res,
+               double N, double fyd) const;
+  // The same for one element into the six outputs (c/t, the limits of
+  // classes 1, 2, 3, the raised class-3 limit, the shear limit).  1.
+  int Calc_ct(int i, const double* start, const double* end, double N, double fyd, double* ct,
+              double* limit1, double* limit2, double* limit3, double* limit4,
+              double* shearLimit) const;
+  // The limits of element i for one fibre with edge stresses sMin <= sMax.
+  int CalcGrenzct(int i, bool freeEdgeMoreCompressed, double* limit1, double* limit2,
+                  double* limit3, double* limit4, double N, double fyd, double sMin,
+                  double sMax) const;
+
+  // ---- Elastic stresses ------------------------------------------------------
+  // Stresses, utilisations and classes of every plate element under the
+  // forces into res, and into the member's stored copy.  1.
+  int CalcElastic(double fy, const FRT_InternalForces* forces, int allowPlasticReserve,
+                  Ferrant::ElasticResultRef res);
+  // Merges one stress point of element i into res.  1.
+  int CalcElementStress(int i, int fibre, double sigma, double tau, Ferrant::ElasticResultRef res,
+                        double xl, double fyd) const;
+  // The DIN plastic reserve of doubly symmetric I-sections; 0 when a warping
+  // force excludes it, else 1.
+  int CheckDinPlasticReserve(const FRT_InternalForces& forces, Ferrant::ElasticResultRef res,
+                             double fyd) const;
+  const Ferrant::ElasticResult& LastElastic() const { return lastElastic_; }
+  // The class the last elastic check found; 0 before any.
+  int GoverningClass() const { return lastElastic_.crossClass; }
+  bool AllowsPlasticReserve() const { return plasticReserve_; }
+
+  // ---- Plastic values ----------------------------------------------------------
+  // Plastic resistances at fy_ref = 235 / gamma0, computed once per profile:
+  // by the Start functions and, failing that, on the first request of a
+  // check.  A recalculation of the profile discards them.
   bool HasPlasticValues() const { return plastic_.available; }
+  // 1 when the plastic values are available, 0 when they cannot be computed.
+  int CalcPlasticValues();
+  // The plastic value of force component k (1 Vy to 7 Mw) at fy_ref, by
+  // scaling a trial force until the plastic utilisation is moderate.
+  double FindPlasticValue(int k) const;
+  double FyRef() const { return plastic_.fyRef; }
+  // Plastic value k (0 Npl to 7 Mpl,w) at fy_ref; 0 while there are none.
+  double PlasticValue(int k) const { return plastic_.values.at(std::size_t(k)); }
+  // The eight plastic values at the strength fy (N/mm²) into values.
+  void GetPlasticValues(double fy, double* values);
+  // Plastic utilisation of the forces at fy / gamma0; negative when it
+  // cannot be computed.
+  double CalcTSV_Util(double fy, const FRT_InternalForces* forces);
+  // Design resistances at the design strength fyd (N/mm²).
+  double GetNplRd(double fyd);
+  double GetVplyRd(double fyd);
+  double GetVplzRd(double fyd);
+  double GetMplyRd(double fyd);
+  // Plastic moments reduced for the axial force N and the shear force V of
+  // the plane (Vz for y, Vy for z), magnitudes.
+  double GetMyRdNV(double fyd, double N, double V);
+  double GetMzRdNV(double fyd, double N, double V);
+  // Plastic or elastic moment by norm and the class of the last elastic check.
+  double GetMyRdEl(double fyd);
+  double GetMzRdEl(double fyd);
+  double GetMyRd(double fyd, double N, double V);
+  double GetMzRd(double fyd, double N, double V);
+
+  // ---- Buckling curves -----------------------------------------------------------
+  // The flexural buckling curve of axis 'y' or 'z' (either case): the letter
+  // the caller set, else the automatic choice for a steel of yield strength
+  // fy (N/mm²).
+  char GetBucklingCurve(char axis, double fy) const;
+  double GetAlpha(char curve) const;
+  // chi at relative slenderness lambdaBar with dAlpha added to the curve's
+  // imperfection factor.  A NaN slenderness: error 15.
+  double CalcChi(char curve, double lambdaBar, double dAlpha) const;
 
   // Divides a plate of a class-4 section into up to four parts across its
   // width, from end a, each effective or not (w relative to the width);
@@ -148,15 +241,6 @@ class C1Ferrant {
     bool available = false;
     double fyRef = 0.0;
     std::array<double, 8> values{};  // Npl, Vpl,y, Vpl,z, Mpl,x, Mpl,y, Mpl,z, Mpl,xs, Mpl,w
-  };
-  // The last elastic result, at the build's capacity.
-  struct StoredElasticResult {
-    int32_t nElements = 0;
-    double utl = 0.0;
-    int32_t crossClass = 0;
-    std::vector<FRT_ResElasticElement> element;
-    FRT_ResElasticElement summary{};
-    std::array<FRT_ResPlace, 3> place{};
   };
 
   explicit C1Ferrant(const Traits& traits);
@@ -176,6 +260,26 @@ class C1Ferrant {
   void FindWebAndFlanges();
   void TraceElements();
   bool IsLink(int i) const { return jqxElements_[std::size_t(i)].link == 1; }
+
+  // Steps of the checks.
+  void EvaluateElement(int i, const std::array<double, 8>& forces, Ferrant::ElasticResultRef res,
+                       double N, double fyd) const;
+  bool FreeEdgeMoreCompressed(int i, double sa, double sb) const;
+  void DinLimits(int i, bool freeEdge, double alpha, double psi, double fyd, double sMin,
+                 double limits[4]) const;
+  void EcLimits(int i, bool freeEdge, double alpha, double psi, double ct, double fyd,
+                double sMin, double sMax, double limits[4]) const;
+  double ShearLimit(double fyd) const;
+  void RequirePlasticValues(const char* method);
+  double DesignValue(int k, double fyd, const char* method);
+  bool ClosedFormPlasticValues(double f);
+  void RolledIPlasticValues(double f);
+  void TracePlasticValues(const char* head);
+  double Scaled(int k, double fyd) const { return plastic_.values[std::size_t(k)] * fyd / plastic_.fyRef; }
+  double ReducedMoment(int moment, int shear, double fyd, double N, double V);
+  bool BendsPlastically() const;
+  double MomentByClass(int moment, double fyd, const char* method);
+  double SolidRectangleUtilisation(double u, const FRT_InternalForces& f, double fyd);
   bool SharesNode(int i, int j) const;
 
   const Traits& traits_;
@@ -216,6 +320,7 @@ class C1Ferrant {
   std::vector<FRT_ElementLagerung> elements_;
   std::vector<JqxElementValues> jqxElements_;
 
-  StoredElasticResult lastElastic_;
+  bool plasticReserve_ = false;
+  Ferrant::ElasticResult lastElastic_;
   std::vector<double> lastValues_;
 };

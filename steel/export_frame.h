@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "c1_ferrant.h"
+#include "check_input.h"
 #include "ferrant_errno.h"
 #include "handle_registry.h"
 
@@ -65,5 +66,30 @@ int GetProfTypFei(const FerrantTraits& traits, Family family, int handle) noexce
 int SetBLines(const FerrantTraits& traits, Family family, int handle, char curveY,
               char curveZ) noexcept;
 int SetLTBLines(const FerrantTraits& traits, Family family, int handle, char curve) noexcept;
+
+// The checks and queries of the cross-section both families share.
+template <class ResElastic>
+int CalcElastic(const FerrantTraits& traits, Family family, int handle, double fy,
+                const FRT_InternalForces* forces, int allowPlasticReserve, ResElastic* res) noexcept {
+  return OnMember(traits, family, handle, "CalcElastic", [&](C1Ferrant& m) {
+    CheckPointer(res, "CalcElastic");
+    return m.CalcElastic(fy, forces, allowPlasticReserve, RefTo(*res));
+  });
+}
+int CalcCt(const FerrantTraits& traits, Family family, int handle, int element, double N,
+           double fyd, const double* sigmaStart, const double* sigmaEnd, double* ct,
+           double* limit1, double* limit2, double* limit3, double* limit3b,
+           double* shearLimit) noexcept;
+int CalcPlastic(const FerrantTraits& traits, Family family, int handle, double fy,
+                const FRT_InternalForces* forces, double* utilisation) noexcept;
+int GetPlasticValues(const FerrantTraits& traits, Family family, int handle, double fy,
+                     double* values) noexcept;
+int GetTqsValues(const FerrantTraits& traits, Family family, int handle, double* values) noexcept;
+// The eleven standard-shape dimensions, then `zeros` further zeros.
+int GetDimensions(const FerrantTraits& traits, Family family, int handle, double* dims,
+                  int zeros) noexcept;
+int IsDickwandig(const FerrantTraits& traits, Family family, int handle) noexcept;
+int GetElementValues(const FerrantTraits& traits, Family family, int handle, int element,
+                     FRT_ElementLagerung* out) noexcept;
 
 }  // namespace Ferrant::frame
