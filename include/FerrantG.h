@@ -167,6 +167,58 @@ FRT_API int FRT_iIsDickwandig(int handle);
 /* The prepared record of plate element `element`; 0 outside 0 to count-1. */
 FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* out);
 
+/* ---- Stability checks -----------------------------------------------------
+ * fy: yield strength (N/mm²); forces as FRT_InternalForces.  The flexural
+ * and the lateral-torsional buckling checks turn Vy, Vz, My and Mz of the
+ * caller's record into the principal axes of the section in place (when the
+ * principal angle is 0.01 rad or more); the caller reads them afterwards.
+ * Each returns 1, or 0 after an error (FRT_hGetLastError); the record then
+ * holds what was written before.  Refused: forces that are not finite
+ * ("Illegal InternalForce"), fy that is not positive, negative lengths and
+ * factors that would divide by zero ("kIllegalParameter"). */
+
+/* Flexural buckling: buckling lengths sky, skz (m) about the principal axes;
+ * moment factors beta_My, beta_Mz ("DIN": beta_M; "EC": C_my, C_mz). */
+FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                              double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
+FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                              double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
+/* Lateral-torsional buckling of I-sections (and hollow sections in the
+ * biaxial case): skz is also the length of lateral-torsional buckling;
+ * beta_lt C_mLT ("EC"); beta0, betaZ the length factors of warping and of
+ * lateral bending (> 0); ksi the moment factor of the ideal moment (> 0,
+ * else "Illegal Ksi"); zp the load ordinate (cm); teta a rotational
+ * restraint (kNm/m per rad, >= 0); n the exponent of the DIN kappa_M (> 0);
+ * Mkiy a given ideal moment (kNm; 0: computed).  0 also when no usable ideal
+ * moment was found (nothing recorded as an error). */
+FRT_API int FRT_hCalcLTBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                                double skz, double beta_My, double beta_Mz, double beta_lt,
+                                double beta0, double betaZ, double ksi, double zp, double teta,
+                                double n, double Mkiy, FRT_ResLTBuckling* res);
+FRT_API int FRT_iCalcLTBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                                double skz, double beta_My, double beta_Mz, double beta_lt,
+                                double beta0, double betaZ, double ksi, double zp, double teta,
+                                double n, double Mkiy, FRT_ResLTBuckling* res);
+/* Plate buckling of every plate element by DIN 18800-3 ("DIN" members
+ * only), over the elements of the last FRT_hCalcElastic: field length a
+ * (cm, above 0.001), k_sigma and k_tau (below 0.01: computed per plate).
+ * The forces are not changed. */
+FRT_API int FRT_hCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
+                                   double sky, double skz, double a, double kSigma, double kTau,
+                                   FRT_ResPlateBuckling* res);
+FRT_API int FRT_iCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
+                                   double sky, double skz, double a, double kSigma, double kTau,
+                                   FRT_ResPlateBuckling* res);
+/* The rotational restraint c (kNm/m per rad) a decking gives a beam: E
+ * (N/mm²) and I (cm^4/m) of the decking, its span a (m) and number of spans,
+ * the connection and distortion stiffnesses cA, cP; a stiffness at or below
+ * 0.001 counts as rigid, and c is 0 when all are.  The member is only
+ * looked up. */
+FRT_API int FRT_hCalcDrehbettung(int handle, double E, double I, double a, int nSpans, double cA,
+                                 double cP, double* c);
+FRT_API int FRT_iCalcDrehbettung(int handle, double E, double I, double a, int nSpans, double cA,
+                                 double cP, double* c);
+
 /* ---- Record functions (a null record is ignored; a Copy onto itself does
  * nothing) ------------------------------------------------------------------ */
 FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r);

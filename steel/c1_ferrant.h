@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "ferrant_errno.h"
 #include "ferrant_traits.h"
 #include "jqx_handles.h"
+#include "ltb_terms.h"
 #include "trace_sink.h"
 
 namespace Ferrant {
@@ -236,12 +239,142 @@ class C1Ferrant {
                                  double* w, bool* effective, double rho, double psi,
                                  double sigmaA, double sigmaE);
 
+  // ---- Flexural buckling (c1_ferrant_buckling.cpp).  Turns the caller's
+  // forces into the principal axes in place; 1 or throws.
+  int Calc_B(double fy, FRT_InternalForces* forces, double sky, double skz, double beta_My,
+             double beta_Mz, FRT_ResBuckling* res);
+
+  // ---- Lateral-torsional buckling (c1_ferrant_lt.cpp).  The twelve
+  // numbers after the forces, as the check's trace prints them.
+  struct LTInputs {
+    double sky, skz;                  // m
+    double beta_My, beta_Mz, beta_lt; // moment factors
+    double beta0, betaZ;              // length factors of warping and lateral bending
+    double ksi;                       // moment distribution factor of the ideal moment
+    double zp;                        // cm, ordinate of the load
+    double teta;                      // kNcm/cm, rotational restraint
+    double n;                         // exponent of the DIN kappa_M
+    double Mkiy;                      // kNm, given ideal moment; 0 computes it
+  };
+  // Turns the caller's forces into the principal axes in place; 1, 0 when no
+  // usable ideal moment was found, or throws.
+  int Calc_LT(double fy, FRT_InternalForces* forces, double sky, double skz, double beta_My,
+              double beta_Mz, double beta_lt, double beta0, double betaZ, double ksi, double zp,
+              double teta, double n, double Mkiy, FRT_ResLTBuckling* res);
+  // c² (cm²) and the shear-centre ordinate (cm) of the length L (cm).
+  int CalcMcrTerms(double L, double beta0, double betaZ, double teta, double* c2, double* zM) const;
+  double CalcLambdaKi(double L, double beta0, double betaZ, double c2, double zM) const;
+  double CalcMki(double ksi, double N, double zp, double c2) const;
+  double CalcChiLT(double lambdaBar, double n, char letter) const;
+  // The letter the caller set, else the norm's choice for a steel of fy.
+  char GetLTBucklingCurve(double fy) const;
+
+  // ---- Plate buckling by the DIN method (c1_ferrant_pb.cpp), over the
+  // elements of the last elastic check.
+  template <class ResPlateBuckling>
+  int Calc_PB(double fy, const FRT_InternalForces* forces, double sky, double skz, double L,
+              double kSigma, double kTau, ResPlateBuckling* res);
+  // sigma and tau (N/mm²) of the largest magnitude at both ends of the
+  // element's clear width; 0 for a link or a field without width.
+  int CalcElementEndStresses(int i, const FRT_InternalForces* forces, double* sigmaA,
+                             double* sigmaE, double* tauA, double* tauE);
+  int Calc_PB_Kappa(int kind, double* kappa, double* kappaTau, double lambdaP, double lambdaTau,
+                    double psi) const;
+
+  // ---- Shear buckling of the web (c1_ferrant_pb.cpp): eta_3 from the
+  // element entries of an elastic result.
+  template <class ResElastic>
+  double Calc_PBSchub(const FRT_InternalForces* forces, const ResElastic* elastic,
+                      double* lambdaW, double* chiW, double fy, double a) {
+    if (!elastic) Ferrant::ThrowErrNo(Ferrant::kIllegalParameter, "Calc_PBSchub");
+    return WebShearBuckling(forces, std::data(elastic->element), elastic->nElements, lambdaW, chiW,
+                            fy, a);
+  }
+
  private:
   struct PlasticValues {
     bool available = false;
     double fyRef = 0.0;
     std::array<double, 8> values{};  // Npl, Vpl,y, Vpl,z, Mpl,x, Mpl,y, Mpl,z, Mpl,xs, Mpl,w
   };
+
+  // Buckling about one principal axis.
+  struct AxisBuckling {
+    char curve = ' ';
+    double lambda = 0.0;     // 100 sk / i
+    double lambdaBar = 0.0;  // lambda / lambda_1
+    double chi = 0.0;
+  };
+  // Columns of the six result arrays of DIN plate buckling.
+  struct PlateBucklingArrays {
+    double* utl;
+    double* kSigma;
+    double* kTau;
+    double* kappaPK;
+    double* kappaK;
+    double* kappaP;
+    int entries;
+  };
+  // One field of DIN plate buckling: in, the field's geometry and stresses;
+  // out, the factors and the utilisation.
+  struct PlateField {
+    int kind = 0;  // supported edges: 1 outstand, 2 internal
+    double c = 0.0, t = 0.0;
+    double sigmaA = 0.0, sigmaE = 0.0, tauA = 0.0, tauE = 0.0;
+    double kSigma = 0.0, kTau = 0.0;
+    double kappaPK = 0.0, kappaK = 0.0, kappaP = 0.0, utl = 0.0;
+  };
+
+  // Shared by the buckling checks (c1_ferrant_stability.cpp).
+  void RequireStabilityInput(const char* method, double fy, const FRT_InternalForces& forces,
+                             std::initializer_list<double> lengths,
+                             std::initializer_list<double> factors) const;
+  double PrincipalIy() const;
+  double PrincipalIz() const;
+  Ferrant::ltb::SectionTerms LTSectionTerms() const;
+  // demand / resistance; a resistance that is gone fails any demand.
+  static double Utilisation(double demand, double resistance);
+  AxisBuckling BucklingOfAxis(char axis, double sk, double fy);
+
+  int Calc_B0(double fy, const FRT_InternalForces* forces, FRT_ResBuckling* res, double sky,
+              double skz, double beta_My, double beta_Mz);
+  int Calc_B1(double fy, const FRT_InternalForces* forces, FRT_ResBuckling* res, double sky,
+              double skz, double beta_My, double beta_Mz);
+  int Calc_B2(double fy, const FRT_InternalForces* forces, FRT_ResBuckling* res, double sky,
+              double skz, double beta_My, double beta_Mz);
+  // The interaction of Part B that flexural buckling runs with lateral-
+  // torsional buckling switched off.
+  FRT_ResLTBuckling InteractionWithoutLT(double fy, const FRT_InternalForces* forces, double sky,
+                                          double skz, double beta_My, double beta_Mz);
+
+  int Calc_LT0(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
+               const LTInputs& in);
+  int Calc_LT1(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
+               const LTInputs& in);
+  int Calc_LT2(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
+               const LTInputs& in);
+  int Calc_LT2Din(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
+                  const LTInputs& in);
+  int Calc_LT2Ec(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
+                 const LTInputs& in);
+  int Calc_Kipp(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
+                const LTInputs& in);
+  // Slenderness of flexural-torsional buckling about z over L = 100 skz and
+  // its ideal load; the ideal moment (0 when none can be had).
+  struct TorsionalBuckling {
+    double c2 = 0.0, lambdaBarK = 0.0, NKi = 0.0;
+  };
+  TorsionalBuckling FlexuralTorsional(double fy, const LTInputs& in, const char* method) const;
+  double IdealMoment(const LTInputs& in, double N, double c2) const;
+  void TraceLTBuckling(const char* name, const FRT_InternalForces* forces,
+                       const FRT_ResLTBuckling* res, double fy, const LTInputs& in);
+
+  int RunPlateBuckling(double fy, const FRT_InternalForces* forces, double sky, double skz,
+                       double L, double kSigma, double kTau, const PlateBucklingArrays& res);
+  int Calc_PB_Field(int i, PlateField& field, double fy, double N, double sky, double skz,
+                    double L);
+  double WebShearBuckling(const FRT_InternalForces* forces, const FRT_ResElasticElement* entries,
+                          int count, double* lambdaW, double* chiW, double fy, double a);
 
   explicit C1Ferrant(const Traits& traits);
   void Init();
@@ -324,3 +457,13 @@ class C1Ferrant {
   Ferrant::ElasticResult lastElastic_;
   std::vector<double> lastValues_;
 };
+
+template <class ResPlateBuckling>
+int C1Ferrant::Calc_PB(double fy, const FRT_InternalForces* forces, double sky, double skz,
+                       double L, double kSigma, double kTau, ResPlateBuckling* res) {
+  if (!res) Ferrant::ThrowErrNo(Ferrant::kIllegalParameter, "Calc_PB");
+  const PlateBucklingArrays arrays{res->utl,     res->kSigma, res->kTau,
+                                   res->kappaPK, res->kappaK, res->kappaP,
+                                   static_cast<int>(std::size(res->utl))};
+  return RunPlateBuckling(fy, forces, sky, skz, L, kSigma, kTau, arrays);
+}

@@ -1,8 +1,11 @@
 #include "export_frame.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string>
+
+#include "rotational_restraint.h"
 
 namespace Ferrant::frame {
 
@@ -145,6 +148,36 @@ int GetElementValues(const FerrantTraits& traits, Family family, int handle, int
     CheckPointer(out, "GetElementValues");
     if (element < 0 || element >= m.ElementCount()) return 0;
     *out = m.Element(element);
+    return 1;
+  });
+}
+
+int CalcBuckling(const FerrantTraits& traits, Family family, int handle, double fy,
+                 FRT_InternalForces* forces, double sky, double skz, double beta_My,
+                 double beta_Mz, FRT_ResBuckling* res) noexcept {
+  return OnMember(traits, family, handle, "Calc_B", [&](C1Ferrant& m) {
+    return m.Calc_B(fy, forces, sky, skz, beta_My, beta_Mz, res);
+  });
+}
+
+int CalcLTBuckling(const FerrantTraits& traits, Family family, int handle, double fy,
+                   FRT_InternalForces* forces, const C1Ferrant::LTInputs& in,
+                   FRT_ResLTBuckling* res) noexcept {
+  return OnMember(traits, family, handle, "Calc_LT", [&](C1Ferrant& m) {
+    return m.Calc_LT(fy, forces, in.sky, in.skz, in.beta_My, in.beta_Mz, in.beta_lt, in.beta0,
+                     in.betaZ, in.ksi, in.zp, in.teta, in.n, in.Mkiy, res);
+  });
+}
+
+int CalcDrehbettung(const FerrantTraits& traits, Family family, int handle, double E, double I,
+                    double a, int nSpans, double cA, double cP, double* c) noexcept {
+  constexpr const char* kName = "CalcDrehbettung";
+  return OnMember(traits, family, handle, kName, [&](C1Ferrant&) {
+    for (double v : {E, I, a, cA, cP}) {
+      if (!std::isfinite(v)) ThrowErrNo(kIllegalParameter, kName);
+    }
+    if (!c) ThrowErrNo(kIllegalParameter, kName);
+    *c = DeckingRotationalRestraint(E, I, a, nSpans, cA, cP);
     return 1;
   });
 }

@@ -91,5 +91,23 @@ int GetDimensions(const FerrantTraits& traits, Family family, int handle, double
 int IsDickwandig(const FerrantTraits& traits, Family family, int handle) noexcept;
 int GetElementValues(const FerrantTraits& traits, Family family, int handle, int element,
                      FRT_ElementLagerung* out) noexcept;
+// The buckling checks both families share.
+int CalcBuckling(const FerrantTraits& traits, Family family, int handle, double fy,
+                 FRT_InternalForces* forces, double sky, double skz, double beta_My,
+                 double beta_Mz, FRT_ResBuckling* res) noexcept;
+int CalcLTBuckling(const FerrantTraits& traits, Family family, int handle, double fy,
+                   FRT_InternalForces* forces, const C1Ferrant::LTInputs& in,
+                   FRT_ResLTBuckling* res) noexcept;
+template <class ResPlateBuckling>
+int CalcPlateBuckling(const FerrantTraits& traits, Family family, int handle, double fy,
+                      const FRT_InternalForces* forces, double sky, double skz, double a,
+                      double kSigma, double kTau, ResPlateBuckling* res) noexcept {
+  return OnMember(traits, family, handle, "Calc_PB", [&](C1Ferrant& m) {
+    return m.Calc_PB(fy, forces, sky, skz, a, kSigma, kTau, res);
+  });
+}
+// The rotational restraint of a decking; the member is only looked up.
+int CalcDrehbettung(const FerrantTraits& traits, Family family, int handle, double E, double I,
+                    double a, int nSpans, double cA, double cP, double* c) noexcept;
 
 }  // namespace Ferrant::frame

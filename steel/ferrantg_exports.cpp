@@ -157,6 +157,49 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
   return frame::GetElementValues(kTraits, kH, handle, element, out);
 }
 
+FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                              double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res) {
+  return frame::CalcBuckling(kTraits, kH, handle, fy, forces, sky, skz, beta_My, beta_Mz, res);
+}
+FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                              double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res) {
+  return frame::CalcBuckling(kTraits, kI, handle, fy, forces, sky, skz, beta_My, beta_Mz, res);
+}
+FRT_API int FRT_hCalcLTBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                                double skz, double beta_My, double beta_Mz, double beta_lt,
+                                double beta0, double betaZ, double ksi, double zp, double teta,
+                                double n, double Mkiy, FRT_ResLTBuckling* res) {
+  return frame::CalcLTBuckling(
+      kTraits, kH, handle, fy, forces,
+      {sky, skz, beta_My, beta_Mz, beta_lt, beta0, betaZ, ksi, zp, teta, n, Mkiy}, res);
+}
+FRT_API int FRT_iCalcLTBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                                double skz, double beta_My, double beta_Mz, double beta_lt,
+                                double beta0, double betaZ, double ksi, double zp, double teta,
+                                double n, double Mkiy, FRT_ResLTBuckling* res) {
+  return frame::CalcLTBuckling(
+      kTraits, kI, handle, fy, forces,
+      {sky, skz, beta_My, beta_Mz, beta_lt, beta0, betaZ, ksi, zp, teta, n, Mkiy}, res);
+}
+FRT_API int FRT_hCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
+                                   double sky, double skz, double a, double kSigma, double kTau,
+                                   FRT_ResPlateBuckling* res) {
+  return frame::CalcPlateBuckling(kTraits, kH, handle, fy, forces, sky, skz, a, kSigma, kTau, res);
+}
+FRT_API int FRT_iCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
+                                   double sky, double skz, double a, double kSigma, double kTau,
+                                   FRT_ResPlateBuckling* res) {
+  return frame::CalcPlateBuckling(kTraits, kI, handle, fy, forces, sky, skz, a, kSigma, kTau, res);
+}
+FRT_API int FRT_hCalcDrehbettung(int handle, double E, double I, double a, int nSpans, double cA,
+                                 double cP, double* c) {
+  return frame::CalcDrehbettung(kTraits, kH, handle, E, I, a, nSpans, cA, cP, c);
+}
+FRT_API int FRT_iCalcDrehbettung(int handle, double E, double I, double a, int nSpans, double cA,
+                                 double cP, double* c) {
+  return frame::CalcDrehbettung(kTraits, kI, handle, E, I, a, nSpans, cA, cP, c);
+}
+
 // Record functions: a null record is ignored.
 FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r) {
   if (r) records::Clear(*r);
