@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "c1_ferrant.h"
 #include "elastic_result.h"
@@ -340,6 +344,39 @@ TEST(WebShearBuckling, EtaThreeOfAnIpe300) {
   EXPECT_EQ(chiW, 1.2);
   EXPECT_THROW(ipe.Calc_PBSchub(&f, elastic.get(), &lambdaW, &chiW, 235.0, 0.0),
                Ferrant::Ferrant_ErrNo);
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(LateralTorsionalBuckling, TraceBlockOfEachCase) {
+  const std::filesystem::path trace =
+      std::filesystem::temp_directory_path() / "steel_lt_trace_test.txt";
+  const int h = FRT_hStart(JQX_STANDARD_DB, "IPE", "IPE 300", "EC", 0, 1.0, 1.0, 1.25, 0.0,
+                           trace.string().c_str());
+  ASSERT_NE(h, 0);
+  FRT_InternalForces f = Forces(0, 60.0);
+  FRT_ResLTBuckling r;
+  ASSERT_EQ(FRT_hCalcLTBuckling(h, kS235, &f, 3, 3, 1, 1, 1, 1, 1, 1, 0, 0, 2, 0, &r), 1);
+  f = Forces(-100, 20.0);
+  ASSERT_EQ(FRT_hCalcLTBuckling(h, kS235, &f, 3, 3, 1, 1, 1, 1, 1, 1, 0, 0, 2, 0, &r), 1);
+  FRT_hClose(h);
+  const std::string text = ReadFile(trace);
+  std::filesystem::remove(trace);
+  EXPECT_NE(text.find("\n" + std::string(81, '-') + "\nBiegedrillknicken Calc_Kipp\n"
+                      "N=      0.00,  My=     60.00,  Mz=      0.00,  fyk=  235.00\n"),
+            std::string::npos);
+  // Axial force with My under "EC": the interaction's block, then the case's.
+  const std::size_t lt2 = text.find("Biegedrillknicken Calc_LT2");
+  ASSERT_NE(lt2, std::string::npos);
+  EXPECT_NE(text.find("Biegedrillknicken Calc_LT1", lt2), std::string::npos);
+  EXPECT_NE(text.find("Knicklinie=b,  lambda_K="), std::string::npos);
 }
 
 }  // namespace
