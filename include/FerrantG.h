@@ -113,6 +113,112 @@ FRT_API int FRT_iSetBLines(int handle, char curveY, char curveZ);
 FRT_API int FRT_hSetLTBLines(int handle, char curveLT);
 FRT_API int FRT_iSetLTBLines(int handle, char curveLT);
 
+/* ---- Checks and queries of the cross-section ------------------------------
+ * fy: yield strength (N/mm², finite and positive); the checks divide it by
+ * gamma0.  forces: N, Vy, Vz, Mx, My, Mz, Mxs (kN, kNm), Mw (kNm²), all
+ * finite.  A check returns 1, or 0 with the reason in FRT_hGetLastError
+ * ("kIllegalParameter" for a refused strength or a null pointer, "Illegal
+ * InternalForce" for a force that is not finite). */
+
+/* Stresses, utilisations (to fy/gamma0) and width-to-thickness classes of
+ * every plate element and of the section into result, which the member also
+ * keeps.  allowPlasticReserve (nonzero) lets "DIN" use the plastic reserve of
+ * doubly symmetric I-sections. */
+FRT_API int FRT_hCalcElastic(int handle, double fy, FRT_InternalForces* forces,
+                             int allowPlasticReserve, FRT_ResElastic* result);
+FRT_API int FRT_iCalcElastic(int handle, double fy, FRT_InternalForces* forces,
+                             int allowPlasticReserve, FRT_ResElastic* result);
+/* Classification of one element from the normal stresses at the start and
+ * the end of its clear width (three each: fibres -1, 0, +1; N/mm²) under the
+ * normal force N (kN) at the design strength fyd (N/mm²): c/t, the limits of
+ * classes 1, 2 and 3, the class-3 limit raised for the actual stress, and
+ * the web slenderness limit for shear buckling (999999 where none applies).
+ * The double before ct is not read.  0 for an element outside 0 to count-1. */
+FRT_API int FRT_hCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
+                        const double* sigmaEnd, double unused, double* ct, double* limit1,
+                        double* limit2, double* limit3, double* limit3b, double* shearLimit);
+FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
+                        const double* sigmaEnd, double unused, double* ct, double* limit1,
+                        double* limit2, double* limit3, double* limit3b, double* shearLimit);
+/* Plastic utilisation of the forces at fy/gamma0 into *utilisation;
+ * negative when it cannot be computed (bending of a solid rectangle in both
+ * planes, torsion of a solid rectangle). */
+FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
+FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
+/* Npl, Vpl,y, Vpl,z, Mpl,x, Mpl,y, Mpl,z, Mpl,xs (kN, kNm), Mpl,w (kNm²) at
+ * the strength fy itself (no gamma applied) into values[8]; a resistance the
+ * section does not have is 0. */
+FRT_API int FRT_hGetPlasticValues(int handle, double fy, double* values);
+FRT_API int FRT_iGetPlasticValues(int handle, double fy, double* values);
+/* Section values into values[23]: A, Iy, Iz, Iw, phi, It, It of the closed
+ * cells, Iy/zMax, Iy/zMin, Iz/yMax, Iz/yMin (0 where the distance is 0),
+ * yS, zS, 0, phi, yM, zM, yMax, yMin, zMax, zMin, I1, I2. */
+FRT_API int FRT_hGetTqsValues(int handle, double* values);
+FRT_API int FRT_iGetTqsValues(int handle, double* values);
+/* Standard-shape dimensions into dims[11]: centroid y, z, shear centre y, z,
+ * d1, d2, overall depth, b1, t1, b2, t2 (a circular hollow section: d1 the
+ * diameter, d2 the wall); the i form writes four zeros after them (15).  0
+ * for a section built from lines. */
+FRT_API int FRT_hGetDimensions(int handle, double* dims);
+FRT_API int FRT_iGetDimensions(int handle, double* dims);
+/* 1 for a thick-walled section (the solid rectangle), else 0. */
+FRT_API int FRT_hIsDickwandig(int handle);
+FRT_API int FRT_iIsDickwandig(int handle);
+/* The prepared record of plate element `element`; 0 outside 0 to count-1. */
+FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* out);
+
+/* ---- Stability checks -----------------------------------------------------
+ * fy: yield strength (N/mm²); forces as FRT_InternalForces.  The flexural
+ * and the lateral-torsional buckling checks turn Vy, Vz, My and Mz of the
+ * caller's record into the principal axes of the section in place (when the
+ * principal angle is 0.01 rad or more); the caller reads them afterwards.
+ * Each returns 1, or 0 after an error (FRT_hGetLastError); the record then
+ * holds what was written before.  Refused: forces that are not finite
+ * ("Illegal InternalForce"), fy that is not positive, negative lengths and
+ * factors that would divide by zero ("kIllegalParameter"). */
+
+/* Flexural buckling: buckling lengths sky, skz (m) about the principal axes;
+ * moment factors beta_My, beta_Mz ("DIN": beta_M; "EC": C_my, C_mz). */
+FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                              double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
+FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                              double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
+/* Lateral-torsional buckling of I-sections (and hollow sections in the
+ * biaxial case): skz is also the length of lateral-torsional buckling;
+ * beta_lt C_mLT ("EC"); beta0, betaZ the length factors of warping and of
+ * lateral bending (> 0); ksi the moment factor of the ideal moment (> 0,
+ * else "Illegal Ksi"); zp the load ordinate (cm); teta a rotational
+ * restraint (kNm/m per rad, >= 0); n the exponent of the DIN kappa_M (> 0);
+ * Mkiy a given ideal moment (kNm; 0: computed).  0 also when no usable ideal
+ * moment was found (nothing recorded as an error). */
+FRT_API int FRT_hCalcLTBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                                double skz, double beta_My, double beta_Mz, double beta_lt,
+                                double beta0, double betaZ, double ksi, double zp, double teta,
+                                double n, double Mkiy, FRT_ResLTBuckling* res);
+FRT_API int FRT_iCalcLTBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                                double skz, double beta_My, double beta_Mz, double beta_lt,
+                                double beta0, double betaZ, double ksi, double zp, double teta,
+                                double n, double Mkiy, FRT_ResLTBuckling* res);
+/* Plate buckling of every plate element by DIN 18800-3 ("DIN" members
+ * only), over the elements of the last FRT_hCalcElastic: field length a
+ * (cm, above 0.001), k_sigma and k_tau (below 0.01: computed per plate).
+ * The forces are not changed. */
+FRT_API int FRT_hCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
+                                   double sky, double skz, double a, double kSigma, double kTau,
+                                   FRT_ResPlateBuckling* res);
+FRT_API int FRT_iCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
+                                   double sky, double skz, double a, double kSigma, double kTau,
+                                   FRT_ResPlateBuckling* res);
+/* The rotational restraint c (kNm/m per rad) a decking gives a beam: E
+ * (N/mm²) and I (cm^4/m) of the decking, its span a (m) and number of spans,
+ * the connection and distortion stiffnesses cA, cP; a stiffness at or below
+ * 0.001 counts as rigid, and c is 0 when all are.  The member is only
+ * looked up. */
+FRT_API int FRT_hCalcDrehbettung(int handle, double E, double I, double a, int nSpans, double cA,
+                                 double cP, double* c);
+FRT_API int FRT_iCalcDrehbettung(int handle, double E, double I, double a, int nSpans, double cA,
+                                 double cP, double* c);
+
 /* ---- Record functions (a null record is ignored; a Copy onto itself does
  * nothing) ------------------------------------------------------------------ */
 FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r);

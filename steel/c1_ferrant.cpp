@@ -96,7 +96,7 @@ C1Ferrant::C1Ferrant(const Traits& traits, int profile, const char* norm, int n,
   name_ = name;
   OpenTrace();
   PrepareCalculation();
-  // The plastic values are computed on the first request of a check.
+  if (!effective_) CalcPlasticValues();
 }
 
 C1Ferrant::C1Ferrant(const Traits& traits, const char* norm, int n, double gamma0, double gamma1,
@@ -146,6 +146,7 @@ void C1Ferrant::Init() {
   const std::size_t entries = std::size_t(traits_.maxElements) + 1;
   elements_.assign(entries, FRT_ElementLagerung{});
   jqxElements_.clear();
+  plasticReserve_ = false;
   lastElastic_ = {};
   lastElastic_.element.assign(entries, FRT_ResElasticElement{});
   lastValues_.clear();
@@ -204,6 +205,7 @@ void C1Ferrant::Calculate() {
   // Resistances of the previous profile must not survive it.
   plastic_ = {};
   PrepareCalculation();
+  CalcPlasticValues();
 }
 
 void C1Ferrant::AddLine(int kind, double yA, double zA, double yE, double zE, double ta,

@@ -5,14 +5,18 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "FerrantRecords.h"
 #include "JqxReg.h"
+#include "elastic_result.h"
 #include "ferrant_errno.h"
 #include "ferrant_traits.h"
 #include "jqx_handles.h"
+#include "ltb_terms.h"
 #include "trace_sink.h"
 
 namespace Ferrant {
@@ -41,6 +45,19 @@ void RotateIntoPrincipalAxes(double phi, double s, double c, FRT_InternalForces&
 // symmetric I-section: clear web height hw, web thickness tw, flange width b,
 // flange thickness tf and fillet radius r (cm).
 double RolledITorsionConstant(double hw, double tw, double b, double tf, double r);
+
+// Profile types the checks treat by closed forms.
+inline constexpr int kProfileCHS = 108;
+inline constexpr int kProfileRHS = 109;
+inline constexpr int kProfileAngle = 135;
+inline constexpr int kProfileRolledI = 138;
+inline constexpr int kProfileSolid = 206;
+
+// Indices of the plastic values (and of the forces, N to Mw).
+enum PlasticComponent : int { kN = 0, kVy, kVz, kMx, kMy, kMz, kMxs, kMw };
+
+// The eight forces in JqxReg's order: N, My, Mz, Mw, Vy, Vz, Mx, Mxs.
+std::array<double, 8> JqxForces(const FRT_InternalForces& f);
 
 }  // namespace Ferrant
 
@@ -131,10 +148,148 @@ class C1Ferrant {
   double TopFlangeWidth() const { return topWidth_; }
   double BottomFlangeWidth() const { return bottomWidth_; }
 
-  // Plastic resistances at fy_ref = 235 / gamma0.  The member computes them
-  // on the first request of a check; until then, and after every
-  // recalculation of the profile, it holds none.
+  // ---- Plate buckling coefficients -----------------------------------------
+  // k_sigma of a plate with `kind` supported edges (2 internal, any other an
+  // outstand whose supported edge is the more compressed) at stress ratio
+  // psi, and k_tau at aspect ratio alpha; under "AISC" and "CSA" those
+  // norms' k_sigma from the edge stresses sigmaA, sigmaE.  1.
+  int CalcKSigma(int kind, int i, const std::string& norm, double* kSigma, double* kTau,
+                 double psi, double alpha, double sigmaA, double sigmaE) const;
+
+  // ---- Width-to-thickness classification -----------------------------------
+  // Classifies element i from its edge stresses (N/mm², fibres -1, 0, +1)
+  // into entry i of res and, when it governs, into the summary.  0 for a
+  // thick-walled section (nothing written), else 1.
+  int SetMaxct(int i, const double* start, const double* end, Ferrant::ElasticResultRef res,
+               double N, double fyd) const;
+  // The same for one element into the six outputs (c/t, the limits of
+  // classes 1, 2, 3, the raised class-3 limit, the shear limit).  1.
+  int Calc_ct(int i, const double* start, const double* end, double N, double fyd, double* ct,
+              double* limit1, double* limit2, double* limit3, double* limit4,
+              double* shearLimit) const;
+  // The limits of element i for one fibre with edge stresses sMin <= sMax.
+  int CalcGrenzct(int i, bool freeEdgeMoreCompressed, double* limit1, double* limit2,
+                  double* limit3, double* limit4, double N, double fyd, double sMin,
+                  double sMax) const;
+
+  // ---- Elastic stresses ------------------------------------------------------
+  // Stresses, utilisations and classes of every plate element under the
+  // forces into res, and into the member's stored copy.  1.
+  int CalcElastic(double fy, const FRT_InternalForces* forces, int allowPlasticReserve,
+                  Ferrant::ElasticResultRef res);
+  // Merges one stress point of element i into res.  1.
+  int CalcElementStress(int i, int fibre, double sigma, double tau, Ferrant::ElasticResultRef res,
+                        double xl, double fyd) const;
+  // The DIN plastic reserve of doubly symmetric I-sections; 0 when a warping
+  // force excludes it, else 1.
+  int CheckDinPlasticReserve(const FRT_InternalForces& forces, Ferrant::ElasticResultRef res,
+                             double fyd) const;
+  const Ferrant::ElasticResult& LastElastic() const { return lastElastic_; }
+  // The class the last elastic check found; 0 before any.
+  int GoverningClass() const { return lastElastic_.crossClass; }
+  bool AllowsPlasticReserve() const { return plasticReserve_; }
+
+  // ---- Plastic values ----------------------------------------------------------
+  // Plastic resistances at fy_ref = 235 / gamma0, computed once per profile:
+  // by the Start functions and, failing that, on the first request of a
+  // check.  A recalculation of the profile discards them.
   bool HasPlasticValues() const { return plastic_.available; }
+  // 1 when the plastic values are available, 0 when they cannot be computed.
+  int CalcPlasticValues();
+  // The plastic value of force component k (1 Vy to 7 Mw) at fy_ref, by
+  // scaling a trial force until the plastic utilisation is moderate.
+  double FindPlasticValue(int k) const;
+  double FyRef() const { return plastic_.fyRef; }
+  // Plastic value k (0 Npl to 7 Mpl,w) at fy_ref; 0 while there are none.
+  double PlasticValue(int k) const { return plastic_.values.at(std::size_t(k)); }
+  // The eight plastic values at the strength fy (N/mm²) into values.
+  void GetPlasticValues(double fy, double* values);
+  // Plastic utilisation of the forces at fy / gamma0; negative when it
+  // cannot be computed.
+  double CalcTSV_Util(double fy, const FRT_InternalForces* forces);
+  // Design resistances at the design strength fyd (N/mm²).
+  double GetNplRd(double fyd);
+  double GetVplyRd(double fyd);
+  double GetVplzRd(double fyd);
+  double GetMplyRd(double fyd);
+  // Plastic moments reduced for the axial force N and the shear force V of
+  // the plane (Vz for y, Vy for z), magnitudes.
+  double GetMyRdNV(double fyd, double N, double V);
+  double GetMzRdNV(double fyd, double N, double V);
+  // Plastic or elastic moment by norm and the class of the last elastic check.
+  double GetMyRdEl(double fyd);
+  double GetMzRdEl(double fyd);
+  double GetMyRd(double fyd, double N, double V);
+  double GetMzRd(double fyd, double N, double V);
+
+  // ---- Buckling curves -----------------------------------------------------------
+  // The flexural buckling curve of axis 'y' or 'z' (either case): the letter
+  // the caller set, else the automatic choice for a steel of yield strength
+  // fy (N/mm²).
+  char GetBucklingCurve(char axis, double fy) const;
+  double GetAlpha(char curve) const;
+  // chi at relative slenderness lambdaBar with dAlpha added to the curve's
+  // imperfection factor.  A NaN slenderness: error 15.
+  double CalcChi(char curve, double lambdaBar, double dAlpha) const;
+
+  // Divides a plate of a class-4 section into up to four parts across its
+  // width, from end a, each effective or not (w relative to the width);
+  // -> the number of parts, 0 when the plate stays whole.
+  static int SplitEffectiveWidth(bool ba, bool be, const std::string& norm, bool coldFormed,
+                                 double* w, bool* effective, double rho, double psi,
+                                 double sigmaA, double sigmaE);
+
+  // ---- Flexural buckling (c1_ferrant_buckling.cpp).  Turns the caller's
+  // forces into the principal axes in place; 1 or throws.
+  int Calc_B(double fy, FRT_InternalForces* forces, double sky, double skz, double beta_My,
+             double beta_Mz, FRT_ResBuckling* res);
+
+  // ---- Lateral-torsional buckling (c1_ferrant_lt.cpp).  The twelve
+  // numbers after the forces, as the check's trace prints them.
+  struct LTInputs {
+    double sky, skz;                  // m
+    double beta_My, beta_Mz, beta_lt; // moment factors
+    double beta0, betaZ;              // length factors of warping and lateral bending
+    double ksi;                       // moment distribution factor of the ideal moment
+    double zp;                        // cm, ordinate of the load
+    double teta;                      // kNcm/cm, rotational restraint
+    double n;                         // exponent of the DIN kappa_M
+    double Mkiy;                      // kNm, given ideal moment; 0 computes it
+  };
+  // Turns the caller's forces into the principal axes in place; 1, 0 when no
+  // usable ideal moment was found, or throws.
+  int Calc_LT(double fy, FRT_InternalForces* forces, double sky, double skz, double beta_My,
+              double beta_Mz, double beta_lt, double beta0, double betaZ, double ksi, double zp,
+              double teta, double n, double Mkiy, FRT_ResLTBuckling* res);
+  // c² (cm²) and the shear-centre ordinate (cm) of the length L (cm).
+  int CalcMcrTerms(double L, double beta0, double betaZ, double teta, double* c2, double* zM) const;
+  double CalcLambdaKi(double L, double beta0, double betaZ, double c2, double zM) const;
+  double CalcMki(double ksi, double N, double zp, double c2) const;
+  double CalcChiLT(double lambdaBar, double n, char letter) const;
+  // The letter the caller set, else the norm's choice for a steel of fy.
+  char GetLTBucklingCurve(double fy) const;
+
+  // ---- Plate buckling by the DIN method (c1_ferrant_pb.cpp), over the
+  // elements of the last elastic check.
+  template <class ResPlateBuckling>
+  int Calc_PB(double fy, const FRT_InternalForces* forces, double sky, double skz, double L,
+              double kSigma, double kTau, ResPlateBuckling* res);
+  // sigma and tau (N/mm²) of the largest magnitude at both ends of the
+  // element's clear width; 0 for a link or a field without width.
+  int CalcElementEndStresses(int i, const FRT_InternalForces* forces, double* sigmaA,
+                             double* sigmaE, double* tauA, double* tauE);
+  int Calc_PB_Kappa(int kind, double* kappa, double* kappaTau, double lambdaP, double lambdaTau,
+                    double psi) const;
+
+  // ---- Shear buckling of the web (c1_ferrant_pb.cpp): eta_3 from the
+  // element entries of an elastic result.
+  template <class ResElastic>
+  double Calc_PBSchub(const FRT_InternalForces* forces, const ResElastic* elastic,
+                      double* lambdaW, double* chiW, double fy, double a) {
+    if (!elastic) Ferrant::ThrowErrNo(Ferrant::kIllegalParameter, "Calc_PBSchub");
+    return WebShearBuckling(forces, std::data(elastic->element), elastic->nElements, lambdaW, chiW,
+                            fy, a);
+  }
 
  private:
   struct PlasticValues {
@@ -142,15 +297,84 @@ class C1Ferrant {
     double fyRef = 0.0;
     std::array<double, 8> values{};  // Npl, Vpl,y, Vpl,z, Mpl,x, Mpl,y, Mpl,z, Mpl,xs, Mpl,w
   };
-  // The last elastic result, at the build's capacity.
-  struct StoredElasticResult {
-    int32_t nElements = 0;
-    double utl = 0.0;
-    int32_t crossClass = 0;
-    std::vector<FRT_ResElasticElement> element;
-    FRT_ResElasticElement summary{};
-    std::array<FRT_ResPlace, 3> place{};
+
+  // Buckling about one principal axis.
+  struct AxisBuckling {
+    char curve = ' ';
+    double lambda = 0.0;     // 100 sk / i
+    double lambdaBar = 0.0;  // lambda / lambda_1
+    double chi = 0.0;
   };
+  // Columns of the six result arrays of DIN plate buckling.
+  struct PlateBucklingArrays {
+    double* utl;
+    double* kSigma;
+    double* kTau;
+    double* kappaPK;
+    double* kappaK;
+    double* kappaP;
+    int entries;
+  };
+  // One field of DIN plate buckling: in, the field's geometry and stresses;
+  // out, the factors and the utilisation.
+  struct PlateField {
+    int kind = 0;  // supported edges: 1 outstand, 2 internal
+    double c = 0.0, t = 0.0;
+    double sigmaA = 0.0, sigmaE = 0.0, tauA = 0.0, tauE = 0.0;
+    double kSigma = 0.0, kTau = 0.0;
+    double kappaPK = 0.0, kappaK = 0.0, kappaP = 0.0, utl = 0.0;
+  };
+
+  // Shared by the buckling checks (c1_ferrant_stability.cpp).
+  void RequireStabilityInput(const char* method, double fy, const FRT_InternalForces& forces,
+                             std::initializer_list<double> lengths,
+                             std::initializer_list<double> factors) const;
+  double PrincipalIy() const;
+  double PrincipalIz() const;
+  Ferrant::ltb::SectionTerms LTSectionTerms() const;
+  // demand / resistance; a resistance that is gone fails any demand.
+  static double Utilisation(double demand, double resistance);
+  AxisBuckling BucklingOfAxis(char axis, double sk, double fy);
+
+  int Calc_B0(double fy, const FRT_InternalForces* forces, FRT_ResBuckling* res, double sky,
+              double skz, double beta_My, double beta_Mz);
+  int Calc_B1(double fy, const FRT_InternalForces* forces, FRT_ResBuckling* res, double sky,
+              double skz, double beta_My, double beta_Mz);
+  int Calc_B2(double fy, const FRT_InternalForces* forces, FRT_ResBuckling* res, double sky,
+              double skz, double beta_My, double beta_Mz);
+  // The interaction of Part B that flexural buckling runs with lateral-
+  // torsional buckling switched off.
+  FRT_ResLTBuckling InteractionWithoutLT(double fy, const FRT_InternalForces* forces, double sky,
+                                          double skz, double beta_My, double beta_Mz);
+
+  int Calc_LT0(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
+               const LTInputs& in);
+  int Calc_LT1(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
+               const LTInputs& in);
+  int Calc_LT2(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
+               const LTInputs& in);
+  int Calc_LT2Din(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
+                  const LTInputs& in);
+  int Calc_LT2Ec(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
+                 const LTInputs& in);
+  int Calc_Kipp(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
+                const LTInputs& in);
+  // Slenderness of flexural-torsional buckling about z over L = 100 skz and
+  // its ideal load; the ideal moment (0 when none can be had).
+  struct TorsionalBuckling {
+    double c2 = 0.0, lambdaBarK = 0.0, NKi = 0.0;
+  };
+  TorsionalBuckling FlexuralTorsional(double fy, const LTInputs& in, const char* method) const;
+  double IdealMoment(const LTInputs& in, double N, double c2) const;
+  void TraceLTBuckling(const char* name, const FRT_InternalForces* forces,
+                       const FRT_ResLTBuckling* res, double fy, const LTInputs& in);
+
+  int RunPlateBuckling(double fy, const FRT_InternalForces* forces, double sky, double skz,
+                       double L, double kSigma, double kTau, const PlateBucklingArrays& res);
+  int Calc_PB_Field(int i, PlateField& field, double fy, double N, double sky, double skz,
+                    double L);
+  double WebShearBuckling(const FRT_InternalForces* forces, const FRT_ResElasticElement* entries,
+                          int count, double* lambdaW, double* chiW, double fy, double a);
 
   explicit C1Ferrant(const Traits& traits);
   void Init();
@@ -169,6 +393,26 @@ class C1Ferrant {
   void FindWebAndFlanges();
   void TraceElements();
   bool IsLink(int i) const { return jqxElements_[std::size_t(i)].link == 1; }
+
+  // Steps of the checks.
+  void EvaluateElement(int i, const std::array<double, 8>& forces, Ferrant::ElasticResultRef res,
+                       double N, double fyd) const;
+  bool FreeEdgeMoreCompressed(int i, double sa, double sb) const;
+  void DinLimits(int i, bool freeEdge, double alpha, double psi, double fyd, double sMin,
+                 double limits[4]) const;
+  void EcLimits(int i, bool freeEdge, double alpha, double psi, double ct, double fyd,
+                double sMin, double sMax, double limits[4]) const;
+  double ShearLimit(double fyd) const;
+  void RequirePlasticValues(const char* method);
+  double DesignValue(int k, double fyd, const char* method);
+  bool ClosedFormPlasticValues(double f);
+  void RolledIPlasticValues(double f);
+  void TracePlasticValues(const char* head);
+  double Scaled(int k, double fyd) const { return plastic_.values[std::size_t(k)] * fyd / plastic_.fyRef; }
+  double ReducedMoment(int moment, int shear, double fyd, double N, double V);
+  bool BendsPlastically() const;
+  double MomentByClass(int moment, double fyd, const char* method);
+  double SolidRectangleUtilisation(double u, const FRT_InternalForces& f, double fyd);
   bool SharesNode(int i, int j) const;
 
   const Traits& traits_;
@@ -209,6 +453,17 @@ class C1Ferrant {
   std::vector<FRT_ElementLagerung> elements_;
   std::vector<JqxElementValues> jqxElements_;
 
-  StoredElasticResult lastElastic_;
+  bool plasticReserve_ = false;
+  Ferrant::ElasticResult lastElastic_;
   std::vector<double> lastValues_;
 };
+
+template <class ResPlateBuckling>
+int C1Ferrant::Calc_PB(double fy, const FRT_InternalForces* forces, double sky, double skz,
+                       double L, double kSigma, double kTau, ResPlateBuckling* res) {
+  if (!res) Ferrant::ThrowErrNo(Ferrant::kIllegalParameter, "Calc_PB");
+  const PlateBucklingArrays arrays{res->utl,     res->kSigma, res->kTau,
+                                   res->kappaPK, res->kappaK, res->kappaP,
+                                   static_cast<int>(std::size(res->utl))};
+  return RunPlateBuckling(fy, forces, sky, skz, L, kSigma, kTau, arrays);
+}

@@ -99,6 +99,13 @@ void C1Ferrant::ReadProfile() {
   shape_ = {};
   hasShape_ = JQX_PRO_GetResultSqs(profile_.Handle(), &shape_) != -1;
   profileType_ = GetProfTyp();
+  // JqxReg gives a circular hollow section by its outer and inner radius;
+  // the checks read the diameter (d1) and the wall (d2).
+  if (profileType_ == Ferrant::kProfileCHS) {
+    const double outer = shape_.d1, inner = shape_.d2;
+    shape_.d1 = 2.0 * outer;
+    shape_.d2 = outer - inner;
+  }
   thickWalled_ = shape_.thickWalled == 1;
   sinPhi_ = std::sin(section_.phi);
   cosPhi_ = std::cos(section_.phi);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "c1_ferrant.h"
+#include "check_input.h"
 #include "ferrant_errno.h"
 #include "handle_registry.h"
 
@@ -65,5 +66,48 @@ int GetProfTypFei(const FerrantTraits& traits, Family family, int handle) noexce
 int SetBLines(const FerrantTraits& traits, Family family, int handle, char curveY,
               char curveZ) noexcept;
 int SetLTBLines(const FerrantTraits& traits, Family family, int handle, char curve) noexcept;
+
+// The checks and queries of the cross-section both families share.
+template <class ResElastic>
+int CalcElastic(const FerrantTraits& traits, Family family, int handle, double fy,
+                const FRT_InternalForces* forces, int allowPlasticReserve, ResElastic* res) noexcept {
+  return OnMember(traits, family, handle, "CalcElastic", [&](C1Ferrant& m) {
+    CheckPointer(res, "CalcElastic");
+    return m.CalcElastic(fy, forces, allowPlasticReserve, RefTo(*res));
+  });
+}
+int CalcCt(const FerrantTraits& traits, Family family, int handle, int element, double N,
+           double fyd, const double* sigmaStart, const double* sigmaEnd, double* ct,
+           double* limit1, double* limit2, double* limit3, double* limit3b,
+           double* shearLimit) noexcept;
+int CalcPlastic(const FerrantTraits& traits, Family family, int handle, double fy,
+                const FRT_InternalForces* forces, double* utilisation) noexcept;
+int GetPlasticValues(const FerrantTraits& traits, Family family, int handle, double fy,
+                     double* values) noexcept;
+int GetTqsValues(const FerrantTraits& traits, Family family, int handle, double* values) noexcept;
+// The eleven standard-shape dimensions, then `zeros` further zeros.
+int GetDimensions(const FerrantTraits& traits, Family family, int handle, double* dims,
+                  int zeros) noexcept;
+int IsDickwandig(const FerrantTraits& traits, Family family, int handle) noexcept;
+int GetElementValues(const FerrantTraits& traits, Family family, int handle, int element,
+                     FRT_ElementLagerung* out) noexcept;
+// The buckling checks both families share.
+int CalcBuckling(const FerrantTraits& traits, Family family, int handle, double fy,
+                 FRT_InternalForces* forces, double sky, double skz, double beta_My,
+                 double beta_Mz, FRT_ResBuckling* res) noexcept;
+int CalcLTBuckling(const FerrantTraits& traits, Family family, int handle, double fy,
+                   FRT_InternalForces* forces, const C1Ferrant::LTInputs& in,
+                   FRT_ResLTBuckling* res) noexcept;
+template <class ResPlateBuckling>
+int CalcPlateBuckling(const FerrantTraits& traits, Family family, int handle, double fy,
+                      const FRT_InternalForces* forces, double sky, double skz, double a,
+                      double kSigma, double kTau, ResPlateBuckling* res) noexcept {
+  return OnMember(traits, family, handle, "Calc_PB", [&](C1Ferrant& m) {
+    return m.Calc_PB(fy, forces, sky, skz, a, kSigma, kTau, res);
+  });
+}
+// The rotational restraint of a decking; the member is only looked up.
+int CalcDrehbettung(const FerrantTraits& traits, Family family, int handle, double E, double I,
+                    double a, int nSpans, double cA, double cP, double* c) noexcept;
 
 }  // namespace Ferrant::frame

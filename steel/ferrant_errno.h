@@ -55,6 +55,19 @@ class LastErrorState {
 // " in function:  C1Ferrant::" and the method name.  Clears the state.
 std::string GetLastErrorText(const FerrantTraits& traits);
 
+// Runs body(); an error number raised inside is raised again under
+// `method`, and any other exception becomes the build's fatal error there.
+template <class Body>
+auto RaiseUnder(const FerrantTraits& traits, const std::string& method, Body&& body) -> decltype(body()) {
+  try {
+    return body();
+  } catch (Ferrant_ErrNo code) {
+    ThrowErrNo(code, method);
+  } catch (...) {
+    ThrowErrNo(traits.fatalError, method);
+  }
+}
+
 // |a - b| < 0.001.
 bool IsEqual(double a, double b);
 

@@ -19,6 +19,20 @@ struct FerrantTraits {
   // Start angle.
   bool traces;
   bool rotates;
+  // The buckling coefficients and imperfection factors of the norms "AISC"
+  // and "CSA" replace the Eurocode values.
+  bool aiscRules;
+  // Stress ratios below -1 are taken as -1 by the buckling coefficients.
+  bool kSigmaPsiFromMinusOne;
+  // The closed-form plastic values of rolled I-sections count the fillets
+  // (else they take the plates alone).
+  bool closedFormFillets;
+  // The plastic-value search scales a trial force up while its utilisation
+  // is at most this.
+  double plasticSearchLow;
+  // A plastic utilisation that cannot be computed is an error (else it is
+  // returned negative).
+  bool tsvFailureIsError;
 };
 
 // The full build, libFerrantG.so.
@@ -33,6 +47,11 @@ inline constexpr FerrantTraits kFerrantGTraits{
      "No class4 -> a new crossection is not necessary", "Too many stiffener in plate"},
     true,
     true,
+    true,
+    false,
+    false,
+    0.1,
+    false,
 };
 
 }  // namespace Ferrant

@@ -107,6 +107,99 @@ FRT_API int FRT_iSetLTBLines(int handle, char curve) {
   return frame::SetLTBLines(kTraits, kI, handle, curve);
 }
 
+FRT_API int FRT_hCalcElastic(int handle, double fy, FRT_InternalForces* forces,
+                             int allowPlasticReserve, FRT_ResElastic* result) {
+  return frame::CalcElastic(kTraits, kH, handle, fy, forces, allowPlasticReserve, result);
+}
+FRT_API int FRT_iCalcElastic(int handle, double fy, FRT_InternalForces* forces,
+                             int allowPlasticReserve, FRT_ResElastic* result) {
+  return frame::CalcElastic(kTraits, kI, handle, fy, forces, allowPlasticReserve, result);
+}
+FRT_API int FRT_hCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
+                        const double* sigmaEnd, double /*unused*/, double* ct, double* limit1,
+                        double* limit2, double* limit3, double* limit3b, double* shearLimit) {
+  return frame::CalcCt(kTraits, kH, handle, element, N, fyd, sigmaStart, sigmaEnd, ct, limit1,
+                       limit2, limit3, limit3b, shearLimit);
+}
+FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
+                        const double* sigmaEnd, double /*unused*/, double* ct, double* limit1,
+                        double* limit2, double* limit3, double* limit3b, double* shearLimit) {
+  return frame::CalcCt(kTraits, kI, handle, element, N, fyd, sigmaStart, sigmaEnd, ct, limit1,
+                       limit2, limit3, limit3b, shearLimit);
+}
+FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation) {
+  return frame::CalcPlastic(kTraits, kH, handle, fy, forces, utilisation);
+}
+FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation) {
+  return frame::CalcPlastic(kTraits, kI, handle, fy, forces, utilisation);
+}
+FRT_API int FRT_hGetPlasticValues(int handle, double fy, double* values) {
+  return frame::GetPlasticValues(kTraits, kH, handle, fy, values);
+}
+FRT_API int FRT_iGetPlasticValues(int handle, double fy, double* values) {
+  return frame::GetPlasticValues(kTraits, kI, handle, fy, values);
+}
+FRT_API int FRT_hGetTqsValues(int handle, double* values) {
+  return frame::GetTqsValues(kTraits, kH, handle, values);
+}
+FRT_API int FRT_iGetTqsValues(int handle, double* values) {
+  return frame::GetTqsValues(kTraits, kI, handle, values);
+}
+FRT_API int FRT_hGetDimensions(int handle, double* dims) {
+  return frame::GetDimensions(kTraits, kH, handle, dims, 0);
+}
+FRT_API int FRT_iGetDimensions(int handle, double* dims) {
+  return frame::GetDimensions(kTraits, kI, handle, dims, 4);
+}
+FRT_API int FRT_hIsDickwandig(int handle) { return frame::IsDickwandig(kTraits, kH, handle); }
+FRT_API int FRT_iIsDickwandig(int handle) { return frame::IsDickwandig(kTraits, kI, handle); }
+FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* out) {
+  return frame::GetElementValues(kTraits, kH, handle, element, out);
+}
+
+FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                              double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res) {
+  return frame::CalcBuckling(kTraits, kH, handle, fy, forces, sky, skz, beta_My, beta_Mz, res);
+}
+FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                              double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res) {
+  return frame::CalcBuckling(kTraits, kI, handle, fy, forces, sky, skz, beta_My, beta_Mz, res);
+}
+FRT_API int FRT_hCalcLTBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                                double skz, double beta_My, double beta_Mz, double beta_lt,
+                                double beta0, double betaZ, double ksi, double zp, double teta,
+                                double n, double Mkiy, FRT_ResLTBuckling* res) {
+  return frame::CalcLTBuckling(
+      kTraits, kH, handle, fy, forces,
+      {sky, skz, beta_My, beta_Mz, beta_lt, beta0, betaZ, ksi, zp, teta, n, Mkiy}, res);
+}
+FRT_API int FRT_iCalcLTBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                                double skz, double beta_My, double beta_Mz, double beta_lt,
+                                double beta0, double betaZ, double ksi, double zp, double teta,
+                                double n, double Mkiy, FRT_ResLTBuckling* res) {
+  return frame::CalcLTBuckling(
+      kTraits, kI, handle, fy, forces,
+      {sky, skz, beta_My, beta_Mz, beta_lt, beta0, betaZ, ksi, zp, teta, n, Mkiy}, res);
+}
+FRT_API int FRT_hCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
+                                   double sky, double skz, double a, double kSigma, double kTau,
+                                   FRT_ResPlateBuckling* res) {
+  return frame::CalcPlateBuckling(kTraits, kH, handle, fy, forces, sky, skz, a, kSigma, kTau, res);
+}
+FRT_API int FRT_iCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
+                                   double sky, double skz, double a, double kSigma, double kTau,
+                                   FRT_ResPlateBuckling* res) {
+  return frame::CalcPlateBuckling(kTraits, kI, handle, fy, forces, sky, skz, a, kSigma, kTau, res);
+}
+FRT_API int FRT_hCalcDrehbettung(int handle, double E, double I, double a, int nSpans, double cA,
+                                 double cP, double* c) {
+  return frame::CalcDrehbettung(kTraits, kH, handle, E, I, a, nSpans, cA, cP, c);
+}
+FRT_API int FRT_iCalcDrehbettung(int handle, double E, double I, double a, int nSpans, double cA,
+                                 double cP, double* c) {
+  return frame::CalcDrehbettung(kTraits, kI, handle, E, I, a, nSpans, cA, cP, c);
+}
+
 // Record functions: a null record is ignored.
 FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r) {
   if (r) records::Clear(*r);

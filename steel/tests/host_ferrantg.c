@@ -18,6 +18,9 @@ static void expect(int condition, const char* what) {
 int main(int argc, char** argv) {
   char text[FRT_LAST_ERROR_SIZE];
   FRT_ResBuckling buckling;
+  static FRT_ResElastic elastic;
+  FRT_InternalForces forces;
+  double plastic[8], utilisation = -1.0, sigma;
   int handle;
 
   if (argc < 2) {
@@ -37,6 +40,18 @@ int main(int argc, char** argv) {
   expect(FRT_hSetBLines(handle, 'b', 'c') == 1, "curve letters are set");
   expect(FRT_hGetLastError(text) == 1 && strcmp(text, "NoError in function:  C1Ferrant::") == 0,
          "no error is pending");
+
+  memset(&forces, 0, sizeof forces);
+  forces.My = 100.0;
+  expect(FRT_hCalcElastic(handle, 235.0, &forces, 0, &elastic) == 1, "the elastic check runs");
+  expect(elastic.nElements == 5 && elastic.crossClass == 1, "five plates of class 1");
+  sigma = elastic.summary.sigma < 0.0 ? -elastic.summary.sigma : elastic.summary.sigma;
+  expect(sigma > 178.0 && sigma < 181.0, "sigma = My / Wel,y at the flanges");
+  expect(FRT_hGetPlasticValues(handle, 235.0, plastic) == 1, "plastic values");
+  memset(&forces, 0, sizeof forces);
+  forces.N = -plastic[0];
+  expect(FRT_hCalcPlastic(handle, 235.0, &forces, &utilisation) == 1, "the plastic check runs");
+  expect(utilisation > 0.999 && utilisation < 1.001, "the squash load utilises 1.0");
 
   FRT_ResBucklingClear(&buckling);
   expect(buckling.Knicklinie_y == ' ' && buckling.utl == 0.0, "a cleared buckling record");

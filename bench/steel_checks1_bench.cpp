@@ -1,0 +1,71 @@
+// Opening a steel member over a database IPE 300 (profile calculation,
+// plate elements and plastic values), and the elastic check of a member of
+// 5 and of 149 plate elements.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "FerrantG.h"
+#include "JqxReg.h"
+
+namespace {
+
+void BM_StartDatabaseIpe300(benchmark::State& state) {
+  for (auto _ : state) {
+    const int h = FRT_hStart(JQX_STANDARD_DB, "IPE", "IPE 300", "EC", 0, 1.0, 1.0, 1.25, 0.0, "");
+    if (h == 0) state.SkipWithError("FRT_hStart failed");
+    FRT_hClose(h);
+  }
+}
+BENCHMARK(BM_StartDatabaseIpe300)->Unit(benchmark::kMicrosecond);
+
+// The member's own share of the Start: preparation and plastic values over
+// an IPE 300 already read from the database.
+void BM_StartOverLoadedIpe300(benchmark::State& state) {
+  const int db = JQX_DB_Open(JQX_STANDARD_DB, 0);
+  const int profile = JQX_PRO_Create();
+  JQX_DB_GetProject(db, "IPE\\IPE 300", profile);
+  JQX_PRO_Calculate(profile);
+  for (auto _ : state) {
+    const int h = FRT_iStart(profile, "EC", 0, 1.0, 1.0, 1.25, 0.0, "");
+    if (h == 0) state.SkipWithError("FRT_iStart failed");
+    FRT_iClose(h);
+  }
+  JQX_PRO_Delete(profile);
+  JQX_DB_Close(db);
+}
+BENCHMARK(BM_StartOverLoadedIpe300)->Unit(benchmark::kMicrosecond);
+
+// A zigzag of n plates, each joined to the next.
+int Zigzag(int n) {
+  const int h = FRT_hStartOnTheFly("EC", 0, 1.0, 1.0, 1.25, 0.0, "");
+  for (int i = 0; i < n; ++i) {
+    FRT_hAddLine(h, 0, i, (i % 2) * 5.0, i + 1, ((i + 1) % 2) * 5.0, 0.3, 0.3, 0, 0, 0, 0);
+  }
+  FRT_hCalculate(h);
+  return h;
+}
+
+void CalcElastic(benchmark::State& state, int h) {
+  auto res = std::make_unique<FRT_ResElastic>();
+  FRT_InternalForces f{};
+  f.N = -200;
+  f.Vz = 50;
+  f.My = 40;
+  f.Mz = 5;
+  for (auto _ : state) {
+    if (FRT_hCalcElastic(h, 235.0, &f, 0, res.get()) != 1) state.SkipWithError("FRT_hCalcElastic failed");
+    benchmark::DoNotOptimize(res->utl);
+  }
+  FRT_hClose(h);
+}
+
+void BM_CalcElasticIpe300(benchmark::State& state) {
+  CalcElastic(state, FRT_hStart(JQX_STANDARD_DB, "IPE", "IPE 300", "EC", 0, 1.0, 1.0, 1.25, 0.0, ""));
+}
+BENCHMARK(BM_CalcElasticIpe300)->Unit(benchmark::kMicrosecond);
+
+void BM_CalcElastic149Plates(benchmark::State& state) { CalcElastic(state, Zigzag(149)); }
+BENCHMARK(BM_CalcElastic149Plates)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

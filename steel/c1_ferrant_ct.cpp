@@ -1,0 +1,227 @@
+// Width-to-thickness classification of the plate elements: c/t, the limits
+// of classes 1 to 3 by norm for the stress distribution across the plate,
+// and the class.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "c1_ferrant.h"
+#include "check_input.h"
+#include "steel_ksigma.h"
+
+using Ferrant::ThrowErrNo;
+
+namespace {
+
+// A limit that does not apply.
+constexpr double kNoLimit = 999999.0;
+// Stresses within this of zero count as zero.
+constexpr double kStressMargin = 0.001;
+
+enum Limit { kLimit1, kLimit2, kLimit3, kLimit4 };
+
+bool IsOutstand(const FRT_ElementLagerung& e) { return e.nConnected == 1; }
+
+int ClassOf(double ct, const double limits[4]) {
+  if (ct <= limits[kLimit1]) return 1;
+  if (ct <= limits[kLimit2]) return 2;
+  if (ct <= limits[kLimit3] || ct <= limits[kLimit4]) return 3;
+  return 4;
+}
+
+// Share of the plate in compression for the plastic limits (classes 1 and
+// 2): the whole plate unless one edge is in tension beyond the margin; with
+// tension at one edge and a compressive normal force N (kN), the share the
+// force needs when this plate alone carried it.
+double CompressedShare(double N, double fyd, double t, double c, double sMax) {
+  if (sMax <= kStressMargin) return 1.0;
+  if (N < 0.0) return std::min(1.0, 0.5 * (1.0 - N / (0.1 * fyd * t * c)));
+  return 0.5;
+}
+
+// DIN grenz(b/t) of the elastic method for the stress ratio psi, k scaling
+// it for the actual stress.
+double DinElasticLimit(bool outstand, bool freeEdge, double psi, double k) {
+  auto root = [](double x) { return std::sqrt(x); };
+  const double freeEdgeCoefficient = 0.57 - 0.21 * psi + 0.07 * psi * psi;
+  if (std::fabs(psi - 1.0) < kStressMargin) return (outstand ? 12.9 : 37.8) * k;
+  if (std::fabs(psi) < kStressMargin) return (outstand ? (freeEdge ? 14.9 : 25.7) : 75.8) * k;
+  if (psi > 0.0) {
+    if (!outstand) return 27.1 * k * root(8.2 / (psi + 1.05)) * (1.0 - 0.278 * psi - 0.025 * psi * psi);
+    return 19.7 * k * root(freeEdge ? freeEdgeCoefficient : 0.578 / (psi + 0.34));
+  }
+  if (psi > -1.0) {
+    if (!outstand) return 27.1 * k * root(7.81 - 6.29 * psi + 9.78 * psi * psi);
+    return 19.7 * k * root(freeEdge ? freeEdgeCoefficient : 1.7 - 5.0 * psi + 17.1 * psi * psi);
+  }
+  return (outstand ? (freeEdge ? 18.2 : 96.1) : 133.0) * k;
+}
+
+}  // namespace
+
+bool C1Ferrant::FreeEdgeMoreCompressed(int i, double sa, double sb) const {
+  const FRT_ElementLagerung& e = Element(i);
+  if (e.nConnected != 1) return false;
+  if (!e.ba) return sb > sa && sa < -kStressMargin;
+  return sa > sb && sb < -kStressMargin;
+}
+
+double C1Ferrant::ShearLimit(double fyd) const {
+  if (norm_ != "EC") return kNoLimit;
+  const double eta = Gamma0() * fyd <= 356.0 ? 1.2 : 1.05;
+  return 72.0 * std::sqrt(235.0 / fyd) / (eta * Gamma1() / Gamma0());
+}
+
+int C1Ferrant::SetMaxct(int i, const double* start, const double* end,
+                        Ferrant::ElasticResultRef res, double N, double fyd) const {
+  return Ferrant::RaiseUnder(traits_, "SetMaxct", [&] {
+    if (thickWalled_) return 0;
+    const FRT_ElementLagerung& e = Element(i);
+    double limits[4] = {kNoLimit, kNoLimit, kNoLimit, kNoLimit};
+    for (int fibre = 0; fibre < 3; ++fibre) {
+      const double sMin = std::min(start[fibre], end[fibre]);
+      const double sMax = std::max(start[fibre], end[fibre]);
+      if (!(sMin < -kStressMargin)) continue;
+      double fibreLimits[4];
+      CalcGrenzct(i, FreeEdgeMoreCompressed(i, start[fibre], end[fibre]), &fibreLimits[0],
+                  &fibreLimits[1], &fibreLimits[2], &fibreLimits[3], N, fyd, sMin, sMax);
+      for (int k = 0; k < 4; ++k) limits[k] = std::min(limits[k], fibreLimits[k]);
+    }
+    // A plate without thickness carries nothing and so cannot buckle.
+    const double t = std::min(e.ta, e.te);
+    double ct = (e.further || !(t > 0.0)) ? 0.0 : e.c / t;
+    const bool chsCompressed = std::min(start[2], end[2]) < -kStressMargin;
+    if (profileType_ == Ferrant::kProfileCHS && chsCompressed) ct = shape_.d1 / shape_.d2;
+
+    FRT_ResElasticElement& entry = res.element[std::size_t(i)];
+    entry.crossClass = ClassOf(ct, limits);
+    entry.ct = ct;
+    entry.limit1 = limits[kLimit1];
+    entry.limit2 = limits[kLimit2];
+    entry.limit3 = limits[kLimit3];
+    entry.limit3b = limits[kLimit4];
+    entry.shearLimit = ShearLimit(fyd);
+    // Among elements of the highest class the last one governs.
+    if (entry.crossClass >= res.summary.crossClass) {
+      res.summary.crossClass = entry.crossClass;
+      res.summary.ct = entry.ct;
+      res.summary.limit1 = entry.limit1;
+      res.summary.limit2 = entry.limit2;
+      res.summary.limit3 = entry.limit3;
+      res.summary.limit3b = entry.limit3b;
+      res.summary.shearLimit = entry.shearLimit;
+      res.crossClass = entry.crossClass;
+    }
+    return 1;
+  });
+}
+
+int C1Ferrant::Calc_ct(int i, const double* start, const double* end, double N, double fyd,
+                       double* ct, double* limit1, double* limit2, double* limit3, double* limit4,
+                       double* shearLimit) const {
+  const char* kMethod = "Calc_ct";
+  if (i < 0 || i >= elementCount_) ThrowErrNo(Ferrant::kIllegalParameter, kMethod);
+  for (const void* p : {static_cast<const void*>(start), static_cast<const void*>(end),
+                        static_cast<const void*>(ct), static_cast<const void*>(limit1),
+                        static_cast<const void*>(limit2), static_cast<const void*>(limit3),
+                        static_cast<const void*>(limit4), static_cast<const void*>(shearLimit)}) {
+    Ferrant::CheckPointer(p, kMethod);
+  }
+  Ferrant::CheckDesignStrength(fyd, kMethod);
+  Ferrant::CheckFinite(N, kMethod);
+  for (int fibre = 0; fibre < 3; ++fibre) {
+    Ferrant::CheckFinite(start[fibre], kMethod);
+    Ferrant::CheckFinite(end[fibre], kMethod);
+  }
+  Ferrant::ElasticResult scratch;
+  scratch.element.assign(std::size_t(i) + 1, FRT_ResElasticElement{});
+  SetMaxct(i, start, end, Ferrant::RefTo(scratch), N, fyd);
+  const FRT_ResElasticElement& entry = scratch.element[std::size_t(i)];
+  *ct = entry.ct;
+  *limit1 = entry.limit1;
+  *limit2 = entry.limit2;
+  *limit3 = entry.limit3;
+  *limit4 = entry.limit3b;
+  *shearLimit = entry.shearLimit;
+  return 1;
+}
+
+int C1Ferrant::CalcGrenzct(int i, bool freeEdge, double* limit1, double* limit2, double* limit3,
+                           double* limit4, double N, double fyd, double sMin, double sMax) const {
+  return Ferrant::RaiseUnder(traits_, "CalcGrenzct", [&] {
+    double limits[4] = {kNoLimit, kNoLimit, kNoLimit, kNoLimit};
+    const FRT_ElementLagerung& e = Element(i);
+    const double t = 0.5 * (e.ta + e.te);
+    const double psi = std::fabs(sMin) > kStressMargin ? sMax / sMin : 999.0;
+    const double alpha = CompressedShare(N, fyd, t, e.c, sMax);
+    if (norm_ == "DIN") {
+      DinLimits(i, freeEdge, alpha, psi, fyd, sMin, limits);
+    } else if (norm_ == "EC") {
+      EcLimits(i, freeEdge, alpha, psi, t > 0.0 ? e.c / t : 0.0, fyd, sMin, sMax, limits);
+    }
+    *limit1 = limits[kLimit1];
+    *limit2 = limits[kLimit2];
+    *limit3 = limits[kLimit3];
+    *limit4 = limits[kLimit4];
+    return 1;
+  });
+}
+
+// DIN: limit 2 the plastic, limit 3 the elastic grenz(b/t); limits 1 and 4
+// do not apply.
+void C1Ferrant::DinLimits(int i, bool freeEdge, double alpha, double psi, double fyd, double sMin,
+                          double limits[4]) const {
+  if (profileType_ == Ferrant::kProfileCHS) return;
+  const bool outstand = IsOutstand(Element(i));
+  const double k = std::sqrt(fyd / std::fabs(sMin));
+  const double e = std::sqrt(240.0 / (1.1 * fyd));
+  limits[kLimit3] = DinElasticLimit(outstand, freeEdge, psi, k);
+  if (!outstand) {
+    limits[kLimit2] = 37.0 * e / alpha;
+  } else {
+    limits[kLimit2] = freeEdge ? 11.0 * e / alpha : 11.0 * e / (alpha * std::sqrt(alpha));
+  }
+}
+
+void C1Ferrant::EcLimits(int i, bool freeEdge, double alpha, double psi, double ct, double fyd,
+                         double sMin, double sMax, double limits[4]) const {
+  const double eps = std::sqrt(235.0 / (Gamma0() * fyd));
+  const bool bending = std::fabs(psi + 1.0) < kStressMargin;
+  auto set = [&](double l1, double l2, double l3) {
+    limits[kLimit1] = l1 * eps;
+    limits[kLimit2] = l2 * eps;
+    limits[kLimit3] = l3 * eps;
+  };
+  if (IsOutstand(Element(i))) {
+    if (bending) {
+      set(9.0, 10.0, 14.0);
+    } else {
+      const double share = freeEdge ? alpha : alpha * std::sqrt(alpha);
+      // The tip in compression buckles at the lower coefficient of its own case.
+      double kSigma = 0.0, kTau = 0.0;
+      if (freeEdge) {
+        kSigma = Ferrant::KSigmaOutstandFreeEdge(psi);
+      } else {
+        CalcKSigma(1, i, norm_, &kSigma, &kTau, psi, ct, sMin, sMax);
+      }
+      set(9.0 / share, 10.0 / share, 21.0 * std::sqrt(kSigma));
+    }
+  } else if (bending) {
+    set(72.0, 83.0, 124.0);
+  } else if (sMax < 0.0) {
+    set(33.0, 38.0, 42.0);
+  } else {
+    const bool mostlyCompressed = alpha > 0.5;
+    const double l1 = mostlyCompressed ? 396.0 / (13.0 * alpha - 1.0) : 36.0 / alpha;
+    const double l2 = mostlyCompressed ? 456.0 / (13.0 * alpha - 1.0) : 41.5 / alpha;
+    const double l3 = psi > -1.0 ? 42.0 / (0.67 + 0.33 * psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
+    set(l1, l2, l3);
+  }
+  if (profileType_ == Ferrant::kProfileAngle) limits[kLimit3] = 15.0 * eps;
+  if (profileType_ == Ferrant::kProfileCHS) {
+    limits[kLimit1] = 50.0 * eps * eps;
+    limits[kLimit2] = 70.0 * eps * eps;
+    limits[kLimit3] = 90.0 * eps * eps;
+  }
+  limits[kLimit4] = limits[kLimit3] * std::sqrt(fyd / std::fabs(sMin));
+}

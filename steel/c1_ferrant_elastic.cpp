@@ -1,0 +1,174 @@
+// Elastic stresses of every plate element at seven points along it, on both
+// surface fibres: the governing stresses and utilisations of each element
+// and of the section with their places, the classes, and the DIN plastic
+// reserve of doubly symmetric I-sections.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <span>
+
+#include "c1_ferrant.h"
+#include "check_input.h"
+#include "frt_record_ops.h"
+
+using Ferrant::ThrowErrNo;
+
+namespace {
+
+constexpr const char* kCalcElastic = "CalcElastic";
+const double kSqrt3 = std::sqrt(3.0);
+
+// One check point along an element; the start and end of the clear width
+// give the edge stresses of the classification.
+struct CheckPoint {
+  double x;
+  bool start;
+  bool end;
+};
+
+// Keeps the value of larger magnitude, sign and all; true when it changed.
+bool KeepLarger(double& stored, double value) {
+  if (!(std::fabs(value) > std::fabs(stored))) return false;
+  stored = value;
+  return true;
+}
+
+double LargestUtilisation(const FRT_ResElasticElement& s) {
+  return std::max({s.utlSigma, s.utlSigmaV, s.utlTau});
+}
+
+}  // namespace
+
+namespace Ferrant {
+
+std::array<double, 8> JqxForces(const FRT_InternalForces& f) {
+  return {f.N, f.My, f.Mz, f.Mw, f.Vy, f.Vz, f.Mx, f.Mxs};
+}
+
+}  // namespace Ferrant
+
+int C1Ferrant::CalcElastic(double fy, const FRT_InternalForces* forces, int allowPlasticReserve,
+                           Ferrant::ElasticResultRef res) {
+  Ferrant::LastErrorState::Clear();
+  plasticReserve_ = (allowPlasticReserve & 0xFF) != 0;
+  Ferrant::records::ClearElastic(res);
+  const double fyd = Ferrant::DesignStrength(fy, Gamma0(), kCalcElastic);
+  const FRT_InternalForces& f = Ferrant::CheckForces(forces, kCalcElastic);
+  // The element table must describe the profile as it is now.
+  const int n = JQX_PRO_GetnTqe(profile_.Handle(), 0);
+  if (n <= 0 || n != elementCount_ || std::size_t(n) >= res.element.size()) {
+    ThrowErrNo(Ferrant::kIllegalProfil, kCalcElastic);
+  }
+  res.nElements = n;
+  const std::array<double, 8> jqxForces = Ferrant::JqxForces(f);
+  for (int i = 0; i < n; ++i) EvaluateElement(i, jqxForces, res, f.N, fyd);
+  CheckDinPlasticReserve(f, res, fyd);
+  Ferrant::ElasticResultRef stored = Ferrant::RefTo(lastElastic_);
+  Ferrant::records::CopyElastic(stored, res);
+  return 1;
+}
+
+void C1Ferrant::EvaluateElement(int i, const std::array<double, 8>& forces,
+                                Ferrant::ElasticResultRef res, double N, double fyd) const {
+  const FRT_ElementLagerung& e = Element(i);
+  FRT_ResElasticElement& entry = res.element[std::size_t(i)];
+  entry.typ = e.Typ;
+  std::memcpy(entry.name, e.Name, sizeof e.Name);
+  entry.name[sizeof e.Name - 1] = '\0';
+  if (IsLink(i)) return;
+
+  const double l = jqxElements_[std::size_t(i)].length;
+  const bool startZone = e.da > 0.0, endZone = e.de > 0.0;
+  // The clear width's edges are chosen by where they lie, not by their rank:
+  // an end zone longer than a third of the plate changes the order.
+  std::array<CheckPoint, 7> points{{
+      {0.0, !startZone, false},
+      {startZone ? e.da : l / 4.0, startZone, false},
+      {l / 2.0, false, false},
+      {endZone ? l - e.de : 3.0 * l / 4.0, false, endZone},
+      {l, false, !endZone},
+      {l / 3.0, false, false},
+      {2.0 * l / 3.0, false, false},
+  }};
+  std::stable_sort(points.begin(), points.end(),
+                   [](const CheckPoint& a, const CheckPoint& b) { return a.x < b.x; });
+
+  static constexpr int kSurfaces[] = {-1, 1}, kMid[] = {0};
+  const std::span<const int> fibres = thickWalled_ ? std::span<const int>(kMid) : std::span<const int>(kSurfaces);
+  double start[3] = {0.0, 0.0, 0.0}, end[3] = {0.0, 0.0, 0.0};
+  for (const CheckPoint& p : points) {
+    const double xl = l > 0.0 ? std::clamp(p.x / l, 0.0, 1.0) : 0.0;
+    for (int fibre : fibres) {
+      double out[2] = {0.0, 0.0};
+      // The forces are finite, so only stresses beyond double range fail.
+      if (JQX_PRO_GetSpan(profile_.Handle(), 0, i, fibre, xl, out, forces.data()) == 0) {
+        ThrowErrNo(Ferrant::kIllegalInternalForce, kCalcElastic);
+      }
+      const double sigma = 10.0 * out[0], tau = 10.0 * out[1];
+      CalcElementStress(i, fibre, sigma, tau, res, xl, fyd);
+      if (p.start) start[fibre + 1] = sigma;
+      if (p.end) end[fibre + 1] = sigma;
+    }
+  }
+  SetMaxct(i, start, end, res, N, fyd);
+}
+
+int C1Ferrant::CalcElementStress(int i, int fibre, double sigma, double tau,
+                                 Ferrant::ElasticResultRef res, double xl, double fyd) const {
+  const FRT_ElementLagerung& e = Element(i);
+  const double width = e.c + e.da + e.de;
+  const bool inEndZone =
+      width > 0.0 && (xl < e.da / width - 0.001 || xl > (width - e.de) / width + 0.001);
+  double sigmaV = std::sqrt(sigma * sigma + 3.0 * tau * tau);
+  const double utlSigma = std::fabs(sigma) / fyd;
+  double utlSigmaV = sigmaV / fyd;
+  double utlTau = std::fabs(tau) / (fyd / kSqrt3);
+  // The comparison stress counts only where both stresses are high.
+  if (std::fabs(sigma) < 0.5 * fyd || std::fabs(tau) < 0.5 * fyd / kSqrt3) {
+    sigmaV = 0.0;
+    utlSigmaV = 0.0;
+  }
+  // Shear at the joints is the fillets' and the other plate's.
+  if (inEndZone) {
+    tau = sigmaV = utlSigmaV = utlTau = 0.0;
+  }
+
+  FRT_ResElasticElement& entry = res.element[std::size_t(i)];
+  KeepLarger(entry.sigma, sigma);
+  KeepLarger(entry.tau, tau);
+  KeepLarger(entry.sigmaV, sigmaV);
+  KeepLarger(entry.utlSigma, utlSigma);
+  KeepLarger(entry.utlSigmaV, utlSigmaV);
+  KeepLarger(entry.utlTau, utlTau);
+
+  FRT_ResElasticElement& summary = res.summary;
+  const FRT_ResPlace here{i, fibre, xl};
+  if (KeepLarger(summary.sigma, entry.sigma)) res.placeSigma = here;
+  if (KeepLarger(summary.tau, entry.tau)) res.placeTau = here;
+  if (KeepLarger(summary.sigmaV, entry.sigmaV)) res.placeSigmaV = here;
+  KeepLarger(summary.utlSigma, entry.utlSigma);
+  KeepLarger(summary.utlSigmaV, entry.utlSigmaV);
+  KeepLarger(summary.utlTau, entry.utlTau);
+  res.utl = LargestUtilisation(summary);
+  return 1;
+}
+
+int C1Ferrant::CheckDinPlasticReserve(const FRT_InternalForces& f, Ferrant::ElasticResultRef res,
+                                      double fyd) const {
+  const bool applies = hasShape_ && norm_ == "DIN" && plasticReserve_ &&
+                       profileType_ == Ferrant::kProfileRolledI;
+  if (!applies) return 1;
+  if (std::fabs(f.Mxs) > 0.1 || std::fabs(f.Mw) > 0.1) return 0;
+  const double fk = fyd / 10.0;
+  const double Wy = section_.Iy / std::max(std::fabs(section_.zMin), std::fabs(section_.zMax));
+  const double Wz = section_.Iz / std::max(std::fabs(section_.yMin), std::fabs(section_.yMax));
+  const double n = f.N / section_.A, my = 100.0 * f.My / Wy, mz = 100.0 * f.Mz / Wz;
+  const double elastic = (std::fabs(n) + std::fabs(my) + std::fabs(mz)) / fk;
+  const double plastic = (std::fabs(n) + std::fabs(my) / 1.14 + std::fabs(mz) / 1.25) / fk;
+  FRT_ResElasticElement& summary = res.summary;
+  summary.utlSigma = std::min({summary.utlSigma, elastic, plastic});
+  if (elastic > 1.0 && n + my <= 0.8 * fk && n + mz <= 0.8 * fk) summary.utlSigmaV /= 1.1;
+  res.utl = LargestUtilisation(summary);
+  return 1;
+}

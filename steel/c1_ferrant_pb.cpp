@@ -1,0 +1,186 @@
+// Plate buckling of every plate element by DIN 18800-3, and the shear
+// buckling of the web by EN 1993-1-5 section 5.
+#include <algorithm>
+#include <cmath>
+
+#include "c1_ferrant.h"
+#include "plate_buckling_din.h"
+
+using Ferrant::ThrowErrNo;
+
+namespace {
+
+constexpr const char* kCalcPB = "Calc_PB";
+constexpr double kShortestField = 0.001;
+constexpr double kNarrowestField = 0.0001;
+constexpr double kTension = 0.001;
+constexpr double kThinnest = 0.001;
+constexpr double kGivenCoefficient = 0.01;
+constexpr double kNoStress = 0.0001;
+constexpr double kSqrt3 = 1.7320508075688772;
+
+// The value of the largest magnitude; the later one wins a tie.
+void KeepLargest(double& kept, double value) {
+  if (std::fabs(value) >= std::fabs(kept)) kept = value;
+}
+
+}  // namespace
+
+int C1Ferrant::RunPlateBuckling(double fy, const FRT_InternalForces* forces, double sky,
+                                double skz, double L, double kSigma, double kTau,
+                                const PlateBucklingArrays& res) {
+  Ferrant::LastErrorState::Clear();
+  for (double* column : {res.utl, res.kSigma, res.kTau, res.kappaPK, res.kappaK, res.kappaP}) {
+    std::fill(column, column + res.entries, 0.0);
+  }
+  if (!forces) ThrowErrNo(Ferrant::kIllegalParameter, kCalcPB);
+  CalcPlasticValues();
+  if (norm_ != "DIN") ThrowErrNo(Ferrant::kIllegalNorm, kCalcPB);
+  if (profileType_ == Ferrant::kProfileCHS) ThrowErrNo(Ferrant::kIllegalProfil, kCalcPB);
+  if (!(L > kShortestField) || !std::isfinite(L)) {
+    ThrowErrNo(Ferrant::kIllegalPlateBuckling_L, kCalcPB);
+  }
+  RequireStabilityInput(kCalcPB, fy, *forces, {sky, skz}, {kSigma, kTau});
+
+  const int count = std::min({lastElastic_.nElements, elementCount_, res.entries});
+  for (int i = 0; i < count; ++i) {
+    lastElastic_.element[std::size_t(i)].typ = elements_[std::size_t(i)].Typ;
+    if (IsLink(i)) continue;
+    const FRT_ElementLagerung& e = elements_[std::size_t(i)];
+    PlateField field;
+    field.kind = e.nConnected;
+    field.c = e.c;
+    field.t = (e.ta + e.te) / 2.0;
+    CalcElementEndStresses(i, forces, &field.sigmaA, &field.sigmaE, &field.tauA, &field.tauE);
+    field.kSigma = kSigma;
+    field.kTau = kTau;
+    if (Calc_PB_Field(i, field, fy, forces->N, sky, skz, L) == 1) {
+      res.utl[i] = field.utl;
+      res.kSigma[i] = field.kSigma;
+      res.kTau[i] = field.kTau;
+      res.kappaPK[i] = field.kappaPK;
+      res.kappaK[i] = field.kappaK;
+      res.kappaP[i] = field.kappaP;
+    }
+  }
+  return 1;
+}
+
+int C1Ferrant::Calc_PB_Field(int i, PlateField& f, double fy, double N, double sky, double skz,
+                             double L) {
+  try {
+    f.kappaPK = f.kappaK = f.kappaP = f.utl = 0.0;
+    const double fyd = fy / Gamma1();
+    const double sigmaMax = std::max(std::fabs(f.sigmaA), std::fabs(f.sigmaE));
+    const double tauMax = std::max(std::fabs(f.tauA), std::fabs(f.tauE));
+    const double alpha = f.c > 0.0 ? L / f.c : 99999.0;
+    if ((f.sigmaA > kTension && f.sigmaE > kTension) || f.c < kThinnest || f.t < kThinnest ||
+        f.kind <= 0) {
+      return 0;
+    }
+    const double psi = Ferrant::plate::DinStressRatio(f.sigmaA, f.sigmaE);
+    double kSigma = 0.0, kTau = 0.0;
+    CalcKSigma(f.kind, i, norm_, &kSigma, &kTau, psi, alpha, f.sigmaA, f.sigmaE);
+    if (f.kSigma < kGivenCoefficient) f.kSigma = kSigma;
+    if (f.kTau < kGivenCoefficient) f.kTau = kTau;
+
+    const double sigmaE = Ferrant::plate::EulerStress(f.t, f.c);
+    const double lambdaP = std::sqrt(fyd / (f.kSigma * sigmaE));
+    const double lambdaTau = std::sqrt(fyd / (f.kTau * sigmaE));
+    double kappaTau = 0.0;
+    Calc_PB_Kappa(f.kind, &f.kappaP, &kappaTau, lambdaP, lambdaTau, psi);
+
+    f.kappaK = 1.0;
+    if (N < 0.0) {
+      f.kappaK = std::min(BucklingOfAxis('Y', sky, fy).chi, BucklingOfAxis('Z', skz, fy).chi);
+    }
+    const double lambdaC = Ferrant::plate::ColumnSlenderness(fyd, sigmaE);
+    double kappaC = 0.0, unused = 0.0;
+    Calc_PB_Kappa(f.kind, &kappaC, &unused, lambdaC, 0.0, 1.0);
+    // Upper-case letter: no imperfection, the elastic column curve.
+    const double chiC = CalcChi('B', lambdaC, 0.0);
+    f.kappaPK = Ferrant::plate::ColumnLikeFactor(lambdaC, alpha, kappaC, chiC);
+
+    const double uSigma = sigmaMax / (f.kappaPK * f.kappaK * f.kappaP * fyd);
+    const double uTau = tauMax / (kappaTau * fyd / kSqrt3);
+    double e1 = 1.0 + std::pow(f.kappaP, 4);
+    double e2 = 1.0 + f.kappaP * std::pow(kappaTau, 6);
+    if (uSigma <= kNoStress || uTau <= kNoStress) e1 = e2 = 1.0;
+    f.utl = std::pow(uSigma, e1) + std::pow(uTau, e2);
+    if (!std::isfinite(f.utl)) ThrowErrNo(Ferrant::kIllegalParameter, "Calc_PB_Field");
+    return 1;
+  } catch (Ferrant::Ferrant_ErrNo code) {
+    ThrowErrNo(code, "Calc_PB_Field");
+  } catch (...) {
+    ThrowErrNo(Ferrant::kFatalError, "Calc_PB_Field");
+  }
+}
+
+int C1Ferrant::Calc_PB_Kappa(int kind, double* kappa, double* kappaTau, double lambdaP,
+                             double lambdaTau, double psi) const {
+  namespace plate = Ferrant::plate;
+  if (kind == 1) {
+    *kappa = plate::KappaOutstand(lambdaP, profileType_ == Ferrant::kProfileRolledI || profileType_ == 130);
+  } else if (kind == 2) {
+    *kappa = plate::KappaInternal(lambdaP, psi);
+  }
+  *kappaTau = plate::KappaTau(lambdaTau);
+  return 1;
+}
+
+int C1Ferrant::CalcElementEndStresses(int i, const FRT_InternalForces* forces, double* sigmaA,
+                                      double* sigmaE, double* tauA, double* tauE) {
+  if (i < 0 || i >= elementCount_ || !forces || !sigmaA || !sigmaE || !tauA || !tauE) {
+    ThrowErrNo(Ferrant::kIllegalParameter, "CalcElementEndStresses");
+  }
+  *sigmaA = *sigmaE = *tauA = *tauE = 0.0;
+  const double jqxForces[8] = {forces->N,  forces->My, forces->Mz, forces->Mw,
+                               forces->Vy, forces->Vz, forces->Mx, forces->Mxs};
+  const FRT_ElementLagerung& e = elements_[std::size_t(i)];
+  lastElastic_.element[std::size_t(i)].typ = e.Typ;
+  if (IsLink(i) || e.c < kNarrowestField) return 0;
+  const double l = jqxElements_[std::size_t(i)].length;
+  const double positions[2] = {e.da / l, (l - e.de) / l};
+  double* sigma[2] = {sigmaA, sigmaE};
+  double* tau[2] = {tauA, tauE};
+  for (int end = 0; end < 2; ++end) {
+    for (int fibre = -1; fibre <= 1; ++fibre) {
+      double out[2] = {0.0, 0.0};
+      if (JQX_PRO_GetSpan(profile_.Handle(), 0, i, fibre, positions[end], out, jqxForces) == 0) {
+        continue;
+      }
+      KeepLargest(*sigma[end], 10.0 * out[0]);
+      KeepLargest(*tau[end], 10.0 * out[1]);
+    }
+  }
+  return 1;
+}
+
+double C1Ferrant::WebShearBuckling(const FRT_InternalForces* forces,
+                                   const FRT_ResElasticElement* entries, int count,
+                                   double* lambdaW, double* chiW, double fy, double a) {
+  constexpr const char* kName = "Calc_PBSchub";
+  if (!forces || !lambdaW || !chiW || !entries) ThrowErrNo(Ferrant::kIllegalParameter, kName);
+  *lambdaW = *chiW = 0.0;
+  if (webIndex_ < 0) ThrowErrNo(Ferrant::kFatalError, kName);
+  if (!std::isfinite(forces->Vz)) ThrowErrNo(Ferrant::kIllegalInternalForce, kName);
+  const FRT_ElementLagerung& web = elements_[std::size_t(webIndex_)];
+  const double tw = std::min(web.ta, web.te);
+  const double hw = web.c;
+  if (!(fy > 0.0) || !std::isfinite(fy) || !(a > 0.0) || !std::isfinite(a) || !(tw > 0.0) ||
+      !(hw > 0.0)) {
+    ThrowErrNo(Ferrant::kIllegalParameter, kName);
+  }
+  // The largest ratio of c/t to its shear-buckling limit.
+  double m = 0.0;
+  for (int k = 0; k < count; ++k) {
+    if (entries[k].shearLimit > 0.0) m = std::max(m, entries[k].ct / entries[k].shearLimit);
+  }
+  double kSigma = 0.0, kTau = 0.0;
+  CalcKSigma(2, webIndex_, norm_, &kSigma, &kTau, 1.0, a / hw, 1.0, 1.0);
+  const Ferrant::plate::WebShear w =
+      Ferrant::plate::WebShearBuckling(fy, Gamma0(), Gamma1(), kTau, tw, hw);
+  *lambdaW = w.lambdaW;
+  *chiW = w.chiW;
+  return m <= 1.0 ? m : std::fabs(forces->Vz) / w.VbRd;
+}

@@ -1,0 +1,251 @@
+// Plastic values of the member's cross-section at fy_ref = 235 / gamma0 (by
+// closed forms or by a search over JqxReg's plastic utilisation), the
+// plastic utilisation of a force set, and the design resistances derived
+// from the plastic values.
+#include <algorithm>
+#include <cmath>
+
+#include "c1_ferrant.h"
+#include "check_input.h"
+
+using Ferrant::ThrowErrNo;
+
+namespace {
+
+const double kSqrt3 = std::sqrt(3.0);
+// Forces within this of zero do not act.
+constexpr double kForceMargin = 0.001;
+// The utilisation of an effect on a resistance of zero.
+constexpr double kNoResistance = 999.0;
+
+// The force record's fields in the order of the plastic values.
+constexpr double FRT_InternalForces::*kComponent[] = {
+    &FRT_InternalForces::N,  &FRT_InternalForces::Vy, &FRT_InternalForces::Vz,
+    &FRT_InternalForces::Mx, &FRT_InternalForces::My, &FRT_InternalForces::Mz,
+    &FRT_InternalForces::Mxs, &FRT_InternalForces::Mw,
+};
+
+double Ratio(double effect, double resistance) {
+  if (resistance > 0.0) return effect / resistance;
+  return effect > 0.0 ? kNoResistance : 0.0;
+}
+
+}  // namespace
+
+int C1Ferrant::CalcPlasticValues() {
+  if (plastic_.available) return 1;
+  Ferrant::LastErrorState::Clear();
+  plastic_ = {};
+  const double fyRef = 235.0 / Gamma0();
+  const bool usable = elementCount_ > 0 && std::isfinite(fyRef) && fyRef > 0.0 &&
+                      std::isfinite(section_.A) && section_.A > 0.0;
+  if (!usable) return 0;
+  plastic_.fyRef = fyRef;
+  const double f = fyRef / 10.0;
+  plastic_.values[Ferrant::kN] = section_.A * f;
+  if (!ClosedFormPlasticValues(f)) {
+    for (int k = Ferrant::kVy; k <= Ferrant::kMw; ++k) plastic_.values[std::size_t(k)] = FindPlasticValue(k);
+    trace_.Print("\nPlastic-Values (mit TSV)  fyd=%6.2lf N/mm2\n", fyRef);
+    trace_.Print("fyd  = %10.2lf N/mm2\n", fyRef);
+    TracePlasticValues(nullptr);
+    if (profileType_ == Ferrant::kProfileRolledI) RolledIPlasticValues(f);
+  }
+  plastic_.available = true;
+  return 1;
+}
+
+// The solid rectangle, the circular and the rectangular hollow section with
+// equal flanges; false for every other section.
+bool C1Ferrant::ClosedFormPlasticValues(double f) {
+  auto& v = plastic_.values;
+  const double A = section_.A;
+  switch (profileType_) {
+    case Ferrant::kProfileSolid: {
+      const double h = shape_.d1, b = shape_.d2;
+      v[Ferrant::kVy] = v[Ferrant::kVz] = A * f / kSqrt3;
+      v[Ferrant::kMy] = b * h * h / 4.0 * f / 100.0;
+      v[Ferrant::kMz] = h * b * b / 4.0 * f / 100.0;
+      return true;
+    }
+    case Ferrant::kProfileCHS: {
+      const double D = shape_.d1, t = shape_.d2, dm = D - t;
+      v[Ferrant::kMy] = v[Ferrant::kMz] = t * dm * dm * f / 100.0;
+      v[Ferrant::kVy] = v[Ferrant::kVz] = 2.0 * t * dm * f / kSqrt3;
+      v[Ferrant::kMx] = 0.0157 * t * dm * dm * f / kSqrt3;
+      return true;
+    }
+    case Ferrant::kProfileRHS: {
+      // Unequal flanges move the plastic neutral axis: the search finds it.
+      if (!Ferrant::IsEqual(shape_.t1, shape_.t2)) return false;
+      const double h = shape_.d1, tw = shape_.d2, b = shape_.b1, tf = shape_.t1;
+      const double hw = h - shape_.t1 - shape_.t2, bw = b - 2.0 * tw;
+      v[Ferrant::kMy] = (b * tf * (h - tf) + tw * hw * hw / 2.0) * f / 100.0;
+      v[Ferrant::kMz] = ((b - tw) * h * tw + tf * bw * bw / 2.0) * f / 100.0;
+      v[Ferrant::kVz] = 2.0 * hw * tw * f / kSqrt3;
+      v[Ferrant::kVy] = 2.0 * bw * tf * f / kSqrt3;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// Doubly symmetric I-sections: N, V and M by closed forms over the search's
+// torsion and warping values.
+void C1Ferrant::RolledIPlasticValues(double f) {
+  auto& v = plastic_.values;
+  const double hw = shape_.d1, tw = shape_.d2, b = shape_.b1, tf = shape_.t1;
+  const double h = hw + shape_.t1 + shape_.t2;
+  const double r = traits_.closedFormFillets ? largestRadius_ : 0.0;
+  const double Af = 2.0 * 0.2146 * r * r;
+  const double Sy = b * tf * (h - tf) / 2.0 + tw * hw * hw / 8.0 + Af * (h / 2.0 - tf - 0.2234 * r);
+  const double Sz = b * b * tf / 4.0 + hw * tw * tw / 8.0 + Af * (tw / 2.0 + 0.2234 * r);
+  v[Ferrant::kMy] = 2.0 * Sy * f / 100.0;
+  v[Ferrant::kMz] = 2.0 * Sz * f / 100.0;
+  double Av = (hw + tf) * tw;
+  if (norm_ == "EC") Av = std::max(Av, section_.A - 2.0 * b * tf + (tw + 2.0 * r) * tf);
+  v[Ferrant::kVz] = Av * f / kSqrt3;
+  v[Ferrant::kVy] = 2.0 * b * tf * f / kSqrt3;
+  TracePlasticValues("\nPlastic-Values (Korrektur: I-Profile\n");
+}
+
+// head null: all eight lines; else the head and the lines of the values the
+// closed form of I-sections replaces.
+void C1Ferrant::TracePlasticValues(const char* head) {
+  const auto& v = plastic_.values;
+  if (head) trace_.Print("%s", head);
+  trace_.Print("Npl  = %10.2lf kN   \n", v[Ferrant::kN]);
+  trace_.Print("Qypl = %10.2lf kN   \n", v[Ferrant::kVy]);
+  trace_.Print("Qzpl = %10.2lf kN   \n", v[Ferrant::kVz]);
+  if (!head) trace_.Print("Mxpl = %10.2lf kNm  \n", v[Ferrant::kMx]);
+  trace_.Print("Mypl = %10.2lf kNm  \n", v[Ferrant::kMy]);
+  trace_.Print("Mzpl = %10.2lf kNm  \n", v[Ferrant::kMz]);
+  if (head) return;
+  trace_.Print("Mxspl= %10.2lf kNm2 \n", v[Ferrant::kMxs]);
+  trace_.Print("Mwpl = %10.2lf kNm2 \n", v[Ferrant::kMw]);
+}
+
+// JqxReg's utilisation takes the yield strength and applies 1/sqrt(3) to
+// shear and torsion itself, so every component is evaluated at fy_ref.  A
+// component the section does not resist (JqxReg cannot compute its
+// utilisation) has the plastic value 0.
+double C1Ferrant::FindPlasticValue(int k) const {
+  if (k < Ferrant::kVy || k > Ferrant::kMw) ThrowErrNo(Ferrant::kIllegalParameter, "FindPlasticValue");
+  constexpr int kEvaluations = 10;
+  FRT_InternalForces trial{};
+  double& force = trial.*kComponent[k];
+  force = 10.0;
+  double u = 0.0;
+  for (int n = 0; n < kEvaluations; ++n) {
+    u = JQX_TSV_Utilization(profile_.Handle(), 0, plastic_.fyRef / 10.0, Ferrant::JqxForces(trial).data());
+    if (u < 0.0) return 0.0;
+    if (u > traits_.plasticSearchLow && u < 1.2) break;
+    if (n + 1 < kEvaluations) force *= u <= traits_.plasticSearchLow ? 3.0 : 0.2;
+  }
+  return u > 0.001 ? force / u : 0.0;
+}
+
+void C1Ferrant::RequirePlasticValues(const char* method) {
+  if (!HasPlasticValues() && CalcPlasticValues() == 0) ThrowErrNo(Ferrant::kIllegalProfil, method);
+}
+
+double C1Ferrant::DesignValue(int k, double fyd, const char* method) {
+  RequirePlasticValues(method);
+  return Scaled(k, fyd);
+}
+
+void C1Ferrant::GetPlasticValues(double fy, double* values) {
+  const char* kMethod = "GetPlasticValues";
+  Ferrant::CheckPointer(values, kMethod);
+  Ferrant::CheckDesignStrength(fy, kMethod);
+  RequirePlasticValues(kMethod);
+  for (int k = Ferrant::kN; k <= Ferrant::kMw; ++k) values[k] = Scaled(k, fy);
+}
+
+double C1Ferrant::CalcTSV_Util(double fy, const FRT_InternalForces* forces) {
+  const char* kMethod = "CalcTSV_Util";
+  Ferrant::LastErrorState::Clear();
+  const double fyd = Ferrant::DesignStrength(fy, Gamma0(), kMethod);
+  const FRT_InternalForces& f = Ferrant::CheckForces(forces, kMethod);
+  double u = JQX_TSV_Utilization(profile_.Handle(), 0, fyd / 10.0, Ferrant::JqxForces(f).data());
+  if (u < 0.0 && profileType_ == Ferrant::kProfileSolid) u = SolidRectangleUtilisation(u, f, fyd);
+  if (u < 0.0 && traits_.tsvFailureIsError) ThrowErrNo(Ferrant::kIllegalTSVCalculation, kMethod);
+  return u;
+}
+
+// JqxReg leaves solid sections to the member: closed forms for bending in
+// one plane with shear and axial force; torsion, warping and bending in both
+// planes keep u (could not be computed).
+double C1Ferrant::SolidRectangleUtilisation(double u, const FRT_InternalForces& f, double fyd) {
+  auto acts = [](double x) { return std::fabs(x) > kForceMargin; };
+  if (acts(f.Mx) || acts(f.Mxs) || acts(f.Mw)) return u;
+  const bool yPlane = acts(f.My) || acts(f.Vz), zPlane = acts(f.Mz) || acts(f.Vy);
+  if (yPlane && zPlane) return u;
+  const double N = std::fabs(f.N);
+  if (yPlane) {
+    u = std::max(Ratio(std::fabs(f.My), GetMyRdNV(fyd, N, std::fabs(f.Vz))),
+                 Ratio(std::fabs(f.Vz), GetVplzRd(fyd)));
+  }
+  if (zPlane) {
+    u = std::max(Ratio(std::fabs(f.Mz), GetMzRdNV(fyd, N, std::fabs(f.Vy))),
+                 Ratio(std::fabs(f.Vy), GetVplyRd(fyd)));
+  }
+  return std::max(u, Ratio(N, GetNplRd(fyd)));
+}
+
+double C1Ferrant::GetNplRd(double fyd) { return DesignValue(Ferrant::kN, fyd, "GetNplRd"); }
+
+double C1Ferrant::GetVplyRd(double fyd) { return DesignValue(Ferrant::kVy, fyd, "GetVplyRd"); }
+
+double C1Ferrant::GetVplzRd(double fyd) { return DesignValue(Ferrant::kVz, fyd, "GetVplzRd"); }
+
+double C1Ferrant::GetMplyRd(double fyd) { return DesignValue(Ferrant::kMy, fyd, "GetMplyRd"); }
+
+double C1Ferrant::GetMyRdNV(double fyd, double N, double V) {
+  RequirePlasticValues("GetMyRdNV");
+  return ReducedMoment(Ferrant::kMy, Ferrant::kVz, fyd, N, V);
+}
+
+double C1Ferrant::GetMzRdNV(double fyd, double N, double V) {
+  RequirePlasticValues("GetMzRdNV");
+  return ReducedMoment(Ferrant::kMz, Ferrant::kVy, fyd, N, V);
+}
+
+// The plastic moment reduced for small shares of N and V being ignored; the
+// factor stays within 0 and 1, so a section exhausted by N and V resists no
+// moment at all.
+double C1Ferrant::ReducedMoment(int moment, int shear, double fyd, double N, double V) {
+  const double Md = Scaled(moment, fyd), Nd = Scaled(Ferrant::kN, fyd), Vd = Scaled(shear, fyd);
+  const double n = N > 0.1 * Nd ? N : 0.0;
+  const double v = V > 0.3 * Vd ? V : 0.0;
+  if (std::fabs(n) + std::fabs(v) <= kForceMargin) return Md;
+  auto share = [](double x, double d) { return d > 0.0 ? x / d : (x > 0.0 ? INFINITY : 0.0); };
+  const double factor = 1.1 - 1.1 * share(n, Nd) - 0.3 * share(v, Vd);
+  return Md * std::clamp(factor, 0.0, 1.0);
+}
+
+// Whether the bending resistances are plastic: always under "DIN", else
+// up to class 2 of the last elastic check (and before any).
+bool C1Ferrant::BendsPlastically() const { return norm_ == "DIN" || GoverningClass() <= 2; }
+
+// The plastic moment kMy or kMz, or the elastic moment about that axis, kNm.
+double C1Ferrant::MomentByClass(int moment, double fyd, const char* method) {
+  RequirePlasticValues(method);
+  if (BendsPlastically()) return Scaled(moment, fyd);
+  const bool y = moment == Ferrant::kMy;
+  const double I = y ? section_.Iy : section_.Iz;
+  const double e = y ? std::max(std::fabs(section_.zMin), std::fabs(section_.zMax))
+                     : std::max(std::fabs(section_.yMin), std::fabs(section_.yMax));
+  return I / e * fyd / 1000.0;
+}
+
+double C1Ferrant::GetMyRdEl(double fyd) { return MomentByClass(Ferrant::kMy, fyd, "GetMyRdEl"); }
+double C1Ferrant::GetMzRdEl(double fyd) { return MomentByClass(Ferrant::kMz, fyd, "GetMzRdEl"); }
+
+double C1Ferrant::GetMyRd(double fyd, double N, double V) {
+  return BendsPlastically() ? GetMyRdNV(fyd, N, V) : GetMyRdEl(fyd);
+}
+
+double C1Ferrant::GetMzRd(double fyd, double N, double V) {
+  return BendsPlastically() ? GetMzRdNV(fyd, N, V) : GetMzRdEl(fyd);
+}

@@ -1,0 +1,76 @@
+// What the flexural and the lateral-torsional buckling checks share: the
+// refusal of input they cannot compute with, the principal second moments
+// and the buckling of one principal axis.
+#include <cmath>
+
+#include "c1_ferrant.h"
+#include "check_input.h"
+#include "ltb_terms.h"
+
+using Ferrant::ThrowErrNo;
+
+namespace {
+
+// Utilisation of a demand on a resistance that is gone.
+constexpr double kNoResistance = 999.0;
+
+// Below this angle the forces are not rotated, so the axes of the section
+// serve as principal axes.
+constexpr double kRotatedAngle = 0.01;
+
+}  // namespace
+
+void C1Ferrant::RequireStabilityInput(const char* method, double fy,
+                                      const FRT_InternalForces& forces,
+                                      std::initializer_list<double> lengths,
+                                      std::initializer_list<double> factors) const {
+  Ferrant::CheckForces(&forces, method);
+  Ferrant::CheckDesignStrength(fy, method);
+  // Written so that NaN is refused too.
+  bool refused = false;
+  for (double length : lengths) refused = refused || !(length >= 0.0) || !std::isfinite(length);
+  for (double factor : factors) refused = refused || !std::isfinite(factor);
+  if (refused) ThrowErrNo(Ferrant::kIllegalParameter, method);
+  if (!(section_.A > 0.0) || !(PrincipalIy() > 0.0) || !(PrincipalIz() > 0.0)) {
+    ThrowErrNo(Ferrant::kIllegalProfil, method);
+  }
+}
+
+// The forces are turned into the principal axes when the angle is 0.01 rad
+// or more; the second moments must then be the principal ones too.
+double C1Ferrant::PrincipalIy() const {
+  return std::fabs(section_.phi) >= kRotatedAngle ? section_.I1 : section_.Iy;
+}
+
+double C1Ferrant::PrincipalIz() const {
+  return std::fabs(section_.phi) >= kRotatedAngle ? section_.I2 : section_.Iz;
+}
+
+C1Ferrant::AxisBuckling C1Ferrant::BucklingOfAxis(char axis, double sk, double fy) {
+  const bool aboutY = axis == 'Y' || axis == 'y';
+  const double i = std::sqrt((aboutY ? PrincipalIy() : PrincipalIz()) / section_.A);
+  AxisBuckling b;
+  b.lambda = 100.0 * sk / i;
+  b.lambdaBar = b.lambda / Ferrant::ltb::Lambda1(E_, fy);
+  b.curve = GetBucklingCurve(axis, fy);
+  b.chi = CalcChi(b.curve, b.lambdaBar, 0.0);
+  return b;
+}
+
+double C1Ferrant::Utilisation(double demand, double resistance) {
+  if (demand == 0.0) return 0.0;
+  return resistance > 0.0 ? demand / resistance : kNoResistance;
+}
+
+Ferrant::ltb::SectionTerms C1Ferrant::LTSectionTerms() const {
+  Ferrant::ltb::SectionTerms s;
+  s.A = section_.A;
+  s.Iy = PrincipalIy();
+  s.Iz = PrincipalIz();
+  // Closed cells: their Bredt constant.
+  const bool hollow = profileType_ == Ferrant::kProfileCHS || profileType_ == Ferrant::kProfileRHS;
+  s.It = hollow ? section_.ItBredt : section_.It;
+  s.Iw = section_.Iw;
+  s.zM = shape_.zM;
+  return s;
+}

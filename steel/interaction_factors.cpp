@@ -1,0 +1,51 @@
+#include "interaction_factors.h"
+
+#include <algorithm>
+
+namespace Ferrant::interaction {
+
+namespace {
+
+// Cm · (1 + a · n), capped by Cm · (1 + cap · n).
+double Capped(double cm, double a, double cap, double n) {
+  return std::min(cm * (1.0 + a * n), cm * (1.0 + cap * n));
+}
+
+double ElasticKyy(double lambdaBar, double n, double cm) {
+  return Capped(cm, 0.6 * lambdaBar, 0.6, n);
+}
+
+double PlasticKyy(double lambdaBar, double n, double cm) {
+  return Capped(cm, lambdaBar - 0.2, 0.8, n);
+}
+
+double PlasticKzz(const Basis& b, double lambdaBar, double n, double cm) {
+  if (b.hollowRectangle) return PlasticKyy(lambdaBar, n, cm);
+  return Capped(cm, 2.0 * lambdaBar - 0.6, 1.4, n);
+}
+
+}  // namespace
+
+double Kyy(const Basis& b, double lambdaBar, double n, double cm) {
+  return b.elastic ? ElasticKyy(lambdaBar, n, cm) : PlasticKyy(lambdaBar, n, cm);
+}
+
+double Kzz(const Basis& b, double lambdaBar, double n, double cm) {
+  return b.elastic ? ElasticKyy(lambdaBar, n, cm) : PlasticKzz(b, lambdaBar, n, cm);
+}
+
+double Kyz(const Basis& b, double lambdaBar, double n, double cm) {
+  return b.elastic ? Kzz(b, lambdaBar, n, cm) : 0.6 * PlasticKzz(b, lambdaBar, n, cm);
+}
+
+double Kzy(const Basis& b, double lambdaBar, double n, double cm) {
+  if (b.hollowRectangle) {
+    return b.elastic ? 0.8 * ElasticKyy(lambdaBar, n, cm) : 0.6 * PlasticKyy(lambdaBar, n, cm);
+  }
+  const double d = cm - 0.25;
+  if (b.elastic) return std::max(1.0 - 0.05 * lambdaBar * n / d, 1.0 - 0.05 * n / d);
+  if (lambdaBar < 0.4) return std::min(0.6 + lambdaBar, 1.0 - 0.1 * lambdaBar * n / d);
+  return std::max(1.0 - 0.1 * lambdaBar * n / d, 1.0 - 0.1 * n / d);
+}
+
+}  // namespace Ferrant::interaction

@@ -1,0 +1,69 @@
+#include "plate_buckling_din.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Ferrant::plate {
+
+namespace {
+
+// pi² E / (12 (1 - 0.3²)) with E = 210000 N/mm², rounded as the norm
+// tables give it.
+constexpr double kEulerFactor = 189800.0;
+constexpr double kSqrt3 = 1.7320508075688772;
+// Offset that keeps the larger compression in the denominator of psi.
+constexpr double kRatioOffset = 0.0001;
+// Below this slenderness the internal-plate curve turns back; the plate
+// is stocky and carries its full stress.
+constexpr double kInternalCurvePeak = 0.44;
+
+}  // namespace
+
+double EulerStress(double t, double b) { return kEulerFactor * (t / b) * (t / b); }
+
+double DinStressRatio(double sigmaA, double sigmaE) {
+  const double denominator = std::min(sigmaA, sigmaE) + kRatioOffset;
+  // A vanishing denominator means no compression worth a ratio.
+  if (!(std::fabs(denominator) > 1e-12)) return 1.0;
+  return std::clamp(std::max(sigmaA, sigmaE) / denominator, -3.0, 1.0);
+}
+
+double KappaInternal(double lambdaBar, double psi) {
+  if (lambdaBar <= kInternalCurvePeak) return 1.0;
+  const double cPsi = std::min(1.25, 1.25 - 0.25 * psi);
+  const double kappa = (1.0 / lambdaBar - 0.22 / (lambdaBar * lambdaBar)) * cPsi;
+  return std::min(1.0, kappa);
+}
+
+double KappaOutstand(double lambdaBar, bool rolledI) {
+  const double kappa = rolledI ? 0.7 / lambdaBar : 1.0 / (lambdaBar * lambdaBar + 0.51);
+  return kappa < 0.0 ? 1.0 : std::min(1.0, kappa);
+}
+
+double KappaTau(double lambdaBar) {
+  const double kappa = 0.84 / lambdaBar;
+  return kappa < 0.0 ? 1.0 : std::min(1.0, kappa);
+}
+
+double ColumnSlenderness(double fyd, double sigmaE) { return std::sqrt(fyd / (4.0 * sigmaE)); }
+
+double ColumnLikeFactor(double lambdaC, double alpha, double kappaC, double chiC) {
+  const double big = std::clamp(lambdaC * lambdaC + 0.5, 2.0, 4.0);
+  const double rho = (big - 4.0 * alpha * alpha) / (big - 1.0);
+  if (rho <= 0.0) return 1.0;
+  return (1.0 - rho * rho) * kappaC + rho * rho * chiC;
+}
+
+WebShear WebShearBuckling(double fy, double gammaM0, double gammaM1, double kTau, double tw,
+                          double hw) {
+  const double fyd = 0.1 * fy / gammaM1;  // kN/cm²
+  const double tauCr = kTau * 0.1 * kEulerFactor * (tw / hw) * (tw / hw);
+  const double eta = (fy <= 356.0 ? 1.2 : 1.05) * gammaM1 / gammaM0;
+  WebShear r;
+  r.lambdaW = 0.76 * std::sqrt(fyd / tauCr);
+  r.chiW = r.lambdaW < 0.83 / eta ? eta : 0.83 / r.lambdaW;
+  r.VbRd = std::min(r.chiW, eta) * fyd * hw * tw / kSqrt3;
+  return r;
+}
+
+}  // namespace Ferrant::plate

@@ -1,0 +1,38 @@
+// Reduction factors of plate buckling by DIN 18800-3 and the web's shear
+// buckling by EN 1993-1-5 section 5: the formulas, free of the member.
+#pragma once
+
+namespace Ferrant::plate {
+
+// sigma_e = pi² E / (12 (1 - nu²)) · (t / b)² in N/mm² for steel.
+double EulerStress(double t, double b);
+
+// Stress ratio of the edge stresses of a field, the larger compression in
+// the denominator, limited to -3 to 1; finite whatever the stresses.
+double DinStressRatio(double sigmaA, double sigmaE);
+
+// DIN 18800-3 Table 1: kappa for normal stress of a plate supported on
+// both longitudinal edges (internal) or on one (outstand; rolled I-sections
+// use 0.7 / lambdaBar), and kappa_tau = 0.84 / lambdaBar for shear.
+double KappaInternal(double lambdaBar, double psi);
+double KappaOutstand(double lambdaBar, bool rolledI);
+double KappaTau(double lambdaBar);
+
+// DIN 18800-3: interpolation between plate and column behaviour of a short
+// field of aspect ratio alpha; lambdaC the column slenderness, kappaC and
+// chiC the plate and column reduction factors at it.
+double ColumnLikeFactor(double lambdaC, double alpha, double kappaC, double chiC);
+// The plate's column slenderness over the field width.
+double ColumnSlenderness(double fyd, double sigmaE);
+
+// EN 1993-1-5 5.2 and 5.3 with a non-rigid end post: fy (N/mm²), partial
+// factors, k_tau and the web's thickness and height (cm).
+struct WebShear {
+  double lambdaW = 0.0;  // relative slenderness
+  double chiW = 0.0;     // reduction factor, before the cap eta
+  double VbRd = 0.0;     // kN
+};
+WebShear WebShearBuckling(double fy, double gammaM0, double gammaM1, double kTau, double tw,
+                          double hw);
+
+}  // namespace Ferrant::plate

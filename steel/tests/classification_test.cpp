@@ -1,0 +1,187 @@
+// Width-to-thickness classification: the limits by norm for the stress
+// distribution across a plate, c/t and the class.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "c1_ferrant.h"
+#include "steel_test_support.h"
+
+namespace {
+
+using Ferrant::kFerrantGTraits;
+using steel_test::ErrorText;
+using steel_test::Ipe300;
+using steel_test::LastError;
+
+struct Limits {
+  double ct, l1, l2, l3, l4, shear;
+};
+
+class Classification : public ::testing::Test {
+ protected:
+  static std::unique_ptr<C1Ferrant> Member(const char* norm, int shape, std::array<double, 7> dims) {
+    return std::make_unique<C1Ferrant>(kFerrantGTraits, norm, 0, 1.0, 1.1, 1.25, shape, dims, 0.0, "");
+  }
+  static std::unique_ptr<C1Ferrant> Ipe(const char* norm = "EC") {
+    return Member(norm, 0, {Ipe300::hw, Ipe300::tw, Ipe300::b, Ipe300::tf, Ipe300::b, Ipe300::tf, Ipe300::r});
+  }
+  // The same stresses on every fibre.
+  static Limits Ct(const C1Ferrant& m, int element, double sa, double sb, double fyd, double N = 0.0) {
+    const double start[3] = {sa, sa, sa}, end[3] = {sb, sb, sb};
+    Limits l{};
+    m.Calc_ct(element, start, end, N, fyd, &l.ct, &l.l1, &l.l2, &l.l3, &l.l4, &l.shear);
+    return l;
+  }
+  // The flange outstand whose start edge is the supported one.
+  static int Outstand(const C1Ferrant& m) {
+    const int i = m.TopFlangeIndex();
+    EXPECT_EQ(m.Element(i).nConnected, 1);
+    EXPECT_TRUE(m.Element(i).ba);
+    return i;
+  }
+  void SetUp() override { LastError(); }
+};
+
+// EN 1993-1-1 Table 5.2, epsilon = sqrt(235 / fy).
+TEST_F(Classification, InternalPlatesByStressDistribution) {
+  auto m = Ipe();
+  const int web = m->WebIndex();
+  for (double fy : {235.0, 355.0}) {
+    const double eps = std::sqrt(235.0 / fy);
+    if (fy == 355.0) EXPECT_NEAR(eps, 0.8136, 0.00005);
+    // Compression.
+    Limits l = Ct(*m, web, -100, -100, fy);
+    EXPECT_NEAR(l.l1, 33 * eps, 1e-9);
+    EXPECT_NEAR(l.l2, 38 * eps, 1e-9);
+    EXPECT_NEAR(l.l3, 42 * eps, 1e-9);
+    // Class 3 raised for the actual stress, EN 1993-1-1 5.5.2(9).
+    EXPECT_NEAR(l.l4, 42 * eps * std::sqrt(fy / 100), 1e-9);
+    // Bending.
+    l = Ct(*m, web, -100, 100, fy);
+    EXPECT_NEAR(l.l1, 72 * eps, 1e-9);
+    EXPECT_NEAR(l.l2, 83 * eps, 1e-9);
+    EXPECT_NEAR(l.l3, 124 * eps, 1e-9);
+    // Compression and tension, psi = -0.5, alpha 0.5 without axial force.
+    l = Ct(*m, web, -100, 50, fy);
+    EXPECT_NEAR(l.l1, 72 * eps, 1e-9);
+    EXPECT_NEAR(l.l3, 42 * eps / (0.67 + 0.33 * -0.5), 1e-9);
+    // psi = -2: 62 eps (1 - psi) sqrt(-psi).
+    l = Ct(*m, web, -50, 100, fy);
+    EXPECT_NEAR(l.l3, 62 * eps * 3 * std::sqrt(2.0), 1e-9);
+  }
+  // EN 1993-1-5 5.1(2): 72 eps / eta with eta = 1.2, here divided by gamma1/gamma0 = 1.1.
+  EXPECT_NEAR(Ct(*m, web, -100, -100, 235).shear, 72 / (1.2 * 1.1), 1e-9);
+  // c/t = (h - 2 tf - 2 r) / tw.
+  EXPECT_NEAR(Ct(*m, web, -100, -100, 235).ct, (Ipe300::hw - 2 * Ipe300::r) / Ipe300::tw, 1e-9);
+}
+
+TEST_F(Classification, CompressedShareOfAPlateWithATensionEdge) {
+  auto m = Ipe();
+  const int web = m->WebIndex();
+  // A compressive force shifts the plastic neutral axis: alpha = 0.5 (1 + |N| / (fyd t c)).
+  const double t = Ipe300::tw, c = Ipe300::hw - 2 * Ipe300::r;
+  const double N = -0.2 * 23.5 * t * c;
+  const double alpha = 0.5 * 1.2;
+  Limits l = Ct(*m, web, -100, 50, 235, N);
+  EXPECT_NEAR(l.l1, 396 / (13 * alpha - 1), 1e-9);
+  EXPECT_NEAR(l.l2, 456 / (13 * alpha - 1), 1e-9);
+}
+
+TEST_F(Classification, OutstandsUnderCompressionAndByTheirMoreCompressedEdge) {
+  auto m = Ipe();
+  const int i = Outstand(*m);
+  // Uniform compression: 9 eps, 10 eps, 21 eps sqrt(0.43) (14 eps rounded in Table 5.2).
+  Limits l = Ct(*m, i, -100, -100, 235);
+  EXPECT_NEAR(l.l1, 9, 1e-9);
+  EXPECT_NEAR(l.l2, 10, 1e-9);
+  EXPECT_NEAR(l.l3, 21 * std::sqrt(0.43), 1e-9);
+  // A gradient of 0.01 N/mm² is still uniform compression for classes 1 and 2.
+  l = Ct(*m, i, -100, -100.01, 235);
+  EXPECT_NEAR(l.l1, 9, 1e-9);
+  EXPECT_NEAR(l.l2, 10, 1e-9);
+  // Supported edge more compressed, psi = 0: k_sigma 1.70 (EN 1993-1-5 Table 4.2).
+  l = Ct(*m, i, -100, 0, 235);
+  EXPECT_NEAR(l.l3, 21 * std::sqrt(1.70), 1e-9);
+  // Free edge (the end) more compressed, psi = 0: k_sigma 0.57, psi = 0.5: 0.4825.
+  l = Ct(*m, i, 0, -100, 235);
+  EXPECT_NEAR(l.l3, 21 * std::sqrt(0.57), 1e-9);
+  EXPECT_NEAR(l.l1, 9, 1e-9);
+  l = Ct(*m, i, -50, -100, 235);
+  EXPECT_NEAR(l.l3, 21 * std::sqrt(0.4825), 1e-9);
+  // Bending across the outstand.
+  l = Ct(*m, i, -100, 100, 235);
+  EXPECT_NEAR(l.l1, 9, 1e-9);
+  EXPECT_NEAR(l.l3, 14, 1e-9);
+  // c/t with the prepared clear width (the joint's thickest plate, here the
+  // flange's other half, takes the place of tw).
+  EXPECT_NEAR(l.ct, m->Element(i).c / Ipe300::tf, 1e-9);
+  EXPECT_NEAR(m->Element(i).c, Ipe300::b / 2 - Ipe300::tf / 2 - Ipe300::r, 1e-9);
+}
+
+TEST_F(Classification, DinGrenzBtAndNormsWithoutLimits) {
+  // DIN 18800-1 Table 12 (elastic, internal, psi = 1): 37.8 sqrt(fyd / sigma);
+  // Table 15 (plastic): 37 sqrt(240 / fy) / alpha.
+  auto din = Ipe("DIN");
+  Limits l = Ct(*din, din->WebIndex(), -100, -100, 240);
+  EXPECT_EQ(l.l1, 999999.0);
+  EXPECT_NEAR(l.l2, 37 * std::sqrt(240 / (1.1 * 240)), 1e-9);
+  EXPECT_NEAR(l.l3, 37.8 * std::sqrt(240 / 100.0), 1e-9);
+  EXPECT_EQ(l.l4, 999999.0);
+  EXPECT_EQ(l.shear, 999999.0);
+  // Outstand with the free edge more compressed, psi = 0.5 (Table 13).
+  const int i = Outstand(*din);
+  l = Ct(*din, i, -50, -100, 240);
+  EXPECT_NEAR(l.l3, 19.7 * std::sqrt(240 / 100.0) * std::sqrt(0.4825), 1e-9);
+  for (const char* norm : {"AISC", "CSA", "DIN4114"}) {
+    auto m = Ipe(norm);
+    l = Ct(*m, m->WebIndex(), -100, -100, 235);
+    EXPECT_EQ(l.l1, 999999.0) << norm;
+    EXPECT_EQ(l.l3, 999999.0) << norm;
+  }
+}
+
+TEST_F(Classification, PlatesInTensionKeepNoLimits) {
+  auto m = Ipe();
+  Limits l = Ct(*m, m->WebIndex(), 100, 0.0005, 235);
+  EXPECT_EQ(l.l1, 999999.0);
+  EXPECT_EQ(l.l4, 999999.0);
+}
+
+TEST_F(Classification, CircularHollowSectionsByDiameterOverWall) {
+  // EN 1993-1-1 Table 5.2 sheet 3: d/t <= 50 eps², 70 eps², 90 eps².
+  auto chs = Member("EC", 8, {16.83, 0.5, 0, 0, 0, 0, 0});
+  EXPECT_NEAR(chs->ShapeValues().d1, 16.83, 1e-12);
+  EXPECT_NEAR(chs->ShapeValues().d2, 0.5, 1e-12);
+  Limits l = Ct(*chs, 0, -100, -100, 355);
+  const double eps2 = 235.0 / 355.0;
+  EXPECT_NEAR(l.ct, 16.83 / 0.5, 1e-9);
+  EXPECT_NEAR(l.l1, 50 * eps2, 1e-9);
+  EXPECT_NEAR(l.l2, 70 * eps2, 1e-9);
+  EXPECT_NEAR(l.l3, 90 * eps2, 1e-9);
+}
+
+TEST_F(Classification, BadArguments) {
+  auto m = Ipe();
+  const double s[3] = {-100, -100, -100};
+  Limits l{};
+  EXPECT_THROW(m->Calc_ct(m->ElementCount(), s, s, 0, 235, &l.ct, &l.l1, &l.l2, &l.l3, &l.l4, &l.shear),
+               Ferrant::Ferrant_ErrNo);
+  EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "Calc_ct"));
+  EXPECT_THROW(m->Calc_ct(-1, s, s, 0, 235, &l.ct, &l.l1, &l.l2, &l.l3, &l.l4, &l.shear), Ferrant::Ferrant_ErrNo);
+  EXPECT_THROW(m->Calc_ct(0, s, s, 0, 0.0, &l.ct, &l.l1, &l.l2, &l.l3, &l.l4, &l.shear), Ferrant::Ferrant_ErrNo);
+  EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "Calc_ct"));
+  const double bad[3] = {-100, std::nan(""), -100};
+  EXPECT_THROW(m->Calc_ct(0, s, bad, 0, 235, &l.ct, &l.l1, &l.l2, &l.l3, &l.l4, &l.shear), Ferrant::Ferrant_ErrNo);
+  EXPECT_EQ(LastError(), ErrorText("Illegal InternalForce", "Calc_ct"));
+  EXPECT_THROW(m->Calc_ct(0, s, s, 0, 235, nullptr, &l.l1, &l.l2, &l.l3, &l.l4, &l.shear), Ferrant::Ferrant_ErrNo);
+  // A thick-walled section is not classified.
+  auto solid = Member("EC", 6, {20, 10, 0, 0, 0, 0, 0});
+  l = Ct(*solid, 0, -100, -100, 235);
+  EXPECT_EQ(l.ct, 0.0);
+  EXPECT_EQ(l.l1, 0.0);
+}
+
+}  // namespace

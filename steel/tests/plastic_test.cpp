@@ -1,0 +1,178 @@
+// Plastic values by closed form and by the search over the plastic
+// utilisation, the plastic check and the design resistances.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <numbers>
+
+#include "c1_ferrant.h"
+#include "steel_test_support.h"
+
+namespace {
+
+using Ferrant::kFerrantGTraits;
+using steel_test::ErrorText;
+using steel_test::Ipe300;
+using steel_test::LastError;
+
+const double kSqrt3 = std::sqrt(3.0);
+constexpr double kF = 23.5;  // kN/cm² at fy = 235 N/mm²
+
+class Plastic : public ::testing::Test {
+ protected:
+  void SetUp() override { LastError(); }
+  void TearDown() override { FRT_hCloseAll(); }
+  static std::unique_ptr<C1Ferrant> Member(int shape, std::array<double, 7> dims, double gamma0 = 1.0,
+                                           const Ferrant::FerrantTraits& traits = kFerrantGTraits) {
+    return std::make_unique<C1Ferrant>(traits, "EC", 0, gamma0, 1.1, 1.25, shape, dims, 0.0, "");
+  }
+  static std::unique_ptr<C1Ferrant> DatabaseIpe300(const Ferrant::FerrantTraits& traits) {
+    return std::make_unique<C1Ferrant>(traits, JQX_STANDARD_DB, "IPE", "IPE 300", "EC", 0, "", 1.0, 1.0,
+                                       1.25, 0.0);
+  }
+};
+
+TEST_F(Plastic, DatabaseIpe300InBothFilletConventions) {
+  // EN 10365, IPE 300: A = 53.81 cm², Wpl,y = 628.4 cm³, Avz = 25.68 cm².
+  auto m = DatabaseIpe300(kFerrantGTraits);
+  ASSERT_TRUE(m->HasPlasticValues());
+  EXPECT_NEAR(m->FyRef(), 235.0, 1e-12);
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kN), 53.81 * kF, 0.005 * 53.81 * kF);  // 1264 kN
+  // The full build's closed form counts the plates alone (r = 0): Wpl,y =
+  // b tf (h - tf) + tw hw² / 4 = 602.1 cm³, 141.5 kNm.
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kMy), 602.1 * kF / 100, 0.05);
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kVy), 2 * Ipe300::b * Ipe300::tf * kF / kSqrt3, 1e-9);
+  // With the fillets (as the narrow build takes them): 628.4 cm³, 147.7 kNm,
+  // and Av = A - 2 b tf + (tw + 2 r) tf.
+  Ferrant::FerrantTraits withFillets = kFerrantGTraits;
+  withFillets.closedFormFillets = true;
+  auto f = DatabaseIpe300(withFillets);
+  EXPECT_NEAR(f->PlasticValue(Ferrant::kMy), 628.4 * kF / 100, 0.005 * 628.4 * kF / 100);
+  EXPECT_NEAR(f->PlasticValue(Ferrant::kVz), 25.68 * kF / kSqrt3, 0.005 * 25.68 * kF / kSqrt3);
+  // The search over JqxReg's utilisation (which counts the fillets) agrees
+  // with the fillet convention for the values the closed form replaces.
+  EXPECT_NEAR(f->FindPlasticValue(Ferrant::kMy), f->PlasticValue(Ferrant::kMy), 0.005 * f->PlasticValue(Ferrant::kMy));
+  // Torsion and warping come from the search.
+  EXPECT_GT(m->PlasticValue(Ferrant::kMx), 0.0);
+  EXPECT_GT(m->PlasticValue(Ferrant::kMw), 0.0);
+}
+
+TEST_F(Plastic, PlasticCheckAtTheSquashLoadIsOne) {
+  const int h = FRT_hStart(JQX_STANDARD_DB, "IPE", "IPE 300", "EC", 0, 1.0, 1.0, 1.25, 0.0, "");
+  double values[8] = {};
+  ASSERT_EQ(FRT_hGetPlasticValues(h, 235.0, values), 1);
+  FRT_InternalForces f{};
+  f.N = -values[0];
+  double u = -1;
+  ASSERT_EQ(FRT_hCalcPlastic(h, 235.0, &f, &u), 1);
+  EXPECT_NEAR(u, 1.0, 1e-6);
+  // Torsion alone at its plastic value: the search evaluates every
+  // component at fy_ref (JqxReg applies 1/sqrt 3 to shear and torsion
+  // itself), so the value found is exactly JqxReg's resistance.
+  f = {};
+  f.Mx = values[Ferrant::kMx];
+  ASSERT_EQ(FRT_hCalcPlastic(h, 235.0, &f, &u), 1);
+  EXPECT_NEAR(u, 1.0, 0.001);
+  // Values at twice the strength are twice the values.
+  double twice[8] = {};
+  FRT_hGetPlasticValues(h, 470.0, twice);
+  for (int k = 0; k < 8; ++k) EXPECT_NEAR(twice[k], 2 * values[k], 1e-9 * (1 + values[k]));
+  f = {};
+  f.My = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(FRT_hCalcPlastic(h, 235.0, &f, &u), 0);
+  EXPECT_EQ(LastError(), ErrorText("Illegal InternalForce", "CalcTSV_Util"));
+  f.My = 10;
+  EXPECT_EQ(FRT_hCalcPlastic(h, std::nan(""), &f, &u), 0);
+  EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "CalcTSV_Util"));
+  EXPECT_EQ(FRT_hGetPlasticValues(h, 0.0, values), 0);
+  EXPECT_EQ(FRT_iCalcPlastic(h, 235.0, &f, &u), 0);
+}
+
+TEST_F(Plastic, SolidRectangleByClosedForms) {
+  // h = 20, b = 10: Npl = A f, Vpl = A f / sqrt 3, Mpl,y = b h² / 4 f, Mpl,z = h b² / 4 f.
+  auto m = Member(6, {20, 10, 0, 0, 0, 0, 0});
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kN), 200 * kF, 1e-9);
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kVz), 200 * kF / kSqrt3, 1e-9);
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kMy), 10 * 400 / 4.0 * kF / 100, 1e-9);
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kMz), 20 * 100 / 4.0 * kF / 100, 1e-9);
+  EXPECT_EQ(m->PlasticValue(Ferrant::kMx), 0.0);
+  EXPECT_EQ(m->GetProfTypFei(), 0);
+  const double Npl = m->GetNplRd(235), Mpl = m->GetMplyRd(235);
+  FRT_InternalForces f{};
+  f.My = 0.5 * Mpl;
+  EXPECT_NEAR(m->CalcTSV_Util(235, &f), 0.5, 1e-12);
+  // n = 0.5: M_N = Mpl (1.1 - 1.1 n).
+  f.N = -0.5 * Npl;
+  f.My = 0.55 * Mpl;
+  EXPECT_NEAR(m->CalcTSV_Util(235, &f), 1.0, 1e-12);
+  // At and beyond the squash load no moment is resisted: never a pass.
+  f.N = -1.2 * Npl;
+  f.My = 1.0;
+  EXPECT_EQ(m->CalcTSV_Util(235, &f), 999.0);
+  EXPECT_EQ(m->GetMyRdNV(235, 1.2 * Npl, 0.0), 0.0);
+  // Shear below 0.3 Vpl and axial force up to 0.1 Npl are ignored.
+  EXPECT_EQ(m->GetMyRdNV(235, 0.1 * Npl, 0.3 * m->GetVplzRd(235)), Mpl);
+  // Bending in both planes, and torsion, cannot be computed: negative.
+  f = {};
+  f.My = 1.0;
+  f.Mz = 1.0;
+  EXPECT_LT(m->CalcTSV_Util(235, &f), 0.0);
+  f.Mz = 0.0;
+  f.Mx = 1.0;
+  EXPECT_LT(m->CalcTSV_Util(235, &f), 0.0);
+}
+
+TEST_F(Plastic, CircularHollowSectionByItsDiameterAndWall) {
+  // EN 10210-2, CHS 168.3 x 5: Wpl = (D³ - d³) / 6 = 133.4 cm³, Av = 2 A / pi.
+  auto m = Member(8, {16.83, 0.5, 0, 0, 0, 0, 0});
+  const double D = 16.83, d = D - 2 * 0.5, A = m->SectionValues().A;
+  EXPECT_NEAR(A, 25.65, 0.01);
+  const double Wpl = (D * D * D - d * d * d) / 6;
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kMy), Wpl * kF / 100, 0.002 * Wpl * kF / 100);
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kMz), m->PlasticValue(Ferrant::kMy), 1e-12);
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kVz), 2 * A / std::numbers::pi * kF / kSqrt3, 0.001 * A * kF);
+  // Torsion of a thin tube: 2 Am t fy / sqrt 3 with Am = pi dm² / 4.
+  const double dm = D - 0.5;
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kMx), std::numbers::pi / 2 * dm * dm * 0.5 * kF / kSqrt3 / 100,
+              0.001 * m->PlasticValue(Ferrant::kMx));
+  EXPECT_EQ(m->GetProfTypFei(), 51);
+}
+
+TEST_F(Plastic, RectangularHollowSections) {
+  // Rectangular tube 200 x 100 x 8: Wpl,y = (b h² - bi hi²) / 4, Wpl,z likewise.
+  auto m = Member(9, {20, 0.8, 10, 0.8, 0, 0.8, 0});
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kMy), (10 * 400 - 8.4 * 18.4 * 18.4) / 4 * kF / 100, 1e-9);
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kMz), (20 * 100 - 18.4 * 8.4 * 8.4) / 4 * kF / 100, 1e-9);
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kVz), 2 * 18.4 * 0.8 * kF / kSqrt3, 1e-9);
+  EXPECT_EQ(m->GetProfTypFei(), 41);
+  // Flanges of 8 and 12 mm: the plastic neutral axis lies 11.05 cm below
+  // the top, Wpl,y = 317.5 cm³ (not the 283 of the symmetric closed form).
+  auto u = Member(9, {20, 0.8, 10, 0.8, 0, 1.2, 0});
+  EXPECT_NEAR(u->PlasticValue(Ferrant::kMy), 317.5 * kF / 100, 0.01 * 317.5 * kF / 100);
+}
+
+TEST_F(Plastic, ReferenceStrengthFollowsGamma0) {
+  auto m = Member(0, {Ipe300::hw, Ipe300::tw, Ipe300::b, Ipe300::tf, Ipe300::b, Ipe300::tf, Ipe300::r}, 1.1);
+  EXPECT_NEAR(m->FyRef(), 235.0 / 1.1, 1e-12);
+  EXPECT_NEAR(m->GetNplRd(300.0), m->SectionValues().A * 30.0, 1e-9);
+  EXPECT_EQ(m->GetProfTypFei(), 6);
+}
+
+TEST_F(Plastic, AMemberWithoutASectionHasNoPlasticValues) {
+  C1Ferrant m(kFerrantGTraits, "", "", "", "EC", 0, "", 1.0, 1.0, 1.25, 0.0);
+  EXPECT_EQ(m.CalcPlasticValues(), 0);
+  EXPECT_THROW(m.GetNplRd(235), Ferrant::Ferrant_ErrNo);
+  EXPECT_EQ(LastError(), ErrorText("Illegal Profil", "GetNplRd"));
+  // Built from lines and calculated, it has them.
+  m.AddLine(0, -5, 0, 5, 0, 1, 1, 0, 0, 0, 0);
+  m.AddLine(0, -5, 20, 5, 20, 1, 1, 0, 0, 0, 0);
+  m.AddLine(0, 0, 0, 0, 20, 1, 1, 0, 0, 0, 0);
+  m.Calculate();
+  EXPECT_TRUE(m.HasPlasticValues());
+  EXPECT_NEAR(m.GetNplRd(235), m.SectionValues().A * kF, 1e-9);
+}
+
+}  // namespace
