@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "c1_ferrant.h"
+#include "ferrant_errno.h"
+
 namespace Ferrant {
 
 namespace {
@@ -84,9 +87,6 @@ double ReductionFactor(double alpha, double lambdaBar) {
 }
 
 }  // namespace Ferrant
-
-#include "c1_ferrant.h"
-#include "ferrant_errno.h"
 
 char C1Ferrant::GetBucklingCurve(char axis, double fy) const {
   if (axis == 'Y') axis = 'y';

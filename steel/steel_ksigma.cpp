@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "c1_ferrant.h"
+#include "check_input.h"
+
 namespace Ferrant {
 
 namespace {
@@ -70,9 +73,6 @@ double PlateStressRatio(double sigmaA, double sigmaE) {
 }
 
 }  // namespace Ferrant
-
-#include "c1_ferrant.h"
-#include "check_input.h"
 
 int C1Ferrant::CalcKSigma(int kind, int /*i*/, const std::string& norm, double* kSigma,
                           double* kTau, double psi, double alpha, double sigmaA,

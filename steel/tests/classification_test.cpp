@@ -51,7 +51,9 @@ TEST_F(Classification, InternalPlatesByStressDistribution) {
   const int web = m->WebIndex();
   for (double fy : {235.0, 355.0}) {
     const double eps = std::sqrt(235.0 / fy);
-    if (fy == 355.0) EXPECT_NEAR(eps, 0.8136, 0.00005);
+    if (fy == 355.0) {
+      EXPECT_NEAR(eps, 0.8136, 0.00005);
+    }
     // Compression.
     Limits l = Ct(*m, web, -100, -100, fy);
     EXPECT_NEAR(l.l1, 33 * eps, 1e-9);
@@ -161,6 +163,20 @@ TEST_F(Classification, CircularHollowSectionsByDiameterOverWall) {
   EXPECT_NEAR(l.l1, 50 * eps2, 1e-9);
   EXPECT_NEAR(l.l2, 70 * eps2, 1e-9);
   EXPECT_NEAR(l.l3, 90 * eps2, 1e-9);
+}
+
+TEST_F(Classification, ElasticCheckRatesACircularHollowSectionByItsSteel) {
+  // CHS 168.3 x 5, d/t = 33.7: class 1 in S235 (50), class 2 in S355 (50 eps² = 33.1).
+  auto chs = Member("EC", 8, {16.83, 0.5, 0, 0, 0, 0, 0});
+  auto res = std::make_unique<FRT_ResElastic>();
+  FRT_InternalForces f{};
+  f.N = -300.0;
+  Ferrant::ElasticResultRef r = Ferrant::RefTo(*res);
+  chs->CalcElastic(235.0, &f, 0, r);
+  EXPECT_EQ(res->crossClass, 1);
+  chs->CalcElastic(355.0, &f, 0, r);
+  EXPECT_EQ(res->crossClass, 2);
+  EXPECT_NEAR(res->summary.ct, 16.83 / 0.5, 1e-9);
 }
 
 TEST_F(Classification, BadArguments) {

@@ -4,6 +4,10 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -159,6 +163,23 @@ TEST_F(Plastic, ReferenceStrengthFollowsGamma0) {
   EXPECT_NEAR(m->FyRef(), 235.0 / 1.1, 1e-12);
   EXPECT_NEAR(m->GetNplRd(300.0), m->SectionValues().A * 30.0, 1e-9);
   EXPECT_EQ(m->GetProfTypFei(), 6);
+}
+
+TEST_F(Plastic, TheSearchAndTheIClosedFormAreTraced) {
+  namespace fs = std::filesystem;
+  const fs::path trace = fs::temp_directory_path() / "steel_plastic_trace.txt";
+  {
+    C1Ferrant m(kFerrantGTraits, "EC", 0, 1.0, 1.0, 1.25, 0,
+                {Ipe300::hw, Ipe300::tw, Ipe300::b, Ipe300::tf, Ipe300::b, Ipe300::tf, Ipe300::r}, 0.0,
+                trace.c_str());
+  }
+  std::ifstream in(trace);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\nPlastic-Values (mit TSV)  fyd=235.00 N/mm2\nfyd  =     235.00 N/mm2\nNpl  = "),
+            std::string::npos);
+  EXPECT_NE(text.find("Mwpl = "), std::string::npos);
+  EXPECT_NE(text.find("\nPlastic-Values (Korrektur: I-Profile\nNpl  = "), std::string::npos);
+  fs::remove(trace);
 }
 
 TEST_F(Plastic, AMemberWithoutASectionHasNoPlasticValues) {
