@@ -117,3 +117,12 @@ double C1Murvex::CalcE(int row, const SInternalForces& forces) {
 }
 
 double C1Murvex::CalcSk(double h, double e) { return Design().CalcSk(h, e); }
+
+void C1Murvex::SetCalcRecords(const SChecks& checks, const SFire& fire, const SFactors& factors,
+                              const SWallData& wallData, const SSystem& system) {
+  checks_ = checks;
+  fire_ = fire;
+  factors_ = factors;
+  wallData_ = wallData;
+  system_ = system;
+}

@@ -1,0 +1,128 @@
+// Axial force with bending: capacity-reduction factors, design resistance
+// NRd = φ1·φ2·A·fd and utilisation at the top, the bottom and the middle of
+// the wall, by the general method (eccentricities, EN 1996-1-1 6.1.2.2) or
+// the simplified method (slenderness and floor span, EN 1996-3 4.2.2.3).
+#include <algorithm>
+#include <cmath>
+
+#include "c1_murvex.h"
+
+using namespace Murvex;
+
+namespace {
+
+double BoundedPhi(double phi) { return std::clamp(phi, 0.001, 1.0); }
+
+// EN 1996-1-1 (6.8) creep eccentricity and the national-annex factor in the
+// middle of the wall for one plane: e0 the first-order eccentricity, hk the
+// height and d the depth of the section in that plane (cm).
+struct MiddlePhi {
+  double emk;
+  double phi;
+};
+
+MiddlePhi PhiAtTheMiddle(double e0, double hk, double d, double creep, bool bOutOfPlane) {
+  const double em = e0 + hk / 450.0;
+  const double ek = 0.002 * creep * (hk / d) * std::sqrt(d * em);
+  double emk = em + ek;
+  if (bOutOfPlane) emk = std::max(emk, 0.05 * d);
+  const double phi = 1.0 - 2.0 * emk / d;
+  return {emk, BoundedPhi(std::min(1.14 * phi - 0.024 * hk / d, phi))};
+}
+
+}  // namespace
+
+int C1Murvex::FloorSides(int row) const {
+  const SFloor* floor = Floor(row);
+  return floor ? int(IsSet(floor->bLeft)) + int(IsSet(floor->bRight)) : 0;
+}
+
+void C1Murvex::CalcMWNM(int place, int row, int m2, int m3, int /*m4*/, double lf,
+                        const SInternalForces& f, SResult& r) {
+  if (checks_.iAxial == 0) return;
+  const bool bTop = place == 0;
+  const double t = wall_.t, l = wall_.l, hs = wall_.hClear;
+  const double N = bTop ? f.No : f.Nu;
+  const double M = bTop ? f.Mo : f.Mu;
+  const double MS = bTop ? 0.0 : f.MSu;
+  double e = CalcExzentrizitaet(M, N, true);
+  const double eS = CalcExzentrizitaet(MS, N, false);
+  const double hef = CalcSk(hs, e);
+  const double A = 100.0 * l * t;
+  const double fd = CalcFd(row, A, f, IsSet(system_.bReducedFd));
+
+  double phi1 = 1.0, phi2 = 1.0, NRd = 0.0;
+  if (m2 == 1) {
+    // Initial eccentricity over the effective height, then over the clear
+    // height; e carries over into the second pass and is the value stored.
+    for (int k = 1; k <= 2; ++k) {
+      const double hk = 100.0 * (k == 1 ? hef : hs);
+      const double einit = annex_ == 1 ? 0.0 : hk / 450.0;
+      e = std::max(e, 0.05 * t) + einit;
+      if (k == 1)
+        phi1 = BoundedPhi(1.0 - 2.0 * e / t);
+      else
+        phi2 = BoundedPhi(1.0 - 2.0 * eS / (100.0 * l));
+    }
+    NRd = phi1 * phi2 * A * fd;
+  } else if (m2 == 0) {
+    // End rotation of a floor bearing on one side only.
+    const bool bOneSide = FloorSides(bTop ? 2 : 0) == 1;
+    const bool bTopStoreyBottom = !bTop && m3 == 0;
+    double phi = 1.0;
+    if (IsNotAnnex1(2)) {
+      if (bOneSide) phi = bTopStoreyBottom ? 0.4 : std::min(1.3 - lf / 8.0, 0.85);
+    } else if (annex_ == 1) {
+      if (bOneSide) phi = bTopStoreyBottom ? 0.333 : std::min(1.6 - lf / 6.0, 0.9 * system_.dBearing / t);
+    }
+    phi1 = BoundedPhi(phi);
+    NRd = phi1 * A * fd;
+  }
+
+  const double utl = m2 == 0 || m2 == 1 ? Utilisation(N, NRd) : 0.0;
+  if (bTop) {
+    r.eo = e, r.fdo = 10.0 * fd, r.Nrdo = NRd, r.phio = phi1, r.utlo = utl;
+  } else {
+    r.eu = e, r.fdu = 10.0 * fd, r.Nrdu = NRd, r.phiu = phi1, r.utlu = utl;
+    r.eSu = eS, r.phiSu = phi2;
+  }
+}
+
+void C1Murvex::CalcPhiM(int row, int m2, int /*m3*/, int /*m4*/, double /*lf*/,
+                        const SInternalForces& f, SResult& r) {
+  if (checks_.iAxial == 0) return;
+  const double t = wall_.t, l = wall_.l, hs = wall_.hClear;
+  const double ef = CalcExzentrizitaet(f.Mf, f.Nf, false);
+  const double eSf = CalcExzentrizitaet(f.MSf, f.Nf, false);
+  const double hef = CalcSk(hs, ef);
+  const double A = 100.0 * l * t;
+  const double fd = CalcFd(row, A, f, IsSet(system_.bReducedFd));
+
+  double phi1 = 1.0, phi2 = 1.0, phiSimple = 1.0, emk1 = 0.0, emk2 = 0.0, NRd = 0.0;
+  if (m2 == 1) {
+    const SMate* mate = Mate(row);
+    const double creep = mate ? mate->dCreep : 0.0;
+    // Out of the plane the floors bear off the wall's axis by (t - a)/2.
+    const MiddlePhi out =
+        PhiAtTheMiddle(ef + (t - system_.dBearing) / 2.0, 100.0 * hef, t, creep, true);
+    const MiddlePhi in = PhiAtTheMiddle(eSf, 100.0 * hs, 100.0 * l, creep, false);
+    phi1 = out.phi, emk1 = out.emk;
+    phi2 = in.phi, emk2 = in.emk;
+    NRd = phi1 * phi2 * A * fd;
+  } else if (m2 == 0) {
+    const double slenderness = 100.0 * hef / t;
+    const double reduction = 0.0011 * slenderness * slenderness;
+    if (IsNotAnnex1(2))
+      phiSimple = 0.85 - reduction;
+    else if (annex_ == 1)
+      phiSimple = 0.85 * system_.dBearing / t - reduction;
+    phi1 = BoundedPhi(phiSimple);
+    NRd = phi1 * A * fd;
+  }
+
+  r.ef = ef, r.eSf = eSf, r.fdf = 10.0 * fd, r.Nrdf = NRd;
+  r.phif = phi1, r.phiSf = phi2;
+  r.utlf = m2 == 0 || m2 == 1 ? Utilisation(f.Nf, NRd) : 0.0;
+  r.hef = hef, r.dOne = 1.0, r.phiSimple = phiSimple;
+  r.emf = emk1, r.emSf = emk2;
+}

@@ -1,0 +1,28 @@
+// Utilisations of the design checks.  A utilisation that cannot be computed
+// (no resistance, a number that is not a number) must never read as a pass:
+// it is reported as kUtilisationNotComputable, and any utilisation that is
+// not finite fails.
+#pragma once
+
+#include <cmath>
+
+namespace Murvex {
+
+inline constexpr double kUtilisationNotComputable = 999.0;
+
+// The utilisation as it is written into a result.
+inline double CheckedUtilisation(double utl) {
+  return std::isfinite(utl) ? utl : kUtilisationNotComputable;
+}
+
+// Demand over resistance; not computable without a positive resistance.
+inline double Utilisation(double demand, double resistance) {
+  if (!(resistance > 0.0)) return kUtilisationNotComputable;
+  return CheckedUtilisation(demand / resistance);
+}
+
+// A strength check fails above 1.0, and whenever its utilisation is not a
+// finite number.
+inline bool UtilisationFails(double utl) { return !std::isfinite(utl) || utl > 1.0; }
+
+}  // namespace Murvex

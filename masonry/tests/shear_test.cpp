@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <tuple>
+#include <limits>
+
+#include "check_fixture.h"
+
+using namespace Murvex;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct ShearOut {
+  double fvkd = -1, fvltd = -1, tau = -1, utl = -1;
+};
+
+class StandAloneShear : public Murvex::testing::CheckWall {
+ protected:
+  ShearOut Run(C1Murvex& wall, double V, double sigma, int inPlane, double d1, double d2, double c,
+               int accidental = 0, int open = 0) {
+    ShearOut o;
+    EXPECT_EQ(wall.CalcShear(V, sigma, accidental, inPlane, d1, d2, c, open, o.fvkd, o.fvltd, o.tau,
+                             o.utl),
+              1);
+    return o;
+  }
+};
+
+// The peak shear stress of a rectangle is 1.5 V / A (c = 1); a factor of 0
+// counts as 0.9.
+TEST_F(StandAloneShear, PeakStressOfTheSection) {
+  auto wall = Wall();
+  EXPECT_NEAR(10.0 * Run(*wall, 10.0, 0.0, 0, 100.0, 24.0, 1.0).tau, 0.0625, 1e-12);
+  EXPECT_NEAR(10.0 * Run(*wall, 10.0, 0.0, 0, 100.0, 24.0, 0.0).tau, 0.069444, 1e-6);
+  EXPECT_NEAR(10.0 * Run(*wall, 10.0, 0.0, 0, 100.0, 24.0, 0.005).tau, 0.069444, 1e-6);
+  // A shear force acting the other way is as large.
+  EXPECT_NEAR(10.0 * Run(*wall, -10.0, 0.0, 0, 100.0, 24.0, 1.0).tau, 0.0625, 1e-12);
+}
+
+// DIN EN 1996-1-1/NA (NCI zu 6.2): fvlt = 0.45 fbt sqrt(1 + σ/fbt);
+// fbt = 0.1, σ = 0.05 kN/cm² gives 0.05511 kN/cm².
+TEST_F(StandAloneShear, InPlaneUnitTensileRule) {
+  mate.fvk0 = 1.0, mate.fbtcal = 1.0;  // kN/cm² 0.1 each
+  auto wall = Wall();
+  const ShearOut o = Run(*wall, 10.0, 0.05, 1, 100.0, 24.0, 1.0);
+  EXPECT_NEAR(o.fvltd * 1.5, 0.055114, 1e-6);
+  EXPECT_NEAR(o.fvkd * 1.5, 0.1 + 0.4 * 0.05, 1e-12);
+  // The smaller of the two governs.
+  EXPECT_NEAR(o.utl, o.tau / o.fvltd, 1e-12);
+  // Unfilled perpend joints halve the initial shear strength; accidental
+  // combinations take γM2.
+  const ShearOut open = Run(*wall, 10.0, 0.05, 1, 100.0, 24.0, 1.0, 1, 1);
+  EXPECT_NEAR(open.fvkd * 1.3, 0.05 + 0.02, 1e-12);
+}
+
+TEST_F(StandAloneShear, OutOfPlaneHasNoUnitTensileRule) {
+  auto wall = Wall();
+  const ShearOut o = Run(*wall, 10.0, 0.1, 0, 100.0, 24.0, 1.0);
+  EXPECT_EQ(o.fvltd, 0.0);
+  EXPECT_NEAR(o.fvkd * 1.5, 0.02 + 0.06, 1e-12);
+  EXPECT_NEAR(o.utl, o.tau / o.fvkd, 1e-12);
+  const ShearOut open = Run(*wall, 10.0, 0.0, 0, 100.0, 24.0, 1.0, 0, 1);
+  EXPECT_NEAR(open.fvkd * 1.5, 0.667 * 0.02, 1e-12);
+  // A tensile stress counts as none.
+  EXPECT_NEAR(Run(*wall, 10.0, -0.5, 0, 100.0, 24.0, 1.0).fvkd * 1.5, 0.02, 1e-12);
+}
+
+// Without a tensile strength of the units the tensile rule does not govern:
+// the friction rule stands alone instead of a utilisation of NaN.
+TEST_F(StandAloneShear, NoUnitTensileStrength) {
+  mate.fbtcal = 0.0;
+  auto wall = Wall();
+  const ShearOut o = Run(*wall, 10.0, 0.05, 1, 100.0, 24.0, 1.0);
+  EXPECT_EQ(o.fvltd, 0.0);
+  EXPECT_NEAR(o.utl, o.tau / o.fvkd, 1e-12);
+}
+
+// An unset material row has no strength and a section without area has no
+// stress: the utilisation is 999, never inf or NaN.
+TEST_F(StandAloneShear, NothingToComputeIsNotAPass) {
+  auto unset = Wall(0, false);
+  for (int inPlane : {0, 1}) {
+    const ShearOut o = Run(*unset, 10.0, 0.0, inPlane, 100.0, 24.0, 1.0);
+    EXPECT_EQ(o.utl, kUtilisationNotComputable);
+    EXPECT_EQ(o.fvkd, 0.0);
+  }
+
+  auto wall = Wall();
+  const struct {
+    double V, sigma, d1, d2, c;
+  } cases[] = {{10, 0, 0, 24, 1},   {10, 0, 100, 0, 1},    {10, 0, -100, 24, 1},
+               {10, 0, 100, 24, -1}, {kNaN, 0, 100, 24, 1}, {10, kNaN, 100, 24, 1},
+               {10, 0, 100, 24, std::numeric_limits<double>::infinity()}};
+  for (const auto& k : cases) {
+    const ShearOut r = Run(*wall, k.V, k.sigma, 1, k.d1, k.d2, k.c);
+    EXPECT_EQ(r.utl, kUtilisationNotComputable) << k.V << " " << k.d1 << " " << k.d2 << " " << k.c;
+    EXPECT_TRUE(std::isfinite(r.tau) && std::isfinite(r.fvkd) && std::isfinite(r.fvltd));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The wall t = 24 cm, Lw = 100 cm, hs = 240 cm; fvk0 = 0.02 and
+// fbt = 0.1 kN/cm², fd = 0.5/1.5 kN/cm².
+class WallShear : public Murvex::testing::CheckWall {
+ protected:
+  static constexpr double kGM1 = 1.5;
+
+  SResult Run(C1Murvex& wall, int m2, int m3 = 1) {
+    SResult r;
+    wall.CalcMWSchub(0, m2, m3, 0, 0.0, forces, r);
+    return r;
+  }
+  // The shear distribution factor the in-plane friction rule divided by
+  // (no eccentricity in the middle: lcal = 1.125·Lw).
+  static double FactorOf(const SResult& r) { return 0.1 * r.fvdSu * 24.0 * 112.5 / r.VrdSu; }
+};
+
+TEST_F(WallShear, SwitchAndAnnexCodeOne) {
+  forces.Qo = forces.Qu = forces.QSu = forces.QSf = 5.0;
+  forces.No = forces.Nu = forces.Nf = 100.0;
+  // The records compared in place: a copy need not carry the padding bytes.
+  const SResult fresh;
+  checks.iShear = 0;
+  Wall()->CalcMWSchub(0, 1, 1, 0, 0.0, forces, result);
+  EXPECT_EQ(std::memcmp(&fresh, &result, sizeof fresh), 0);
+  checks.iShear = 1;
+  Wall(1)->CalcMWSchub(0, 0, 1, 0, 0.0, forces, result);
+  EXPECT_EQ(std::memcmp(&fresh, &result, sizeof fresh), 0);
+  EXPECT_GT(Run(*Wall(1), 1).utlPo, 0.0);
+}
+
+// Out of the plane on the compressed thickness: with e = 0.45·t,
+// lc = 1.5(1 − 0.9)t = 0.15·t and lcal = 1.25·lc = 0.1875·t; VRd = fv·lcal·Lw/1.5.
+// Both ends take the strength of the bottom forces.
+TEST_F(WallShear, OutOfThePlane) {
+  forces.No = 10.0, forces.Mo = 50.0, forces.Qo = 3.0;
+  forces.Nu = 200.0, forces.Qu = -4.0;
+  const SResult r = Run(*Wall(), 1);
+  EXPECT_NEAR(r.VrdPo / (0.1 * r.fvdPo * 100.0 / 1.5), 0.1875 * 24.0, 1e-9);
+  EXPECT_NEAR(r.utlPo, 3.0 / r.VrdPo, 1e-12);
+  EXPECT_EQ(r.fvdPo, r.fvdPu);
+  // No moment at the bottom: the whole thickness, and the shear as a magnitude.
+  EXPECT_NEAR(r.VrdPu / (0.1 * r.fvdPu * 100.0 / 1.5), 24.0, 1e-9);
+  EXPECT_NEAR(r.utlPu, 4.0 / r.VrdPu, 1e-12);
+  // σ = 200/(24·100) kN/cm² on the whole thickness: fvk = fvk0 + 0.6σ.
+  EXPECT_NEAR(0.1 * r.fvdPu * kGM1, 0.02 + 0.6 * 200.0 / 2400.0, 1e-12);
+}
+
+// c = 1 up to hs/Lw = 1, then 1 + (hs/Lw − 1)/0.5 below 2, and 2 from 2 on;
+// the geometry row of the storey position may set c = 1 throughout.
+TEST_F(WallShear, InPlaneShearDistributionFactor) {
+  forces.QSu = 5.0;
+  for (const auto& [hs, c] :
+       {std::pair{0.8, 1.0}, {1.0, 1.0}, {1.5, 2.0}, {1.9, 2.8}, {2.0, 2.0}, {2.4, 2.0}}) {
+    state.hClear = hs;
+    const SResult r = Run(*Wall(), 1);
+    EXPECT_NEAR(FactorOf(r), c, 1e-9) << hs;
+    EXPECT_EQ(r.iRuleSu, 0);
+  }
+  state.hClear = 1.9;
+  SGeom flagged{2.5, 24.0, 1.0, 1, 0.0};
+  for (const auto& [row, m3, c] : {std::tuple{1, 1, 1.0}, {1, 7, 1.0}, {1, -1, 1.0}, {0, 0, 1.0},
+                                   {0, 1, 2.8}, {2, 0, 2.8}}) {
+    auto wall = Wall();
+    wall->SetGeom(row, &flagged);
+    EXPECT_NEAR(FactorOf(Run(*wall, 1, m3)), c, 1e-9) << row << " " << m3;
+  }
+}
+
+// Simplified in-plane rule (m2 = 0): VRd = min(V1, V2) on the length outside
+// the kern, e = Lw/6 here: V1 = (Lw/2 − e)·1.5·t·fvk0/γM + 0.4·N/γM,
+// V2 = (Lw/2 − e)·3·t·fv.  A shear force of the bottom over 0.01 kN hands
+// the bottom to the friction rule.
+TEST_F(WallShear, SimplifiedInPlaneRule) {
+  forces.Nf = forces.Nu = 100.0, forces.QSf = 4.0;
+  const double arm = 50.0 - 100.0 / 6.0;
+  const double V1 = arm * 1.5 * 24.0 * 0.02 / kGM1 + 0.4 * 100.0 / kGM1;  // 42.667
+  const double V2 = arm * 3.0 * 24.0 * (0.02 + 0.6 * 100.0 / 2400.0) / kGM1;  // 72
+  SResult r = Run(*Wall(), 0);
+  EXPECT_NEAR(r.VrdSf, std::min(V1, V2), 1e-9);
+  EXPECT_NEAR(r.utlSf, 4.0 / r.VrdSf, 1e-12);
+  EXPECT_NEAR(r.fvdSf, 10.0 * 0.02 / kGM1, 1e-12);
+  EXPECT_NEAR(r.VrdSu, r.VrdSf, 1e-9);
+  EXPECT_EQ(r.utlSu, 0.0);
+  EXPECT_EQ(r.iRuleSu, -1);
+
+  forces.QSu = 0.02;
+  r = Run(*Wall(), 0);
+  EXPECT_EQ(r.iRuleSu, 0);
+  EXPECT_NEAR(FactorOf(r), 2.0, 1e-9);
+
+  // An accidental combination takes γM2 in the friction term; a fire
+  // combination does not.
+  forces.QSu = 0.0, forces.bAccidental = 1;
+  EXPECT_NEAR(Run(*Wall(), 0).fvdSf, 10.0 * 0.02 / 1.3, 1e-12);
+  forces.bAccidental = 0, forces.bFire = 1;
+  EXPECT_NEAR(Run(*Wall(), 0).fvdSf, 10.0 * 0.02 / kGM1, 1e-12);
+}
+
+// Shear compression of the units: V3 = (l'·t·fd − Nu)·lol/(hu·c); it governs
+// only where its utilisation is strictly greater.
+TEST_F(WallShear, ShearCompression) {
+  sys.dUnitHeight = 25.0, sys.dOverlap = 12.5;  // lol/hu = 0.5
+  forces.QSu = 2.0, forces.Nu = forces.Nf = 790.0;  // 800 kN on the whole length
+  SResult r = Run(*Wall(), 1);
+  EXPECT_EQ(r.iRuleSu, 1);
+  EXPECT_NEAR(r.VrdSu, (2400.0 * 0.5 / 1.5 - 790.0) * 12.5 / (25.0 * 2.0), 1e-6);
+  EXPECT_NEAR(r.utlSu, 2.0 / r.VrdSu, 1e-12);
+  EXPECT_NEAR(r.fvdSu, 10.0 * 0.02 / kGM1, 1e-12);  // the friction rule's strength stays
+  forces.Nu = forces.Nf = 100.0;
+  EXPECT_EQ(Run(*Wall(), 1).iRuleSu, 0);
+  sys.dOverlap = 10.0;  // lol/hu = 0.4: not checked
+  forces.Nu = forces.Nf = 790.0;
+  EXPECT_EQ(Run(*Wall(), 1).iRuleSu, 0);
+}
+
+// Rotation of units taller than long: V4 = (lu/hu + lu/hs)·Nf.
+TEST_F(WallShear, UnitRotation) {
+  sys.dUnitHeight = 25.0, sys.dUnitLength = 10.0;
+  forces.QSf = 5.0, forces.Nf = 100.0;
+  SResult r = Run(*Wall(), 1);
+  EXPECT_EQ(r.iRuleSf, 2);
+  EXPECT_NEAR(r.VrdSf, (10.0 / 25.0 + 10.0 / 240.0) * 100.0, 1e-9);
+  EXPECT_NEAR(r.utlSf, 5.0 / r.VrdSf, 1e-12);
+  EXPECT_NEAR(r.fvdSf, 10.0 * 0.02 / kGM1, 1e-12);  // fvk0 below 0.45·fbt
+  sys.dUnitLength = 25.0;  // hu/lu = 1: not checked
+  r = Run(*Wall(), 1);
+  EXPECT_EQ(r.iRuleSf, -1);
+  EXPECT_EQ(r.utlSf, 0.0);
+}
+
+}  // namespace
