@@ -90,6 +90,30 @@ double InPlaneShearFactor(bool bFlag, double hs, double Lw) {
 // Governing rules of the in-plane check.
 enum ShearRule { kFriction = 0, kShearCompression = 1, kUnitRotation = 2 };
 
+enum class Place { Top, Bottom, Middle };
+
+// Resistance (kN), design shear strength (N/mm²) and utilisation of one
+// place, as the result record keeps them.
+struct ShearFields {
+  double& Vrd;
+  double& fvd;
+  double& utl;
+
+  void Set(double VrdValue, double fvdValue, double utlValue) const {
+    Vrd = VrdValue, fvd = fvdValue, utl = utlValue;
+  }
+};
+
+ShearFields PlateFields(SResult& r, Place place) {
+  if (place == Place::Top) return {r.VrdPo, r.fvdPo, r.utlPo};
+  return {r.VrdPu, r.fvdPu, r.utlPu};
+}
+
+ShearFields InPlaneFields(SResult& r, Place place) {
+  if (place == Place::Middle) return {r.VrdSf, r.fvdSf, r.utlSf};
+  return {r.VrdSu, r.fvdSu, r.utlSu};
+}
+
 }  // namespace
 
 void C1Murvex::CalcMWSchub(int row, int m2, int m3, int /*m4*/, double /*lf*/,
@@ -119,9 +143,8 @@ void C1Murvex::CalcMWSchub(int row, int m2, int m3, int /*m4*/, double /*lf*/,
       const double V1 = (Lw / 2.0 - e) * c * t * fvd0 + 0.4 * N / gM;
       const double V2 = (Lw / 2.0 - e) * 3.0 * t * fv;
       const double VRd = std::max(std::min(V1, V2), 0.001);
-      (k == 1 ? r.VrdSf : r.VrdSu) = VRd;
-      (k == 1 ? r.utlSf : r.utlSu) = Utilisation(k == 1 ? QSf : QSu, VRd);
-      (k == 1 ? r.fvdSf : r.fvdSu) = 10.0 * fvd0;
+      InPlaneFields(r, k == 1 ? Place::Middle : Place::Bottom)
+          .Set(VRd, 10.0 * fvd0, Utilisation(k == 1 ? QSf : QSu, VRd));
     }
   }
 
@@ -133,7 +156,8 @@ void C1Murvex::CalcMWSchub(int row, int m2, int m3, int /*m4*/, double /*lf*/,
     const double c = InPlaneShearFactor(InPlaneShearFlag(m3), hs, Lw);
     const double lcal = std::min(1.125 * Lw, 1.333 * lc);
     const double VRd = std::max(fv * t * lcal / c, 0.001);
-    r.VrdSu = VRd, r.utlSu = Utilisation(QSu, VRd), r.fvdSu = 10.0 * fv, r.iRuleSu = kFriction;
+    InPlaneFields(r, Place::Bottom).Set(VRd, 10.0 * fv, Utilisation(QSu, VRd));
+    r.iRuleSu = kFriction;
     if (hu > 0.001 && lol / hu > 0.4) {
       const double l1 = std::min((1.0 - 2.0 * ef / Lw) * Lw, Lw);
       const double V3 = std::max((l1 * t * fd - f.Nu) * lol / (hu * c), 0.001);
@@ -159,8 +183,7 @@ void C1Murvex::CalcMWSchub(int row, int m2, int m3, int /*m4*/, double /*lf*/,
     const double lc = std::min(1.5 * (1.0 - 2.0 * e / t) * t, t);
     const double lcal = std::max(std::min(1.25 * lc, t), 0.0001);
     const double VRd = std::max(fv * lcal * Lw / 1.5, 0.001);
-    (k == 1 ? r.VrdPo : r.VrdPu) = VRd;
-    (k == 1 ? r.utlPo : r.utlPu) = Utilisation(std::fabs(k == 1 ? f.Qo : f.Qu), VRd);
-    (k == 1 ? r.fvdPo : r.fvdPu) = 10.0 * fv;
+    PlateFields(r, k == 1 ? Place::Top : Place::Bottom)
+        .Set(VRd, 10.0 * fv, Utilisation(std::fabs(k == 1 ? f.Qo : f.Qu), VRd));
   }
 }
