@@ -110,7 +110,9 @@ TEST_F(VariantChecks, BasementWallRuleOnlyWhereItApplies) {
   Check(1, 2, 1);
   for (const SResult& r : wall->Results()) {
     EXPECT_EQ(r.iBasementDone, 0);
-    if (Art(r) == 1) EXPECT_GT(r.utlo, 0.0);
+    if (Art(r) == 1) {
+      EXPECT_GT(r.utlo, 0.0);
+    }
   }
 }
 
