@@ -1,0 +1,104 @@
+// The design checks run once per combination variant, 2^n variants for a
+// combination of n load cases: time and peak memory per variant as the load
+// cases per combination and the combinations grow.  Both should stay flat.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "wall_calc_fixture.h"
+
+namespace {
+
+// Resident memory of the process in bytes ("VmRSS" now, "VmHWM" its peak).
+long StatusBytes(const char* key) {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return 0;
+  char line[256];
+  long kb = 0;
+  const std::size_t n = std::strlen(key);
+  while (std::fgets(line, sizeof line, f))
+    if (std::strncmp(line, key, n) == 0 && line[n] == ':') kb = std::atol(line + n + 1);
+  std::fclose(f);
+  return kb * 1024;
+}
+
+// Starts a new peak of the resident memory.
+void ResetPeak() {
+  if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", f);
+    std::fclose(f);
+  }
+}
+
+// A middle-storey wall with n caller load cases, each carrying a load of its
+// own, and `combinations` ultimate combinations of all n.
+std::unique_ptr<C1Murvex> Wall(int n, int combinations) {
+  auto wall = wallcalc::MiddleWall();
+  const Murvex::SFloor floors = wallcalc::Floor(5.0, 4.0, 20.0, 20.0);
+  wall->SetFloor(0, &floors);
+  C1KombX& k = wall->GetKomb();
+  constexpr int kKinds[] = {1, 2, 4, 5};
+  std::vector<int> ids(static_cast<std::size_t>(n));
+  for (int id = 0; id < n; ++id) {
+    k.AddLoadCase(id, kKinds[id % 4]);
+    ids[std::size_t(id)] = id;
+    const Murvex::SLoadAdditional load{id + 1, 0, 0, 1, 5.0 + id, 0.0, 0.0, 2.75, 0.0};
+    wall->SetLoadAdditional(&load);
+  }
+  for (int c = 0; c < combinations; ++c) {
+    std::vector<double> fac(std::size_t(n), 1.0 + 0.01 * c);
+    k.AddLoadCombination(1, n, ids.data(), fac.data());
+  }
+  wallcalc::Records rec;
+  wallcalc::Prepare(*wall, rec);
+  return wall;
+}
+
+void BM_ChecksPerVariant(benchmark::State& state) {
+  const int n = int(state.range(0));
+  const int combinations = int(state.range(1));
+  auto wall = Wall(n, combinations);
+  const std::int64_t variants = wall->VariantCount(3);
+  // The first calculation allocates the results and touches their pages;
+  // its peak is the memory the checks need, the loop times them.
+  ResetPeak();
+  const long before = StatusBytes("VmRSS");
+  wall->CalcMWNachweis(0, 1, 1, 0, 5.0);
+  for (auto _ : state) {
+    wall->CalcMWNachweis(0, 1, 1, 0, 5.0);
+    benchmark::DoNotOptimize(wall->Results().data());
+  }
+  const long peak = StatusBytes("VmHWM");
+  state.SetItemsProcessed(state.iterations() * variants);
+  state.counters["variants"] = double(variants);
+  state.counters["peak_bytes_per_variant"] = double(peak - before) / double(variants);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Load cases 8, 12, 16, 20 per combination; more combinations where they fit
+// the variants one calculation checks.  Under the sanitizers the largest
+// cases would take gigabytes and are left out.
+void Cases(benchmark::internal::Benchmark* b) {
+  for (auto [n, combinations] : {std::pair{8, 1}, {8, 16}, {8, 256}, {12, 1}, {12, 16}, {16, 1},
+                                  {16, 4}, {20, 1}}) {
+    if (kSanitized && (std::int64_t(combinations) << n) > (std::int64_t(1) << 16)) continue;
+    b->Args({n, combinations});
+  }
+}
+
+BENCHMARK(BM_ChecksPerVariant)->Apply(Cases)->Unit(benchmark::kMillisecond);
+
+}  // namespace
