@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -141,6 +142,64 @@ class C1Murvex {
   int CalcKellerwand(int row, int m2, int m3, int m4, const Murvex::SInternalForces& forces,
                      Murvex::SResult& result);
 
+  // Characteristic internal forces of every load (c1_murvex_forces.cpp).
+  //
+  // Fills the list of loads, one record per load registered with the
+  // combination object, and the wall state the checks read; writes the output
+  // slots of the wall data.  m3 storey position (0 top, 2 lowest), m4 wind
+  // model (2: pressure and suction as one load), the moduli of the walls above
+  // and below (N/mm²).  Error 12 for a wall without a positive, finite
+  // height, thickness and length, for moduli that are not finite, and for a
+  // load whose kind none of the caller's load cases has.  Returns 1.
+  int CalcSchnittgr(int row, int m3, int m4, double EAbove, double EBelow);
+  // The load case of sub-index `sub` of an action (the combination object's).
+  int SetLastfall(int action, int sub) { return komb_.GetLastfall(action, sub); }
+  std::span<const Murvex::SInternalForces> Loads() const { return loads_; }
+
+  // Combination variants (c1_murvex_variants.cpp).
+  //
+  // A combination of n load cases stands for 2^n variants, one per choice of
+  // the upper ('1') or lower ('0') factor of each load case; the pattern holds
+  // that choice at the position of each load-case number.
+  static constexpr int kPatternLength = C1Komb::kMaxLf;  // positions 0 .. 79
+  using Pattern = std::array<char, kPatternLength>;
+  // The most variants one calculation checks: every variant gets a result
+  // record, so beyond this the results would not fit in memory.  2^20 lets a
+  // caller's combination of the most entries it may give (20) be checked.
+  static constexpr std::int64_t kMaxVariants = std::int64_t(1) << 20;
+
+  // Design forces of combination k under a pattern (a position beyond the
+  // pattern counts as '0'); 0, `forces` untouched, for an unknown k.
+  int CalcSchnittgrKomb(int k, std::string_view pattern, Murvex::SInternalForces& forces) const;
+  // The n-th variant (from 1) of the combinations of the design situations
+  // of `mode` (1 ultimate and accidental, 2 serviceability, 3 all): 0 with
+  // its combination, 80-character pattern and forces; 1, combination 0 and
+  // an empty pattern, when there are fewer than n.
+  int CalcSchnittgrUeberlagerung(std::int64_t n, int mode, int& k, std::string& pattern,
+                                 Murvex::SInternalForces& forces) const;
+  // Number of variants of `mode`, saturating instead of overflowing.
+  std::int64_t VariantCount(int mode) const;
+
+  // Design checks of every variant with one material row
+  // (c1_murvex_checks.cpp): m2 method, m3 storey position, m4 wind model, lf
+  // the larger span of the top floors (m).  One result per variant, in the
+  // order of the variants.  More variants than kMaxVariants: error 11 before
+  // any check.  A utilisation that is not a number counts as 999.  Returns 1.
+  int CalcMWNachweis(int row, int m2, int m3, int m4, double lf);
+  std::span<const Murvex::SResult> Results() const { return results_; }
+  // The whole pattern of result i (the record keeps its first 64 positions);
+  // empty for an index out of range.
+  std::string_view ResultPattern(int i) const;
+
+  // Fire resistance of a combination that holds the fire action
+  // (c1_murvex_fire.cpp); 1 when the check ran, 0 when not due.  Error 10
+  // for a fourth fire input other than 0.
+  int CalcMWFire(int row, int m2, int m3, int m4, double lf, const Murvex::SInternalForces& forces,
+                 Murvex::SResult& result);
+  // Factor ω of the masonry for the fire check of annex code 1; error 9 for
+  // a material row it cannot rate.
+  double CalcFireOmega(int row);
+
   // What the wall holds.
   const Murvex::WallVariant& Variant() const { return variant_; }
   const std::string& Norm() const { return norm_; }
@@ -152,11 +211,11 @@ class C1Murvex {
   const Murvex::SMate* Mate(int row) const;
   int RowsInUse() const { return rowsInUse_; }
   std::span<const Murvex::SLoadAdditional> AdditionalLoads() const { return additional_; }
+  const Murvex::SWallData& WallData() const { return wallData_; }
   const SWallState& WallState() const { return wall_; }
   const Murvex::SChecks& Checks() const { return checks_; }
   const Murvex::SFire& Fire() const { return fire_; }
   const Murvex::SFactors& Factors() const { return factors_; }
-  const Murvex::SWallData& WallData() const { return wallData_; }
   const Murvex::SSystem& System() const { return system_; }
   void SetWallState(const SWallState& state) { wall_ = state; }
 
@@ -169,6 +228,21 @@ class C1Murvex {
   double ShearStrength(int row, double A, const Murvex::SInternalForces& forces, int place,
                        bool bInPlane);
   bool InPlaneShearFlag(int m3) const;
+
+  struct WallLoads;  // what one derivation of the loads reads
+  // Registration of one load with the combination object.
+  int ActionOf(const Murvex::LoadAction& action);
+  void AddLoad(int action, int lf, const char* text, Murvex::SInternalForces forces, bool always);
+  // Characteristic forces of the entries of one combination, and a variant's
+  // sum of them.
+  void EntrySums(const C1Komb::SLastKomb& komb, std::vector<Murvex::SInternalForces>& sums) const;
+  static void VariantPattern(const C1Komb::SLastKomb& komb, std::int64_t j, Pattern& pattern);
+  static void SumVariant(const C1Komb::SLastKomb& komb,
+                         std::span<const Murvex::SInternalForces> sums, std::string_view pattern,
+                         Murvex::SInternalForces& forces);
+  void CheckVariant(int art, int row, int m2, int m3, int m4, double lf,
+                    const Murvex::SInternalForces& forces, Murvex::SResult& result);
+  void TraceLoads();
 
   Murvex::WallVariant variant_;
   platform::TraceSink trace_;
@@ -195,4 +269,5 @@ class C1Murvex {
   std::vector<Murvex::SLoadAdditional> additional_;
   std::vector<Murvex::SInternalForces> loads_;
   std::vector<Murvex::SResult> results_;
+  std::vector<Pattern> resultPatterns_;  // the whole pattern of each result
 };

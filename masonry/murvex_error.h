@@ -26,8 +26,8 @@ enum Murvex_ErrNo : std::int32_t {
   IllegalEdgeSupport = 8,  // effective height: held edges not handled
   IllegalMaterialValue = 9,
   IllegalFireInput = 10,
-  Unused11 = 11,
-  UnknownLoadKind = 12,
+  TooManyVariants = 11,    // more combination variants than one calculation checks
+  UnknownLoadKind = 12,    // also a wall without positive, finite dimensions
   RefusedLoadCases = 13,
 };
 

@@ -12,6 +12,47 @@ namespace Murvex {
 
 enum class RecordLayout { Typed, Doubles };
 
+// Where one load of the wall is registered with the combination object: the
+// action (a load-case kind to look up, or the action number itself) and the
+// sub-index of its load case.
+struct LoadAction {
+  int number;
+  int sub;
+};
+
+// A force in the plane of the wall and the action it belongs to; force -1
+// registers the action's load case without a load.
+struct InPlaneAction {
+  int action;
+  int force;  // 0 permanent, 1 live, 2 wind pressure, 3 wind suction
+};
+
+// The action numbering of the wall's loads.  MurvexG finds its actions by
+// load-case kind, so that the caller's own load cases can carry them; Murvex
+// has fixed actions 1 permanent, 2 live, 3 and 4 wind, 5 fire.  The permanent
+// earth pressure and horizontal point load take the action number as their
+// load case in both builds.
+struct WallLoadActions {
+  bool byKind;
+  LoadAction permanent;     // wall weight, floors, extra permanent loads
+  LoadAction liveLeft;      // live load of the left floors
+  LoadAction liveRight;
+  LoadAction liveOther;     // extra live loads, earth pressure and point loads from live loads
+  LoadAction windPressure;  // also the one wind action of wind model 2
+  LoadAction windSuction;
+  LoadAction fire;          // the virtual fire load
+  InPlaneAction inPlane[5];
+  int inPlaneCount;
+};
+
+inline constexpr WallLoadActions kActionsByKind{
+    true,   {1, 1}, {3, 1}, {2, 2}, {2, 3}, {4, 1}, {5, 1}, {6, 3},
+    {{1, 0}, {2, 1}, {3, -1}, {4, 2}, {5, 3}}, 5};
+
+inline constexpr WallLoadActions kFixedActions{
+    false,  {1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {4, 1}, {5, 3},
+    {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {0, -1}}, 4};
+
 // What the wall object knows of its deliverable.  One wall object serves both:
 // it embeds a C1KombX whose table is sized by `komb`; without caller loads it
 // never switches to caller-given load cases and works as a plain C1Komb.
@@ -19,16 +60,18 @@ struct WallVariant {
   int mateRows;         // material rows 0 .. mateRows - 1
   C1KombVariant komb;   // combination table: combinations 1 .. komb.maxKomb - 1
   bool callerLoads;     // caller-given load cases, combinations, additional loads
+  WallLoadActions actions = kActionsByKind;
+  bool traceLoads = true;  // the checks trace the characteristic loads first
 };
 
 struct MurvexGVariant {
   static constexpr RecordLayout kLayout = RecordLayout::Typed;
-  static constexpr WallVariant kWall{30, C1KombVariant::MurvexG(), true};
+  static constexpr WallVariant kWall{30, C1KombVariant::MurvexG(), true, kActionsByKind, true};
 };
 
 struct MurvexVariant {
   static constexpr RecordLayout kLayout = RecordLayout::Doubles;
-  static constexpr WallVariant kWall{20, C1KombVariant::Murvex(), false};
+  static constexpr WallVariant kWall{20, C1KombVariant::Murvex(), false, kFixedActions, false};
 };
 
 // Copies a host record in the variant's layout into a typed record; false,

@@ -1,0 +1,128 @@
+// Combination variants: every combination of n load cases is checked once per
+// choice of the upper or lower partial factor of each load case, 2^n times.
+#include <limits>
+
+#include "c1_murvex.h"
+
+using namespace Murvex;
+
+namespace {
+
+// The design situations a selection mode takes: 1 ultimate, accidental and
+// equilibrium; 2 the serviceability situations; 3 all.
+bool Takes(int mode, int art) {
+  if (art == 0) return false;
+  const bool bService = art == 3 || art == 4 || art == 5;
+  switch (mode) {
+    case 1: return !bService;
+    case 2: return bService;
+    case 3: return true;
+    default: return false;
+  }
+}
+
+constexpr std::int64_t kSaturated = std::numeric_limits<std::int64_t>::max();
+
+// 2^n, saturating where it would not fit.
+std::int64_t VariantsOf(int n) {
+  if (n <= 0) return 1;
+  return n >= 63 ? kSaturated : std::int64_t(1) << n;
+}
+
+std::int64_t AddSaturating(std::int64_t a, std::int64_t b) {
+  return a > kSaturated - b ? kSaturated : a + b;
+}
+
+char PatternAt(std::string_view pattern, int lf) {
+  return lf >= 0 && lf < int(pattern.size()) ? pattern[std::size_t(lf)] : '0';
+}
+
+// Variant j (1 .. 2^n) gives load case i (1 .. n) the i-th binary digit,
+// most significant first, of 2^n - j: j = 1 all upper factors, j = 2^n all
+// lower.  2^n - j = (2^n - 1) - (j - 1), so the digits are those of j - 1
+// inverted, which holds for any n.
+bool TakesUpper(int n, int i, std::int64_t j) {
+  const int bit = n - i;
+  return bit >= 63 || (((j - 1) >> bit) & 1) == 0;
+}
+
+}  // namespace
+
+void C1Murvex::VariantPattern(const C1Komb::SLastKomb& c, std::int64_t j, Pattern& pattern) {
+  pattern.fill('0');
+  for (int i = 1; i <= c.Anz; ++i) {
+    const int lf = c.Lf[std::size_t(i)];
+    if (lf >= 0 && lf < C1Murvex::kPatternLength)
+      pattern[std::size_t(lf)] = TakesUpper(c.Anz, i, j) ? '1' : '0';
+  }
+}
+
+void C1Murvex::EntrySums(const C1Komb::SLastKomb& c, std::vector<SInternalForces>& sums) const {
+  sums.assign(std::size_t(std::max(c.Anz, 0)) + 1, SInternalForces{});
+  for (int i = 1; i <= c.Anz; ++i) {
+    const int lf = c.Lf[std::size_t(i)];
+    const int action = komb_.GetEinwOfLastfall(lf);
+    for (const SInternalForces& load : loads_)
+      if (load.iEinw == action && load.iLf == lf) sums[std::size_t(i)] += load;
+  }
+}
+
+void C1Murvex::SumVariant(const C1Komb::SLastKomb& c, std::span<const SInternalForces> sums,
+                          std::string_view pattern, SInternalForces& forces) {
+  forces.Init();
+  for (int i = 1; i <= c.Anz; ++i) {
+    const std::size_t e = std::size_t(i);
+    const bool bUpper = PatternAt(pattern, c.Lf[e]) == '1';
+    SInternalForces share = sums[e];
+    share *= (bUpper ? c.ga_o[e] : c.ga_u[e]) * c.ksi[e];
+    forces += share;
+  }
+}
+
+int C1Murvex::CalcSchnittgrKomb(int k, std::string_view pattern, SInternalForces& forces) const {
+  const C1Komb::SLastKomb* c = komb_.GetLastKombPtr(k);
+  if (!c) return 0;
+  std::vector<SInternalForces> sums;
+  EntrySums(*c, sums);
+  SumVariant(*c, sums, pattern, forces);
+  return 1;
+}
+
+std::int64_t C1Murvex::VariantCount(int mode) const {
+  std::int64_t total = 0;
+  for (int k = 1; k <= komb_.GetLastKombAnz(); ++k) {
+    const C1Komb::SLastKomb* c = komb_.GetLastKombPtr(k);
+    if (Takes(mode, c->Art)) total = AddSaturating(total, VariantsOf(c->Anz));
+  }
+  return total;
+}
+
+int C1Murvex::CalcSchnittgrUeberlagerung(std::int64_t n, int mode, int& k, std::string& pattern,
+                                         SInternalForces& forces) const {
+  k = 0;
+  pattern.clear();
+  if (n < 1) return 1;
+  std::int64_t before = 0;
+  for (int kk = 1; kk <= komb_.GetLastKombAnz(); ++kk) {
+    const C1Komb::SLastKomb* c = komb_.GetLastKombPtr(kk);
+    if (!Takes(mode, c->Art)) continue;
+    const std::int64_t count = VariantsOf(c->Anz);
+    if (n - before > count) {
+      before = AddSaturating(before, count);
+      continue;
+    }
+    Pattern p;
+    VariantPattern(*c, n - before, p);
+    pattern.assign(p.begin(), p.end());
+    CalcSchnittgrKomb(kk, pattern, forces);
+    k = kk;
+    return 0;
+  }
+  return 1;
+}
+
+std::string_view C1Murvex::ResultPattern(int i) const {
+  if (i < 0 || i >= int(resultPatterns_.size())) return {};
+  const Pattern& p = resultPatterns_[std::size_t(i)];
+  return std::string_view(p.data(), p.size());
+}
