@@ -59,3 +59,131 @@ int C1Murvex::CalcShear(double V, double sigma, int iAccidental, int iInPlane, d
   utl = Utilisation(tau, s.f / gM);
   return 1;
 }
+
+// The design shear strength min(fvk, fvlt)/γM at the top (place 0, the top
+// forces) or the bottom (any other place, the bottom forces).
+double C1Murvex::ShearStrength(int row, double A, const SInternalForces& f, int place,
+                               bool bInPlane) {
+  double fvltd = 0.0, fvkd = 0.0;
+  CalcFvd(row, A, f, place, bInPlane, &fvltd, &fvkd);
+  return std::min(fvltd, fvkd);
+}
+
+// The in-plane shear flag of the geometry row of the storey position; a
+// position outside the rows reads the wall being designed.
+bool C1Murvex::InPlaneShearFlag(int m3) const {
+  const SGeom* geom = Geom(m3 >= 0 && m3 < kGeomRows ? m3 : 1);
+  return geom && geom->iShearFlag != 0;
+}
+
+namespace {
+
+// Shear distribution factor of the in-plane check by the slenderness hs/Lw.
+double InPlaneShearFactor(bool bFlag, double hs, double Lw) {
+  if (bFlag) return 1.0;
+  const double ratio = hs / Lw;
+  if (ratio >= 2.0) return 2.0;
+  if (ratio > 1.0) return 1.0 + (ratio - 1.0) / 0.5;
+  return 1.0;
+}
+
+// Governing rules of the in-plane check.
+enum ShearRule { kFriction = 0, kShearCompression = 1, kUnitRotation = 2 };
+
+enum class Place { Top, Bottom, Middle };
+
+// Resistance (kN), design shear strength (N/mm²) and utilisation of one
+// place, as the result record keeps them.
+struct ShearFields {
+  double& Vrd;
+  double& fvd;
+  double& utl;
+
+  void Set(double VrdValue, double fvdValue, double utlValue) const {
+    Vrd = VrdValue, fvd = fvdValue, utl = utlValue;
+  }
+};
+
+ShearFields PlateFields(SResult& r, Place place) {
+  if (place == Place::Top) return {r.VrdPo, r.fvdPo, r.utlPo};
+  return {r.VrdPu, r.fvdPu, r.utlPu};
+}
+
+ShearFields InPlaneFields(SResult& r, Place place) {
+  if (place == Place::Middle) return {r.VrdSf, r.fvdSf, r.utlSf};
+  return {r.VrdSu, r.fvdSu, r.utlSu};
+}
+
+}  // namespace
+
+void C1Murvex::CalcMWSchub(int row, int m2, int m3, int /*m4*/, double /*lf*/,
+                           const SInternalForces& f, SResult& r) {
+  if (checks_.iShear == 0 || (annex_ == 1 && m2 != 1)) return;
+  const double t = wall_.t, Lw = 100.0 * wall_.l, hs = 100.0 * wall_.hClear;
+  const double A = Lw * t;
+  const double eo = CalcExzentrizitaet(f.Mo, f.No, true);
+  const double ef = CalcExzentrizitaet(f.Mf, f.Nf, true);
+  const double eu = CalcExzentrizitaet(f.Mu, f.Nu, true);
+  const double fd = CalcFd(row, A, f, IsSet(system_.bReducedFd));
+  const SMate* mate = Mate(row);
+  const double fvk0 = mate ? 0.1 * mate->fvk0 : 0.0;
+  const double hu = system_.dUnitHeight, lu = system_.dUnitLength, lol = system_.dOverlap;
+  const double QSu = std::fabs(f.QSu), QSf = std::fabs(f.QSf);
+
+  // In the plane, simplified: friction on the compressed length against the
+  // limit of three times the design shear strength.
+  if (m2 == 0) {
+    const double gM = IsSet(f.bAccidental) ? gamma_.gM2 : gamma_.gM1;
+    const double fvd0 = fvk0 / gM;
+    const double c = system_.iPerpendOpen == 1 ? 3.0 : 1.5;
+    for (int k = 1; k <= 2; ++k) {
+      const double fv = ShearStrength(row, A, f, k, false);
+      const double e = std::max(k == 1 ? ef : eu, Lw / 6.0);
+      const double N = k == 1 ? f.Nf : f.Nu;
+      const double V1 = (Lw / 2.0 - e) * c * t * fvd0 + 0.4 * N / gM;
+      const double V2 = (Lw / 2.0 - e) * 3.0 * t * fv;
+      const double VRd = std::max(std::min(V1, V2), 0.001);
+      InPlaneFields(r, k == 1 ? Place::Middle : Place::Bottom)
+          .Set(VRd, 10.0 * fvd0, Utilisation(k == 1 ? QSf : QSu, VRd));
+    }
+  }
+
+  // In the plane at the bottom: friction or unit tension on the compressed
+  // length, then shear compression of the units.
+  if (QSu > 0.01) {
+    const double lc = std::max(std::min(1.5 * (1.0 - 2.0 * ef / Lw) * Lw, Lw), 0.00001);
+    const double fv = ShearStrength(row, A, f, 0, true);
+    const double c = InPlaneShearFactor(InPlaneShearFlag(m3), hs, Lw);
+    const double lcal = std::min(1.125 * Lw, 1.333 * lc);
+    const double VRd = std::max(fv * t * lcal / c, 0.001);
+    InPlaneFields(r, Place::Bottom).Set(VRd, 10.0 * fv, Utilisation(QSu, VRd));
+    r.iRuleSu = kFriction;
+    if (hu > 0.001 && lol / hu > 0.4) {
+      const double l1 = std::min((1.0 - 2.0 * ef / Lw) * Lw, Lw);
+      const double V3 = std::max((l1 * t * fd - f.Nu) * lol / (hu * c), 0.001);
+      const double utl = Utilisation(QSu, V3);
+      if (utl > r.utlSu) r.VrdSu = V3, r.utlSu = utl, r.iRuleSu = kShearCompression;
+    }
+  }
+
+  // In the plane at the middle: rotation of tall units.
+  if (QSf > 0.01 && lu > 0.001 && hu / lu > 1.0) {
+    const double V4 = std::max((lu / hu + lu / hs) * f.Nf, 0.001);
+    const double utl = Utilisation(QSf, V4);
+    if (utl > r.utlSf) {
+      r.fvdSf = 10.0 * ShearStrength(row, A, f, 0, true);
+      r.utlSf = utl, r.VrdSf = V4, r.iRuleSf = kUnitRotation;
+    }
+  }
+
+  // Out of the plane at the top and the bottom, on the compressed thickness.
+  for (int k = 1; k <= 2; ++k) {
+    const double fv = ShearStrength(row, A, f, k, false);
+    const double e = k == 1 ? eo : eu;
+    const double lc = std::min(1.5 * (1.0 - 2.0 * e / t) * t, t);
+    const double lcal = std::max(std::min(1.25 * lc, t), 0.0001);
+    const double VRd = std::max(fv * lcal * Lw / 1.5, 0.001);
+    PlateFields(r, k == 1 ? Place::Top : Place::Bottom)
+        .Set(VRd, 10.0 * fv, Utilisation(std::fabs(k == 1 ? f.Qo : f.Qu), VRd));
+  }
+}

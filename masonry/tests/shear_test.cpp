@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <tuple>
 #include <limits>
 
 #include "check_fixture.h"
@@ -97,6 +99,140 @@ TEST_F(StandAloneShear, NothingToComputeIsNotAPass) {
     EXPECT_EQ(r.utl, kUtilisationNotComputable) << k.V << " " << k.d1 << " " << k.d2 << " " << k.c;
     EXPECT_TRUE(std::isfinite(r.tau) && std::isfinite(r.fvkd) && std::isfinite(r.fvltd));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The wall t = 24 cm, Lw = 100 cm, hs = 240 cm; fvk0 = 0.02 and
+// fbt = 0.1 kN/cm², fd = 0.5/1.5 kN/cm².
+class WallShear : public Murvex::testing::CheckWall {
+ protected:
+  static constexpr double kGM1 = 1.5;
+
+  SResult Run(C1Murvex& wall, int m2, int m3 = 1) {
+    SResult r;
+    wall.CalcMWSchub(0, m2, m3, 0, 0.0, forces, r);
+    return r;
+  }
+  // The shear distribution factor the in-plane friction rule divided by
+  // (no eccentricity in the middle: lcal = 1.125·Lw).
+  static double FactorOf(const SResult& r) { return 0.1 * r.fvdSu * 24.0 * 112.5 / r.VrdSu; }
+};
+
+TEST_F(WallShear, SwitchAndAnnexCodeOne) {
+  forces.Qo = forces.Qu = forces.QSu = forces.QSf = 5.0;
+  forces.No = forces.Nu = forces.Nf = 100.0;
+  // The records compared in place: a copy need not carry the padding bytes.
+  const SResult fresh;
+  checks.iShear = 0;
+  Wall()->CalcMWSchub(0, 1, 1, 0, 0.0, forces, result);
+  EXPECT_EQ(std::memcmp(&fresh, &result, sizeof fresh), 0);
+  checks.iShear = 1;
+  Wall(1)->CalcMWSchub(0, 0, 1, 0, 0.0, forces, result);
+  EXPECT_EQ(std::memcmp(&fresh, &result, sizeof fresh), 0);
+  EXPECT_GT(Run(*Wall(1), 1).utlPo, 0.0);
+}
+
+// Out of the plane on the compressed thickness: with e = 0.45·t,
+// lc = 1.5(1 − 0.9)t = 0.15·t and lcal = 1.25·lc = 0.1875·t; VRd = fv·lcal·Lw/1.5.
+// Both ends take the strength of the bottom forces.
+TEST_F(WallShear, OutOfThePlane) {
+  forces.No = 10.0, forces.Mo = 50.0, forces.Qo = 3.0;
+  forces.Nu = 200.0, forces.Qu = -4.0;
+  const SResult r = Run(*Wall(), 1);
+  EXPECT_NEAR(r.VrdPo / (0.1 * r.fvdPo * 100.0 / 1.5), 0.1875 * 24.0, 1e-9);
+  EXPECT_NEAR(r.utlPo, 3.0 / r.VrdPo, 1e-12);
+  EXPECT_EQ(r.fvdPo, r.fvdPu);
+  // No moment at the bottom: the whole thickness, and the shear as a magnitude.
+  EXPECT_NEAR(r.VrdPu / (0.1 * r.fvdPu * 100.0 / 1.5), 24.0, 1e-9);
+  EXPECT_NEAR(r.utlPu, 4.0 / r.VrdPu, 1e-12);
+  // σ = 200/(24·100) kN/cm² on the whole thickness: fvk = fvk0 + 0.6σ.
+  EXPECT_NEAR(0.1 * r.fvdPu * kGM1, 0.02 + 0.6 * 200.0 / 2400.0, 1e-12);
+}
+
+// c = 1 up to hs/Lw = 1, then 1 + (hs/Lw − 1)/0.5 below 2, and 2 from 2 on;
+// the geometry row of the storey position may set c = 1 throughout.
+TEST_F(WallShear, InPlaneShearDistributionFactor) {
+  forces.QSu = 5.0;
+  for (const auto& [hs, c] :
+       {std::pair{0.8, 1.0}, {1.0, 1.0}, {1.5, 2.0}, {1.9, 2.8}, {2.0, 2.0}, {2.4, 2.0}}) {
+    state.hClear = hs;
+    const SResult r = Run(*Wall(), 1);
+    EXPECT_NEAR(FactorOf(r), c, 1e-9) << hs;
+    EXPECT_EQ(r.iRuleSu, 0);
+  }
+  state.hClear = 1.9;
+  SGeom flagged{2.5, 24.0, 1.0, 1, 0.0};
+  for (const auto& [row, m3, c] : {std::tuple{1, 1, 1.0}, {1, 7, 1.0}, {1, -1, 1.0}, {0, 0, 1.0},
+                                   {0, 1, 2.8}, {2, 0, 2.8}}) {
+    auto wall = Wall();
+    wall->SetGeom(row, &flagged);
+    EXPECT_NEAR(FactorOf(Run(*wall, 1, m3)), c, 1e-9) << row << " " << m3;
+  }
+}
+
+// Simplified in-plane rule (m2 = 0): VRd = min(V1, V2) on the length outside
+// the kern, e = Lw/6 here: V1 = (Lw/2 − e)·1.5·t·fvk0/γM + 0.4·N/γM,
+// V2 = (Lw/2 − e)·3·t·fv.  A shear force of the bottom over 0.01 kN hands
+// the bottom to the friction rule.
+TEST_F(WallShear, SimplifiedInPlaneRule) {
+  forces.Nf = forces.Nu = 100.0, forces.QSf = 4.0;
+  const double arm = 50.0 - 100.0 / 6.0;
+  const double V1 = arm * 1.5 * 24.0 * 0.02 / kGM1 + 0.4 * 100.0 / kGM1;  // 42.667
+  const double V2 = arm * 3.0 * 24.0 * (0.02 + 0.6 * 100.0 / 2400.0) / kGM1;  // 72
+  SResult r = Run(*Wall(), 0);
+  EXPECT_NEAR(r.VrdSf, std::min(V1, V2), 1e-9);
+  EXPECT_NEAR(r.utlSf, 4.0 / r.VrdSf, 1e-12);
+  EXPECT_NEAR(r.fvdSf, 10.0 * 0.02 / kGM1, 1e-12);
+  EXPECT_NEAR(r.VrdSu, r.VrdSf, 1e-9);
+  EXPECT_EQ(r.utlSu, 0.0);
+  EXPECT_EQ(r.iRuleSu, -1);
+
+  forces.QSu = 0.02;
+  r = Run(*Wall(), 0);
+  EXPECT_EQ(r.iRuleSu, 0);
+  EXPECT_NEAR(FactorOf(r), 2.0, 1e-9);
+
+  // An accidental combination takes γM2 in the friction term; a fire
+  // combination does not.
+  forces.QSu = 0.0, forces.bAccidental = 1;
+  EXPECT_NEAR(Run(*Wall(), 0).fvdSf, 10.0 * 0.02 / 1.3, 1e-12);
+  forces.bAccidental = 0, forces.bFire = 1;
+  EXPECT_NEAR(Run(*Wall(), 0).fvdSf, 10.0 * 0.02 / kGM1, 1e-12);
+}
+
+// Shear compression of the units: V3 = (l'·t·fd − Nu)·lol/(hu·c); it governs
+// only where its utilisation is strictly greater.
+TEST_F(WallShear, ShearCompression) {
+  sys.dUnitHeight = 25.0, sys.dOverlap = 12.5;  // lol/hu = 0.5
+  forces.QSu = 2.0, forces.Nu = forces.Nf = 790.0;  // 800 kN on the whole length
+  SResult r = Run(*Wall(), 1);
+  EXPECT_EQ(r.iRuleSu, 1);
+  EXPECT_NEAR(r.VrdSu, (2400.0 * 0.5 / 1.5 - 790.0) * 12.5 / (25.0 * 2.0), 1e-6);
+  EXPECT_NEAR(r.utlSu, 2.0 / r.VrdSu, 1e-12);
+  EXPECT_NEAR(r.fvdSu, 10.0 * 0.02 / kGM1, 1e-12);  // the friction rule's strength stays
+  forces.Nu = forces.Nf = 100.0;
+  EXPECT_EQ(Run(*Wall(), 1).iRuleSu, 0);
+  sys.dOverlap = 10.0;  // lol/hu = 0.4: not checked
+  forces.Nu = forces.Nf = 790.0;
+  EXPECT_EQ(Run(*Wall(), 1).iRuleSu, 0);
+}
+
+// Rotation of units taller than long: V4 = (lu/hu + lu/hs)·Nf.
+TEST_F(WallShear, UnitRotation) {
+  sys.dUnitHeight = 25.0, sys.dUnitLength = 10.0;
+  forces.QSf = 5.0, forces.Nf = 100.0;
+  SResult r = Run(*Wall(), 1);
+  EXPECT_EQ(r.iRuleSf, 2);
+  EXPECT_NEAR(r.VrdSf, (10.0 / 25.0 + 10.0 / 240.0) * 100.0, 1e-9);
+  EXPECT_NEAR(r.utlSf, 5.0 / r.VrdSf, 1e-12);
+  EXPECT_NEAR(r.fvdSf, 10.0 * 0.02 / kGM1, 1e-12);  // fvk0 below 0.45·fbt
+  sys.dUnitLength = 25.0;  // hu/lu = 1: not checked
+  r = Run(*Wall(), 1);
+  EXPECT_EQ(r.iRuleSf, -1);
+  EXPECT_EQ(r.utlSf, 0.0);
 }
 
 }  // namespace

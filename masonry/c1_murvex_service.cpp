@@ -1,0 +1,113 @@
+// Serviceability of the wall (eccentricity limits, edge strain of a wall bent
+// in its plane) and the basement-wall rule of the simplified method
+// (EN 1996-3 4.5).
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "c1_murvex.h"
+
+using namespace Murvex;
+
+namespace {
+
+// Marks a serviceability check that does not apply to the variant.
+constexpr double kNotApplicable = -0.001;
+
+// Design situations of the serviceability checks.
+constexpr int kCharacteristic = 3;
+constexpr int kFrequent = 4;
+
+// Basement-wall states.
+enum BasementStatus {
+  kBasementApplies = 0,
+  kGeneralMethod = 1,
+  kNotLowestStorey = 2,
+  kNoM4 = 3,
+  kFillTooHigh = 11,
+  kStoreyTooHigh = 12,
+  kWallTooThin = 13,
+  kSurchargeTooHigh = 14,
+};
+
+// Edge strain of a wall bent in its plane: the compressed length lc = 3·(Lw/2 − eS)
+// carries N as a triangle with the peak stress 2N/lc; the uncompressed rest
+// opens by (Lw − lc)·σ/lc over the modulus.  A wall without a compressed
+// length is fully cracked: it has no strain to compute.
+std::optional<double> EdgeStrain(double N, double Lw, double eS, double Ed) {
+  const double lc = 3.0 * (Lw / 2.0 - eS);
+  if (!(lc > 0.0) || !(Ed > 0.0)) return std::nullopt;
+  const double sigma = 2.0 * N / lc;
+  const double strain = ((Lw - lc) * sigma / lc) / Ed;
+  if (!std::isfinite(strain)) return std::nullopt;
+  return strain;
+}
+
+}  // namespace
+
+void C1Murvex::CalcMWGebrauch(int art, int row, int /*m2*/, int /*m3*/, int /*m4*/, double /*lf*/,
+                              const SInternalForces& f, SResult& r) {
+  if (checks_.iService == 0) return;
+  const double N = f.Nu, M = f.Mu, MS = f.MSu;
+  const double e = CalcExzentrizitaet(M, N, false);
+  const double eS = CalcExzentrizitaet(MS, N, false);
+  const double t = wall_.t, Lw = 100.0 * wall_.l, H = 100.0 * wall_.h;
+  const bool bInPlane = std::fabs(MS) > 0.01;
+  const double Ed = CalcE(row, f);
+
+  if (art == kCharacteristic) {
+    r.t3N = N, r.t3M = M, r.t3E = e, r.t3EAdm = t / 3.0;
+    r.t3Utl = Utilisation(e, t / 3.0);
+    if (bInPlane) {
+      const std::optional<double> strain = EdgeStrain(N, Lw, eS, Ed);
+      r.edgeN = N, r.edgeM = MS, r.edgeE = eS, r.edgeEAdm = Lw / 6.0;
+      r.edgeStrain = strain.value_or(kUtilisationNotComputable);
+      if (!(eS > Lw / 6.0))
+        r.edgeUtl = kNotApplicable;
+      else
+        r.edgeUtl = strain ? CheckedUtilisation(*strain / 0.001) : kUtilisationNotComputable;
+    }
+  } else if (art == kFrequent && bInPlane) {
+    r.l3N = N, r.l3M = MS, r.l3E = eS, r.l3EAdm = Lw / 3.0;
+    r.l3Utl = H / Lw < 0.5 ? Utilisation(eS, Lw / 3.0) : kNotApplicable;
+  }
+}
+
+int C1Murvex::CalcKellerwand(int row, int m2, int m3, int m4, const SInternalForces& f,
+                             SResult& r) {
+  r.iBasementDone = 1;
+  auto status = [&r](int code) { return r.iBasementStatus = code; };
+  if (m2 == 1) return status(kGeneralMethod);
+  if (m3 != 2) return status(kNotLowestStorey);
+  if (m4 == 0) return status(kNoM4);
+
+  const bool bEarth = wallData_.iEarth != 0;
+  const double gammaE = bEarth ? wallData_.dSoilWeight : 0.0;  // kN/m³
+  const double pq = bEarth ? wallData_.dSurchargeQ : 0.0;     // kN/m²
+  const double he = wallData_.dFillHeight;                     // m
+  const double fd = 10000.0 * CalcFd(row, 100.0 * wall_.l * wall_.t, f, IsSet(system_.bReducedFd));
+  const double t = 0.01 * wall_.t;  // m
+  const double b = system_.dL;      // m
+  const double r0 = system_.dUnitHeight > 1.0 ? system_.dOverlap / system_.dUnitHeight : 0.5;
+
+  // Clear height between the slabs: half of the thicker slab at each node.
+  auto slab = [this](int floorRow) {
+    const SFloor* floor = Floor(floorRow);
+    return floor ? std::max(floor->dSlabLeft, floor->dSlabRight) : 0.0;
+  };
+  const double hs = wall_.h - (slab(0) + slab(2)) * 0.005;
+
+  if (he > 1.15 * hs) return status(kFillTooHigh);
+  if (hs > 2.6) return status(kStoreyTooHigh);
+  if (t < 0.2) return status(kWallTooThin);
+  if (pq > 5.0) return status(kSurchargeTooHigh);
+
+  double beta = 40.0;
+  if (b >= 2.0 * hs || r0 < 0.4)
+    beta = 20.0;
+  else if (b >= hs)
+    beta = 60.0 - 20.0 * b / hs;
+  r.NBasementMax = fd * t * b / 3.0;
+  r.NBasementMin = gammaE * hs * he * he * b / (beta * t);
+  return status(kBasementApplies);
+}
