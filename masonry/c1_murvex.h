@@ -102,46 +102,6 @@ class C1Murvex {
   // (negative code) when it exceeds 1 %, else `code`.
   int FixityEndCode(int code) const;
 
-  // The records of a wall calculation, copied into the object before the
-  // checks read them (check switches, fire inputs, factors, wall data,
-  // system options).
-  void SetCalcRecords(const Murvex::SChecks& checks, const Murvex::SFire& fire,
-                      const Murvex::SFactors& factors, const Murvex::SWallData& wallData,
-                      const Murvex::SSystem& system);
-
-  // Design checks of one combination variant; each writes its fields of the
-  // result record and leaves the others as they are.  Arguments: material
-  // row, method m2 (0 simplified, 1 general, other: neither), storey
-  // position m3 (0 top, 2 lowest), m4, lf the larger span of the top floor
-  // row (m).  Every utilisation written is finite: what cannot be computed
-  // is kUtilisationNotComputable.
-  //
-  // Axial force with bending (c1_murvex_nm.cpp): at the top (place 0) or the
-  // bottom (any other place), and in the middle.
-  void CalcMWNM(int place, int row, int m2, int m3, int m4, double lf,
-                const Murvex::SInternalForces& forces, Murvex::SResult& result);
-  void CalcPhiM(int row, int m2, int m3, int m4, double lf, const Murvex::SInternalForces& forces,
-                Murvex::SResult& result);
-  // Shear out of the plane at the top and the bottom, in the plane at the
-  // middle and the bottom (c1_murvex_shear.cpp).
-  void CalcMWSchub(int row, int m2, int m3, int m4, double lf,
-                   const Murvex::SInternalForces& forces, Murvex::SResult& result);
-  // Stand-alone shear check of a section d1 × d2 (cm) with material row 0:
-  // design shear force V (kN), compressive stress sigma (kN/cm²), section
-  // factor c.  Outputs in kN/cm²; returns 1.
-  int CalcShear(double V, double sigma, int iAccidental, int iInPlane, double d1, double d2,
-                double c, int iPerpendOpen, double& fvkd, double& fvltd, double& tau,
-                double& utl);
-  // Serviceability for the design situation Art (3 characteristic,
-  // 4 frequent; others nothing) (c1_murvex_service.cpp).
-  void CalcMWGebrauch(int art, int row, int m2, int m3, int m4, double lf,
-                      const Murvex::SInternalForces& forces, Murvex::SResult& result);
-  // Basement-wall rule; returns the status it wrote into the result (0: the
-  // rule applies and the limits hold values; otherwise the rule does not
-  // apply and the ordinary checks must run).
-  int CalcKellerwand(int row, int m2, int m3, int m4, const Murvex::SInternalForces& forces,
-                     Murvex::SResult& result);
-
   // Characteristic internal forces of every load (c1_murvex_forces.cpp).
   //
   // Fills the list of loads, one record per load registered with the
@@ -200,6 +160,46 @@ class C1Murvex {
   // a material row it cannot rate.
   double CalcFireOmega(int row);
 
+  // The records of a wall calculation, copied into the object before the
+  // checks read them (check switches, fire inputs, factors, wall data,
+  // system options).
+  void SetCalcRecords(const Murvex::SChecks& checks, const Murvex::SFire& fire,
+                      const Murvex::SFactors& factors, const Murvex::SWallData& wallData,
+                      const Murvex::SSystem& system);
+
+  // Design checks of one combination variant; each writes its fields of the
+  // result record and leaves the others as they are.  Arguments: material
+  // row, method m2 (0 simplified, 1 general, other: neither), storey
+  // position m3 (0 top, 2 lowest), m4, lf the larger span of the top floor
+  // row (m).  Every utilisation written is finite: what cannot be computed
+  // is kUtilisationNotComputable.
+  //
+  // Axial force with bending (c1_murvex_nm.cpp): at the top (place 0) or the
+  // bottom (any other place), and in the middle.
+  void CalcMWNM(int place, int row, int m2, int m3, int m4, double lf,
+                const Murvex::SInternalForces& forces, Murvex::SResult& result);
+  void CalcPhiM(int row, int m2, int m3, int m4, double lf, const Murvex::SInternalForces& forces,
+                Murvex::SResult& result);
+  // Shear out of the plane at the top and the bottom, in the plane at the
+  // middle and the bottom (c1_murvex_shear.cpp).
+  void CalcMWSchub(int row, int m2, int m3, int m4, double lf,
+                   const Murvex::SInternalForces& forces, Murvex::SResult& result);
+  // Stand-alone shear check of a section d1 × d2 (cm) with material row 0:
+  // design shear force V (kN), compressive stress sigma (kN/cm²), section
+  // factor c.  Outputs in kN/cm²; returns 1.
+  int CalcShear(double V, double sigma, int iAccidental, int iInPlane, double d1, double d2,
+                double c, int iPerpendOpen, double& fvkd, double& fvltd, double& tau,
+                double& utl);
+  // Serviceability for the design situation Art (3 characteristic,
+  // 4 frequent; others nothing) (c1_murvex_service.cpp).
+  void CalcMWGebrauch(int art, int row, int m2, int m3, int m4, double lf,
+                      const Murvex::SInternalForces& forces, Murvex::SResult& result);
+  // Basement-wall rule; returns the status it wrote into the result (0: the
+  // rule applies and the limits hold values; otherwise the rule does not
+  // apply and the ordinary checks must run).
+  int CalcKellerwand(int row, int m2, int m3, int m4, const Murvex::SInternalForces& forces,
+                     Murvex::SResult& result);
+
   // What the wall holds.
   const Murvex::WallVariant& Variant() const { return variant_; }
   const std::string& Norm() const { return norm_; }
@@ -211,11 +211,11 @@ class C1Murvex {
   const Murvex::SMate* Mate(int row) const;
   int RowsInUse() const { return rowsInUse_; }
   std::span<const Murvex::SLoadAdditional> AdditionalLoads() const { return additional_; }
-  const Murvex::SWallData& WallData() const { return wallData_; }
   const SWallState& WallState() const { return wall_; }
   const Murvex::SChecks& Checks() const { return checks_; }
   const Murvex::SFire& Fire() const { return fire_; }
   const Murvex::SFactors& Factors() const { return factors_; }
+  const Murvex::SWallData& WallData() const { return wallData_; }
   const Murvex::SSystem& System() const { return system_; }
   void SetWallState(const SWallState& state) { wall_ = state; }
 

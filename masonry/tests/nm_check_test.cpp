@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "check_fixture.h"
 
@@ -192,6 +193,23 @@ TEST_F(AxialCheck, UtilisationWithoutForceOrResistance) {
   EXPECT_EQ(result.utlo, kUtilisationNotComputable);
   EXPECT_EQ(result.utlf, kUtilisationNotComputable);
   EXPECT_TRUE(UtilisationFails(result.utlo));
+  // Forces that are not numbers give no utilisation either.
+  forces.No = forces.Nf = std::numeric_limits<double>::quiet_NaN();
+  wall->CalcMWNM(0, 0, 1, 1, 0, 0.0, forces, result);
+  wall->CalcPhiM(0, 1, 1, 0, 0.0, forces, result);
+  EXPECT_EQ(result.utlo, kUtilisationNotComputable);
+  EXPECT_EQ(result.utlf, kUtilisationNotComputable);
+}
+
+TEST(Utilisation, NotANumberFails) {
+  EXPECT_FALSE(UtilisationFails(1.0));
+  EXPECT_FALSE(UtilisationFails(-0.001));
+  EXPECT_TRUE(UtilisationFails(1.0000001));
+  EXPECT_TRUE(UtilisationFails(std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_TRUE(UtilisationFails(-std::numeric_limits<double>::infinity()));
+  EXPECT_EQ(Utilisation(1.0, 0.0), kUtilisationNotComputable);
+  EXPECT_EQ(Utilisation(0.0, 0.0), kUtilisationNotComputable);
+  EXPECT_EQ(Utilisation(0.0, 5.0), 0.0);
 }
 
 }  // namespace

@@ -12,6 +12,19 @@ namespace wallcalc {
 
 inline Murvex::SGeom Geom(double h, double t, double l) { return {h, t, l, 0, 0.0}; }
 
+// Floors on both sides in the simplified form: line loads per m of wall.
+inline Murvex::SFloor Floor(double spanLeft, double spanRight, double gLeft, double gRight) {
+  Murvex::SFloor f{};
+  f.bLeft = f.bRight = 1;
+  f.dSpanLeft = spanLeft, f.dSpanRight = spanRight;
+  f.dSlabLeft = f.dSlabRight = 20.0;
+  f.dWidthLeft = f.dWidthRight = 1.0;
+  f.dGLeft = gLeft, f.dGRight = gRight;
+  f.iForm = 1;
+  f.dE = 30000.0;
+  return f;
+}
+
 // Solid clay masonry: fk 6.0 N/mm², weight 18 kN/m³, E 3000 N/mm².
 inline Murvex::SMate Mate() {
   Murvex::SMate m{};

@@ -38,21 +38,9 @@ class WallLoads : public ::testing::Test {
   void SetFloor(int row, const SFloor& f) { wall->SetFloor(row, &f); }
 };
 
-SFloor SimpleFloor(double spanLeft, double spanRight, double gLeft, double gRight) {
-  SFloor f{};
-  f.bLeft = f.bRight = 1;
-  f.dSpanLeft = spanLeft, f.dSpanRight = spanRight;
-  f.dSlabLeft = f.dSlabRight = 20.0;
-  f.dWidthLeft = f.dWidthRight = 1.0;
-  f.dGLeft = gLeft, f.dGRight = gRight;
-  f.iForm = 1;
-  f.dE = 30000.0;
-  return f;
-}
-
 // Weight of masonry and plaster over the clear height: W = hs·l·(ρ·t + 2ρp).
 TEST_F(WallLoads, WallWeightAndTheStateTheChecksRead) {
-  SFloor top = SimpleFloor(5.0, 5.0, 0.0, 0.0);
+  SFloor top = wallcalc::Floor(5.0, 5.0, 0.0, 0.0);
   top.dSlabLeft = 18.0;
   SetFloor(0, top);
   Derive();
@@ -78,7 +66,7 @@ TEST_F(WallLoads, WallWeightAndTheStateTheChecksRead) {
 // Simplified form: N·e with e = min(0.05·(L1 - L2), t/300), towards the
 // longer span; in a middle storey half of it at the top and half at the bottom.
 TEST_F(WallLoads, SimplifiedFloorFormIsNTimesTheSpanEccentricity) {
-  SetFloor(0, SimpleFloor(6.0, 4.0, 5.0, 3.0));
+  SetFloor(0, wallcalc::Floor(6.0, 4.0, 5.0, 3.0));
   Derive();
   const SInternalForces* f = Load("st\xE4ndige Last aus Decken");
   ASSERT_NE(f, nullptr);
@@ -89,7 +77,7 @@ TEST_F(WallLoads, SimplifiedFloorFormIsNTimesTheSpanEccentricity) {
   EXPECT_DOUBLE_EQ(f->Mu, 0.5 * 8.0 * e);
   EXPECT_DOUBLE_EQ(f->Qo, 0.0);
 
-  SetFloor(0, SimpleFloor(4.0, 6.0, 5.0, 3.0));
+  SetFloor(0, wallcalc::Floor(4.0, 6.0, 5.0, 3.0));
   Derive();
   EXPECT_DOUBLE_EQ(Load("st\xE4ndige Last aus Decken")->Mo, -0.5 * 8.0 * e);
 }
@@ -97,7 +85,7 @@ TEST_F(WallLoads, SimplifiedFloorFormIsNTimesTheSpanEccentricity) {
 // Lowest storey with 50 % base fixity: the bottom moment S·p·t/3 of the
 // axial force S on a base that takes half the rotation.
 TEST_F(WallLoads, BaseFixityOfTheLowestStorey) {
-  SetFloor(0, SimpleFloor(5.0, 5.0, 6.0, 4.0));
+  SetFloor(0, wallcalc::Floor(5.0, 5.0, 6.0, 4.0));
   SFloor base{};
   base.dFixity = 50.0;
   SetFloor(2, base);
@@ -113,7 +101,7 @@ TEST_F(WallLoads, BaseFixityOfTheLowestStorey) {
 TEST_F(WallLoads, TopStoreyWithAndWithoutFloorAndPinnedEnds) {
   Derive(0);
   EXPECT_EQ(wall->WallState().codeTop, 0);
-  SetFloor(0, SimpleFloor(5.0, 0.0, 1.0, 0.0));
+  SetFloor(0, wallcalc::Floor(5.0, 0.0, 1.0, 0.0));
   Derive(0);
   EXPECT_EQ(wall->WallState().codeTop, 1);
   SGeom above = wallcalc::Geom(2.75, 24.0, 1.0);
@@ -219,7 +207,7 @@ TEST_F(WallLoads, InPlaneForcesAndTheFireLoad) {
 }
 
 TEST_F(WallLoads, LiveFloorSidesAreRegisteredOnlyWithLoad) {
-  SFloor top = SimpleFloor(5.0, 5.0, 0.0, 0.0);
+  SFloor top = wallcalc::Floor(5.0, 5.0, 0.0, 0.0);
   top.dQRight = 2.0;
   SetFloor(0, top);
   Derive();
@@ -254,7 +242,7 @@ TEST_F(WallLoads, AdditionalLoads) {
 }
 
 TEST_F(WallLoads, CallerLoadCasesWithoutWindPressureAreRefused) {
-  SFloor top = SimpleFloor(5.0, 5.0, 6.0, 4.0);
+  SFloor top = wallcalc::Floor(5.0, 5.0, 6.0, 4.0);
   top.dQLeft = 2.0;
   SetFloor(0, top);
   C1KombX& k = wall->GetKomb();
@@ -300,7 +288,7 @@ TEST_F(WallLoads, WallWithoutDimensionsIsRefused) {
 // 5 fire; in-plane forces on actions 1 to 4.
 TEST(WallLoadsMurvex, FixedActionNumbers) {
   auto wall = wallcalc::MiddleWall(MurvexVariant::kWall);
-  SFloor top = SimpleFloor(5.0, 5.0, 6.0, 4.0);
+  SFloor top = wallcalc::Floor(5.0, 5.0, 6.0, 4.0);
   top.dQLeft = 2.0;
   top.dQRight = 1.0;
   wall->SetFloor(0, &top);

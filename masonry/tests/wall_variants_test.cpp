@@ -13,14 +13,8 @@ using wallcalc::Records;
 namespace {
 
 SFloor LoadedFloor() {
-  SFloor f{};
-  f.bLeft = f.bRight = 1;
-  f.dSpanLeft = 6.0, f.dSpanRight = 4.0;
-  f.dSlabLeft = f.dSlabRight = 20.0;
-  f.dWidthLeft = f.dWidthRight = 1.0;
-  f.dGLeft = 5.0, f.dGRight = 3.0;
+  SFloor f = wallcalc::Floor(6.0, 4.0, 5.0, 3.0);
   f.dQRight = 2.0;
-  f.iForm = 1;
   return f;
 }
 
