@@ -23,6 +23,7 @@
 #include "murvex_records.h"
 #include "murvex_results.h"
 #include "murvex_utilisation.h"
+#include "murvex_summary.h"
 #include "murvex_variant.h"
 #include "trace_sink.h"
 
@@ -159,6 +160,32 @@ class C1Murvex {
   // Factor ω of the masonry for the fire check of annex code 1; error 9 for
   // a material row it cannot rate.
   double CalcFireOmega(int row);
+  // The whole design of the wall (c1_murvex_calc.cpp).  m1 0 designs with
+  // material row 0, else tries the rows in turn; m2 0 simplified, 1 general
+  // method; m3 storey position; m4 wind model.  The records are copied into
+  // the object; the wall data comes back with its outputs, the results are
+  // folded into the summary (either layout).  Result 1; failures raise.
+  int CalcWall(int m1, int m2, int m3, int m4, const Murvex::SChecks& checks,
+               const Murvex::SFire& fire, const Murvex::SFactors& factors,
+               Murvex::SWallData& wallData, double EAbove, double EBelow,
+               const Murvex::SSystem& system, Murvex::SummarySink& summary);
+  // Whether the simplified method may be used (c1_murvex_simple.cpp): 1 and
+  // an empty text, or 0 and the last condition that refuses it.
+  int CheckModeSimple(int unused1, int unused2, int m3, int wallCase, const Murvex::SSystem& system,
+                      std::string& text);
+
+  // Result queries of the last calculation (c1_murvex_queries.cpp); 0 and
+  // nothing written (text emptied) for an index outside the lists.
+  int GetLoad(int index, Murvex::SInternalForces& load) const;
+  // Stops before an entry that would make the text longer than maxChars.
+  int GetKombination(int index, std::string& text, std::size_t maxChars) const;
+  // The forces of result `index`, recomputed from the characteristic loads.
+  int GetInternalForces(int index, Murvex::SInternalForces& forces) const;
+  int GetNoResult() const { return int(results_.size()); }
+  // The fire-resistance table of the annex code for material row 0 (zeros
+  // when unset): a required thickness or length in cm.
+  double TestFireProtectionTables(int iColumn, int iWallKind, int iVariant, double dAlpha,
+                                  double dL, double dT) const;
 
   // The records of a wall calculation, copied into the object before the
   // checks read them (check switches, fire inputs, factors, wall data,
@@ -223,6 +250,14 @@ class C1Murvex {
   void Init();
   void OpenTrace();
   Murvex::C1MurvexDesign Design();
+  // Combination record of result `index` and the whole factor pattern of its
+  // variant; null for an index outside the results or an unknown combination.
+  const C1Komb::SLastKomb* ResultCombination(int index, std::string& pattern) const;
+  // Steps of the wall calculation (c1_murvex_calc.cpp).
+  void DefineActions(int m4);
+  void SimplifiedMethodForces(int m3);
+  void DesignMaterialRows(int m1, int m2, int m3, int m4, double lf);
+  void TraceReport();
   double BaseFixity() const;
   int FloorSides(int row) const;
   double ShearStrength(int row, double A, const Murvex::SInternalForces& forces, int place,

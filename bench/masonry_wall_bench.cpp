@@ -1,0 +1,152 @@
+// The wall calculation through the exports of libMurvexG.so: the sample wall
+// with built-in actions, with the caller's own combinations, with material
+// rows that all fail, and opening and closing wall objects.  Peak memory is
+// reported as the process's resident high-water mark.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstring>
+
+#include "MurvexG.h"
+
+namespace {
+
+using namespace Murvex;
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
+struct SampleWall {
+  SGeom geom{2.75, 24.0, 1.0, 0, 0.0};
+  SFloor floor{};
+  SMate mate{};
+  SChecks checks{1, 1, 1, 1};
+  SFire fire{};
+  SFactors factors{1.35, 1.5, 1.0, 0.7, 0.5, 0.3, 0.6, 0.2, 0.0};
+  SWallData wallData{};
+  SSystem system{};
+
+  SampleWall() {
+    floor.bLeft = floor.bRight = 1;
+    floor.dSpanLeft = floor.dSpanRight = 5.0;
+    floor.dSlabLeft = floor.dSlabRight = 20.0;
+    floor.dWidthLeft = floor.dWidthRight = 1.0;
+    floor.iFarEndLeft = floor.iFarEndRight = 1;
+    floor.dGLeft = floor.dGRight = 6.5;
+    floor.dQLeft = floor.dQRight = 2.0;
+    floor.dE = 30000.0;
+    double v[MURA_MATE_VALUES];
+    MURAMate_GetMaterialValues(10, 4, 2, 0, v);
+    mate = SMate{12, int(v[1]), v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], int(v[10]),
+                 int(v[11]), v[12], 1, 15.0};
+    wallData.iWind = 1, wallData.dVelocityPressure = 0.65, wallData.dPressureCoeff = 0.8;
+    wallData.dSuctionCoeff = -0.5, wallData.dWindWidth = 1.0;
+    system.iEdges = 2, system.dBearing = 24.0, system.dUnitHeight = 23.8;
+    system.dUnitLength = 24.8, system.dOverlap = 12.5;
+  }
+
+  int Open() const {
+    const int h = MURA_Start("EC", 0, 1.5, 1.3, 1.0);
+    for (int row = 0; row < 3; ++row) MURA_SetGeom(h, row, &geom);
+    MURA_SetFloor(h, 0, &floor);
+    MURA_SetFloor(h, 2, &floor);
+    MURA_SetMate(h, 0, &mate);
+    return h;
+  }
+
+  int Calc(int h, int m1 = 0) const {
+    SResult summary;
+    summary.Init();
+    SWallData data = wallData;
+    return MURA_CalcWall(h, m1, 1, 1, 1, &checks, &fire, &factors, &data, 0.0, 0.0, &system,
+                         &summary);
+  }
+};
+
+void BM_SampleWallBuiltInActions(benchmark::State& state) {
+  const SampleWall s;
+  const int h = s.Open();
+  for (auto _ : state) benchmark::DoNotOptimize(s.Calc(h));
+  MURA_Close(h);
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_SampleWallBuiltInActions)->Unit(benchmark::kMicrosecond);
+
+// n combinations of the caller over 12 load cases (permanent, live left and
+// right, wind pressure and suction, repeated): combination i holds 1 + i % 4
+// of them, so the variants checked (2 to 16 per combination) grow linearly
+// with n.
+void BM_CallerCombinations(benchmark::State& state) {
+  const SampleWall s;
+  const int h = s.Open();
+  for (int id = 0; id < 12; ++id) {
+    const SLoadCase lc{id, 1 + id % 5};
+    MURA_SetLoadCase(h, &lc);
+  }
+  const int n = int(state.range(0));
+  for (int i = 0; i < n; ++i) {
+    SLoadCombinationIn c{};
+    c.iKind = 1;
+    c.n = 1 + i % 4;
+    for (int e = 0; e < c.n; ++e) {
+      c.iLoadCase[e] = (i + e) % 12;
+      c.dFactor[e] = e == 0 ? 1.35 : 1.5;
+    }
+    MURA_SetLoadCombination(h, &c);
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(s.Calc(h));
+  MURA_Close(h);
+  state.SetComplexityN(n);
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_CallerCombinations)->Arg(10)->Arg(100)->Arg(1000)->Arg(2499)
+    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// One combination of k load cases: 2^k variants.
+void BM_CombinationWidth(benchmark::State& state) {
+  const SampleWall s;
+  const int h = s.Open();
+  const int k = int(state.range(0));
+  for (int id = 0; id < 12; ++id) {
+    const SLoadCase lc{id, 1 + id % 5};
+    MURA_SetLoadCase(h, &lc);
+  }
+  SLoadCombinationIn c{};
+  c.iKind = 1;
+  c.n = k;
+  for (int e = 0; e < k; ++e) c.iLoadCase[e] = e, c.dFactor[e] = 1.35;
+  MURA_SetLoadCombination(h, &c);
+  for (auto _ : state) benchmark::DoNotOptimize(s.Calc(h));
+  MURA_Close(h);
+  state.counters["variants"] = double(1 << k);
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_CombinationWidth)->Arg(1)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond);
+
+// 30 material rows that all fail (a hundredth of the strength): every row is
+// designed in full.
+void BM_ThirtyFailingRows(benchmark::State& state) {
+  SampleWall s;
+  s.mate.fk *= 0.01;
+  const int h = s.Open();
+  for (int row = 1; row < MURA_MATE_ROWS; ++row) MURA_SetMate(h, row, &s.mate);
+  for (auto _ : state) benchmark::DoNotOptimize(s.Calc(h, 1));
+  MURA_Close(h);
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_ThirtyFailingRows)->Unit(benchmark::kMillisecond);
+
+void BM_StartClose(benchmark::State& state) {
+  for (auto _ : state) {
+    const int h = MURA_Start("EC", 0, 1.5, 1.3, 1.0);
+    benchmark::DoNotOptimize(MURA_Close(h));
+  }
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_StartClose);
+
+}  // namespace

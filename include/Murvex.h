@@ -1,0 +1,113 @@
+/* Murvex: masonry wall design, records passed as arrays of doubles.
+ *
+ * The narrower build of MurvexG (see MurvexG.h for the calling order and the
+ * meaning of the fields): the library's built-in actions only (no caller
+ * load cases, combinations or additional loads), 20 material rows, up to 1499
+ * combinations.  Every record but the check switches and the fire inputs is
+ * an array of doubles with one element per field, in the field order of the
+ * MurvexG record (padding has none): an int field as a whole number
+ * (truncated toward zero), a bool as 0.0 or any other value.  An array with
+ * a value that is not finite is refused.
+ *
+ * MURA_Start opens a wall object and returns its handle (never 0; 0 on
+ * failure); a handle that is not open makes a function return 0 at once and
+ * record nothing.  After a result 0 (MURA_CalcWall: the negated error number)
+ * MURA_GetLastError gives the reason.  A null pointer where an array, an
+ * output or a text buffer belongs gives 0 and writes nothing (MURA_CalcWall:
+ * -1, error 1).  Texts are Windows-1252 bytes, written without a length:
+ * each buffer must hold the size given below.  Not thread-safe.
+ */
+#ifndef MURVEX_H
+#define MURVEX_H
+
+#if defined(__GNUC__)
+#define MURA_API __attribute__((visibility("default")))
+#else
+#define MURA_API
+#endif
+
+/* Room each text buffer must have, terminating null included. */
+#define MURA_LAST_ERROR_SIZE 80   /* MURA_GetLastError */
+#define MURA_SIMPLE_TEXT_SIZE 96  /* MURA_CheckModeSimple */
+#define MURA_LOAD_TEXT_SIZE 65    /* MURA_GetLoad */
+#define MURA_KOMB_TEXT_SIZE 512   /* MURA_GetKombination: entries that would not fit are left out */
+#define MURA_MATE_NAME_SIZE 64    /* MURAMate_GetGrp names */
+#define MURA_MATE_MORTARS 10
+#define MURA_MATE_CLASSES 12
+#define MURA_MATE_VALUES 13
+#define MURA_MATE_ROWS 20         /* material rows 0 to 19 */
+
+/* Number of doubles of each array. */
+#define MURA_GEOM_DOUBLES 5      /* height (m), thickness (cm), length (m), in-plane shear flag, pinned */
+#define MURA_FLOOR_DOUBLES 21    /* left?, right?, spans, slabs, widths, far ends, g, q (left, right),
+                                    NG, NQ, MG, MQ, form, E, base fixity */
+#define MURA_MATE_DOUBLES 15     /* class value, mortar group, fk, fvk0, fbtcal, unit weight, plaster,
+                                    creep, E, 8e-6, fk table, unit type, gross density, fire group,
+                                    unit strength */
+#define MURA_SYSTEM_DOUBLES 11   /* held edges, distance of cross walls, reduced fd?, bearing depth,
+                                    no floor moment?, clamped?, unit height, unit length, overlap,
+                                    (unread), perpends open */
+#define MURA_FACTORS_DOUBLES 9   /* gG, gQ, (unused), psi0, psi1, psi2 live, psi0, psi1, psi2 wind */
+#define MURA_WALLDATA_DOUBLES 30 /* elements 16 to 21 are outputs */
+#define MURA_SHEAR_DOUBLES 12    /* V, sigma, accidental, in plane, dim1, dim2, factor, perpends open;
+                                    out: tau, fvd friction, fvd tensile, utilisation */
+#define MURA_SUMMARY_DOUBLES 167 /* the summary of MURA_CalcWall; pass it cleared */
+
+/* Elements of the summary. */
+enum {
+  MURA_SUM_NO = 1, MURA_SUM_NU = 2, MURA_SUM_NF = 3,  /* then Qo, Qu, Qf, Mo, Mu, Mf, QSu, QSf, MSu, MSf */
+  MURA_SUM_UTLO = 30, MURA_SUM_UTLU = 31, MURA_SUM_UTLF = 32,
+  MURA_SUM_UTLPO = 39, MURA_SUM_UTLPU = 40, MURA_SUM_UTLPF = 41,
+  MURA_SUM_UTLSO = 48, MURA_SUM_UTLSU = 49, MURA_SUM_UTLSF = 50,
+  MURA_SUM_FIRE_UTL = 60, MURA_SUM_T3_UTL = 65, MURA_SUM_EDGE_UTL = 70, MURA_SUM_L3_UTL = 76,
+  /* governing result indexes of the extremes: 125 to 129 are shared by the top
+     and the bottom ones (the bottom written last), 130 to 143 middle and in-plane */
+  MURA_SUM_GOV_UTLO = 145, /* then utlf, utlu, utlPo, utlPf, utlPu, utlSo, utlSf, utlSu, fire,
+                              e < t/3, edge strain, e < l/3 (146 to 157) */
+  MURA_SUM_HEF = 158,
+  MURA_SUM_BASEMENT_MAX = 163, MURA_SUM_BASEMENT_MIN = 164, MURA_SUM_BASEMENT_STATUS = 165,
+  MURA_SUM_MATE_ROW = 166
+};
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+MURA_API int MURA_Start(const char* norm, int annex, double gM1, double gM2, double gM3);
+MURA_API int MURA_Close(int handle);
+MURA_API int MURA_GetLastError(char* text);
+MURA_API int MURA_SetGeom(int handle, int row, const double* geom);
+MURA_API int MURA_SetFloor(int handle, int row, const double* floor);
+MURA_API int MURA_SetMate(int handle, int row, const double* mate);
+/* checks: 4 ints (axial, shear, fire, serviceability); fire: 4 ints (column,
+   wall kind, variant, 0). */
+MURA_API int MURA_CalcWall(int handle, int m1, int m2, int m3, int m4, const int* checks,
+                           const int* fire, const double* factors, double* wallData,
+                           double EAbove, double EBelow, const double* system, double* summary);
+MURA_API int MURA_CheckModeSimple(int handle, int unused1, int unused2, int m3, int wallCase,
+                                  const double* system, char* text);
+MURA_API int MURA_GetNoLoad(int handle);
+MURA_API int MURA_GetLoad(int handle, int index, int* action, double* No, double* Nf, double* Nu,
+                          double* Mo, double* Mf, double* Mu, double* Qo, double* Qf, double* Qu,
+                          double* MSf, double* MSu, double* QSf, double* QSu, char* text);
+/* Codes: g permanent, q live, wd/ws wind pressure/suction; fire left out. */
+MURA_API int MURA_GetKombination(int handle, int index, char* text);
+MURA_API int MURA_GetInternalForces(int handle, int index, double* No, double* Mo, double* Qo,
+                                    double* QSo, double* Nf, double* Mf, double* Qf, double* QSf,
+                                    double* Nu, double* Mu, double* Qu, double* QSu);
+MURA_API int MURA_TestFireProtectionTables(int handle, int column, int wallKind, int variant,
+                                           double alpha6, double L, double t, double* result);
+MURA_API int MURA_CalcShear(int handle, double* shear);
+
+MURA_API int MURAMate_Start(const char* norm, int annex);
+MURA_API int MURAMate_GetGrpsNo(void);
+MURA_API int MURAMate_GetGrp(int group, char* name, int* nMortar, int* nClass,
+                             char* mortarNames[], char* classNames[]);
+MURA_API int MURAMate_GetMaterialValues(int group, int klasse, int mortarSlot, int unused,
+                                        double* values);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* MURVEX_H */

@@ -1,0 +1,391 @@
+/* MurvexG: masonry wall design, with typed records.
+ *
+ * MURA_Start opens a wall object and returns its handle (never 0; 0 on
+ * failure); the other MURA_ functions take that handle; MURA_Close frees it.
+ * A handle that is not open (never given, or closed) makes a function return
+ * 0 at once and record nothing.  After a result 0 (MURA_CalcWall: a negative
+ * result, the negated error number) MURA_GetLastError gives the reason.
+ * A null pointer where a record, an output or a text buffer belongs gives 0
+ * and writes nothing (MURA_CalcWall: -1, error 1 "FatalError"); so does every
+ * failure that is no error of the wall (error 1).
+ *
+ * Calling order: MURA_Start; MURA_SetGeom (rows 0 to 2), MURA_SetFloor (rows
+ * 0 and 2), MURA_SetMate (one or more rows); for the caller's own loads
+ * MURA_SetLoadCase, MURA_SetLoadCombination and MURA_SetLoadAdditional;
+ * Murvex::SResult::Init on the summary; MURA_CalcWall; then MURA_GetNoLoad,
+ * MURA_GetLoad, MURA_GetKombination, MURA_GetInternalForces,
+ * MURA_CheckModeSimple, MURA_TestFireProtectionTables, MURA_CalcShear;
+ * MURA_Close.  Objects never closed are destroyed when the library unloads.
+ * The MURAMate_ functions read the catalogue of masonry units and mortars.
+ *
+ * Units: forces kN, moments kNm, heights, spans and lengths m, thicknesses,
+ * eccentricities and unit sizes cm, strengths and moduli N/mm2.  Texts are
+ * Windows-1252 bytes, written with their terminating null and without a
+ * length: each buffer must hold the size given below.  Not thread-safe: call
+ * from one thread at a time.
+ */
+#ifndef MURVEXG_H
+#define MURVEXG_H
+
+#include <stdint.h>
+
+#if defined(__GNUC__)
+#define MURA_API __attribute__((visibility("default")))
+#else
+#define MURA_API
+#endif
+
+/* Room each text buffer must have, terminating null included. */
+#define MURA_LAST_ERROR_SIZE 80   /* MURA_GetLastError, MURAMate_GetLastError */
+#define MURA_SIMPLE_TEXT_SIZE 96  /* MURA_CheckModeSimple (longest reason: 77 characters) */
+#define MURA_LOAD_TEXT_SIZE 65    /* MURA_GetLoad (a load's description) */
+#define MURA_KOMB_TEXT_SIZE 512   /* MURA_GetKombination: entries that would not fit are left out */
+#define MURA_MATE_NAME_SIZE 64    /* MURAMate_GetGrp: group, mortar and class names */
+#define MURA_MATE_MORTARS 10      /* mortar name buffers MURAMate_GetGrp fills */
+#define MURA_MATE_CLASSES 12      /* class name buffers it may fill */
+#define MURA_MATE_VALUES 13       /* doubles MURAMate_GetMaterialValues writes */
+#define MURA_MATE_ROWS 30         /* material rows 0 to 29 */
+
+/* Governing result indexes in SResult.iGov (the index to give
+   MURA_GetKombination and MURA_GetInternalForces). */
+enum {
+  MURA_GOV_MAX_NO = 0, MURA_GOV_MIN_NO = 1, MURA_GOV_MAX_MO = 2, MURA_GOV_MIN_MO = 3,
+  MURA_GOV_UTLO = 25, MURA_GOV_UTLF = 26, MURA_GOV_UTLU = 27,
+  MURA_GOV_UTLPO = 28, MURA_GOV_UTLPF = 29, MURA_GOV_UTLPU = 30,
+  MURA_GOV_UTLSO = 31, MURA_GOV_UTLSF = 32, MURA_GOV_UTLSU = 33,
+  MURA_GOV_FIRE = 34, MURA_GOV_T3 = 35, MURA_GOV_EDGE = 36, MURA_GOV_L3 = 37
+};
+
+/* Records in the host's memory: little-endian, fields aligned to their size,
+   bools one byte (0 false, anything else true). */
+#ifdef __cplusplus
+namespace Murvex {
+#endif
+
+typedef struct SGeom {
+  double dHeight;          // storey height (m)
+  double dThickness;       // cm
+  double dLength;          // m
+  int32_t iShearFlag; // not 0: in-plane shear distribution factor 1.0
+  double dPinned;          // row 0 only: not 0.0 pins both ends of the wall
+} SGeom;
+
+typedef struct SFloor {
+  uint8_t bLeft;
+  uint8_t bRight;
+  double dSpanLeft;        // m
+  double dSpanRight;
+  double dSlabLeft;        // cm
+  double dSlabRight;
+  double dWidthLeft;       // m of floor strip carried
+  double dWidthRight;
+  int32_t iFarEndLeft;   // 0 free, 1 pinned, 2 fixed
+  int32_t iFarEndRight;
+  double dGLeft;           // kN/m² (kN/m of wall in the simplified form)
+  double dGRight;
+  double dQLeft;
+  double dQRight;
+  double dNG;              // extra axial force per m of the adjacent wall (kN/m)
+  double dNQ;
+  double dMG;              // extra node moment per m (kNm/m)
+  double dMQ;
+  int32_t iForm;      // 0 loads per area; not 0 the simplified form
+  double dE;               // modulus of both floor spans (N/mm²)
+  double dFixity;          // row 2 only: base fixity (%) without a wall below
+} SFloor;
+
+typedef struct SMate {
+  int32_t iKlasse;    // strength class value of the units
+  int32_t iMrtGrp;    // mortar group 0 to 6
+  double fk;               // N/mm²
+  double fvk0;
+  double fbtcal;
+  double dWichte;          // kN/m³
+  double dPlaster;         // kN/m² per face
+  double dCreep;           // final creep coefficient
+  double dE;               // N/mm²
+  double dAfterE;          // 8.0e-6 in the catalogue; read by no calculation
+  int32_t iGrpFk;     // fk table 0 to 11; also the fire factor's group
+  int32_t Type;       // unit type 0 to 4 for the fire tables
+  double dRohdichte;       // kg/m³
+  int32_t iFireGrp;   // unit group of the fire tables
+  double dUnitStrength;    // N/mm², read by the fire tables
+} SMate;
+
+typedef struct SSystem {
+  int32_t iEdges;     // held edges 1 to 4
+  double dL;               // distance of the holding walls or to the free edge (m)
+  uint8_t bReducedFd; // annex code 1: fd × 0.8
+  double dBearing;         // bearing depth of the floors (cm)
+  uint8_t bNoFloorMoment;
+  uint8_t bClamp;     // the floors clamp the wall (factor 0.75)
+  double dUnitHeight;      // cm
+  double dUnitLength;      // cm
+  double dOverlap;         // cm
+  uint8_t bUnread;
+  int32_t iPerpendOpen;  // not 0: perpend joints unfilled
+} SSystem;
+
+typedef struct SFactors {
+  double gG;        // upper partial factor of permanent actions
+  double gQ;         // upper partial factor of variable actions
+  double gFurther;   // stored in the factor table, not used
+  double psi0Live;
+  double psi1Live;
+  double psi2Live;
+  double psi0Wind;
+  double psi1Wind;
+  double psi2Wind;
+} SFactors;
+
+typedef struct SWallData {
+  int32_t iWind;
+  double dVelocityPressure;   // kN/m²
+  double dPressureCoeff;
+  double dSuctionCoeff;
+  double dWindWidth;          // m
+  double dWindFrom;           // height above the base (m)
+  int32_t iHorizontal;
+  double dHG;                 // permanent horizontal point load (kN)
+  double dHQ;
+  double dHHeight;            // m
+  int32_t iEarth;
+  double dFillHeight;         // m
+  double dSoilWeight;         // kN/m³
+  double dSurchargeG;         // kN/m²
+  double dSurchargeQ;
+  double dEarthCoeff;
+  double outWindPressure;     // kN/m
+  double outWindSuction;
+  double outEarthTopG;
+  double outEarthBaseG;
+  double outEarthTopQ;
+  double outEarthBaseQ;
+  double dInPlaneG;           // kN
+  double dInPlaneGHeight;     // m
+  double dInPlaneQ;
+  double dInPlaneQHeight;
+  double dInPlaneWindP;
+  double dInPlaneWindPHeight;
+  double dInPlaneWindS;
+  double dInPlaneWindSHeight;
+} SWallData;
+
+typedef struct SFire {
+  int32_t iColumn;    // fire resistance class 1 to 7; 0 no fire check
+  int32_t iWallKind;
+  int32_t iVariant;
+  int32_t iMustBeZero;
+} SFire;
+
+typedef struct SChecks {
+  int32_t iAxial;
+  int32_t iShear;
+  int32_t iFire;
+  int32_t iService;
+} SChecks;
+
+typedef struct SShear {
+  double dV;                 // kN
+  double dSigma;             // kN/cm², negative counts as 0
+  int32_t iAccidental;
+  int32_t iInPlane;
+  double dDim1;              // cm
+  double dDim2;
+  double dFactor;            // below 0.01 in magnitude counts as 0.9
+  int32_t iPerpendOpen;
+  double outTau;             // N/mm²
+  double outFvdFriction;
+  double outFvdTensile;
+  double outUtl;
+} SShear;
+
+typedef struct SLoadAdditional {
+  int32_t iEinw;        // action number
+  int32_t iUnread;
+  int32_t iType;        // 0 vertical, 1 out of the plane, 2 in the plane
+  int32_t iEccentric;   // type 0 only
+  double P;                  // kN
+  double q1;                 // kN/m
+  double q2;
+  double x;                  // start height above the base (m)
+  double dLength;            // m; 0 or less: up to the top
+} SLoadAdditional;
+
+typedef struct SLoadCombinationIn {
+  int32_t iKind;        // 1 to 7
+  int32_t n;            // 0 to 20
+  int32_t iLoadCase[20];
+  double dFactor[20];
+} SLoadCombinationIn;
+
+/* The library's record of one load or combination (not passed by the
+   exports; documented for the layout of SResult). */
+typedef struct SInternalForces {
+  int32_t iEinw;
+  int32_t iLf;
+  double No, Mo, Qo;
+  double Nu, Mu, Qu;
+  double Nf, Mf, Qf;
+  double MSu, QSu, MSf, QSf;
+  int32_t iKomb;
+  // Upper ('1') or lower ('0') factor per load case of a combination variant;
+  // all 64 bytes are characters, no terminator.
+  char strPattern[64];
+  uint8_t bAccidental;
+  uint8_t bFire;
+  uint8_t bThird;     // tested by the design values, set by no step
+  char strDesc[65];
+} SInternalForces;
+
+typedef struct SResult {
+  int32_t iIndex;
+  int32_t iMate;
+  int32_t iKomb;
+  char strPattern[68];
+  double No, Nu, Nf, Qo, Qu, Qf, Mo, Mu, Mf, QSu, QSf, MSu, MSf;
+  double eo, eu, ef;
+  double eSu, eSf;          // in-plane eccentricity, bottom and middle (cm)
+  double phio, phiu, phif;
+  double phiSu, phiSf;      // in-plane capacity reduction, bottom and middle
+  double Nrdo, Nrdu, Nrdf;
+  double fdo, fdu, fdf;     // N/mm²
+  double utlo, utlu, utlf;
+  double hef;               // m
+  double dOne;              // 1.0
+  double phiSimple;
+  double emf;               // middle eccentricity out of the plane as used (cm)
+  double emSf;              // the same in the plane
+  double NBasementMax;      // 9999.0 after Init
+  double NBasementMin;
+  int32_t iBasementDone;
+  int32_t iBasementStatus;
+  double VrdPo, VrdPu, VrdPf;
+  double fvdPo, fvdPu, fvdPf;
+  double utlPo, utlPu, utlPf;
+  double VrdSo, VrdSu, VrdSf;
+  double fvdSo, fvdSu, fvdSf;
+  double utlSo, utlSu, utlSf;
+  int32_t iRuleSu, iRuleSo, iRuleSf;  // -1 after Init
+  double fireN, fireM, fireAl6, fireOmega, fireMinT, fireMintL, fireUtl;
+  double t3N, t3M, t3E, t3EAdm, t3Utl;                    // e < t/3, characteristic
+  double edgeN, edgeM, edgeE, edgeEAdm, edgeStrain, edgeUtl;
+  double l3N, l3M, l3E, l3EAdm, l3Utl;                    // e < l/3, frequent
+  double maxNo, maxNo_Mo, minNo, minNo_Mo, maxMo, maxMo_No, minMo, minMo_No, maxQo, maxQo_No;
+  double maxNf, maxNf_Mf, minNf, minNf_Mf, maxMf, maxMf_Nf, minMf, minMf_Nf, maxQf, maxQf_Nf;
+  double maxNu, maxNu_Mu, minNu, minNu_Mu, maxMu, maxMu_Nu, minMu, minMu_Nu, maxQu, maxQu_Nu;
+  double maxNfS, maxNfS_MSf, minNfS, minNfS_MSf, maxMSf, maxMSf_Nf, minMSf, minMSf_Nf;
+  double maxNuS, maxNuS_MSu, minNuS, minNuS_MSu, maxMSu, maxMSu_Nu, minMSu, minMSu_Nu, maxQSu,
+      maxQSu_Nu;
+  int32_t iGov[38];
+#ifdef __cplusplus
+  /* Resets the record: every number 0, texts empty, NBasementMax 9999.0,
+     the three rule numbers -1. */
+  MURA_API void Init();
+#endif
+} SResult;
+
+/* A caller-given load case (the library's C1KombX::SLoadCase): id from 0 to
+   48, kind 1 permanent, 2 live left, 3 live right, 4 wind pressure, 5 wind
+   suction, 6 fire, 7 earthquake, 8 accidental. */
+typedef struct SLoadCase {
+  int32_t id;
+  int32_t kind;
+} SLoadCase;
+
+#ifdef __cplusplus
+}  /* namespace Murvex */
+#define MURA_NS(name) Murvex::name
+extern "C" {
+#else
+#define MURA_NS(name) name
+#endif
+
+/* ---- Wall objects ------------------------------------------------------
+ * norm: "EC" (or "SIA"), any case.  annex: national annex code (1 selects its
+ * own rules).  gM1, gM2 (at least 0.001), gM3: partial factors of the
+ * masonry. */
+MURA_API int MURA_Start(const char* norm, int annex, double gM1, double gM2, double gM3);
+MURA_API int MURA_Close(int handle);
+/* The last error of any wall object, then cleared; always 1 (0: null buffer). */
+MURA_API int MURA_GetLastError(char* text);
+
+/* Rows: geometry 0 the wall above, 1 this wall, 2 the wall below; floors 0
+   at the top node, 2 at the bottom node; materials 0 to 29.  0 for a row out
+   of range (error 2) or a number that is not finite. */
+MURA_API int MURA_SetGeom(int handle, int row, const MURA_NS(SGeom)* geom);
+MURA_API int MURA_SetFloor(int handle, int row, const MURA_NS(SFloor)* floor);
+MURA_API int MURA_SetMate(int handle, int row, const MURA_NS(SMate)* mate);
+
+/* The caller's own loads.  1 stored; SetLoadAdditional 0 when all three load
+   values are below 0.001; SetLoadCombination 0 and error 3 "Illegal Array"
+   for n outside 0 to 20.  Ids are checked by MURA_CalcWall (error 13). */
+MURA_API int MURA_SetLoadAdditional(int handle, const MURA_NS(SLoadAdditional)* load);
+MURA_API int MURA_SetLoadCase(int handle, const MURA_NS(SLoadCase)* loadCase);
+MURA_API int MURA_SetLoadCombination(int handle, const MURA_NS(SLoadCombinationIn)* combination);
+
+/* The design of the wall.  m1: 0 material row 0 only, else rows 0 up to the
+   highest set, the first that passes kept; m2: 0 simplified, 1 general
+   method (anything else: -1, error 1); m3: 0 top storey, 2 lowest storey,
+   else between; m4: 2 wind pressure and suction as one action.  wallData
+   slots 16 to 21 come back as outputs.  summary: reset with
+   Murvex::SResult::Init before; the envelope of all results.  1, or the
+   negated error number (-7 "Missing Material": no material row set). */
+MURA_API int MURA_CalcWall(int handle, int m1, int m2, int m3, int m4,
+                           const MURA_NS(SChecks)* checks, const MURA_NS(SFire)* fire,
+                           const MURA_NS(SFactors)* factors, MURA_NS(SWallData)* wallData,
+                           double EAbove, double EBelow, const MURA_NS(SSystem)* system,
+                           MURA_NS(SResult)* summary);
+/* 1 when the simplified method may be used (text empty), 0 when not (text:
+   the reason, MURA_SIMPLE_TEXT_SIZE).  wallCase (annex code 1): 0 interior,
+   1 exterior wall. */
+MURA_API int MURA_CheckModeSimple(int handle, int unused1, int unused2, int m3, int wallCase,
+                                  const MURA_NS(SSystem)* system, char* text);
+
+/* Results of the last calculation. */
+MURA_API int MURA_GetNoLoad(int handle);
+/* Characteristic load `index` (0 to GetNoLoad - 1): its action, forces and
+   description (MURA_LOAD_TEXT_SIZE); 0 and an empty text for another index. */
+MURA_API int MURA_GetLoad(int handle, int index, int* action, double* No, double* Nf, double* Nu,
+                          double* Mo, double* Mf, double* Mu, double* Qo, double* Qf, double* Qu,
+                          double* MSf, double* MSu, double* QSf, double* QSu, char* text);
+/* The combination of result `index` (the governing indexes of the summary)
+   as "1.35*g + 1.50*ql + 0.90*wd" (MURA_KOMB_TEXT_SIZE); codes g permanent,
+   qr/ql live right/left, wd/ws wind pressure/suction, E earthquake,
+   A accidental; the fire action is left out. */
+MURA_API int MURA_GetKombination(int handle, int index, char* text);
+/* The design forces of result `index`; QSo is always 0. */
+MURA_API int MURA_GetInternalForces(int handle, int index, double* No, double* Mo, double* Qo,
+                                    double* QSo, double* Nf, double* Mf, double* Qf, double* QSf,
+                                    double* Nu, double* Mu, double* Qu, double* QSu);
+
+/* The fire-resistance table of the annex code for material row 0: the
+   required thickness (or length of a short wall) in cm; 999 not covered.
+   L and t in m. */
+MURA_API int MURA_TestFireProtectionTables(int handle, int column, int wallKind, int variant,
+                                           double alpha6, double L, double t, double* result);
+/* Shear check of one section with material row 0; writes the outputs. */
+MURA_API int MURA_CalcShear(int handle, MURA_NS(SShear)* shear);
+
+/* ---- Catalogue of masonry units and mortars ---------------------------- */
+MURA_API int MURAMate_Start(const char* norm, int annex);
+MURA_API int MURAMate_GetLastError(char* text);
+MURA_API int MURAMate_GetGrpsNo(void);
+/* mortarNames: MURA_MATE_MORTARS buffers, classNames: MURA_MATE_CLASSES,
+   each MURA_MATE_NAME_SIZE. */
+MURA_API int MURAMate_GetGrp(int group, char* name, int* nMortar, int* nClass,
+                             char* mortarNames[], char* classNames[]);
+/* MURA_MATE_VALUES doubles: class index, mortar group, fk, fvk0, fbtcal,
+   unit weight, plaster, creep, E, 8e-6, fk table, unit type, gross density. */
+MURA_API int MURAMate_GetMaterialValues(int group, int klasse, int mortarSlot, int unused,
+                                        double* values);
+
+#ifdef __cplusplus
+}  /* extern "C" */
+#elif defined(__GNUC__)
+/* Murvex::SResult::Init for a C host: the member function under its own
+   (Itanium) name, with the record as its object. */
+void MurvexResultInit(SResult* result) __asm__("_ZN6Murvex7SResult4InitEv");
+#endif
+
+#endif /* MURVEXG_H */

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <limits>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "c1_exception.h"
+#include "murvex_export_frame.h"
+#include "sample_wall.h"
+
+using namespace Murvex;
+using Murvex::testing::SampleWall;
+
+namespace {
+
+using G = Frame<MurvexGVariant>;
+using M = Frame<MurvexVariant>;
+
+std::string LastError() {
+  char text[kLastErrorSize];
+  G::GetLastError(text);
+  return text;
+}
+
+// An open MurvexG wall with the sample rows.
+int OpenSample(const SampleWall& s) {
+  const int h = G::Start("EC", 0, 1.5, 1.3, 1.0);
+  for (int row = 0; row < 3; ++row) G::SetGeom(h, row, &s.geom[row]);
+  G::SetFloor(h, 0, &s.floor[0]);
+  G::SetFloor(h, 2, &s.floor[2]);
+  return h;
+}
+
+TEST(WallRegistry, HandlesAreNeverZeroNorSharedByOpenObjects) {
+  WallRegistry registry(INT_MAX - 1);
+  auto wall = [] { return std::make_unique<C1Murvex>(MurvexGVariant::kWall, "EC", 0, 1.5, 1.3, 1.0); };
+  const int a = registry.Register(wall());
+  const int b = registry.Register(wall());
+  const int c = registry.Register(wall());  // the counter wraps past 0
+  EXPECT_EQ(a, INT_MAX - 1);
+  EXPECT_EQ(b, INT_MAX);
+  EXPECT_EQ(c, 1);
+  EXPECT_TRUE(registry.Close(c));
+  EXPECT_FALSE(registry.Close(c));
+  EXPECT_EQ(registry.Find(c), nullptr);
+  EXPECT_EQ(registry.Register(nullptr), 0);
+
+  WallRegistry wrapped(INT_MAX);
+  EXPECT_EQ(wrapped.Register(wall()), INT_MAX);
+  EXPECT_EQ(wrapped.Register(wall()), 1);
+}
+
+TEST(MurvexExportFrame, CloseTwiceAndUnknownHandles) {
+  const int h = G::Start("ec", 0, 1.5, 1.3, 1.0);
+  ASSERT_NE(h, 0);
+  EXPECT_EQ(G::Close(h), 1);
+  EXPECT_EQ(G::Close(h), 0);
+  char text[kSimpleTextSize] = "untouched";
+  SSystem system{};
+  EXPECT_EQ(G::CheckModeSimple(h, 0, 0, 1, 0, &system, text), 0);
+  EXPECT_STREQ(text, "untouched");
+  EXPECT_EQ(G::GetNoLoad(h), 0);
+  EXPECT_EQ(G::GetNoLoad(0), 0);
+  EXPECT_EQ(LastError(), "NoError in function:  C1Murvex::");  // nothing recorded
+}
+
+TEST(MurvexExportFrame, StartRefusalsRecordTheirError) {
+  EXPECT_EQ(G::Start("DIN", 0, 1.5, 1.3, 1.0), 0);
+  EXPECT_EQ(LastError(), "Illegal Norm in function:  C1Murvex::ctor");
+  EXPECT_EQ(G::Start("EC", 0, 0.0, 1.3, 1.0), 0);
+  EXPECT_EQ(LastError(), "Illegal Gamma in function:  C1Murvex::ctor");
+  EXPECT_EQ(G::Start(nullptr, 0, 1.5, 1.3, 1.0), 0);
+}
+
+TEST(MurvexExportFrame, RowOutOfRange) {
+  const SampleWall s;
+  const int h = G::Start("EC", 0, 1.5, 1.3, 1.0);
+  EXPECT_EQ(G::SetGeom(h, 3, &s.geom[0]), 0);
+  EXPECT_EQ(LastError(), " in function:  C1Murvex::SetGeom");
+  EXPECT_EQ(G::SetMate(h, 29, &s.mate), 1);
+  const int n = M::Start("EC", 0, 1.5, 1.3, 1.0);
+  double mate[kDoubleCount<SMate>];
+  ToDoubles(s.mate, mate);
+  EXPECT_EQ(M::SetMate(n, 19, mate), 1);
+  EXPECT_EQ(M::SetMate(n, 20, mate), 0);
+  EXPECT_EQ(LastError(), " in function:  C1Murvex::SetMate");
+  G::Close(h);
+  M::Close(n);
+}
+
+TEST(MurvexExportFrame, NullPointersWriteNothing) {
+  const int h = G::Start("EC", 0, 1.5, 1.3, 1.0);
+  EXPECT_EQ(G::SetGeom(h, 0, nullptr), 0);
+  EXPECT_EQ(G::SetLoadCase(h, nullptr), 0);
+  EXPECT_EQ(G::SetLoadCombination(h, nullptr), 0);
+  EXPECT_EQ(G::SetLoadAdditional(h, nullptr), 0);
+  EXPECT_EQ(G::GetLastError(nullptr), 0);
+  EXPECT_EQ(G::CheckModeSimple(h, 0, 0, 1, 0, nullptr, nullptr), 0);
+  EXPECT_EQ(G::GetKombination(h, 0, nullptr), 0);
+  EXPECT_EQ(G::TestFireProtectionTables(h, 1, 1, 1, 0.5, 1.0, 0.24, nullptr), 0);
+  EXPECT_EQ(G::CalcShear(h, nullptr), 0);
+  EXPECT_EQ(LastError(), "NoError in function:  C1Murvex::");
+
+  const SampleWall s;
+  SWallData wallData = s.wallData;
+  EXPECT_EQ(G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0, &s.system,
+                        nullptr),
+            -1);
+  EXPECT_EQ(LastError(), "FatalError in function:  C1Murvex::CalcWall");
+  G::Close(h);
+}
+
+TEST(MurvexExportFrame, CombinationBeyondItsArraysIsRefused) {
+  const int h = G::Start("EC", 0, 1.5, 1.3, 1.0);
+  SLoadCombinationIn c{};
+  c.iKind = 1;
+  for (int n : {-1, 21}) {
+    c.n = n;
+    EXPECT_EQ(G::SetLoadCombination(h, &c), 0);
+    EXPECT_EQ(LastError(), "Illegal Array in function:  C1Murvex::SetLoadCombination");
+  }
+  EXPECT_TRUE(Walls().Find(h)->GetKomb().LoadCombinations().empty());
+  c.n = 20;
+  EXPECT_EQ(G::SetLoadCombination(h, &c), 1);
+  G::Close(h);
+}
+
+TEST(MurvexExportFrame, EveryExceptionBecomesFatalError) {
+  auto kernel = [] () -> int { throw C1Exception("C1Komb::SetLastKomb, zu viele Lastkombinationen"); };
+  EXPECT_EQ(frame::Guard(WallLastError(), "CalcWall", 0, true, kernel), -1);
+  EXPECT_EQ(LastError(), "FatalError in function:  C1Murvex::CalcWall");
+  auto memory = [] () -> int { throw std::bad_alloc(); };
+  EXPECT_EQ(frame::Guard(WallLastError(), "GetLoad", 0, false, memory), 0);
+  EXPECT_EQ(LastError(), "FatalError in function:  C1Murvex::GetLoad");
+}
+
+TEST(MurvexExportFrame, MissingMaterial) {
+  const SampleWall s;
+  const int h = OpenSample(s);
+  SResult summary;
+  SWallData wallData = s.wallData;
+  EXPECT_EQ(G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0, &s.system,
+                        &summary),
+            -7);
+  EXPECT_EQ(LastError(), "Missing Material in function:  C1Murvex::CalcWall");
+  G::Close(h);
+}
+
+TEST(MurvexExportFrame, MethodOtherThanSimplifiedOrGeneralIsRefused) {
+  const SampleWall s;
+  const int h = OpenSample(s);
+  G::SetMate(h, 0, &s.mate);
+  SResult summary;
+  SWallData wallData = s.wallData;
+  EXPECT_EQ(G::CalcWall(h, 0, 2, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0, &s.system,
+                        &summary),
+            -1);
+  EXPECT_EQ(LastError(), "FatalError in function:  C1Murvex::CalcWall");
+  EXPECT_EQ(summary.utlo, 0.0);
+  G::Close(h);
+}
+
+TEST(MurvexExportFrame, LoadCaseIdsBeyondTheActionsAreRefused) {
+  const SampleWall s;
+  for (int id : {-1, 49}) {
+    const int h = OpenSample(s);
+    G::SetMate(h, 0, &s.mate);
+    const C1KombX::SLoadCase lc{id, 1};
+    EXPECT_EQ(G::SetLoadCase(h, &lc), 1);
+    SLoadCombinationIn c{};
+    c.iKind = 1, c.n = 1, c.iLoadCase[0] = id, c.dFactor[0] = 1.35;
+    EXPECT_EQ(G::SetLoadCombination(h, &c), 1);
+    SResult summary;
+    SWallData wallData = s.wallData;
+    EXPECT_EQ(G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0,
+                          &s.system, &summary),
+              -13);
+    EXPECT_EQ(LastError(), " in function:  C1Murvex::TransformDataToC1Komb");
+    G::Close(h);
+  }
+}
+
+TEST(MurvexExportFrame, LoadQueriesRefuseTheCount) {
+  const SampleWall s;
+  const int h = OpenSample(s);
+  G::SetMate(h, 0, &s.mate);
+  SResult summary;
+  SWallData wallData = s.wallData;
+  ASSERT_EQ(G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0, &s.system,
+                        &summary),
+            1);
+  const int n = G::GetNoLoad(h);
+  ASSERT_GT(n, 0);
+  int action;
+  double f[13];
+  char text[kLoadTextSize] = "stale";
+  auto get = [&](int i) {
+    return G::GetLoad(h, i, &action, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7],
+                      &f[8], &f[9], &f[10], &f[11], &f[12], text);
+  };
+  EXPECT_EQ(get(n), 0);
+  EXPECT_STREQ(text, "");
+  EXPECT_EQ(get(-1), 0);
+  EXPECT_EQ(get(0), 1);
+  EXPECT_STREQ(text, "Wandgewicht (incl. Putz)");
+  EXPECT_EQ(action, 1);
+  G::Close(h);
+}
+
+TEST(MurvexExportFrame, MaterialCatalogue) {
+  EXPECT_EQ(MateFrame::Start("DIN", 0), 0);
+  char text[kLastErrorSize];
+  EXPECT_EQ(MateFrame::GetLastError(text), 1);
+  EXPECT_EQ(std::string(text).rfind("Illegal Norm", 0), 0u);
+  EXPECT_EQ(MateFrame::Start("sia", 1), 1);
+  EXPECT_EQ(MateFrame::GetGrpsNo(), 27);
+  char name[kMateNameSize];
+  int nMortar = -1, nClass = -1;
+  EXPECT_EQ(MateFrame::GetGrp(0, name, &nMortar, &nClass, nullptr, nullptr), 0);
+  EXPECT_EQ(nMortar, -1);
+  EXPECT_EQ(MateFrame::GetMaterialValues(0, 0, 0, 0, nullptr), 0);
+}
+
+TEST(MurvexExportFrame, ShearOfOneSection) {
+  const SampleWall s;
+  const int h = OpenSample(s);
+  G::SetMate(h, 0, &s.mate);
+  SShear shear{};
+  shear.dV = 10.0, shear.dDim1 = 100.0, shear.dDim2 = 24.0;  // factor 0 counts as 0.9
+  shear.outUtl = std::numeric_limits<double>::quiet_NaN();   // outputs are not read
+  EXPECT_EQ(G::CalcShear(h, &shear), 1);
+  EXPECT_NEAR(shear.outTau, 0.069444, 1e-6);  // 1.5 V / (d1 d2 c) in N/mm²
+  EXPECT_GT(shear.outUtl, 0.0);
+  shear.dV = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(G::CalcShear(h, &shear), 0);
+  G::Close(h);
+}
+
+}  // namespace
