@@ -85,7 +85,8 @@ class C1Ferrant {
   C1Ferrant& operator=(const C1Ferrant&) = delete;
 
   // (Re)calculates the member's own profile: calculation, rotation by the
-  // angle (the first time only), centring, preparation.
+  // angle (the first time only), centring, preparation.  The plastic values
+  // and the stored elastic result of the previous section are dropped.
   void Calculate();
   // Appends a wall line (kind 0) or an eccentricity link (kind 1).
   void AddLine(int kind, double yA, double zA, double yE, double zE, double ta, double te,

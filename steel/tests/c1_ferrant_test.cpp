@@ -141,6 +141,28 @@ TEST(C1Ferrant, RecalculationAfterFurtherLinesDoesNotTurnTheProfileAgain) {
   EXPECT_NEAR(m->SectionValues().zS, 0.0, 1e-9);
 }
 
+TEST(C1Ferrant, RecalculationForgetsTheElasticResultOfThePreviousSection) {
+  // A welded I with slender flanges (c/t about 11): class 3 under My.
+  auto m = OnTheFly();
+  m->AddLine(0, -12, -20.5, 12, -20.5, 1.0, 1.0, 0, 0, 0, 0);
+  m->AddLine(0, 0, -20.5, 0, 20.5, 0.8, 0.8, 0, 0, 0, 0);
+  m->AddLine(0, -12, 20.5, 12, 20.5, 1.0, 1.0, 0, 0, 0, 0);
+  m->Calculate();
+  auto res = std::make_unique<FRT_ResElastic>();
+  Ferrant::ElasticResultRef r = Ferrant::RefTo(*res);
+  FRT_InternalForces f{};
+  f.My = 100.0;
+  m->CalcElastic(235.0, &f, 0, r);
+  ASSERT_EQ(m->GoverningClass(), 3);
+  // A further plate makes another section: its bending resistance must not
+  // follow the class of the old one, nor may plate buckling walk its entries.
+  m->AddLine(0, -3, 20.5, -3, 30.5, 1.0, 1.0, 0, 0, 0, 0);
+  m->Calculate();
+  EXPECT_EQ(m->GoverningClass(), 0);
+  EXPECT_EQ(m->LastElastic().nElements, 0);
+  EXPECT_NEAR(m->GetMyRdEl(235.0), m->PlasticValue(Ferrant::kMy), 1e-9);
+}
+
 TEST(RotateForces, TurnsShearAndMomentsIntoThePrincipalAxes) {
   // Vy' = c Vy + s Vz, Vz' = c Vz - s Vy, My' = c My + s Mz, Mz' = c Mz - s My.
   const double phi = 30.0 * kDeg;
