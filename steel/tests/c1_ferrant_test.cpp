@@ -163,6 +163,26 @@ TEST(C1Ferrant, RecalculationForgetsTheElasticResultOfThePreviousSection) {
   EXPECT_NEAR(m->GetMyRdEl(235.0), m->PlasticValue(Ferrant::kMy), 1e-9);
 }
 
+TEST(C1Ferrant, AMissingWebIsTheBuildsFatalError) {
+  // The narrow build numbers its fatal error 17.
+  static constexpr Ferrant::FerrantTraits kNarrowFatal = [] {
+    Ferrant::FerrantTraits t = kFerrantGTraits;
+    t.fatalError = 17;
+    return t;
+  }();
+  C1Ferrant m(kNarrowFatal, "", "", "", "EC", 0, "", 1.0, 1.0, 1.25, 0.0);
+  m.AddLine(0, -10, 0, 10, 0, 1.0, 1.0, 0, 0, 0, 0);
+  m.Calculate();
+  ASSERT_EQ(m.WebIndex(), -1);
+  auto elastic = std::make_unique<FRT_ResElastic>();
+  FRT_InternalForces f{};
+  double lambdaW = 0.0, chiW = 0.0;
+  EXPECT_THROW(m.Calc_PBSchub(&f, elastic.get(), &lambdaW, &chiW, 235.0, 100.0),
+               Ferrant::Ferrant_ErrNo);
+  EXPECT_EQ(Ferrant::LastErrorState::Code(), 17);
+  EXPECT_EQ(Ferrant::LastErrorState::Method(), "Calc_PBSchub");
+}
+
 TEST(RotateForces, TurnsShearAndMomentsIntoThePrincipalAxes) {
   // Vy' = c Vy + s Vz, Vz' = c Vz - s Vy, My' = c My + s Mz, Mz' = c Mz - s My.
   const double phi = 30.0 * kDeg;
