@@ -147,7 +147,8 @@ FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, 
 FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 /* Npl, Vpl,y, Vpl,z, Mpl,x, Mpl,y, Mpl,z, Mpl,xs (kN, kNm), Mpl,w (kNm²) at
  * the strength fy itself (no gamma applied) into values[8]; a resistance the
- * section does not have is 0. */
+ * section does not have is 0.  Shear forces and moments about the principal
+ * axes, into which the buckling checks turn the forces. */
 FRT_API int FRT_hGetPlasticValues(int handle, double fy, double* values);
 FRT_API int FRT_iGetPlasticValues(int handle, double fy, double* values);
 /* Section values into values[23]: A, Iy, Iz, Iw, phi, It, It of the closed

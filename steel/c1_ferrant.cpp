@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "frt_record_ops.h"
 #include "text1252.h"
 
 using Ferrant::ThrowErrNo;
@@ -202,8 +203,11 @@ void C1Ferrant::Calculate() {
     JQX_PRO_Move(profile, -values.yS, -values.zS);
     JQX_PRO_Calculate(profile);
   }
-  // Resistances of the previous profile must not survive it.
+  // Resistances and the stored elastic result (with the class that selects
+  // the bending resistances) of the previous profile must not survive it.
   plastic_ = {};
+  Ferrant::ElasticResultRef stored = Ferrant::RefTo(lastElastic_);
+  Ferrant::records::ClearElastic(stored);
   PrepareCalculation();
   CalcPlasticValues();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -85,7 +86,8 @@ class C1Ferrant {
   C1Ferrant& operator=(const C1Ferrant&) = delete;
 
   // (Re)calculates the member's own profile: calculation, rotation by the
-  // angle (the first time only), centring, preparation.
+  // angle (the first time only), centring, preparation.  The plastic values
+  // and the stored elastic result of the previous section are dropped.
   void Calculate();
   // Appends a wall line (kind 0) or an eccentricity link (kind 1).
   void AddLine(int kind, double yA, double zA, double yE, double zE, double ta, double te,
@@ -190,7 +192,8 @@ class C1Ferrant {
   bool AllowsPlasticReserve() const { return plasticReserve_; }
 
   // ---- Plastic values ----------------------------------------------------------
-  // Plastic resistances at fy_ref = 235 / gamma0, computed once per profile:
+  // Plastic resistances at fy_ref = 235 / gamma0 about the principal axes
+  // (the axes the checks turn the forces into), computed once per profile:
   // by the Start functions and, failing that, on the first request of a
   // check.  A recalculation of the profile discards them.
   bool HasPlasticValues() const { return plastic_.available; }
@@ -329,6 +332,9 @@ class C1Ferrant {
   void RequireStabilityInput(const char* method, double fy, const FRT_InternalForces& forces,
                              std::initializer_list<double> lengths,
                              std::initializer_list<double> factors) const;
+  // Whether the checks turn the forces: the principal axes lie 0.01 rad or
+  // more off the axes of the profile.
+  bool TurnsForces() const { return std::fabs(section_.phi) >= 0.01; }
   double PrincipalIy() const;
   double PrincipalIz() const;
   Ferrant::ltb::SectionTerms LTSectionTerms() const;
@@ -412,6 +418,9 @@ class C1Ferrant {
   double ReducedMoment(int moment, int shear, double fyd, double N, double V);
   bool BendsPlastically() const;
   double MomentByClass(int moment, double fyd, const char* method);
+  // The elastic section modulus (cm³) about the principal axis of kMy or
+  // kMz, the axes the checks turn the forces into.
+  double ElasticModulus(int moment) const;
   double SolidRectangleUtilisation(double u, const FRT_InternalForces& f, double fyd);
   bool SharesNode(int i, int j) const;
 

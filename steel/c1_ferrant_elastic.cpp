@@ -154,15 +154,18 @@ int C1Ferrant::CalcElementStress(int i, int fibre, double sigma, double tau,
   return 1;
 }
 
-int C1Ferrant::CheckDinPlasticReserve(const FRT_InternalForces& f, Ferrant::ElasticResultRef res,
+int C1Ferrant::CheckDinPlasticReserve(const FRT_InternalForces& given, Ferrant::ElasticResultRef res,
                                       double fyd) const {
   const bool applies = hasShape_ && norm_ == "DIN" && plasticReserve_ &&
                        profileType_ == Ferrant::kProfileRolledI;
   if (!applies) return 1;
-  if (std::fabs(f.Mxs) > 0.1 || std::fabs(f.Mw) > 0.1) return 0;
+  if (std::fabs(given.Mxs) > 0.1 || std::fabs(given.Mw) > 0.1) return 0;
+  // The shape factors 1.14 and 1.25 belong to the I-section's own axes.
+  FRT_InternalForces f = given;
+  RotateForces(&f);
   const double fk = fyd / 10.0;
-  const double Wy = section_.Iy / std::max(std::fabs(section_.zMin), std::fabs(section_.zMax));
-  const double Wz = section_.Iz / std::max(std::fabs(section_.yMin), std::fabs(section_.yMax));
+  const double Wy = ElasticModulus(Ferrant::kMy);
+  const double Wz = ElasticModulus(Ferrant::kMz);
   const double n = f.N / section_.A, my = 100.0 * f.My / Wy, mz = 100.0 * f.Mz / Wz;
   const double elastic = (std::fabs(n) + std::fabs(my) + std::fabs(mz)) / fk;
   const double plastic = (std::fabs(n) + std::fabs(my) / 1.14 + std::fabs(mz) / 1.25) / fk;

@@ -112,7 +112,7 @@ int C1Ferrant::Calc_PB_Field(int i, PlateField& f, double fy, double N, double s
   } catch (Ferrant::Ferrant_ErrNo code) {
     ThrowErrNo(code, "Calc_PB_Field");
   } catch (...) {
-    ThrowErrNo(Ferrant::kFatalError, "Calc_PB_Field");
+    ThrowErrNo(traits_.fatalError, "Calc_PB_Field");
   }
 }
 
@@ -162,7 +162,7 @@ double C1Ferrant::WebShearBuckling(const FRT_InternalForces* forces,
   constexpr const char* kName = "Calc_PBSchub";
   if (!forces || !lambdaW || !chiW || !entries) ThrowErrNo(Ferrant::kIllegalParameter, kName);
   *lambdaW = *chiW = 0.0;
-  if (webIndex_ < 0) ThrowErrNo(Ferrant::kFatalError, kName);
+  if (webIndex_ < 0) ThrowErrNo(traits_.fatalError, kName);
   if (!std::isfinite(forces->Vz)) ThrowErrNo(Ferrant::kIllegalInternalForce, kName);
   const FRT_ElementLagerung& web = elements_[std::size_t(webIndex_)];
   const double tw = std::min(web.ta, web.te);

@@ -132,11 +132,14 @@ void C1Ferrant::TracePlasticValues(const char* head) {
 double C1Ferrant::FindPlasticValue(int k) const {
   if (k < Ferrant::kVy || k > Ferrant::kMw) ThrowErrNo(Ferrant::kIllegalParameter, "FindPlasticValue");
   constexpr int kEvaluations = 10;
-  FRT_InternalForces trial{};
-  double& force = trial.*kComponent[k];
-  force = 10.0;
+  double force = 10.0;
   double u = 0.0;
   for (int n = 0; n < kEvaluations; ++n) {
+    // The trial force acts along the principal axis; JqxReg takes it in the
+    // axes of the profile.
+    FRT_InternalForces trial{};
+    trial.*kComponent[k] = force;
+    Ferrant::RotateIntoPrincipalAxes(-section_.phi, -sinPhi_, cosPhi_, trial);
     u = JQX_TSV_Utilization(profile_.Handle(), 0, plastic_.fyRef / 10.0, Ferrant::JqxForces(trial).data());
     if (u < 0.0) return 0.0;
     if (u > traits_.plasticSearchLow && u < 1.2) break;
@@ -176,7 +179,10 @@ double C1Ferrant::CalcTSV_Util(double fy, const FRT_InternalForces* forces) {
 // JqxReg leaves solid sections to the member: closed forms for bending in
 // one plane with shear and axial force; torsion, warping and bending in both
 // planes keep u (could not be computed).
-double C1Ferrant::SolidRectangleUtilisation(double u, const FRT_InternalForces& f, double fyd) {
+double C1Ferrant::SolidRectangleUtilisation(double u, const FRT_InternalForces& given, double fyd) {
+  // The closed forms hold about the rectangle's own axes.
+  FRT_InternalForces f = given;
+  RotateForces(&f);
   auto acts = [](double x) { return std::fabs(x) > kForceMargin; };
   if (acts(f.Mx) || acts(f.Mxs) || acts(f.Mw)) return u;
   const bool yPlane = acts(f.My) || acts(f.Vz), zPlane = acts(f.Mz) || acts(f.Vy);
@@ -232,11 +238,32 @@ bool C1Ferrant::BendsPlastically() const { return norm_ == "DIN" || GoverningCla
 double C1Ferrant::MomentByClass(int moment, double fyd, const char* method) {
   RequirePlasticValues(method);
   if (BendsPlastically()) return Scaled(moment, fyd);
+  return ElasticModulus(moment) * fyd / 1000.0;
+}
+
+double C1Ferrant::ElasticModulus(int moment) const {
   const bool y = moment == Ferrant::kMy;
-  const double I = y ? section_.Iy : section_.Iz;
-  const double e = y ? std::max(std::fabs(section_.zMin), std::fabs(section_.zMax))
-                     : std::max(std::fabs(section_.yMin), std::fabs(section_.yMax));
-  return I / e * fyd / 1000.0;
+  if (!TurnsForces()) {
+    const double e = y ? std::max(std::fabs(section_.zMin), std::fabs(section_.zMax))
+                       : std::max(std::fabs(section_.yMin), std::fabs(section_.yMax));
+    return (y ? section_.Iy : section_.Iz) / e;
+  }
+  // Bending about the major axis (cos, sin) stresses the fibres by their
+  // distance v = -sin y + cos z from it; about the minor axis by u = cos y +
+  // sin z.  The extreme fibres are the corners of the plates.
+  const double sy = y ? -sinPhi_ : cosPhi_, sz = y ? cosPhi_ : sinPhi_;
+  double e = 0.0;
+  for (const JqxElementValues& el : jqxElements_) {
+    if (el.link == 1) continue;
+    const double dy = el.ye - el.ya, dz = el.ze - el.za;
+    const double length = std::hypot(dy, dz);
+    // Share of the thickness across the axis: the plate's normal (-dz, dy).
+    const double across = length > 0.0 ? std::fabs(-dz * sy + dy * sz) / length : 1.0;
+    const double va = (el.ya - section_.yS) * sy + (el.za - section_.zS) * sz;
+    const double ve = (el.ye - section_.yS) * sy + (el.ze - section_.zS) * sz;
+    e = std::max({e, std::fabs(va) + 0.5 * el.ta * across, std::fabs(ve) + 0.5 * el.te * across});
+  }
+  return (y ? PrincipalIy() : PrincipalIz()) / e;
 }
 
 double C1Ferrant::GetMyRdEl(double fyd) { return MomentByClass(Ferrant::kMy, fyd, "GetMyRdEl"); }

@@ -14,10 +14,6 @@ namespace {
 // Utilisation of a demand on a resistance that is gone.
 constexpr double kNoResistance = 999.0;
 
-// Below this angle the forces are not rotated, so the axes of the section
-// serve as principal axes.
-constexpr double kRotatedAngle = 0.01;
-
 }  // namespace
 
 void C1Ferrant::RequireStabilityInput(const char* method, double fy,
@@ -39,11 +35,11 @@ void C1Ferrant::RequireStabilityInput(const char* method, double fy,
 // The forces are turned into the principal axes when the angle is 0.01 rad
 // or more; the second moments must then be the principal ones too.
 double C1Ferrant::PrincipalIy() const {
-  return std::fabs(section_.phi) >= kRotatedAngle ? section_.I1 : section_.Iy;
+  return TurnsForces() ? section_.I1 : section_.Iy;
 }
 
 double C1Ferrant::PrincipalIz() const {
-  return std::fabs(section_.phi) >= kRotatedAngle ? section_.I2 : section_.Iz;
+  return TurnsForces() ? section_.I2 : section_.Iz;
 }
 
 C1Ferrant::AxisBuckling C1Ferrant::BucklingOfAxis(char axis, double sk, double fy) {

@@ -141,6 +141,48 @@ TEST(C1Ferrant, RecalculationAfterFurtherLinesDoesNotTurnTheProfileAgain) {
   EXPECT_NEAR(m->SectionValues().zS, 0.0, 1e-9);
 }
 
+TEST(C1Ferrant, RecalculationForgetsTheElasticResultOfThePreviousSection) {
+  // A welded I with slender flanges (c/t about 11): class 3 under My.
+  auto m = OnTheFly();
+  m->AddLine(0, -12, -20.5, 12, -20.5, 1.0, 1.0, 0, 0, 0, 0);
+  m->AddLine(0, 0, -20.5, 0, 20.5, 0.8, 0.8, 0, 0, 0, 0);
+  m->AddLine(0, -12, 20.5, 12, 20.5, 1.0, 1.0, 0, 0, 0, 0);
+  m->Calculate();
+  auto res = std::make_unique<FRT_ResElastic>();
+  Ferrant::ElasticResultRef r = Ferrant::RefTo(*res);
+  FRT_InternalForces f{};
+  f.My = 100.0;
+  m->CalcElastic(235.0, &f, 0, r);
+  ASSERT_EQ(m->GoverningClass(), 3);
+  // A further plate makes another section: its bending resistance must not
+  // follow the class of the old one, nor may plate buckling walk its entries.
+  m->AddLine(0, -3, 20.5, -3, 30.5, 1.0, 1.0, 0, 0, 0, 0);
+  m->Calculate();
+  EXPECT_EQ(m->GoverningClass(), 0);
+  EXPECT_EQ(m->LastElastic().nElements, 0);
+  EXPECT_NEAR(m->GetMyRdEl(235.0), m->PlasticValue(Ferrant::kMy), 1e-9);
+}
+
+TEST(C1Ferrant, AMissingWebIsTheBuildsFatalError) {
+  // The narrow build numbers its fatal error 17.
+  static constexpr Ferrant::FerrantTraits kNarrowFatal = [] {
+    Ferrant::FerrantTraits t = kFerrantGTraits;
+    t.fatalError = 17;
+    return t;
+  }();
+  C1Ferrant m(kNarrowFatal, "", "", "", "EC", 0, "", 1.0, 1.0, 1.25, 0.0);
+  m.AddLine(0, -10, 0, 10, 0, 1.0, 1.0, 0, 0, 0, 0);
+  m.Calculate();
+  ASSERT_EQ(m.WebIndex(), -1);
+  auto elastic = std::make_unique<FRT_ResElastic>();
+  FRT_InternalForces f{};
+  double lambdaW = 0.0, chiW = 0.0;
+  EXPECT_THROW(m.Calc_PBSchub(&f, elastic.get(), &lambdaW, &chiW, 235.0, 100.0),
+               Ferrant::Ferrant_ErrNo);
+  EXPECT_EQ(Ferrant::LastErrorState::Code(), 17);
+  EXPECT_EQ(Ferrant::LastErrorState::Method(), "Calc_PBSchub");
+}
+
 TEST(RotateForces, TurnsShearAndMomentsIntoThePrincipalAxes) {
   // Vy' = c Vy + s Vz, Vz' = c Vz - s Vy, My' = c My + s Mz, Mz' = c Mz - s My.
   const double phi = 30.0 * kDeg;
@@ -184,6 +226,55 @@ TEST(RotateForces, OnAnUnequalAngleTurnedToAThirtyDegreePrincipalAxis) {
   EXPECT_NEAR(f.My, 2.5, 1e-9);
   EXPECT_NEAR(f.Mz, 4.3301, 1e-4);
   m->RotateForces(nullptr);
+}
+
+// The checks turn the forces into the principal axes; the resistances they
+// meet must lie about the same axes, whatever way the section is turned.
+FRT_InternalForces InProfileAxes(const C1Ferrant& m, FRT_InternalForces principal) {
+  const double phi = m.SectionValues().phi;
+  Ferrant::RotateIntoPrincipalAxes(-phi, -std::sin(phi), std::cos(phi), principal);
+  return principal;
+}
+
+TEST(PrincipalAxes, PlasticResistancesOfATurnedChannelAreItsOwn) {
+  // A channel: its plastic values come from the search, not a closed form.
+  const std::array<double, 7> channel{20.0, 0.6, 7.5, 1.0, 7.5, 1.0, 0.0};
+  auto upright = Generated(2, channel);
+  auto turned = Generated(2, channel, 30.0);
+  ASSERT_NEAR(std::fabs(turned->SectionValues().phi), 30.0 * kDeg, 1e-6);
+  for (int k : {Ferrant::kVy, Ferrant::kVz, Ferrant::kMy, Ferrant::kMz}) {
+    EXPECT_NEAR(turned->PlasticValue(k), upright->PlasticValue(k), 1e-6 * upright->PlasticValue(k))
+        << "component " << k;
+  }
+  // Flexural buckling with Mz about the weak axis, given in the profile's axes.
+  FRT_InternalForces f{};
+  f.N = -50.0;
+  f.Mz = 3.0;
+  FRT_InternalForces g = InProfileAxes(*turned, f);
+  FRT_ResBuckling a, b;
+  ASSERT_EQ(upright->Calc_B(235.0, &f, 3.0, 3.0, 1.0, 1.0, &a), 1);
+  ASSERT_EQ(turned->Calc_B(235.0, &g, 3.0, 3.0, 1.0, 1.0, &b), 1);
+  EXPECT_NEAR(b.utl, a.utl, 1e-6);
+}
+
+TEST(PrincipalAxes, ElasticResistanceOfATurnedSlenderI) {
+  // The welded I with slender flanges (class 3 under My), upright and turned.
+  const std::array<double, 7> welded{40.0, 0.8, 24.0, 1.0, 24.0, 1.0, 0.0};
+  auto upright = Generated(0, welded);
+  auto turned = Generated(0, welded, 30.0);
+  FRT_InternalForces f{};
+  f.My = 100.0;
+  const FRT_InternalForces g = InProfileAxes(*turned, f);
+  auto res = std::make_unique<FRT_ResElastic>();
+  Ferrant::ElasticResultRef r = Ferrant::RefTo(*res);
+  upright->CalcElastic(235.0, &f, 0, r);
+  turned->CalcElastic(235.0, &g, 0, r);
+  ASSERT_EQ(upright->GoverningClass(), 3);
+  ASSERT_EQ(turned->GoverningClass(), 3);
+  const JqxSectionValues& s = upright->SectionValues();
+  const double Wel = s.Iy / std::max(std::fabs(s.zMin), std::fabs(s.zMax));
+  EXPECT_NEAR(turned->GetMyRdEl(235.0), Wel * 23.5 / 100.0, 1e-6);
+  EXPECT_NEAR(turned->GetMzRdEl(235.0), upright->GetMzRdEl(235.0), 1e-6);
 }
 
 TEST(C1Ferrant, AdditionalValuesAreValidatedBeforeAnyIsTaken) {
