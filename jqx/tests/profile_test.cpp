@@ -296,6 +296,21 @@ TEST(NarrowBuild, GroupDataShapeCodeAndStresses) {
   JQX_PRO_Delete(p);
 }
 
+// The narrow build's utilisation: N/mm² and the steel order N, Vy, Vz, Mx,
+// My, Mz, Mxs, Mw; bad input negative as in the wide call.
+TEST(NarrowBuild, PlasticUtilisationInTheSteelOrder) {
+  const int p = Ipe300();
+  const JqxExtForces steel{100, 20, 80, 0.5, 60, 8, 0.3, 0.2};
+  const double ours[8] = {100, 60, 8, 0.2, 20, 80, 0.5, 0.3};
+  const double u = JQX_TSV_Utilization(p, 0, 23.5, ours);
+  EXPECT_GT(u, 0.1);
+  EXPECT_DOUBLE_EQ(JqxExtTSVUtilization(p, 235, &steel), u);
+  EXPECT_LT(JqxExtTSVUtilization(p, 0, &steel), 0);
+  EXPECT_LT(JqxExtTSVUtilization(p, 235, nullptr), 0);
+  JQX_PRO_Delete(p);
+  EXPECT_LT(JqxExtTSVUtilization(p, 235, &steel), 0);
+}
+
 TEST(PlasticInput, RolledISection) {
   jqx::Profile profile;
   ASSERT_TRUE(profile.Generate(0, {27.86, 0.71, 15, 1.07, 15, 1.07, 1.5}));
