@@ -87,7 +87,11 @@ class Transaction {
 std::optional<std::string> FolderKey(std::string_view folder) {
   const std::string f = Trimmed(folder);
   if (f.find('\0') != std::string::npos) return std::nullopt;
-  return f.empty() ? std::string() : "\\" + platform::ToUpper1252(f);
+  if (f.empty()) return std::string();
+  // Appended rather than "\\" + text, which GCC 12 misreads as an overlap.
+  std::string key(1, '\\');
+  key += platform::ToUpper1252(f);
+  return key;
 }
 
 std::optional<ProjectName> ParseProjectName(std::string_view name) {

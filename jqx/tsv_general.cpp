@@ -49,6 +49,7 @@ struct Plate {
   double ya, za, ye, ze;  // from the centroid
   double length, t;       // t: mean thickness
   double ey, ez;          // unit direction
+  double wa, we;          // sectorial coordinate given with the plate
   double area() const { return length * t; }
 };
 
@@ -80,7 +81,7 @@ struct StripModel {
       if (p.ta < 0 || p.te < 0) return false;
       if (l <= 0 || p.ta + p.te <= 0) continue;
       plates.push_back({p.ya - s.yS, p.za - s.zS, p.ye - s.yS, p.ze - s.zS, l, 0.5 * (p.ta + p.te),
-                        (p.ye - p.ya) / l, (p.ze - p.za) / l});
+                        (p.ye - p.ya) / l, (p.ze - p.za) / l, p.wa, p.we});
       total += l;
     }
     if (plates.empty()) return false;
@@ -157,9 +158,10 @@ bool SplitShear(const StripModel& m, double yM, double zM, double vy, double vz,
 
 // ---------------------------------------------------------------- warping
 
-// The sectorial coordinate about the shear centre at every fibre, made free
-// of N, My and Mz; empty when the walls do not form one open tree.
-std::vector<double> Sectorial(const TsvSection& s, const StripModel& m) {
+// The sectorial coordinate about the shear centre at the two ends of every
+// plate, from plates whose ends meet (and the links between them); empty
+// when the walls do not form one open tree.
+std::vector<std::pair<double, double>> TreeSectorial(const TsvSection& s, const StripModel& m) {
   const double tol = 1e-6 * m.size;
   struct Edge {
     double ya, za, ye, ze;
@@ -198,22 +200,40 @@ std::vector<double> Sectorial(const TsvSection& s, const StripModel& m) {
   for (double w : omega) {
     if (!std::isfinite(w)) return {};
   }
+  std::vector<std::pair<double, double>> plateEnds;
+  for (size_t i = 0; i < m.plates.size(); ++i) plateEnds.emplace_back(omega[ends[i].first], omega[ends[i].second]);
+  return plateEnds;
+}
+
+// The sectorial coordinate about the shear centre at every fibre, made free
+// of N, My and Mz; empty when the section has none.  A section whose plates
+// carry it (the profile's own, from the joined centre lines: its plates are
+// trimmed at the joints and no longer meet) takes theirs.
+std::vector<double> Sectorial(const TsvSection& s, const StripModel& m) {
+  std::vector<std::pair<double, double>> plateEnds;
+  if (s.warping) {
+    for (const Plate& p : m.plates) plateEnds.emplace_back(p.wa, p.we);
+  } else {
+    plateEnds = TreeSectorial(s, m);
+  }
+  if (plateEnds.empty()) return {};
 
   std::vector<double> values;
   for (const Fibre& f : m.fibres) {
     if (f.plate >= 0) {
-      const auto [a, b] = ends[f.plate];
-      values.push_back(omega[a] + f.s * (omega[b] - omega[a]));
-    } else {
-      size_t near = 0;
-      for (size_t i = 1; i < nodes.size(); ++i) {
-        if (std::hypot(nodes[i].first - f.y, nodes[i].second - f.z) <
-            std::hypot(nodes[near].first - f.y, nodes[near].second - f.z)) {
-          near = i;
-        }
-      }
-      values.push_back(omega[near]);
+      const auto [a, b] = plateEnds[f.plate];
+      values.push_back(a + f.s * (b - a));
+      continue;
     }
+    // A fillet takes the value of the nearest plate end.
+    double best = kInf, w = 0;
+    for (size_t i = 0; i < m.plates.size(); ++i) {
+      const Plate& p = m.plates[i];
+      const double da = std::hypot(p.ya - f.y, p.za - f.z), de = std::hypot(p.ye - f.y, p.ze - f.z);
+      if (da < best) best = da, w = plateEnds[i].first;
+      if (de < best) best = de, w = plateEnds[i].second;
+    }
+    values.push_back(w);
   }
   // Remove the part that N, My and Mz would see (least squares on 1, y, z).
   Mat3 g{};

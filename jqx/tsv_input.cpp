@@ -20,12 +20,19 @@ std::optional<TsvSection> MakeTsvSection(Profile& profile) {
     p.ta = e.link ? 0 : std::max(0.0, e.ThicknessAt(s0));
     p.te = e.link ? 0 : std::max(0.0, e.ThicknessAt(s1));
     p.link = e.link;
+    // The warping ordinate runs linearly along the element, also over the
+    // trimmed or extended ends.
+    p.wa = es.wa + (es.wb - es.wa) * s0 / e.length;
+    p.we = es.wa + (es.wb - es.wa) * s1 / e.length;
     const std::string& g = profile.Group(e.line);
     std::copy_n(g.begin(), std::min(g.size(), p.group.size() - 1), p.group.begin());
     t.plates.push_back(p);
   }
   for (const Lump& l : c->section.Lumps()) t.lumps.push_back({l.p.y, l.p.z, l.area});
   t.closed = c->section.HasClosedCells();
+  // One open part: the trimmed plates no longer meet at their ends, so the
+  // sectorial coordinate comes from the joined centre lines.
+  t.warping = !t.closed && c->topology.PartCount() == 1;
   if (const auto& shape = profile.Shape()) {
     t.shape = static_cast<TsvShape>(shape->code);
     const JqxShapeValues& r = shape->record.base;

@@ -34,6 +34,9 @@ struct TsvPlate {
   double ta = 0, te = 0;                  // cm
   bool link = false;
   std::array<char, 32> group{};  // the parent wall line's group name
+  // Sectorial coordinate about the shear centre at a and e (cm²), when the
+  // section gives it (TsvSection::warping).
+  double wa = 0, we = 0;
 };
 
 // Material outside the plates' rectangles: the fillet spandrels of rolled
@@ -53,6 +56,10 @@ struct TsvSection {
   std::vector<TsvPlate> plates;
   std::vector<TsvLump> lumps;
   bool closed = false;  // the section has at least one closed cell
+  // The plates carry their sectorial coordinate (wa, we): the profile's own
+  // from its joined centre lines.  Otherwise it is built from plates whose
+  // ends meet.
+  bool warping = false;
 
   double yS = 0, zS = 0;  // centroid
   double yM = 0, zM = 0;  // shear centre

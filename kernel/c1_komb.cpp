@@ -95,6 +95,13 @@ int C1Komb::SetEinwirkung(int nr, char cArt, int kind, int KLED, const std::stri
     const auto listed = Liste(liste, *anz);
     if (std::find(listed.begin(), listed.end(), nr) == listed.end()) {
       if (*anz >= kMaxEinw - 1) return 0;
+      // Defined again under a letter of another list: it leaves the old one.
+      for (auto [l, n] : {std::pair{&gListe_, &mGEinwAnz}, {&qListe_, &mQEinwAnz}, {&aListe_, &mAEinwAnz}}) {
+        const auto first = l->begin() + 1, last = first + *n;
+        const auto rest = std::remove(first, last, nr);
+        std::fill(rest, last, 0);
+        *n = int(rest - first);
+      }
       liste[++*anz] = nr;
     }
     mEinwAnz = std::max(mEinwAnz, nr);

@@ -296,6 +296,21 @@ TEST(NarrowBuild, GroupDataShapeCodeAndStresses) {
   JQX_PRO_Delete(p);
 }
 
+// The narrow build's utilisation: N/mm² and the steel order N, Vy, Vz, Mx,
+// My, Mz, Mxs, Mw; bad input negative as in the wide call.
+TEST(NarrowBuild, PlasticUtilisationInTheSteelOrder) {
+  const int p = Ipe300();
+  const JqxExtForces steel{100, 20, 80, 0.5, 60, 8, 0.3, 0.2};
+  const double ours[8] = {100, 60, 8, 0.2, 20, 80, 0.5, 0.3};
+  const double u = JQX_TSV_Utilization(p, 0, 23.5, ours);
+  EXPECT_GT(u, 0.1);
+  EXPECT_DOUBLE_EQ(JqxExtTSVUtilization(p, 235, &steel), u);
+  EXPECT_LT(JqxExtTSVUtilization(p, 0, &steel), 0);
+  EXPECT_LT(JqxExtTSVUtilization(p, 235, nullptr), 0);
+  JQX_PRO_Delete(p);
+  EXPECT_LT(JqxExtTSVUtilization(p, 235, &steel), 0);
+}
+
 TEST(PlasticInput, RolledISection) {
   jqx::Profile profile;
   ASSERT_TRUE(profile.Generate(0, {27.86, 0.71, 15, 1.07, 15, 1.07, 1.5}));
@@ -315,6 +330,34 @@ TEST(PlasticInput, RolledISection) {
   EXPECT_NEAR(area, t->A, 1e-9);
   EXPECT_DOUBLE_EQ(t->d1, 27.86);
   EXPECT_FALSE(t->closed);
+}
+
+// A bimoment on open sections outside the I method (a channel, an I turned
+// out of its axes) is an elastic warping stress Mw·ω/Iw: with joints and
+// fillets modelled it must still be carried, not refused.  Thin-walled
+// channel, b = 9.5 and h = 29.5 between centre lines, tf 1.5, tw 1:
+// e = 3b²tf/(6b·tf + h·tw), Iw = tf·b³h²/12·(3b·tf + 2h·tw)/(6b·tf + h·tw),
+// ω at the flange tips h/2·(b - e).  IPE 300: ω = hf·b/4 at the tips.
+TEST(PlasticInput, BimomentOnOpenSectionsOutsideTheIMethod) {
+  constexpr double f = 23.5;
+  const double bimoment[8] = {0, 0, 0, 1, 0, 0, 0, 0};  // 1 kNm² = 10⁴ kNcm²
+  const double b = 9.5, h = 29.5, tf = 1.5, tw = 1;
+  const double e = 3 * b * b * tf / (6 * b * tf + h * tw);
+  const double iw = tf * b * b * b * h * h / 12 * (3 * b * tf + 2 * h * tw) / (6 * b * tf + h * tw);
+  const int channel = JQX_PRO_Create();
+  ASSERT_EQ(JQX_PRO_GenerateProfile(channel, 2, 28, 1, 10, 1.5, 10, 1.5, 0), 0);
+  // The strips sample the stress at their middles, just inside the tips.
+  const double channelElastic = 1e4 * h / 2 * (b - e) / iw / f;
+  EXPECT_NEAR(JQX_TSV_Utilization(channel, 0, f, bimoment), channelElastic, 0.04 * channelElastic);
+
+  const int ipe = Ipe300();
+  ASSERT_EQ(JQX_PRO_Rotate(ipe, 37), 0);
+  JqxSectionValues sv;
+  ASSERT_EQ(JQX_PRO_GetResultTqs(ipe, 0, &sv), 0);
+  const double ipeElastic = 1e4 * (30 - 1.07) * 15 / 4 / sv.Iw / f;
+  EXPECT_NEAR(JQX_TSV_Utilization(ipe, 0, f, bimoment), ipeElastic, 0.04 * ipeElastic);
+  JQX_PRO_Delete(channel);
+  JQX_PRO_Delete(ipe);
 }
 
 }  // namespace

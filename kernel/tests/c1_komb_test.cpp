@@ -77,6 +77,29 @@ TEST_F(C1KombEinwirkung, ActionIsListedOnceHoweverOftenDefined) {
   EXPECT_EQ(k.GetLastKombPtr(1)->Anz, 2);
 }
 
+// Switched off and defined again under a letter of another list: it moves
+// to that list, or it would sit in both and its load cases act twice.
+TEST_F(C1KombEinwirkung, ActionDefinedAgainUnderAnotherLetterMovesList) {
+  k.SetEinwirkungKurz(1, 'G', 0, 1, 0, false);
+  k.SetEinwirkungKurz(2, 'Q', 1, 1, 0, false);
+  k.SetEinwirkungKurz(3, 'A', 8, 1, 0, false);
+  k.SetEinwirkungUse(2, false);
+  k.SetEinwirkungKurz(2, 'G', 0, 1, 0, false);
+  k.SetEinwirkungUse(3, false);
+  k.SetEinwirkungKurz(3, 'S', 1, 1, 0, false);
+  EXPECT_EQ(Ints(k.GetGEinwListe()), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Ints(k.GetQEinwListe()), std::vector<int>{3});
+  EXPECT_TRUE(k.GetAEinwListe().empty());
+  k.SetLastfall(1, 1);
+  k.SetLastfall(2, 1);
+  k.SetLastfall(3, 1);
+  k.SetArt2(false);
+  k.SetArt5(false);
+  k.Calc(2, 0);
+  ASSERT_EQ(k.GetLastKombAnz(), 1);
+  EXPECT_EQ(k.GetLastKombPtr(1)->Anz, 3);  // each load case once
+}
+
 TEST_F(C1KombEinwirkung, PermanentLoadCasesShareTheirActionsSlot) {
   k.SetEinwirkungKurz(1, 'G', 0, 1, 0, false);
   EXPECT_EQ(k.SetLastfall(1, 1), 1);
