@@ -109,6 +109,12 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   // Any other method would let the checks follow neither and report the
   // axial force with bending as passed with utilisation 0.
   if (m2 != 0 && m2 != 1) SetError(FatalError, "CalcWall");
+  // The loads and results of the call before belong to its combinations,
+  // which this one rebuilds: a calculation that fails on the way must not
+  // leave them to be read as its own.
+  loads_.clear();
+  results_.clear();
+  resultPatterns_.clear();
   m2_ = m2;
   m3_ = m3;
   m4_ = m4;

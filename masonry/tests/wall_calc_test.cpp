@@ -176,6 +176,25 @@ TEST_F(WallCalc, SpanLimitOfTheSimplifiedMethodRunsItsOwnCalculation) {
   EXPECT_EQ(text, "Vereinfachtes Verfahren ist nicht erlaubt, da St\xFCtzweite zu gro\xDF");
 }
 
+// A calculation that fails leaves none of the loads and results of the one
+// before: their combinations are gone with the rebuilt combination object.
+TEST_F(WallCalc, AFailedCalculationLeavesNothingOfTheOneBefore) {
+  auto wall = s.Open();
+  ASSERT_EQ(Calc(*wall), 1);
+  ASSERT_GT(wall->GetNoResult(), 0);
+  ASSERT_GT(wall->GetNoLoad(), 0);
+  SGeom flat = s.geom[1];
+  flat.dHeight = 0.0;
+  wall->SetGeom(1, &flat);
+  EXPECT_THROW(Calc(*wall), Murvex_ErrNo);
+  EXPECT_EQ(wall->GetNoResult(), 0);
+  EXPECT_EQ(wall->GetNoLoad(), 0);
+  std::string text;
+  SInternalForces f;
+  EXPECT_EQ(wall->GetKombination(0, text, 511), 0);
+  EXPECT_EQ(wall->GetInternalForces(0, f), 0);
+}
+
 TEST_F(WallCalc, SameInputsGiveTheSameSummary) {
   auto wall = s.Open();
   ASSERT_EQ(Calc(*wall), 1);
