@@ -219,6 +219,9 @@ int C1Murvex::CalcSchnittgr(int row, int m3, int m4, double EAbove, double EBelo
   if (above.dPinned != 0.0) w.codeTop = w.codeBottom = 1;
   if (m3 == 2 && w.B.form == 0) w.codeBottom = FixityEndCode(w.codeBottom);
   const double hClear = w.h - 0.01 * w.T.MaxSlab();
+  // A top slab as thick as the storey leaves no wall: the checks divide by
+  // its clear height.
+  if (!(hClear > 0.0)) SetError(UnknownLoadKind, "CalcSchnittgr");
   wall_ = SWallState{w.h, hClear, w.t, w.l, w.codeBottom, w.codeTop, E};
 
   // Signs: towards the left span at the top, towards the right one at the

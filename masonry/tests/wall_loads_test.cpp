@@ -314,6 +314,25 @@ TEST_F(WallLoads, WallWithoutDimensionsIsRefused) {
   EXPECT_THROW(wall->CalcSchnittgr(0, 1, 0, std::nan(""), 0.0), Murvex_ErrNo);
 }
 
+// A top slab as thick as the storey leaves no clear height, which the
+// in-plane shear divides by (an infinite resistance would pass any force).
+TEST_F(WallLoads, WallWithoutClearHeightIsRefused) {
+  SFloor top = wallcalc::Floor(5.0, 5.0, 6.0, 4.0);
+  for (double slab : {275.0, 300.0}) {
+    top.dSlabLeft = slab;
+    SetFloor(0, top);
+    C1Murvex::ClearError();
+    EXPECT_THROW(Derive(), Murvex_ErrNo) << slab;
+    char text[128];
+    C1Murvex::GetLastError(text);
+    EXPECT_STREQ(text, " in function:  C1Murvex::CalcSchnittgr");
+  }
+  top.dSlabLeft = 274.0;
+  SetFloor(0, top);
+  EXPECT_NO_THROW(Derive());
+  EXPECT_NEAR(wall->WallState().hClear, 0.01, 1e-12);
+}
+
 // The narrower build: fixed actions 1 permanent, 2 live, 3 and 4 wind,
 // 5 fire; in-plane forces on actions 1 to 4.
 TEST(WallLoadsMurvex, FixedActionNumbers) {
