@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "sample_wall.h"
 
@@ -138,6 +139,31 @@ TEST_F(WallCalc, MaterialRowsAreTriedUntilOnePasses) {
   ASSERT_EQ(Calc(*wall, 1), 1);  // none passes: the last row tried stays
   EXPECT_EQ(summary.iMate, 3);
   EXPECT_GT(std::max({summary.utlo, summary.utlu, summary.utlf}), 1.0);
+}
+
+// Trying rows from 1 on (row 0 unset) designs the same wall: its own weight
+// and its node moments come from the first row tried, not from a row that
+// holds nothing.
+TEST_F(WallCalc, LoadsComeFromTheFirstRowTried) {
+  auto first = s.Open();
+  ASSERT_EQ(Calc(*first, 1), 1);
+  const SResult withRowZero = summary;
+  const std::vector<SInternalForces> loads(first->Loads().begin(), first->Loads().end());
+
+  auto wall = std::make_unique<C1Murvex>(MurvexGVariant::kWall, "EC", 0, 1.5, 1.3, 1.0);
+  for (int row = 0; row < 3; ++row) wall->SetGeom(row, &s.geom[row]);
+  wall->SetFloor(0, &s.floor[0]);
+  wall->SetFloor(2, &s.floor[2]);
+  wall->SetMate(1, &s.mate);
+  ASSERT_EQ(Calc(*wall, 1), 1);
+  EXPECT_EQ(summary.iMate, 1);
+  ASSERT_EQ(wall->GetNoLoad(), int(loads.size()));
+  for (std::size_t i = 0; i < loads.size(); ++i) {
+    EXPECT_DOUBLE_EQ(wall->Loads()[i].Nu, loads[i].Nu) << loads[i].strDesc;
+    EXPECT_DOUBLE_EQ(wall->Loads()[i].Mo, loads[i].Mo) << loads[i].strDesc;
+  }
+  EXPECT_DOUBLE_EQ(summary.utlu, withRowZero.utlu);
+  EXPECT_DOUBLE_EQ(summary.maxNu, withRowZero.maxNu);
 }
 
 TEST_F(WallCalc, NoUtilisationThatIsNoNumberPassesOrHides) {
