@@ -330,7 +330,11 @@ MURA_API int MURA_SetLoadCombination(int handle, const MURA_NS(SLoadCombinationI
    else between; m4: 2 wind pressure and suction as one action.  wallData
    slots 16 to 21 come back as outputs.  summary: reset with
    Murvex::SResult::Init before; the envelope of all results.  1, or the
-   negated error number (-7 "Missing Material": no material row set). */
+   negated error number: -7 "Missing Material" (no material row set); -11
+   more than 1048576 combination variants to check (a combination of n load
+   cases has 2^n); -12 a wall without positive height, thickness, length or
+   clear height, or a load whose load-case kind or action the caller's load
+   cases do not have; -13 load cases or combinations refused. */
 MURA_API int MURA_CalcWall(int handle, int m1, int m2, int m3, int m4,
                            const MURA_NS(SChecks)* checks, const MURA_NS(SFire)* fire,
                            const MURA_NS(SFactors)* factors, MURA_NS(SWallData)* wallData,

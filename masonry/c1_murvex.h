@@ -257,6 +257,10 @@ class C1Murvex {
   void DefineActions(int m4);
   void SimplifiedMethodForces(int m3);
   void DesignMaterialRows(int m1, int m2, int m3, int m4, double lf);
+  // Material rows a calculation tries (the unset ones are skipped), and the
+  // first of them that is set (0 when none is).
+  int RowsTried(int m1) const { return m1 == 0 ? 1 : rowsInUse_; }
+  int FirstRowTried(int m1) const;
   void TraceReport();
   double BaseFixity() const;
   int FloorSides(int row) const;

@@ -109,6 +109,12 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   // Any other method would let the checks follow neither and report the
   // axial force with bending as passed with utilisation 0.
   if (m2 != 0 && m2 != 1) SetError(FatalError, "CalcWall");
+  // The loads and results of the call before belong to its combinations,
+  // which this one rebuilds: a calculation that fails on the way must not
+  // leave them to be read as its own.
+  loads_.clear();
+  results_.clear();
+  resultPatterns_.clear();
   m2_ = m2;
   m3_ = m3;
   m4_ = m4;
@@ -118,7 +124,9 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   komb_.Init();
   komb_.SetSicherheitsbeiwerte(FactorTable(factors_));
   DefineActions(m4);
-  CalcSchnittgr(0, m3, m4, EAbove, EBelow);
+  // The loads take the unit weight and the modulus of the first row tried:
+  // an unset row 0 would drop the wall's own weight and its node moments.
+  CalcSchnittgr(FirstRowTried(m1), m3, m4, EAbove, EBelow);
   if (m2 == 0) SimplifiedMethodForces(m3);
   for (const SInternalForces& load : loads_)
     if (load.IsNonZero()) komb_.SetEinwirkungUse(load.iEinw, true);
@@ -173,10 +181,15 @@ void C1Murvex::SimplifiedMethodForces(int m3) {
   }
 }
 
+int C1Murvex::FirstRowTried(int m1) const {
+  for (int row = 0; row < RowsTried(m1); ++row)
+    if (Mate(row)) return row;
+  return 0;
+}
+
 void C1Murvex::DesignMaterialRows(int m1, int m2, int m3, int m4, double lf) {
-  const int rows = m1 == 0 ? 1 : rowsInUse_;
   bool bTried = false;
-  for (int row = 0; row < rows; ++row) {
+  for (int row = 0; row < RowsTried(m1); ++row) {
     if (!Mate(row)) continue;
     results_.clear();
     bTried = true;

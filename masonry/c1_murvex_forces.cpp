@@ -219,6 +219,9 @@ int C1Murvex::CalcSchnittgr(int row, int m3, int m4, double EAbove, double EBelo
   if (above.dPinned != 0.0) w.codeTop = w.codeBottom = 1;
   if (m3 == 2 && w.B.form == 0) w.codeBottom = FixityEndCode(w.codeBottom);
   const double hClear = w.h - 0.01 * w.T.MaxSlab();
+  // A top slab as thick as the storey leaves no wall: the checks divide by
+  // its clear height.
+  if (!(hClear > 0.0)) SetError(UnknownLoadKind, "CalcSchnittgr");
   wall_ = SWallState{w.h, hClear, w.t, w.l, w.codeBottom, w.codeTop, E};
 
   // Signs: towards the left span at the top, towards the right one at the
@@ -391,8 +394,12 @@ int C1Murvex::CalcSchnittgr(int row, int m3, int m4, double EAbove, double EBelo
   // The caller's additional loads, each on its own action.
   for (std::size_t i = 0; i < additional_.size(); ++i) {
     const SLoadAdditional& add = additional_[i];
+    // A load on an action the combination object does not have would take
+    // part in no combination, and the wall would pass without it.
+    const C1Komb::SEinwirkung* einw = komb_.GetEinwirkung(add.iEinw);
+    if (add.iEinw < 1 || !einw || einw->cArt == ' ') SetError(UnknownLoadKind, "CalcSchnittgr");
     const int lf = SetLastfall(add.iEinw, 1);
-    if (lf < 0) SetError(UnknownLoadKind, "CalcSchnittgr");
+    if (lf <= 0) SetError(UnknownLoadKind, "CalcSchnittgr");
     SInternalForces f;
     switch (add.iType) {
       case 0:

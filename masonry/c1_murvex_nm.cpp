@@ -79,7 +79,7 @@ void C1Murvex::CalcMWNM(int place, int row, int m2, int m3, int /*m4*/, double l
     NRd = phi1 * A * fd;
   }
 
-  const double utl = m2 == 0 || m2 == 1 ? Utilisation(N, NRd) : 0.0;
+  const double utl = m2 == 0 || m2 == 1 ? AxialUtilisation(N, NRd) : 0.0;
   if (bTop) {
     r.eo = e, r.fdo = 10.0 * fd, r.Nrdo = NRd, r.phio = phi1, r.utlo = utl;
   } else {
@@ -122,7 +122,7 @@ void C1Murvex::CalcPhiM(int row, int m2, int /*m3*/, int /*m4*/, double /*lf*/,
 
   r.ef = ef, r.eSf = eSf, r.fdf = 10.0 * fd, r.Nrdf = NRd;
   r.phif = phi1, r.phiSf = phi2;
-  r.utlf = m2 == 0 || m2 == 1 ? Utilisation(f.Nf, NRd) : 0.0;
+  r.utlf = m2 == 0 || m2 == 1 ? AxialUtilisation(f.Nf, NRd) : 0.0;
   r.hef = hef, r.dOne = 1.0, r.phiSimple = phiSimple;
   r.emf = emk1, r.emSf = emk2;
 }

@@ -21,6 +21,14 @@ inline double Utilisation(double demand, double resistance) {
   return CheckedUtilisation(demand / resistance);
 }
 
+// Axial force over the axial resistance.  Masonry has no tensile strength:
+// a wall in net tension (N below -0.001 kN) cannot carry its force, and a
+// negative ratio must not read as a pass.
+inline double AxialUtilisation(double N, double NRd) {
+  if (N < -0.001) return kUtilisationNotComputable;
+  return Utilisation(N, NRd);
+}
+
 // A strength check fails above 1.0, and whenever its utilisation is not a
 // finite number.
 inline bool UtilisationFails(double utl) { return !std::isfinite(utl) || utl > 1.0; }

@@ -201,6 +201,22 @@ TEST_F(AxialCheck, UtilisationWithoutForceOrResistance) {
   EXPECT_EQ(result.utlf, kUtilisationNotComputable);
 }
 
+// Masonry carries no tension: an uplifted wall fails its axial checks
+// instead of showing a negative utilisation.
+TEST_F(AxialCheck, NetTensionFails) {
+  auto wall = Wall();
+  forces.No = forces.Nu = forces.Nf = -20.0;
+  wall->CalcMWNM(0, 0, 1, 1, 0, 0.0, forces, result);
+  wall->CalcMWNM(1, 0, 1, 1, 0, 0.0, forces, result);
+  wall->CalcPhiM(0, 1, 1, 0, 0.0, forces, result);
+  EXPECT_EQ(result.utlo, kUtilisationNotComputable);
+  EXPECT_EQ(result.utlu, kUtilisationNotComputable);
+  EXPECT_EQ(result.utlf, kUtilisationNotComputable);
+  forces.No = -0.0005;  // rounding noise around zero still passes
+  wall->CalcMWNM(0, 0, 1, 1, 0, 0.0, forces, result);
+  EXPECT_FALSE(UtilisationFails(result.utlo));
+}
+
 TEST(Utilisation, NotANumberFails) {
   EXPECT_FALSE(UtilisationFails(1.0));
   EXPECT_FALSE(UtilisationFails(-0.001));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "sample_wall.h"
 
@@ -140,6 +141,31 @@ TEST_F(WallCalc, MaterialRowsAreTriedUntilOnePasses) {
   EXPECT_GT(std::max({summary.utlo, summary.utlu, summary.utlf}), 1.0);
 }
 
+// Trying rows from 1 on (row 0 unset) designs the same wall: its own weight
+// and its node moments come from the first row tried, not from a row that
+// holds nothing.
+TEST_F(WallCalc, LoadsComeFromTheFirstRowTried) {
+  auto first = s.Open();
+  ASSERT_EQ(Calc(*first, 1), 1);
+  const SResult withRowZero = summary;
+  const std::vector<SInternalForces> loads(first->Loads().begin(), first->Loads().end());
+
+  auto wall = std::make_unique<C1Murvex>(MurvexGVariant::kWall, "EC", 0, 1.5, 1.3, 1.0);
+  for (int row = 0; row < 3; ++row) wall->SetGeom(row, &s.geom[row]);
+  wall->SetFloor(0, &s.floor[0]);
+  wall->SetFloor(2, &s.floor[2]);
+  wall->SetMate(1, &s.mate);
+  ASSERT_EQ(Calc(*wall, 1), 1);
+  EXPECT_EQ(summary.iMate, 1);
+  ASSERT_EQ(wall->GetNoLoad(), int(loads.size()));
+  for (std::size_t i = 0; i < loads.size(); ++i) {
+    EXPECT_DOUBLE_EQ(wall->Loads()[i].Nu, loads[i].Nu) << loads[i].strDesc;
+    EXPECT_DOUBLE_EQ(wall->Loads()[i].Mo, loads[i].Mo) << loads[i].strDesc;
+  }
+  EXPECT_DOUBLE_EQ(summary.utlu, withRowZero.utlu);
+  EXPECT_DOUBLE_EQ(summary.maxNu, withRowZero.maxNu);
+}
+
 TEST_F(WallCalc, NoUtilisationThatIsNoNumberPassesOrHides) {
   auto wall = s.Open();
   SMate broken = s.mate;
@@ -174,6 +200,25 @@ TEST_F(WallCalc, SpanLimitOfTheSimplifiedMethodRunsItsOwnCalculation) {
   wall->SetFloor(0, &s.floor[0]);
   EXPECT_EQ(wall->CheckModeSimple(0, 0, 1, 0, s.system, text), 0);
   EXPECT_EQ(text, "Vereinfachtes Verfahren ist nicht erlaubt, da St\xFCtzweite zu gro\xDF");
+}
+
+// A calculation that fails leaves none of the loads and results of the one
+// before: their combinations are gone with the rebuilt combination object.
+TEST_F(WallCalc, AFailedCalculationLeavesNothingOfTheOneBefore) {
+  auto wall = s.Open();
+  ASSERT_EQ(Calc(*wall), 1);
+  ASSERT_GT(wall->GetNoResult(), 0);
+  ASSERT_GT(wall->GetNoLoad(), 0);
+  SGeom flat = s.geom[1];
+  flat.dHeight = 0.0;
+  wall->SetGeom(1, &flat);
+  EXPECT_THROW(Calc(*wall), Murvex_ErrNo);
+  EXPECT_EQ(wall->GetNoResult(), 0);
+  EXPECT_EQ(wall->GetNoLoad(), 0);
+  std::string text;
+  SInternalForces f;
+  EXPECT_EQ(wall->GetKombination(0, text, 511), 0);
+  EXPECT_EQ(wall->GetInternalForces(0, f), 0);
 }
 
 TEST_F(WallCalc, SameInputsGiveTheSameSummary) {

@@ -241,6 +241,36 @@ TEST_F(WallLoads, AdditionalLoads) {
   EXPECT_NEAR(l->Qu, 2.0 * c - 2.0 * c * (h - c / 2) / h, 0.01);
 }
 
+// An additional load on an action the combination object does not have
+// would take part in no combination: the wall would pass without it.
+TEST_F(WallLoads, AdditionalLoadOnAnUnknownActionIsRefused) {
+  for (int action : {0, 9, 60}) {
+    auto w = wallcalc::MiddleWall();
+    SLoadAdditional load{action, 0, 0, 0, 500.0, 0.0, 0.0, 2.75, 0.0};
+    ASSERT_EQ(w->SetLoadAdditional(&load), 1);
+    w->SetCalcRecords(rec.checks, rec.fire, rec.factors, rec.data, rec.system);
+    wallcalc::DefineActions(*w, rec, 0);
+    C1Murvex::ClearError();
+    EXPECT_THROW(w->CalcSchnittgr(0, 1, 0, 3000.0, 3000.0), Murvex_ErrNo) << action;
+    char text[128];
+    C1Murvex::GetLastError(text);
+    EXPECT_STREQ(text, " in function:  C1Murvex::CalcSchnittgr");
+  }
+  // With the caller's load cases: an action is a load case of theirs.
+  C1KombX& k = wall->GetKomb();
+  for (int id = 0; id < 5; ++id) k.AddLoadCase(id, id + 1);
+  const int lc[] = {0};
+  const double fac[] = {1.35};
+  k.AddLoadCombination(1, 1, lc, fac);
+  SLoadAdditional known{2, 0, 0, 0, 500.0, 0.0, 0.0, 2.75, 0.0};
+  SLoadAdditional unknown{8, 0, 0, 0, 500.0, 0.0, 0.0, 2.75, 0.0};
+  ASSERT_EQ(wall->SetLoadAdditional(&known), 1);
+  Derive();
+  EXPECT_EQ(Load("zus. Last 0")->iLf, 2);
+  ASSERT_EQ(wall->SetLoadAdditional(&unknown), 1);
+  EXPECT_THROW(Derive(), Murvex_ErrNo);
+}
+
 TEST_F(WallLoads, CallerLoadCasesWithoutWindPressureAreRefused) {
   SFloor top = wallcalc::Floor(5.0, 5.0, 6.0, 4.0);
   top.dQLeft = 2.0;
@@ -282,6 +312,25 @@ TEST_F(WallLoads, WallWithoutDimensionsIsRefused) {
   EXPECT_THROW(fresh->CalcSchnittgr(0, 1, 0, 0.0, 0.0), Murvex_ErrNo);
   wall->SetGeom(1, &static_cast<const SGeom&>(wallcalc::Geom(2.75, 24.0, 1.0)));
   EXPECT_THROW(wall->CalcSchnittgr(0, 1, 0, std::nan(""), 0.0), Murvex_ErrNo);
+}
+
+// A top slab as thick as the storey leaves no clear height, which the
+// in-plane shear divides by (an infinite resistance would pass any force).
+TEST_F(WallLoads, WallWithoutClearHeightIsRefused) {
+  SFloor top = wallcalc::Floor(5.0, 5.0, 6.0, 4.0);
+  for (double slab : {275.0, 300.0}) {
+    top.dSlabLeft = slab;
+    SetFloor(0, top);
+    C1Murvex::ClearError();
+    EXPECT_THROW(Derive(), Murvex_ErrNo) << slab;
+    char text[128];
+    C1Murvex::GetLastError(text);
+    EXPECT_STREQ(text, " in function:  C1Murvex::CalcSchnittgr");
+  }
+  top.dSlabLeft = 274.0;
+  SetFloor(0, top);
+  EXPECT_NO_THROW(Derive());
+  EXPECT_NEAR(wall->WallState().hClear, 0.01, 1e-12);
 }
 
 // The narrower build: fixed actions 1 permanent, 2 live, 3 and 4 wind,
