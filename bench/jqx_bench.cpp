@@ -1,5 +1,6 @@
-// Speed of the cross-section library: calculation of a rolled I-section and
-// of a profile of 149 plates, stresses at a point, the standard database.
+// Speed of the cross-section library: calculation of a rolled I-section, a
+// hollow section with rounded corners and a profile of 149 plates, stresses
+// at a point, the standard database.
 #include <benchmark/benchmark.h>
 
 #include "JqxReg.h"
@@ -40,6 +41,18 @@ void BM_CalculateIpe(benchmark::State& state) {
   JQX_PRO_Delete(p);
 }
 BENCHMARK(BM_CalculateIpe);
+
+// Hot-finished SHS 100 × 100 × 10: 36 plates round one cell and four corner areas.
+void BM_CalculateRoundedRhs(benchmark::State& state) {
+  const int p = JQX_PRO_Create();
+  JQX_PRO_GenerateProfile(p, 9, 10, 1, 10, 1, 0, 1, 1.5);
+  for (auto _ : state) {
+    JQX_PRO_Move(p, 0, 0);
+    benchmark::DoNotOptimize(JQX_PRO_Calculate(p));
+  }
+  JQX_PRO_Delete(p);
+}
+BENCHMARK(BM_CalculateRoundedRhs);
 
 void BM_Calculate149Plates(benchmark::State& state) {
   const int p = ManyPlates();

@@ -197,11 +197,24 @@ int JQX_PRO_Delete(int profile);
  *  8 circular hollow section: v0 outer diameter D, v1 wall thickness t, the
  *    rest unused (0).  The shape record reports d1 = D/2 (outer radius) and
  *    d2 = D/2 - t (inner radius).  48 plates on the mean circle, group "V__".
- *  9 rectangular hollow section, sharp corners: v0 d1 overall depth h, v1 d2
- *    web thickness, v2 b1 overall width, v3 t1 top flange thickness, v4
- *    unused (the shape record reports b2 = b1), v5 t2 bottom flange
- *    thickness, v6 unused (0).  Groups: top "HN_", bottom "HP_", left web
- *    "VN_", right web "VP_".
+ *  9 rectangular hollow section: v0 d1 overall depth h, v1 d2 web
+ *    thickness, v2 b1 overall width, v3 t1 top flange thickness, v4 unused
+ *    (the shape record reports b2 = b1), v5 t2 bottom flange thickness, v6 r
+ *    outer corner radius ro: 0 for sharp corners, else at least 0.25.  The
+ *    inner corner radius follows as ri = max(0, ro - (tf + tw)/4), tf the
+ *    flange at that corner (hot-finished, EN 10210-2: ro = 1.5 t, ri = t).
+ *    Lines 0 to 3: top "HN_", bottom "HP_", left web "VN_", right web "VP_",
+ *    the flat walls between the corners.  Rounded corners: the wall's centre
+ *    line follows an arc of radius (ro + ri)/2 as 8 plates per corner
+ *    (group "R__"; top left, top right, bottom left, bottom right, each from
+ *    its flange to its web, thickness running from tf to tw), 36 plates in
+ *    all, and each corner adds the material of its true outline beyond
+ *    these plates as a concentrated area, so that A and the second moments
+ *    are those of the exact outline and It is Bredt's for the rounded centre
+ *    line plus the open part.  The corner radius is no fillet: the element
+ *    radii and the extended record's radii stay 0.  The corner areas belong
+ *    to the generated shape: lines added to it make a profile of lines
+ *    without them.  Refused when a rounding does not fit its walls.
  */
 int JQX_PRO_GenerateProfile(int profile, int shape, double v0, double v1, double v2,
                             double v3, double v4, double v5, double v6);

@@ -83,6 +83,19 @@ std::vector<JqxWallLine> Profile::PlacedLines() const {
   return placed;
 }
 
+std::vector<Lump> Profile::PlacedLumps() const {
+  std::vector<Lump> placed = shape_ ? shape_->lumps : std::vector<Lump>{};
+  const double a = rotation_ * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+  for (Lump& l : placed) {
+    l.p = Place(l.p);
+    const double yy = l.jyy, zz = l.jzz, yz = l.jyz;
+    l.jyy = c * c * yy - 2 * c * s * yz + s * s * zz;
+    l.jzz = s * s * yy + 2 * c * s * yz + c * c * zz;
+    l.jyz = c * s * (yy - zz) + (c * c - s * s) * yz;
+  }
+  return placed;
+}
+
 const Calculation* Profile::Calculated() {
   if (calculated_) return calculation_.get();
   calculated_ = true;
@@ -92,7 +105,7 @@ const Calculation* Profile::Calculated() {
   Topology topology(placed);
   const std::optional<double> torsion =
       shape_ && model_ == PlateModel::kSolid ? shape_->torsion : std::nullopt;
-  std::optional<SectionValues> section = SectionValues::Calculate(topology, model_, torsion);
+  std::optional<SectionValues> section = SectionValues::Calculate(topology, model_, torsion, PlacedLumps());
   if (section)
     calculation_ = std::make_unique<Calculation>(Calculation{std::move(topology), std::move(*section)});
   return calculation_.get();

@@ -47,6 +47,8 @@ class Profile {
   std::optional<JqxShapeValuesEx> ShapeRecord();
   // The input lines in calculation coordinates (rotated, then moved).
   std::vector<JqxWallLine> PlacedLines() const;
+  // The generated shape's lumps in calculation coordinates.
+  std::vector<Lump> PlacedLumps() const;
   Point Place(Point p) const;
   // Closed loops of the outline in calculation coordinates.
   std::vector<std::vector<Point>> Outline() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "area_moments.h"
 #include "linear_solve.h"
 
 namespace jqx {
@@ -20,20 +21,6 @@ constexpr double kSpandrelCentroid = (10 - 3 * kPi) / (3 * (4 - kPi));  // 0.223
 constexpr double kSpandrelOwn = 1 - 5 * kPi / 16 - kSpandrelArea * kSpandrelCentroid * kSpandrelCentroid;
 constexpr double kSpandrelProduct =
     19.0 / 24 - kPi / 4 - kSpandrelArea * kSpandrelCentroid * kSpandrelCentroid;
-
-// Three-point Gauss rule: exact for the cubic integrands of linear
-// geometry times linear thickness.
-constexpr double kGaussX[3] = {-0.7745966692414834, 0.0, 0.7745966692414834};
-constexpr double kGaussW[3] = {5.0 / 9, 8.0 / 9, 5.0 / 9};
-
-template <class F>
-double Integrate(double a, double b, F&& f) {
-  if (b <= a) return 0;
-  const double h = (b - a) / 2, m = (a + b) / 2;
-  double sum = 0;
-  for (int i = 0; i < 3; ++i) sum += kGaussW[i] * f(m + h * kGaussX[i]);
-  return sum * h;
-}
 
 double Thickness(const PlateElement& e, double s) { return std::max(0.0, e.ThicknessAt(s)); }
 bool OpensCells(const PlateElement& e) { return e.link || e.ta <= 0 || e.te <= 0; }
@@ -154,6 +141,18 @@ struct SectionValues::Build {
     out.lumps_.push_back(l);
   }
 
+  void ShapeLumps(const std::vector<Lump>& lumps) {
+    if (model != PlateModel::kSolid) return;
+    const std::vector<Point>& nodes = topo.Nodes();
+    for (Lump l : lumps) {
+      auto distance = [&](const Point& n) { return Length(n - l.p); };
+      l.node = static_cast<int>(std::min_element(nodes.begin(), nodes.end(), [&](const Point& x, const Point& y) {
+                                  return distance(x) < distance(y);
+                                }) - nodes.begin());
+      out.lumps_.push_back(l);
+    }
+  }
+
   void Spandrels() {
     if (model != PlateModel::kSolid) return;
     for (int e = 0; e < static_cast<int>(El().size()); ++e) {
@@ -169,6 +168,10 @@ struct SectionValues::Build {
 
   Point At(const PlateElement& e, double s) const { return e.a + s * e.u; }
 
+  static AreaMoments PlateMoments(const PlateElement& e, const ElementSection& es, Point origin) {
+    return StripMoments(e.a, e.u, es.s0, es.s1, [&](double s) { return Thickness(e, s); }, origin);
+  }
+
   // Area, centroid and second moments.  Returns false when degenerate.
   bool Moments() {
     JqxSectionValues& sv = out.values_;
@@ -180,10 +183,9 @@ struct SectionValues::Build {
       es.s0 = trimA[i];
       es.s1 = std::max(es.s0, e.length - trimB[i]);
       if (!e.CarriesMaterial()) es.s1 = es.s0;
-      es.area = Integrate(es.s0, es.s1, [&](double s) { return Thickness(e, s); });
-      A += es.area;
-      Sy += Integrate(es.s0, es.s1, [&](double s) { return At(e, s).y * Thickness(e, s); });
-      Sz += Integrate(es.s0, es.s1, [&](double s) { return At(e, s).z * Thickness(e, s); });
+      const AreaMoments m = PlateMoments(e, es, {0, 0});
+      es.area = m.a;
+      A += m.a, Sy += m.y, Sz += m.z;
     }
     for (const Lump& l : out.lumps_) A += l.area, Sy += l.area * l.p.y, Sz += l.area * l.p.z;
     if (!(A > 1e-12) || !std::isfinite(A)) return false;
@@ -193,22 +195,8 @@ struct SectionValues::Build {
     const Point S{sv.yS, sv.zS};
     double iyy = 0, izz = 0, iyz = 0;  // integrals of y'², z'², y'z'
     for (size_t i = 0; i < El().size(); ++i) {
-      const PlateElement& e = El()[i];
-      const ElementSection& es = out.elements_[i];
-      const Point n = Normal(e.u);
-      iyy += Integrate(es.s0, es.s1, [&](double s) {
-        const double t = Thickness(e, s), y = At(e, s).y - S.y;
-        return y * y * t + n.y * n.y * t * t * t / 12;
-      });
-      izz += Integrate(es.s0, es.s1, [&](double s) {
-        const double t = Thickness(e, s), z = At(e, s).z - S.z;
-        return z * z * t + n.z * n.z * t * t * t / 12;
-      });
-      iyz += Integrate(es.s0, es.s1, [&](double s) {
-        const double t = Thickness(e, s);
-        const Point p = At(e, s) - S;
-        return p.y * p.z * t + n.y * n.z * t * t * t / 12;
-      });
+      const AreaMoments m = PlateMoments(El()[i], out.elements_[i], S);
+      iyy += m.yy, izz += m.zz, iyz += m.yz;
     }
     for (const Lump& l : out.lumps_) {
       const Point p = l.p - S;
@@ -490,11 +478,13 @@ struct SectionValues::Build {
 };
 
 std::optional<SectionValues> SectionValues::Calculate(const Topology& topology, PlateModel model,
-                                                      std::optional<double> itOverride) {
+                                                      std::optional<double> itOverride,
+                                                      const std::vector<Lump>& shapeLumps) {
   if (topology.Elements().empty()) return std::nullopt;
   Build b(topology, model);
   b.Trim();
   b.Spandrels();
+  b.ShapeLumps(shapeLumps);
   if (!b.Moments()) return std::nullopt;
   b.Extremes();
   b.Forest();

@@ -19,9 +19,10 @@ enum class PlateModel {
   kCentreLine = 1,  // every plate at its full centre-line length, no fillets
 };
 
-// Concentrated material outside the plate rectangles: a fillet spandrel.
+// Concentrated material outside the plate rectangles: a fillet spandrel, or
+// what a generated shape's rounded corner holds beyond its plates.
 struct Lump {
-  int node = 0;
+  int node = 0;  // where its first moment enters the shear flow
   Point p;
   double area = 0;
   double jyy = 0, jzz = 0, jyz = 0;  // own second moments about its centroid
@@ -50,9 +51,11 @@ class SectionValues {
  public:
   // Returns nothing for a degenerate profile (no area or no bending
   // stiffness).  itOverride replaces the St Venant constant (closed forms of
-  // generated shapes).
+  // generated shapes); shapeLumps (in the topology's coordinates, node
+  // ignored) join the solid model at the node nearest to each.
   static std::optional<SectionValues> Calculate(const Topology& topology, PlateModel model,
-                                                std::optional<double> itOverride);
+                                                std::optional<double> itOverride,
+                                                const std::vector<Lump>& shapeLumps);
 
   const JqxSectionValues& Values() const { return values_; }
   const std::vector<ElementSection>& Elements() const { return elements_; }

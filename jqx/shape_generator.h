@@ -9,6 +9,7 @@
 
 #include "JqxReg.h"
 #include "geometry.h"
+#include "section_values.h"
 
 namespace jqx {
 
@@ -21,6 +22,7 @@ struct GeneratedShape {
   std::vector<std::string> groups;
   JqxShapeValuesEx record{};          // centroid and shear centre filled later
   std::optional<double> torsion;      // closed form of It where the plate model falls short
+  std::vector<Lump> lumps;            // material beyond the plates (rounded corners)
   std::vector<std::vector<Point>> outline;  // closed loops
 };
 

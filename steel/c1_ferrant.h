@@ -396,6 +396,9 @@ class C1Ferrant {
   void FillElementRecord(int i);
   void TypeFromGroup(int i);
   void ClassifyByGeometry();
+  bool IsCornerPlate(int i) const;
+  double RoundedRhsClearWidth(int i) const;
+  std::vector<int32_t> WebNodes() const;
   void FindWebAndFlanges();
   void TraceElements();
   bool IsLink(int i) const { return jqxElements_[std::size_t(i)].link == 1; }

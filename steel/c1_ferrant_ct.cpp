@@ -89,7 +89,9 @@ int C1Ferrant::SetMaxct(int i, const double* start, const double* end,
     }
     // A plate without thickness carries nothing and so cannot buckle.
     const double t = std::min(e.ta, e.te);
-    double ct = (e.further || !(t > 0.0)) ? 0.0 : e.c / t;
+    // Corner plates are no plate panels and never govern the section.
+    const bool panel = !IsCornerPlate(i);
+    double ct = (e.further || !panel || !(t > 0.0)) ? 0.0 : e.c / t;
     const bool chsCompressed = std::min(start[2], end[2]) < -kStressMargin;
     if (profileType_ == Ferrant::kProfileCHS && chsCompressed) ct = shape_.d1 / shape_.d2;
 
@@ -102,7 +104,7 @@ int C1Ferrant::SetMaxct(int i, const double* start, const double* end,
     entry.limit3b = limits[kLimit4];
     entry.shearLimit = ShearLimit(fyd);
     // Among elements of the highest class the last one governs.
-    if (entry.crossClass >= res.summary.crossClass) {
+    if (panel && entry.crossClass >= res.summary.crossClass) {
       res.summary.crossClass = entry.crossClass;
       res.summary.ct = entry.ct;
       res.summary.limit1 = entry.limit1;

@@ -54,8 +54,8 @@ int C1Ferrant::CalcPlasticValues() {
   return 1;
 }
 
-// The solid rectangle, the circular and the rectangular hollow section with
-// equal flanges; false for every other section.
+// The solid rectangle, the circular and the sharp-cornered rectangular hollow
+// section with equal flanges; false for every other section.
 bool C1Ferrant::ClosedFormPlasticValues(double f) {
   auto& v = plastic_.values;
   const double A = section_.A;
@@ -75,8 +75,10 @@ bool C1Ferrant::ClosedFormPlasticValues(double f) {
       return true;
     }
     case Ferrant::kProfileRHS: {
-      // Unequal flanges move the plastic neutral axis: the search finds it.
-      if (!Ferrant::IsEqual(shape_.t1, shape_.t2)) return false;
+      // Unequal flanges move the plastic neutral axis, and rounded corners
+      // (r, the outer radius) take material the sharp outline counts: the
+      // search over the actual section finds both.
+      if (!Ferrant::IsEqual(shape_.t1, shape_.t2) || shape_.r > 0.0) return false;
       const double h = shape_.d1, tw = shape_.d2, b = shape_.b1, tf = shape_.t1;
       const double hw = h - shape_.t1 - shape_.t2, bw = b - 2.0 * tw;
       v[Ferrant::kMy] = (b * tf * (h - tf) + tw * hw * hw / 2.0) * f / 100.0;

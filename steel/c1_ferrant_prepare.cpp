@@ -28,6 +28,10 @@ constexpr std::pair<const char*, int> kGroupTypes[] = {
 
 }  // namespace
 
+// The wall-line group of the plates along the rounded corners of a hollow
+// rectangle.
+constexpr char kCornerGroup[] = "R__";
+
 // Plates within this distance (cm) of an extreme face count as flanges;
 // plates whose ends differ less than it in z (y) as horizontal (vertical).
 constexpr double kFaceTolerance = 1.0;
@@ -213,8 +217,10 @@ void C1Ferrant::ClassifyByGeometry() {
   std::vector<int> horizontal, verticalInternal;
   Extent zExtent, yExtent;
 
+  const bool roundedRhs = profileType_ == Ferrant::kProfileRHS && shape_.r > 0.0;
   for (int i = 0; i < elementCount_; ++i) {
-    if (IsLink(i)) continue;
+    // Corner plates are no plate panels: no end zones, never flange or web.
+    if (IsLink(i) || IsCornerPlate(i)) continue;
     const JqxElementValues& ei = jqxElements_[std::size_t(i)];
     FRT_ElementLagerung& rec = elements_[std::size_t(i)];
     // End zones: half the thickest plate and the largest fillet meeting there.
@@ -233,6 +239,10 @@ void C1Ferrant::ClassifyByGeometry() {
       rec.da = da;
       rec.de = de;
       rec.c -= da + de;
+    }
+    if (roundedRhs && rec.Typ != Ferrant::kPlateOther) {
+      rec.da = rec.de = 0.0;
+      rec.c = RoundedRhsClearWidth(i);
     }
 
     if (std::fabs(ei.za - ei.ze) < kFaceTolerance) {
@@ -263,6 +273,41 @@ void C1Ferrant::ClassifyByGeometry() {
   }
 }
 
+bool C1Ferrant::IsCornerPlate(int i) const {
+  return std::strncmp(elements_[std::size_t(i)].Name, Ferrant::kCornerGroup, 3) == 0;
+}
+
+// A flat wall of a hollow rectangle with rounded corners spans the outer
+// width (depth) less three wall thicknesses, the flat part of a hot-finished
+// wall whose outer corner radius is 1.5 t; the straight plate between the
+// corners' tangent points bounds it from below when the corners are tighter.
+double C1Ferrant::RoundedRhsClearWidth(int i) const {
+  const FRT_ElementLagerung& rec = elements_[std::size_t(i)];
+  const bool flange = rec.Typ == Ferrant::kPlateTopFlange || rec.Typ == Ferrant::kPlateBottomFlange;
+  const double outer = flange ? shape_.b1 : shape_.d1;
+  return std::max(outer - 3.0 * std::max(rec.ta, rec.te), jqxElements_[std::size_t(i)].length);
+}
+
+// The web's nodes and those the corner plates carry on to: a flat flange of
+// a hollow rectangle with rounded corners meets the web through them.
+std::vector<int32_t> C1Ferrant::WebNodes() const {
+  std::vector<int32_t> nodes;
+  if (webIndex_ < 0) return nodes;
+  const FRT_ElementLagerung& web = elements_[std::size_t(webIndex_)];
+  nodes = {web.nodeA, web.nodeB};
+  auto known = [&](int32_t node) { return std::ranges::find(nodes, node) != nodes.end(); };
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (int i = 0; i < elementCount_; ++i) {
+      const FRT_ElementLagerung& rec = elements_[std::size_t(i)];
+      if (!IsCornerPlate(i) || known(rec.nodeA) == known(rec.nodeB)) continue;
+      nodes.push_back(known(rec.nodeA) ? rec.nodeB : rec.nodeA);
+      grown = true;
+    }
+  }
+  return nodes;
+}
+
 void C1Ferrant::FindWebAndFlanges() {
   webIndex_ = topFlangeIndex_ = bottomFlangeIndex_ = -1;
   topWidth_ = bottomWidth_ = 0.0;
@@ -276,11 +321,10 @@ void C1Ferrant::FindWebAndFlanges() {
       webIndex_ = i;
     }
   }
+  const std::vector<int32_t> webNodes = WebNodes();
   auto touchesWeb = [&](const FRT_ElementLagerung& rec) {
-    if (webIndex_ < 0) return false;
-    const FRT_ElementLagerung& web = elements_[std::size_t(webIndex_)];
-    return rec.nodeA == web.nodeA || rec.nodeA == web.nodeB || rec.nodeB == web.nodeA ||
-           rec.nodeB == web.nodeB;
+    return std::ranges::find(webNodes, rec.nodeA) != webNodes.end() ||
+           std::ranges::find(webNodes, rec.nodeB) != webNodes.end();
   };
   for (int i = 0; i < elementCount_; ++i) {
     const FRT_ElementLagerung& rec = elements_[std::size_t(i)];

@@ -14,6 +14,9 @@
 namespace {
 
 constexpr double kCmPerMm = 0.1;
+// Hot-finished hollow sections: outer corner radius per wall thickness; the
+// generator takes the inner radius (t) from it.
+constexpr double kHotFinishedOuterRadius = 1.5;
 
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> f;
@@ -37,6 +40,12 @@ int Shape(const std::vector<std::string>& f, double v[7]) {
     const double values[7] = {mm[0], mm[1], 0, 0, 0, 0, 0};
     std::copy(values, values + 7, v);
     return 8;
+  }
+  if (f[0] == "RHS" && mm.size() == 3) {
+    const double h = mm[0], b = mm[1], t = mm[2];
+    const double values[7] = {h, t, b, t, 0, t, kHotFinishedOuterRadius * t};
+    std::copy(values, values + 7, v);
+    return 9;
   }
   return -1;
 }

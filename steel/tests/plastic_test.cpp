@@ -21,9 +21,8 @@ using Ferrant::kFerrantGTraits;
 using steel_test::ErrorText;
 using steel_test::Ipe300;
 using steel_test::LastError;
-
-const double kSqrt3 = std::sqrt(3.0);
-constexpr double kF = 23.5;  // kN/cm² at fy = 235 N/mm²
+using steel_test::kF;
+using steel_test::kSqrt3;
 
 class Plastic : public ::testing::Test {
  protected:

@@ -1,12 +1,16 @@
 // Helpers shared by the steel tests.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "FerrantG.h"
 #include "JqxReg.h"
 
 namespace steel_test {
+
+inline const double kSqrt3 = std::sqrt(3.0);
+inline constexpr double kF = 23.5;  // kN/cm² at fy = 235 N/mm²
 
 // The last-error text, read (and so cleared) through the export.
 inline std::string LastError() {
