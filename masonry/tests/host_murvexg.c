@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include "MurvexG.h"
+#include "sample_wall_host.h"
 
 _Static_assert(sizeof(SGeom) == 40, "SGeom");
 _Static_assert(sizeof(SFloor) == 152, "SFloor");
@@ -46,23 +47,9 @@ static void sample_rows(int handle) {
   SMate mate;
   double v[MURA_MATE_VALUES];
   int row;
-  memset(&floor, 0, sizeof floor);
-  floor.bLeft = floor.bRight = 1;
-  floor.dSpanLeft = floor.dSpanRight = 5.0;
-  floor.dSlabLeft = floor.dSlabRight = 20.0;
-  floor.dWidthLeft = floor.dWidthRight = 1.0;
-  floor.iFarEndLeft = floor.iFarEndRight = 1;
-  floor.dGLeft = floor.dGRight = 6.5;
-  floor.dQLeft = floor.dQRight = 2.0;
-  floor.dE = 30000.0;
+  SampleWallFloor(&floor);
   expect(MURAMate_GetMaterialValues(10, 4, 2, 0, v) == 1, "material values of group 10");
-  memset(&mate, 0, sizeof mate);
-  mate.iKlasse = 12;
-  mate.iMrtGrp = (int)v[1];
-  mate.fk = v[2], mate.fvk0 = v[3], mate.fbtcal = v[4], mate.dWichte = v[5];
-  mate.dPlaster = v[6], mate.dCreep = v[7], mate.dE = v[8], mate.dAfterE = v[9];
-  mate.iGrpFk = (int)v[10], mate.Type = (int)v[11], mate.dRohdichte = v[12];
-  mate.iFireGrp = 1, mate.dUnitStrength = 15.0;
+  SampleWallMate(v, &mate);
   for (row = 0; row < 3; ++row) expect(MURA_SetGeom(handle, row, &geom) == 1, "geometry row");
   expect(MURA_SetFloor(handle, 0, &floor) == 1 && MURA_SetFloor(handle, 2, &floor) == 1, "floors");
   expect(MURA_SetMate(handle, 0, &mate) == 1, "material row 0");
@@ -74,18 +61,8 @@ static int calc(int handle, SResult* summary) {
   SFactors factors = {1.35, 1.5, 1.0, 0.7, 0.5, 0.3, 0.6, 0.2, 0.0};
   SWallData wallData;
   SSystem system;
-  memset(&wallData, 0, sizeof wallData);
-  memset(&system, 0, sizeof system);
-  wallData.iWind = 1;
-  wallData.dVelocityPressure = 0.65;
-  wallData.dPressureCoeff = 0.8;
-  wallData.dSuctionCoeff = -0.5;
-  wallData.dWindWidth = 1.0;
-  system.iEdges = 2;
-  system.dBearing = 24.0;
-  system.dUnitHeight = 23.8;
-  system.dUnitLength = 24.8;
-  system.dOverlap = 12.5;
+  SampleWallData(&wallData);
+  SampleWallSystem(&system);
   MurvexResultInit(summary);
   return MURA_CalcWall(handle, 0, 1, 1, 1, &checks, &fire, &factors, &wallData, 0.0, 0.0, &system,
                        summary);

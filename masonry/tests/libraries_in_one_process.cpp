@@ -12,6 +12,7 @@
 #include <string>
 
 #include "MurvexG.h"
+#include "sample_wall_host.h"
 
 namespace {
 
@@ -66,22 +67,13 @@ struct Sample {
   Murvex::SFire fire{};
 
   explicit Sample(const Library& lib) {
-    floor.bLeft = floor.bRight = 1;
-    floor.dSpanLeft = floor.dSpanRight = 5.0;
-    floor.dSlabLeft = floor.dSlabRight = 20.0;
-    floor.dWidthLeft = floor.dWidthRight = 1.0;
-    floor.iFarEndLeft = floor.iFarEndRight = 1;
-    floor.dGLeft = floor.dGRight = 6.5;
-    floor.dQLeft = 2.0;
-    floor.dE = 30000.0;
+    SampleWallFloor(&floor);
+    floor.dQRight = 0.0;  // live load on the left only: the two builds number sides apart
     double v[MURA_MATE_VALUES];
     lib.Get<MateValuesFn>("MURAMate_GetMaterialValues")(10, 4, 2, 0, v);
-    mate = SMate{12, int(v[1]), v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], int(v[10]),
-                 int(v[11]), v[12], 1, 15.0};
-    wallData.iWind = 1, wallData.dVelocityPressure = 0.65, wallData.dPressureCoeff = 0.8;
-    wallData.dSuctionCoeff = -0.5, wallData.dWindWidth = 1.0;
-    system.iEdges = 2, system.dBearing = 24.0, system.dUnitHeight = 23.8;
-    system.dUnitLength = 24.8, system.dOverlap = 12.5;
+    SampleWallMate(v, &mate);
+    SampleWallData(&wallData);
+    SampleWallSystem(&system);
   }
 };
 
