@@ -163,6 +163,30 @@ TEST_F(WallFire, AnnexOneBySlenderness) {
   EXPECT_EQ(result.fireUtl, kFireNotCovered);
 }
 
+// Annex code 1, clay, wall kind 0: from 0.999 m on the wall rows answer with
+// a thickness, which the wall's thickness must reach even though the wall
+// is shorter than 1 m; a shorter wall gets a pillar length.
+TEST_F(WallFire, AnnexOneWallRowOfAWallJustShorterThanOneMetre) {
+  state.hClear = 2.4;  // λ = 10
+  fire.iWallKind = 0;
+  mate.iGrpFk = 0;  // ω = 2.2
+  MiddleChecked(0.5);
+  state.l = 0.9999;  // Lcm 99.99: R = 99.99·24·0.5 kN, α6 = 0.367
+  Run(*Wall(1));
+  EXPECT_NEAR(result.fireAl6, 2.2 * 200.0 / (99.99 * 24.0 * 0.5), 1e-12);
+  EXPECT_DOUBLE_EQ(result.fireMinT, 17.5);  // clay, kind 0, variant 1, α up to 0.42, column 4
+  EXPECT_DOUBLE_EQ(result.fireMintL, 0.0);
+  EXPECT_DOUBLE_EQ(result.fireUtl, 17.5 / 24.0);
+
+  result.Init();
+  MiddleChecked(0.5);
+  state.l = 0.8;  // R = 80·24·0.5 kN, α6 = 0.458
+  Run(*Wall(1));
+  EXPECT_DOUBLE_EQ(result.fireMinT, 0.0);
+  EXPECT_DOUBLE_EQ(result.fireMintL, 61.5);  // pillar band t up to 0.2401 m, α up to 0.7
+  EXPECT_DOUBLE_EQ(result.fireUtl, 61.5 / 80.0);
+}
+
 // A resultant at or beyond the edge leaves no resistance: never a pass.
 TEST_F(WallFire, AnnexOneWithoutResistanceIsNotCovered) {
   state.hClear = 2.4;
