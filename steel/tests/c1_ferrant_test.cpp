@@ -228,6 +228,22 @@ TEST(C1Ferrant, AMissingWebIsTheBuildsFatalError) {
   EXPECT_EQ(Ferrant::LastErrorState::Method(), "Calc_PBSchub");
 }
 
+TEST(C1Ferrant, AnElasticRecordIsReadOnlyWithinItsEntries) {
+  auto m = Generated(0, {Ipe300::hw, Ipe300::tw, Ipe300::b, Ipe300::tf, Ipe300::b, Ipe300::tf, Ipe300::r});
+  FRT_InternalForces f{};
+  f.Vz = 100.0;
+  auto elastic = std::make_unique<FRT_ResElastic>();
+  m->CalcElastic(235.0, &f, 0, Ferrant::RefTo(*elastic));
+  double lambdaW = 0.0, chiW = 0.0;
+  const double eta = m->Calc_PBSchub(&f, elastic.get(), &lambdaW, &chiW, 235.0, 100.0);
+  // A count the caller spoiled: the entries beyond the record are never read.
+  for (int count : {1000000, -3}) {
+    elastic->nElements = count;
+    const double spoiled = m->Calc_PBSchub(&f, elastic.get(), &lambdaW, &chiW, 235.0, 100.0);
+    if (count > 0) EXPECT_EQ(spoiled, eta);
+  }
+}
+
 TEST(RotateForces, TurnsShearAndMomentsIntoThePrincipalAxes) {
   // Vy' = c Vy + s Vz, Vz' = c Vz - s Vy, My' = c My + s Mz, Mz' = c Mz - s My.
   const double phi = 30.0 * kDeg;
