@@ -142,7 +142,8 @@ FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const dou
                         double* limit2, double* limit3, double* limit3b, double* shearLimit);
 /* Plastic utilisation of the forces at fy/gamma0 into *utilisation;
  * negative when it cannot be computed (bending of a solid rectangle in both
- * planes, torsion of a solid rectangle). */
+ * planes, torsion of a solid rectangle, a member whose section is not
+ * calculated). */
 FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 /* Npl, Vpl,y, Vpl,z, Mpl,x, Mpl,y, Mpl,z, Mpl,xs (kN, kNm), Mpl,w (kNm²) at

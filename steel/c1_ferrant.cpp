@@ -188,6 +188,15 @@ void C1Ferrant::OpenTrace() {
 
 void C1Ferrant::Calculate() {
   const int profile = profile_.Handle();
+  // Resistances, the element table and the stored elastic result (with the
+  // class that selects the bending resistances) describe the previous
+  // section: none of them may survive into the new one, nor outlive a
+  // calculation that fails.
+  plastic_ = {};
+  elementCount_ = 0;
+  jqxElements_.clear();
+  Ferrant::ElasticResultRef stored = Ferrant::RefTo(lastElastic_);
+  Ferrant::records::ClearElastic(stored);
   if (JQX_PRO_Calculate(profile) == 0) ThrowErrNo(Ferrant::kIllegalProfCalculation, kCtor);
   OpenTrace();
   // JqxReg keeps the rotation with the profile: a recalculation after
@@ -203,11 +212,6 @@ void C1Ferrant::Calculate() {
     JQX_PRO_Move(profile, -values.yS, -values.zS);
     JQX_PRO_Calculate(profile);
   }
-  // Resistances and the stored elastic result (with the class that selects
-  // the bending resistances) of the previous profile must not survive it.
-  plastic_ = {};
-  Ferrant::ElasticResultRef stored = Ferrant::RefTo(lastElastic_);
-  Ferrant::records::ClearElastic(stored);
   PrepareCalculation();
   CalcPlasticValues();
 }

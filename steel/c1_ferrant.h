@@ -4,6 +4,7 @@
 // read.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -290,8 +291,9 @@ class C1Ferrant {
   double Calc_PBSchub(const FRT_InternalForces* forces, const ResElastic* elastic,
                       double* lambdaW, double* chiW, double fy, double a) {
     if (!elastic) Ferrant::ThrowErrNo(Ferrant::kIllegalParameter, "Calc_PBSchub");
-    return WebShearBuckling(forces, std::data(elastic->element), elastic->nElements, lambdaW, chiW,
-                            fy, a);
+    // A caller's count beyond the record's entries must not lead past them.
+    const int count = std::clamp(elastic->nElements, 0, static_cast<int>(std::size(elastic->element)));
+    return WebShearBuckling(forces, std::data(elastic->element), count, lambdaW, chiW, fy, a);
   }
 
  private:

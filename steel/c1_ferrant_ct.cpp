@@ -68,8 +68,12 @@ bool C1Ferrant::FreeEdgeMoreCompressed(int i, double sa, double sb) const {
 
 double C1Ferrant::ShearLimit(double fyd) const {
   if (norm_ != "EC") return kNoLimit;
+  // Members over the caller's profile take any factors; a ratio that is not
+  // positive would make every web stocky enough never to buckle in shear.
+  const double ratio = Gamma1() / Gamma0();
+  if (!(std::isfinite(ratio) && ratio > 0.0)) ThrowErrNo(Ferrant::kIllegalGamma, "SetMaxct");
   const double eta = Gamma0() * fyd <= 356.0 ? 1.2 : 1.05;
-  return 72.0 * std::sqrt(235.0 / fyd) / (eta * Gamma1() / Gamma0());
+  return 72.0 * std::sqrt(235.0 / fyd) / (eta * ratio);
 }
 
 int C1Ferrant::SetMaxct(int i, const double* start, const double* end,

@@ -172,8 +172,12 @@ double C1Ferrant::CalcTSV_Util(double fy, const FRT_InternalForces* forces) {
   Ferrant::LastErrorState::Clear();
   const double fyd = Ferrant::DesignStrength(fy, Gamma0(), kMethod);
   const FRT_InternalForces& f = Ferrant::CheckForces(forces, kMethod);
-  double u = JQX_TSV_Utilization(profile_.Handle(), 0, fyd / 10.0, Ferrant::JqxForces(f).data());
-  if (u < 0.0 && profileType_ == Ferrant::kProfileSolid) u = SolidRectangleUtilisation(u, f, fyd);
+  // A member whose section is not (or no longer) calculated has nothing to
+  // resist the forces with.
+  double u = IsPrepared()
+                 ? JQX_TSV_Utilization(profile_.Handle(), 0, fyd / 10.0, Ferrant::JqxForces(f).data())
+                 : -1.0;
+  if (u < 0.0 && IsPrepared() && profileType_ == Ferrant::kProfileSolid) u = SolidRectangleUtilisation(u, f, fyd);
   if (u < 0.0 && traits_.tsvFailureIsError) ThrowErrNo(Ferrant::kIllegalTSVCalculation, kMethod);
   return u;
 }

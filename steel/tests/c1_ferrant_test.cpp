@@ -163,6 +163,51 @@ TEST(C1Ferrant, RecalculationForgetsTheElasticResultOfThePreviousSection) {
   EXPECT_NEAR(m->GetMyRdEl(235.0), m->PlasticValue(Ferrant::kMy), 1e-9);
 }
 
+// A T of flange 20 x 1 and web 0.6 thick, their centre lines 20 apart,
+// calculated: A = 20 + 19.5 x 0.6 cm², the web counted from the flange's
+// face.  AddSecondFlange makes it an I of A = 40 + 19 x 0.6 cm².
+std::unique_ptr<C1Ferrant> CalculatedT() {
+  auto m = OnTheFly();
+  m->AddLine(0, -10, 0, 10, 0, 1.0, 1.0, 0, 0, 0, 0);
+  m->AddLine(0, 0, 0, 0, 20, 0.6, 0.6, 0, 0, 0, 0);
+  m->Calculate();
+  return m;
+}
+void AddSecondFlange(C1Ferrant& m) { m.AddLine(0, -10, 20, 10, 20, 1.0, 1.0, 0, 0, 0, 0); }
+constexpr double kNplT = (20.0 + 19.5 * 0.6) * 23.5, kNplI = (40.0 + 19.0 * 0.6) * 23.5;
+
+TEST(C1Ferrant, RecalculationComputesThePlasticValuesOfTheNewSection) {
+  auto m = CalculatedT();
+  ASSERT_TRUE(m->HasPlasticValues());
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kN), kNplT, 1e-6);
+  AddSecondFlange(*m);
+  m->Calculate();
+  ASSERT_TRUE(m->HasPlasticValues());
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kN), kNplI, 1e-6);
+}
+
+TEST(C1Ferrant, AFailedRecalculationLeavesNoResistancesBehind) {
+  auto m = CalculatedT();
+  AddSecondFlange(*m);
+  JQX_TEST_FailNext(JQX_FAIL_CALCULATE);
+  EXPECT_THROW(m->Calculate(), Ferrant::Ferrant_ErrNo);
+  EXPECT_EQ(steel_test::LastError(), steel_test::ErrorText("Illegal ProfCalculation", "ctor"));
+  // The T's resistances must not be met by forces on the section that
+  // failed: every resistance is an error, the plastic check no pass.
+  EXPECT_FALSE(m->IsPrepared());
+  EXPECT_FALSE(m->HasPlasticValues());
+  EXPECT_THROW(m->GetMyRd(235.0, 0.0, 0.0), Ferrant::Ferrant_ErrNo);
+  EXPECT_EQ(steel_test::LastError(), steel_test::ErrorText("Illegal Profil", "GetMyRdNV"));
+  FRT_InternalForces f{};
+  f.My = 10.0;
+  EXPECT_LT(m->CalcTSV_Util(235.0, &f), 0.0);
+  EXPECT_EQ(m->FindVerticalNeighbour(0), -1);
+  // Calculated again, the member is whole.
+  m->Calculate();
+  EXPECT_EQ(m->ElementCount(), 5);
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kN), kNplI, 1e-6);
+}
+
 TEST(C1Ferrant, AMissingWebIsTheBuildsFatalError) {
   // The narrow build numbers its fatal error 17.
   static constexpr Ferrant::FerrantTraits kNarrowFatal = [] {
@@ -181,6 +226,22 @@ TEST(C1Ferrant, AMissingWebIsTheBuildsFatalError) {
                Ferrant::Ferrant_ErrNo);
   EXPECT_EQ(Ferrant::LastErrorState::Code(), 17);
   EXPECT_EQ(Ferrant::LastErrorState::Method(), "Calc_PBSchub");
+}
+
+TEST(C1Ferrant, AnElasticRecordIsReadOnlyWithinItsEntries) {
+  auto m = Generated(0, {Ipe300::hw, Ipe300::tw, Ipe300::b, Ipe300::tf, Ipe300::b, Ipe300::tf, Ipe300::r});
+  FRT_InternalForces f{};
+  f.Vz = 100.0;
+  auto elastic = std::make_unique<FRT_ResElastic>();
+  m->CalcElastic(235.0, &f, 0, Ferrant::RefTo(*elastic));
+  double lambdaW = 0.0, chiW = 0.0;
+  const double eta = m->Calc_PBSchub(&f, elastic.get(), &lambdaW, &chiW, 235.0, 100.0);
+  // A count the caller spoiled: the entries beyond the record are never read.
+  for (int count : {1000000, -3}) {
+    elastic->nElements = count;
+    const double spoiled = m->Calc_PBSchub(&f, elastic.get(), &lambdaW, &chiW, 235.0, 100.0);
+    if (count > 0) EXPECT_EQ(spoiled, eta);
+  }
 }
 
 TEST(RotateForces, TurnsShearAndMomentsIntoThePrincipalAxes) {

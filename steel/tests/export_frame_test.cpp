@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "steel_test_support.h"
@@ -90,6 +91,34 @@ TEST_F(ExportFrame, GammaBelowOneThousandthIsRefusedOnHMembersOnly) {
   profile.Line(-5, 0, 5, 0, 1.0);
   profile.Line(0, 0, 0, 10, 1.0);
   EXPECT_NE(FRT_iStart(profile.handle(), "EC", 0, 0.0, 1.0, 1.25, 0.0, ""), 0);
+}
+
+TEST_F(ExportFrame, FactorsOfAnIMemberThatCannotServeFailTheChecksThatDivideByThem) {
+  steel_test::Profile profile;
+  profile.Line(-7.5, -15, 7.5, -15, 1.07);
+  profile.Line(-7.5, 15, 7.5, 15, 1.07);
+  profile.Line(0, -15, 0, 15, 0.71);
+  JQX_PRO_Calculate(profile.handle());
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(FRT_iStart(profile.handle(), "EC", 0, 1.0, nan, 1.25, 0.0, ""), 0);
+  EXPECT_EQ(LastError(), ErrorText("Illegal Gamma", "ctor"));
+  // Accepted at the start, but the web's shear-buckling limit 72 eps / (eta
+  // gamma1 / gamma0) cannot be had from gamma1 = 0, nor fy / gamma0 from
+  // gamma0 = 0: errors, never an infinite limit or a zero utilisation.
+  auto res = std::make_unique<FRT_ResElastic>();
+  FRT_InternalForces f{};
+  f.N = -500.0;
+  const int noGamma1 = FRT_iStart(profile.handle(), "EC", 0, 1.0, 0.0, 1.25, 0.0, "");
+  ASSERT_NE(noGamma1, 0);
+  EXPECT_EQ(FRT_iCalcElastic(noGamma1, 235.0, &f, 0, res.get()), 0);
+  EXPECT_EQ(LastError(), ErrorText("Illegal Gamma", "SetMaxct"));
+  const int noGamma0 = FRT_iStart(profile.handle(), "EC", 0, 0.0, 1.0, 1.25, 0.0, "");
+  ASSERT_NE(noGamma0, 0);
+  EXPECT_EQ(FRT_iCalcElastic(noGamma0, 235.0, &f, 0, res.get()), 0);
+  EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "CalcElastic"));
+  // "DIN" has no shear-buckling limit here.
+  const int din = FRT_iStart(profile.handle(), "DIN", 0, 1.0, 0.0, 1.25, 0.0, "");
+  EXPECT_EQ(FRT_iCalcElastic(din, 235.0, &f, 0, res.get()), 1) << LastError();
 }
 
 TEST_F(ExportFrame, ShapeTypeIsCheckedBeforeGammaAndNorm) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "steel_test_support.h"
@@ -129,6 +130,38 @@ TEST_F(SectionQueries, ClassificationOfOneElementThroughTheExport) {
   EXPECT_EQ(FRT_iCalcCt(h, web, 0.0, 235.0, start, end, 0.0, &out[0], &out[1], &out[2], &out[3],
                         &out[4], &out[5]),
             0);
+}
+
+TEST_F(SectionQueries, NullPointersAreRefusedAndNothingIsWritten) {
+  FRT_InternalForces f{};
+  f.N = -100.0;
+  double u = 7.0, out[6] = {};
+  const double stresses[3] = {-100, -100, -100};
+  struct Case {
+    const char* method;
+    std::function<int()> call;
+  };
+  const Case cases[] = {
+      {"CalcTSV_Util", [&] { return FRT_hCalcPlastic(h, 235.0, nullptr, &u); }},
+      {"CalcTSV_Util", [&] { return FRT_hCalcPlastic(h, 235.0, &f, nullptr); }},
+      {"GetPlasticValues", [&] { return FRT_hGetPlasticValues(h, 235.0, nullptr); }},
+      {"GetTqsValues", [&] { return FRT_hGetTqsValues(h, nullptr); }},
+      {"GetDimensions", [&] { return FRT_hGetDimensions(h, nullptr); }},
+      {"Calc_ct", [&] {
+         return FRT_hCalcCt(h, 0, 0.0, 235.0, nullptr, stresses, 0.0, &out[0], &out[1], &out[2],
+                            &out[3], &out[4], &out[5]);
+       }},
+      {"Calc_ct", [&] {
+         return FRT_hCalcCt(h, 0, 0.0, 235.0, stresses, stresses, 0.0, &out[0], &out[1], nullptr,
+                            &out[3], &out[4], &out[5]);
+       }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.call(), 0) << c.method;
+    EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", c.method));
+  }
+  EXPECT_EQ(u, 7.0);
+  EXPECT_EQ(out[0], 0.0);
 }
 
 }  // namespace
