@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "c1_material_stone.h"
@@ -120,6 +121,69 @@ TEST(MaterialStone, CharacteristicStrengthsOfTheNationalAnnex) {
   }
   ASSERT_EQ(stone.GetMaterialValues(9, 4, 0, 0, v), 1);
   EXPECT_EQ(v[2], 5.4);
+}
+
+// DIN EN 1996-1-1/NA: the mean unit strength is fst = 1.25 x the strength
+// class; the calculated tensile strength of the units is a fixed share of it
+// (0.020, 0.026 or 0.032 by the kind of unit).
+TEST(MaterialStone, UnitStrengthIsOneAndAQuarterTimesTheStrengthClass) {
+  C1MaterialStone stone;
+  GroupTexts g;
+  const double share[3] = {0.020, 0.026, 0.032};
+  int checked = 0;
+  for (int grp = 0; grp < stone.GetGrpsNo(); ++grp) {
+    const C1MaterialStone::MateGroups& group = stone.Group(grp);
+    ASSERT_EQ(g.Read(stone, grp), 1);
+    if (group.SteinArt > 2) continue;
+    for (int k = 0; k < g.nClass; ++k) {
+      double v[13];
+      ASSERT_EQ(stone.GetMaterialValues(grp, k, 0, 0, v), 1);
+      const double fst = 1.25 * std::atof(g.klasse[k]);
+      EXPECT_NEAR(v[4], share[group.SteinArt] * fst, 1e-12) << grp << " " << g.klasse[k];
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 150);
+}
+
+// DIN EN 1996-1-1/NA: fk = K fst^alpha fm^beta with alpha, beta > 0, so fk
+// grows (or stays, where the annex caps it) with the strength class and with
+// the mortar group.  Two cells of the catalogue fall by rounding and are kept
+// as they are: class "16" of table 1 with NM IIIa (5.1 between 5.0 and 5.0)
+// and class "48" of table 2 with NM IIIa (16.9 before 16.8).
+TEST(MaterialStone, StrengthGrowsWithClassAndMortarButForTwoRoundedCells) {
+  C1MaterialStone stone;
+  const auto fk = [&](int grp, int k, int slot) {
+    double v[13];
+    EXPECT_EQ(stone.GetMaterialValues(grp, k, slot, 0, v), 1) << grp << " " << k << " " << slot;
+    return v[2];
+  };
+  int falls = 0;
+  for (int grp = 0; grp < stone.GetGrpsNo(); ++grp) {
+    const C1MaterialStone::MateGroups& group = stone.Group(grp);
+    for (int slot = 0; slot < group.MortarCount(); ++slot)
+      for (int k = 1; k < group.ClassCount(); ++k) {
+        if (fk(grp, k, slot) >= fk(grp, k - 1, slot)) continue;
+        ++falls;
+        const bool known = (group.iGrpFk == 1 && k == 6 && slot == 3) ||
+                           (group.iGrpFk == 2 && k == 10 && slot == 3);
+        EXPECT_TRUE(known) << grp << " " << k << " " << slot;
+      }
+    // Mortar groups of one kind in ascending strength; 0.0 marks a
+    // combination without a value.
+    for (int slot = 1; slot < group.MortarCount(); ++slot)
+      for (int k = 0; k < group.ClassCount(); ++k) {
+        const double weaker = fk(grp, k, slot - 1), stronger = fk(grp, k, slot);
+        if (stronger != 0.0) {
+          EXPECT_GE(stronger, weaker) << grp << " " << k << " " << slot;
+        }
+      }
+  }
+  EXPECT_EQ(falls, 3 + 3);  // each of the two tables serves three groups
+  EXPECT_EQ(fk(6, 5, 3), 5.1);
+  EXPECT_EQ(fk(6, 6, 3), 5.0);
+  EXPECT_EQ(fk(9, 9, 3), 16.9);
+  EXPECT_EQ(fk(9, 10, 3), 16.8);
 }
 
 // fvk0 of the mortar groups: DIN EN 1996-1-1/NA, initial shear strength.

@@ -97,7 +97,10 @@ TEST_F(WallBeam, FieldExtremeOfASuctionLoadIsTheFullSpanMoment) {
 
 TEST_F(WallBeam, ABeamThatCannotBeSolvedGivesZeros) {
   for (const BeamResult& r : {Solve(1, 1, 2.0, 0.0, 0.0, false, 0.0),
-                              Solve(1, 1, std::numeric_limits<double>::quiet_NaN())}) {
+                              Solve(1, 1, std::numeric_limits<double>::quiet_NaN()),
+                              Solve(1, 1, 2.0, 0.0, 0.0, false, std::numeric_limits<double>::infinity()),
+                              Solve(2, 0, 2.0, 0.0, 0.0, false, std::numeric_limits<double>::quiet_NaN()),
+                              Solve(1, 1, 2.0, std::numeric_limits<double>::infinity(), 1.0)}) {
     EXPECT_EQ(r.ok, 0);
     for (double v : {r.x, r.Mf, r.M1, r.Mn, r.Q1, r.Qn}) EXPECT_EQ(v, 0.0);
   }
