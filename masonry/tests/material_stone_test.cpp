@@ -2,12 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "c1_material_stone.h"
+#include "leaves_no_file.h"
 #include "murvex_error.h"
 
 namespace {
@@ -257,22 +255,13 @@ TEST(MaterialStone, StartAcceptsTheEurocodeAndReportsAnotherNormOnce) {
 
 // The catalogue traces to the null device "NUL", which is no file here.
 TEST(MaterialStone, TracingCreatesNoFile) {
-  namespace fs = std::filesystem;
-  const fs::path before = fs::current_path();
-  const fs::path dir = fs::temp_directory_path() / ("stone_trace_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  fs::current_path(dir);
-  {
+  EXPECT_TRUE(LeavesNoFile("stone_trace", [] {
     C1MaterialStone stone;
     double v[13];
     EXPECT_EQ(stone.Start("EC", 1), 1);
     EXPECT_EQ(stone.GetMaterialValues(0, 0, 0, 0, v), 1);
     EXPECT_THROW(stone.Start("DIN", 1), Murvex::Murvex_ErrNo);
-  }
-  const bool empty = fs::is_empty(dir);
-  fs::current_path(before);
-  fs::remove_all(dir);
-  EXPECT_TRUE(empty);
+  }));
   char text[128];
   C1MaterialStone::GetLastError(text);
 }
