@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -185,6 +186,41 @@ TEST(MaterialStone, StrengthGrowsWithClassAndMortarButForTwoRoundedCells) {
   EXPECT_EQ(fk(6, 6, 3), 5.0);
   EXPECT_EQ(fk(9, 9, 3), 16.9);
   EXPECT_EQ(fk(9, 10, 3), 16.8);
+}
+
+// DIN EN 1996-1-1/NA power law of the characteristic compressive strength of
+// single-leaf masonry of solid units in general-purpose mortar:
+// fk = 0.95 fst^0.585 fm^0.162, fst = 1.25 x strength class, fm = 2.5, 5, 10
+// and 20 N/mm² for NM II, IIa, III and IIIa.  The catalogue's table of solid
+// units (groups 9 to 11) holds that law rounded to 0.1 N/mm², held constant
+// beyond fst = 45 N/mm² (NM II, IIa) or 60 N/mm² (NM III, IIIa) and 0.0 below
+// the least class of a mortar; four cells lie a little lower (at most
+// 0.25 N/mm²) and stay as they are.
+TEST(MaterialStone, SolidUnitsFollowTheAnnexPowerLaw) {
+  C1MaterialStone stone;
+  GroupTexts g;
+  ASSERT_EQ(g.Read(stone, 9), 1);  // "Vollziegel mit Normalm\xF6rtel"
+  const double fm[4] = {2.5, 5.0, 10.0, 20.0};
+  const double fstCap[4] = {45.0, 45.0, 60.0, 60.0};
+  int exact = 0, valued = 0;
+  for (int slot = 0; slot < 4; ++slot)
+    for (int k = 0; k < g.nClass; ++k) {
+      double v[13];
+      ASSERT_EQ(stone.GetMaterialValues(9, k, slot, 0, v), 1);
+      if (v[2] == 0.0) continue;
+      ++valued;
+      const double fst = std::min(1.25 * std::atof(g.klasse[k]), fstCap[slot]);
+      const double law = 0.95 * std::pow(fst, 0.585) * std::pow(fm[slot], 0.162);
+      EXPECT_NEAR(v[2], law, 0.25) << g.klasse[k] << " " << slot;
+      EXPECT_LE(v[2], law + 0.05) << g.klasse[k] << " " << slot;
+      if (std::fabs(v[2] - std::round(law * 10.0) / 10.0) < 1e-9) ++exact;
+    }
+  EXPECT_EQ(valued, 36);
+  EXPECT_EQ(exact, valued - 4);
+  // Class "12" with NM II: 0.95 x 15^0.585 x 2.5^0.162 = 5.37.
+  double v[13];
+  ASSERT_EQ(stone.GetMaterialValues(9, 4, 0, 0, v), 1);
+  EXPECT_EQ(v[2], 5.4);
 }
 
 // fvk0 of the mortar groups: DIN EN 1996-1-1/NA, initial shear strength.
