@@ -154,6 +154,9 @@ int C1Murvex::CalcEinfeldTraeger(double L, int code1, int coden, bool bSoften, d
                                  double& MField, double& M1, double& Mn, double& Q1,
                                  double& Qn) const {
   xField = MField = M1 = Mn = Q1 = Qn = 0.0;
+  // A wall without a finite height is no beam (its samples would not be
+  // numbers either).
+  if (!std::isfinite(L)) return 0;
   // A degree of fixity stays below 100 %: a full restraint is code 2.
   code1 = std::max(code1, -99);
   coden = std::max(coden, -99);
@@ -184,6 +187,9 @@ int C1Murvex::CalcEinfeldTraeger(double L, int code1, int coden, bool bSoften, d
     const double m1End = beam.Mx(1, 0.001), mnEnd = beam.Mx(1, L - 0.001);
     double x = 0.0;
     const double mField = FieldExtreme(beam, L, x);
+    // Loads the beam cannot carry to numbers solve nothing.
+    for (double v : {q1End, qnEnd, m1End, mnEnd, mField})
+      if (!std::isfinite(v)) return 0;
     Q1 = q1End, Qn = qnEnd, M1 = m1End, Mn = mnEnd, MField = mField, xField = x;
   } catch (const C1Exception&) {
     return 0;

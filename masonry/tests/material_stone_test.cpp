@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "c1_material_stone.h"
+#include "leaves_no_file.h"
 #include "murvex_error.h"
 
 namespace {
@@ -122,6 +125,104 @@ TEST(MaterialStone, CharacteristicStrengthsOfTheNationalAnnex) {
   EXPECT_EQ(v[2], 5.4);
 }
 
+// DIN EN 1996-1-1/NA: the mean unit strength is fst = 1.25 x the strength
+// class; the calculated tensile strength of the units is a fixed share of it
+// (0.020, 0.026 or 0.032 by the kind of unit).
+TEST(MaterialStone, UnitStrengthIsOneAndAQuarterTimesTheStrengthClass) {
+  C1MaterialStone stone;
+  GroupTexts g;
+  const double share[3] = {0.020, 0.026, 0.032};
+  int checked = 0;
+  for (int grp = 0; grp < stone.GetGrpsNo(); ++grp) {
+    const C1MaterialStone::MateGroups& group = stone.Group(grp);
+    ASSERT_EQ(g.Read(stone, grp), 1);
+    if (group.SteinArt > 2) continue;
+    for (int k = 0; k < g.nClass; ++k) {
+      double v[13];
+      ASSERT_EQ(stone.GetMaterialValues(grp, k, 0, 0, v), 1);
+      const double fst = 1.25 * std::atof(g.klasse[k]);
+      EXPECT_NEAR(v[4], share[group.SteinArt] * fst, 1e-12) << grp << " " << g.klasse[k];
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 150);
+}
+
+// DIN EN 1996-1-1/NA: fk = K fst^alpha fm^beta with alpha, beta > 0, so fk
+// grows (or stays, where the annex caps it) with the strength class and with
+// the mortar group.  Two cells of the catalogue fall by rounding and are kept
+// as they are: class "16" of table 1 with NM IIIa (5.1 between 5.0 and 5.0)
+// and class "48" of table 2 with NM IIIa (16.9 before 16.8).
+TEST(MaterialStone, StrengthGrowsWithClassAndMortarButForTwoRoundedCells) {
+  C1MaterialStone stone;
+  const auto fk = [&](int grp, int k, int slot) {
+    double v[13];
+    EXPECT_EQ(stone.GetMaterialValues(grp, k, slot, 0, v), 1) << grp << " " << k << " " << slot;
+    return v[2];
+  };
+  int falls = 0;
+  for (int grp = 0; grp < stone.GetGrpsNo(); ++grp) {
+    const C1MaterialStone::MateGroups& group = stone.Group(grp);
+    for (int slot = 0; slot < group.MortarCount(); ++slot)
+      for (int k = 1; k < group.ClassCount(); ++k) {
+        if (fk(grp, k, slot) >= fk(grp, k - 1, slot)) continue;
+        ++falls;
+        const bool known = (group.iGrpFk == 1 && k == 6 && slot == 3) ||
+                           (group.iGrpFk == 2 && k == 10 && slot == 3);
+        EXPECT_TRUE(known) << grp << " " << k << " " << slot;
+      }
+    // Mortar groups of one kind in ascending strength; 0.0 marks a
+    // combination without a value.
+    for (int slot = 1; slot < group.MortarCount(); ++slot)
+      for (int k = 0; k < group.ClassCount(); ++k) {
+        const double weaker = fk(grp, k, slot - 1), stronger = fk(grp, k, slot);
+        if (stronger != 0.0) {
+          EXPECT_GE(stronger, weaker) << grp << " " << k << " " << slot;
+        }
+      }
+  }
+  EXPECT_EQ(falls, 3 + 3);  // each of the two tables serves three groups
+  EXPECT_EQ(fk(6, 5, 3), 5.1);
+  EXPECT_EQ(fk(6, 6, 3), 5.0);
+  EXPECT_EQ(fk(9, 9, 3), 16.9);
+  EXPECT_EQ(fk(9, 10, 3), 16.8);
+}
+
+// DIN EN 1996-1-1/NA power law of the characteristic compressive strength of
+// single-leaf masonry of solid units in general-purpose mortar:
+// fk = 0.95 fst^0.585 fm^0.162, fst = 1.25 x strength class, fm = 2.5, 5, 10
+// and 20 N/mm² for NM II, IIa, III and IIIa.  The catalogue's table of solid
+// units (groups 9 to 11) holds that law rounded to 0.1 N/mm², held constant
+// beyond fst = 45 N/mm² (NM II, IIa) or 60 N/mm² (NM III, IIIa) and 0.0 below
+// the least class of a mortar; four cells lie a little lower (at most
+// 0.25 N/mm²) and stay as they are.
+TEST(MaterialStone, SolidUnitsFollowTheAnnexPowerLaw) {
+  C1MaterialStone stone;
+  GroupTexts g;
+  ASSERT_EQ(g.Read(stone, 9), 1);  // "Vollziegel mit Normalm\xF6rtel"
+  const double fm[4] = {2.5, 5.0, 10.0, 20.0};
+  const double fstCap[4] = {45.0, 45.0, 60.0, 60.0};
+  int exact = 0, valued = 0;
+  for (int slot = 0; slot < 4; ++slot)
+    for (int k = 0; k < g.nClass; ++k) {
+      double v[13];
+      ASSERT_EQ(stone.GetMaterialValues(9, k, slot, 0, v), 1);
+      if (v[2] == 0.0) continue;
+      ++valued;
+      const double fst = std::min(1.25 * std::atof(g.klasse[k]), fstCap[slot]);
+      const double law = 0.95 * std::pow(fst, 0.585) * std::pow(fm[slot], 0.162);
+      EXPECT_NEAR(v[2], law, 0.25) << g.klasse[k] << " " << slot;
+      EXPECT_LE(v[2], law + 0.05) << g.klasse[k] << " " << slot;
+      if (std::fabs(v[2] - std::round(law * 10.0) / 10.0) < 1e-9) ++exact;
+    }
+  EXPECT_EQ(valued, 36);
+  EXPECT_EQ(exact, valued - 4);
+  // Class "12" with NM II: 0.95 x 15^0.585 x 2.5^0.162 = 5.37.
+  double v[13];
+  ASSERT_EQ(stone.GetMaterialValues(9, 4, 0, 0, v), 1);
+  EXPECT_EQ(v[2], 5.4);
+}
+
 // fvk0 of the mortar groups: DIN EN 1996-1-1/NA, initial shear strength.
 TEST(MaterialStone, InitialShearStrengthOfTheMortars) {
   C1MaterialStone stone;
@@ -186,6 +287,19 @@ TEST(MaterialStone, StartAcceptsTheEurocodeAndReportsAnotherNormOnce) {
 
   EXPECT_EQ(stone.Start("EC", 0), 1);
   EXPECT_EQ(stone.Annex(), 0);
+}
+
+// The catalogue traces to the null device "NUL", which is no file here.
+TEST(MaterialStone, TracingCreatesNoFile) {
+  EXPECT_TRUE(LeavesNoFile("stone_trace", [] {
+    C1MaterialStone stone;
+    double v[13];
+    EXPECT_EQ(stone.Start("EC", 1), 1);
+    EXPECT_EQ(stone.GetMaterialValues(0, 0, 0, 0, v), 1);
+    EXPECT_THROW(stone.Start("DIN", 1), Murvex::Murvex_ErrNo);
+  }));
+  char text[128];
+  C1MaterialStone::GetLastError(text);
 }
 
 TEST(MaterialStone, OneCatalogueForTheProcess) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "murvex_summary.h"
@@ -157,6 +158,28 @@ TEST(Summary, TheArrayHoldsTheSameValuesAndSharesTopAndBottomIndexes) {
   EXPECT_EQ(s.doubles[0], -7.0);
   EXPECT_EQ(s.doubles[144], -7.0);
   EXPECT_EQ(s.typed.iGov[int(Gov::Reserved)], 0);
+}
+
+// The elements of the array of doubles that hold the governing indexes, as
+// the host's table of the 167 elements gives them.
+TEST(Summary, GoverningIndexesHaveTheirElementsOfTheArray) {
+  const struct {
+    Gov g;
+    int element;
+  } table[] = {
+      {Gov::MaxNo, 125},   {Gov::MaxNu, 125},   {Gov::MinNo, 126},   {Gov::MinNu, 126},
+      {Gov::MaxMo, 127},   {Gov::MaxMu, 127},   {Gov::MinMo, 128},   {Gov::MinMu, 128},
+      {Gov::MaxQo, 129},   {Gov::MaxQu, 129},   {Gov::MaxNf, 130},   {Gov::MinNf, 131},
+      {Gov::MaxMf, 132},   {Gov::MinMf, 133},   {Gov::MaxQf, 134},   {Gov::MaxNuS, 135},
+      {Gov::MinNuS, 136},  {Gov::MaxMSu, 137},  {Gov::MinMSu, 138},  {Gov::MaxQSu, 139},
+      {Gov::MaxNfS, 140},  {Gov::MinNfS, 141},  {Gov::MaxMSf, 142},  {Gov::MinMSf, 143},
+      {Gov::Reserved, -1}, {Gov::Utlo, 145},    {Gov::Utlf, 146},    {Gov::Utlu, 147},
+      {Gov::UtlPo, 148},   {Gov::UtlPf, 149},   {Gov::UtlPu, 150},   {Gov::UtlSo, 151},
+      {Gov::UtlSf, 152},   {Gov::UtlSu, 153},   {Gov::UtlFire, 154}, {Gov::UtlService3, 155},
+      {Gov::UtlEdge, 156}, {Gov::UtlServiceL3, 157},
+  };
+  static_assert(std::size(table) == kGoverningIndexes);
+  for (const auto& t : table) EXPECT_EQ(GovElement(t.g), t.element) << int(t.g);
 }
 
 }  // namespace

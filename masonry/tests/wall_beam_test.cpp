@@ -97,7 +97,10 @@ TEST_F(WallBeam, FieldExtremeOfASuctionLoadIsTheFullSpanMoment) {
 
 TEST_F(WallBeam, ABeamThatCannotBeSolvedGivesZeros) {
   for (const BeamResult& r : {Solve(1, 1, 2.0, 0.0, 0.0, false, 0.0),
-                              Solve(1, 1, std::numeric_limits<double>::quiet_NaN())}) {
+                              Solve(1, 1, std::numeric_limits<double>::quiet_NaN()),
+                              Solve(1, 1, 2.0, 0.0, 0.0, false, std::numeric_limits<double>::infinity()),
+                              Solve(2, 0, 2.0, 0.0, 0.0, false, std::numeric_limits<double>::quiet_NaN()),
+                              Solve(1, 1, 2.0, std::numeric_limits<double>::infinity(), 1.0)}) {
     EXPECT_EQ(r.ok, 0);
     for (double v : {r.x, r.Mf, r.M1, r.Mn, r.Q1, r.Qn}) EXPECT_EQ(v, 0.0);
   }
@@ -138,6 +141,14 @@ TEST_F(WallNode, OneStepOfMomentDistribution) {
   EXPECT_DOUBLE_EQ(r.R, 10.0);
   EXPECT_DOUBLE_EQ(r.MLower, 1.25);
   EXPECT_EQ(r.MUpper, 0.0);  // the upper leg is given no moment
+
+  // An external moment that balances the span's fixed-end moment leaves
+  // nothing to distribute either; the reaction stays.
+  const NodeResult e = Node(*wall, 2.0, 2.0, 10.0, 0.0, 1, 1, 10000.0, 5.0);
+  EXPECT_EQ(e.MLower, 0.0);
+  EXPECT_DOUBLE_EQ(e.R, 10.0);
+  // Against it, the wall takes a quarter of twice the moment.
+  EXPECT_DOUBLE_EQ(Node(*wall, 2.0, 2.0, 10.0, 0.0, 1, 1, 10000.0, -5.0).MLower, 2.5);
 
   // Balanced node: nothing to distribute.
   const NodeResult b = Node(*wall, 4.0, 4.0, 5.0, 5.0, 2, 2);

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "c1_murvex.h"
+#include "leaves_no_file.h"
 
 using namespace Murvex;
 
@@ -223,20 +221,11 @@ TEST(WallAnnex, RuleGroupsSelectTheRecommendedRulesButForAnnexCodeOne) {
 
 // The trace goes to the null device "NUL", which is no file here.
 TEST(WallTrace, NoFileIsCreatedNotEvenOnAnError) {
-  namespace fs = std::filesystem;
-  const fs::path before = fs::current_path();
-  const fs::path dir = fs::temp_directory_path() / ("wall_trace_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  fs::current_path(dir);
-  {
+  EXPECT_TRUE(LeavesNoFile("wall_trace", [] {
     auto wall = Wall();
     EXPECT_EQ(Fails([&] { wall->SetGeom(7, nullptr); }), IllegalRow);
     EXPECT_EQ(Fails([] { C1Murvex(MurvexVariant::kWall, "DIN", 0, 1.0, 1.0, 1.0); }), IllegalNorm);
-  }
-  const bool empty = fs::is_empty(dir);
-  fs::current_path(before);
-  fs::remove_all(dir);
-  EXPECT_TRUE(empty);
+  }));
 }
 
 }  // namespace
