@@ -290,8 +290,10 @@ class C1Ferrant {
   double Calc_PBSchub(const FRT_InternalForces* forces, const ResElastic* elastic,
                       double* lambdaW, double* chiW, double fy, double a) {
     if (!elastic) Ferrant::ThrowErrNo(Ferrant::kIllegalParameter, "Calc_PBSchub");
-    return WebShearBuckling(forces, std::data(elastic->element), elastic->nElements, lambdaW, chiW,
-                            fy, a);
+    // A count beyond the record's entries is not read past them.
+    const int entries = static_cast<int>(std::size(elastic->element));
+    const int count = elastic->nElements < entries ? elastic->nElements : entries;
+    return WebShearBuckling(forces, std::data(elastic->element), count, lambdaW, chiW, fy, a);
   }
 
  private:

@@ -24,6 +24,8 @@ constexpr double kAnyProfileMoment = 999999.0;
 // Axial force below which the Eurocode interaction counts the member as
 // not compressed.
 constexpr double kEcNoCompression = -0.01;
+// The smallest equivalent uniform moment factor C_m of EN 1993-1-1 Table B.3.
+constexpr double kSmallestMomentFactor = 0.4;
 // Rolled I-section with flanges of unequal fillets (narrow build's type).
 constexpr int kRolledIOther = 136;
 constexpr int kDoublySymmetricI = Ferrant::kProfileRolledI;
@@ -208,8 +210,9 @@ int C1Ferrant::Calc_LT2Ec(double fy, const FRT_InternalForces* forces, FRT_ResLT
 
   const Ferrant::interaction::Basis basis{lastElastic_.crossClass >= 3,
                                           profileType_ == kHollowRectangle};
-  // Table B.2 divides by C_mLT - 0.25.
-  if (!basis.hollowRectangle && std::fabs(in.beta_lt - 0.25) < 1e-9) {
+  // Table B.2 divides by C_mLT - 0.25; between 0.25 and the smallest factor
+  // of Table B.3 (0.4) its k_zy drops far below 0 and would relieve eta_z.
+  if (!basis.hollowRectangle && !(in.beta_lt >= kSmallestMomentFactor)) {
     ThrowErrNo(Ferrant::kIllegalParameter, "Calc_LT2");
   }
   const double N = std::fabs(f.N);

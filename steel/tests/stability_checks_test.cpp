@@ -2,11 +2,13 @@
 // members from the standard database, through the exports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <numbers>
 #include <string>
 
 #include "c1_ferrant.h"
@@ -344,6 +346,9 @@ TEST(WebShearBuckling, EtaThreeOfAnIpe300) {
   EXPECT_EQ(chiW, 1.2);
   EXPECT_THROW(ipe.Calc_PBSchub(&f, elastic.get(), &lambdaW, &chiW, 235.0, 0.0),
                Ferrant::Ferrant_ErrNo);
+  // A count beyond the record's entries reads only the entries.
+  elastic->nElements = 100000;
+  EXPECT_NEAR(ipe.Calc_PBSchub(&f, elastic.get(), &lambdaW, &chiW, 235.0, 500.0), eta3, 1e-12);
 }
 
 }  // namespace
@@ -377,6 +382,204 @@ TEST(LateralTorsionalBuckling, TraceBlockOfEachCase) {
   ASSERT_NE(lt2, std::string::npos);
   EXPECT_NE(text.find("Biegedrillknicken Calc_LT1", lt2), std::string::npos);
   EXPECT_NE(text.find("Knicklinie=b,  lambda_K="), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// EN 1993-1-1 6.3.1.2 (6.49): chi of a buckling curve with imperfection alpha.
+double ChiOfCurve(double lambdaBar, double alpha) {
+  if (lambdaBar <= 0.2) return 1.0;
+  const double phi = 0.5 * (1 + alpha * (lambdaBar - 0.2) + lambdaBar * lambdaBar);
+  return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lambdaBar * lambdaBar)));
+}
+
+// The README's beam-column: IPE 300, S235, simple beam of 5 m under a
+// uniform load (My = 60 kNm) and N = -300 kN, gamma_M1 = 1.1.  By hand:
+// Mcr = C1 pi² E Iz / L² sqrt(Iw/Iz + L² G It / (pi² E Iz)) with C1 = 1.127
+// (SN003a, load at the shear centre), chi_LT by EN 1993-1-1 6.3.2.3 curve b,
+// chi_y curve a, chi_z curve b (6.3.1.2), and (6.61)/(6.62) with the Annex B
+// factors of class 1 sections, C_my = C_mLT = 0.95 (Table B.3).  About 1.45:
+// the z-axis interaction governs (N alone takes 0.84 of it).
+TEST(LateralTorsionalBuckling, EurocodeBeamColumnByHand) {
+  const int h = FRT_hStart(JQX_STANDARD_DB, "IPE", "IPE 300", "EC", 0, 1.0, 1.1, 1.25, 0.0, "");
+  ASSERT_NE(h, 0);
+  double tqs[23] = {}, plastic[8] = {};
+  FRT_hGetTqsValues(h, tqs);
+  FRT_hGetPlasticValues(h, kS235, plastic);
+  const double A = tqs[0], Iy = tqs[1], Iz = tqs[2], Iw = tqs[3], It = tqs[5];
+  const double mpl = plastic[4];
+  const double E = 21000, G = 8100, L = 500, pi = std::numbers::pi, gammaM1 = 1.1;
+  const double c1 = 1.127, cm = 0.95, N = 300, My = 60;
+
+  const double ncrZ = pi * pi * E * Iz / (L * L);
+  const double mcr = c1 * ncrZ * std::sqrt(Iw / Iz + L * L * G * It / (pi * pi * E * Iz)) / 100;
+  const double lambdaLT = std::sqrt(mpl / mcr);
+  const double phiLT = 0.5 * (1 + 0.34 * (lambdaLT - 0.4) + 0.75 * lambdaLT * lambdaLT);
+  const double chiLT = std::min(
+      {1.0, 1 / (lambdaLT * lambdaLT),
+       1 / (phiLT + std::sqrt(phiLT * phiLT - 0.75 * lambdaLT * lambdaLT))});
+  const double lambda1 = pi * std::sqrt(210000 / kS235);
+  const double lambdaY = L / std::sqrt(Iy / A) / lambda1;
+  const double lambdaZ = L / std::sqrt(Iz / A) / lambda1;
+  const double chiY = ChiOfCurve(lambdaY, 0.21), chiZ = ChiOfCurve(lambdaZ, 0.34);
+  const double nRd = A * 23.5 / gammaM1, myRd = mpl / gammaM1;
+  const double ny = N / (chiY * nRd), nz = N / (chiZ * nRd);
+  const double kyy = cm * std::min(1 + (lambdaY - 0.2) * ny, 1 + 0.8 * ny);
+  ASSERT_GE(lambdaZ, 0.4);
+  const double kzy = std::max(1 - 0.1 * lambdaZ * nz / (cm - 0.25), 1 - 0.1 * nz / (cm - 0.25));
+  const double etaY = ny + kyy * My / (chiLT * myRd);
+  const double etaZ = nz + kzy * My / (chiLT * myRd);
+
+  FRT_InternalForces f = Forces(-N, My);
+  f.Vz = 48.0;
+  FRT_ResLTBuckling r;
+  ASSERT_EQ(FRT_hCalcLTBuckling(h, kS235, &f, 5, 5, cm, cm, cm, 1, 1, c1, 0, 0, 2, 0, &r), 1);
+  FRT_hClose(h);
+  EXPECT_NEAR(mcr, 130.3, 0.2);
+  EXPECT_NEAR(r.lambda_M, lambdaLT, 1e-3);
+  EXPECT_NEAR(r.kappa_M, chiLT, 1e-3);
+  EXPECT_NEAR(r.buckling.utl_y, etaY, 2e-3);
+  EXPECT_NEAR(r.buckling.utl_z, etaZ, 2e-3);
+  EXPECT_NEAR(r.utl, std::max(etaY, etaZ), 2e-3);
+  EXPECT_GT(r.utl, 1.4);
+}
+
+// Input that no check can compute with is refused with its error number.
+TEST(StabilityChecks, RefusedInputOfEachCheck) {
+  Member ec("IPE", "IPE 300", "EC");
+  Member din("IPE", "IPE 300", "DIN");
+  struct Case {
+    const char* what;
+    double fy, N, sky, skz, beta0, betaZ, ksi, teta, n;
+    bool dinMember;
+    const char* message;
+  };
+  const double inf = INFINITY;
+  const Case cases[] = {
+      {"negative sky", kS235, -100, -3, 3, 1, 1, 1, 0, 2, false, "kIllegalParameter"},
+      {"negative skz", kS235, -100, 3, -3, 1, 1, 1, 0, 2, false, "kIllegalParameter"},
+      {"NaN length", kS235, -100, NAN, 3, 1, 1, 1, 0, 2, false, "kIllegalParameter"},
+      {"fy 0", 0.0, -100, 3, 3, 1, 1, 1, 0, 2, false, "kIllegalParameter"},
+      {"fy negative", -235, -100, 3, 3, 1, 1, 1, 0, 2, false, "kIllegalParameter"},
+      {"fy NaN", NAN, -100, 3, 3, 1, 1, 1, 0, 2, false, "kIllegalParameter"},
+      {"N NaN", kS235, NAN, 3, 3, 1, 1, 1, 0, 2, false, "Illegal InternalForce"},
+      {"N infinite", kS235, -inf, 3, 3, 1, 1, 1, 0, 2, false, "Illegal InternalForce"},
+  };
+  for (const Case& c : cases) {
+    Member& m = c.dinMember ? din : ec;
+    FRT_InternalForces f = Forces(c.N, 20.0);
+    FRT_ResBuckling b;
+    EXPECT_EQ(FRT_hCalcBuckling(m.h(), c.fy, &f, c.sky, c.skz, 1, 1, &b), 0) << c.what;
+    EXPECT_EQ(LastError(), ErrorText(c.message, "Calc_B")) << c.what;
+    f = Forces(c.N, 20.0);
+    FRT_ResLTBuckling r;
+    EXPECT_EQ(FRT_hCalcLTBuckling(m.h(), c.fy, &f, c.sky, c.skz, 1, 1, 1, c.beta0, c.betaZ, c.ksi,
+                                  0, c.teta, c.n, 0, &r),
+              0)
+        << c.what;
+    EXPECT_EQ(LastError(), ErrorText(c.message, "Calc_LT")) << c.what;
+  }
+  // Plate buckling (DIN) over an elastic check.
+  auto elastic = std::make_unique<FRT_ResElastic>();
+  auto plates = std::make_unique<FRT_ResPlateBuckling>();
+  FRT_InternalForces f = Forces(-100);
+  ASSERT_EQ(FRT_hCalcElastic(din.h(), kS235, &f, 0, elastic.get()), 1);
+  for (const Case& c : cases) {
+    f = Forces(c.N);
+    EXPECT_EQ(FRT_hCalcPlateBuckling(din.h(), c.fy, &f, c.sky, c.skz, 500, 0, 0, plates.get()), 0)
+        << c.what;
+    EXPECT_EQ(LastError(), ErrorText(c.message, "Calc_PB")) << c.what;
+  }
+  // The inputs of lateral-torsional buckling alone.
+  const Case ltCases[] = {
+      {"beta0 0", kS235, -100, 3, 3, 0, 1, 1, 0, 2, false, "kIllegalParameter"},
+      {"betaZ 0", kS235, -100, 3, 3, 1, 0, 1, 0, 2, false, "kIllegalParameter"},
+      {"betaZ negative", kS235, -100, 3, 3, 1, -1, 1, 0, 2, false, "kIllegalParameter"},
+      {"teta negative", kS235, -100, 3, 3, 1, 1, 1, -5, 2, false, "kIllegalParameter"},
+      {"n 0 (DIN)", kS235, -100, 3, 3, 1, 1, 1, 0, 0, true, "kIllegalParameter"},
+      {"n negative (DIN)", kS235, -100, 3, 3, 1, 1, 1, 0, -2, true, "kIllegalParameter"},
+      {"ksi 0", kS235, -100, 3, 3, 1, 1, 0, 0, 2, false, "Illegal Ksi"},
+      {"ksi negative", kS235, -100, 3, 3, 1, 1, -1, 0, 2, true, "Illegal Ksi"},
+  };
+  for (const Case& c : ltCases) {
+    Member& m = c.dinMember ? din : ec;
+    FRT_InternalForces g = Forces(c.N, 20.0);
+    FRT_ResLTBuckling r;
+    EXPECT_EQ(FRT_hCalcLTBuckling(m.h(), c.fy, &g, c.sky, c.skz, 1, 1, 1, c.beta0, c.betaZ, c.ksi,
+                                  0, c.teta, c.n, 0, &r),
+              0)
+        << c.what;
+    EXPECT_EQ(LastError(), ErrorText(c.message, "Calc_LT")) << c.what;
+    EXPECT_EQ(r.utl, 0.0) << c.what;
+  }
+}
+
+// Table B.2 divides by C_mLT - 0.25 and its k_zy falls below 0 for C_mLT
+// under the 0.4 of Table B.3: such factors are refused, 0.4 is computed.
+TEST(LateralTorsionalBuckling, MomentFactorBelowTableB3IsRefused) {
+  Member ipe("IPE", "IPE 300", "EC");
+  FRT_ResLTBuckling r;
+  for (double cmLT : {0.25, 0.26, 0.3, 0.399}) {
+    FRT_InternalForces f = Forces(-200, 30.0, 5.0);
+    EXPECT_EQ(FRT_hCalcLTBuckling(ipe.h(), kS235, &f, 5, 5, 1, 1, cmLT, 1, 1, 1, 0, 0, 2, 0, &r), 0)
+        << cmLT;
+    EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "Calc_LT2")) << cmLT;
+  }
+  FRT_InternalForces f = Forces(-200, 30.0, 5.0);
+  ASSERT_EQ(FRT_hCalcLTBuckling(ipe.h(), kS235, &f, 5, 5, 1, 1, 0.4, 1, 1, 1, 0, 0, 2, 0, &r), 1);
+  EXPECT_GT(r.buckling.utl_z, 200.0 / (r.buckling.kappa_z * 53.81 * 23.5));
+  // The flexural check with bending puts C_my in the place of C_mLT.
+  FRT_ResBuckling b;
+  f = Forces(-200, 30.0);
+  EXPECT_EQ(FRT_hCalcBuckling(ipe.h(), kS235, &f, 5, 5, 0.3, 1, &b), 0);
+  EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "Calc_LT2"));
+}
+
+// Without compression under "EC": biaxial bending is the interaction with N =
+// 0; one moment is Calc_Kipp, which also counts Mz / Mz,Rd.
+TEST(LateralTorsionalBuckling, EurocodeWithoutCompression) {
+  Member ipe("IPE", "IPE 300", "EC");
+  const FRT_ResLTBuckling tension = ipe.LT(Forces(50, 30.0, 5.0), 3.0);
+  const FRT_ResLTBuckling noForce = ipe.LT(Forces(0, 30.0, 5.0), 3.0);
+  EXPECT_DOUBLE_EQ(tension.utl, noForce.utl);
+  EXPECT_DOUBLE_EQ(tension.buckling.utl_y, noForce.buckling.utl_y);
+  // With N = 0 (6.61): kyy = C_my = 1, kyz = 0.6 kzz = 0.6 C_mz.
+  double plastic[8] = {};
+  FRT_hGetPlasticValues(ipe.h(), kS235, plastic);
+  EXPECT_NEAR(noForce.buckling.utl_y, 30.0 / (noForce.kappa_M * plastic[4]) + 0.6 * 5.0 / plastic[5],
+              1e-9);
+  // Mz alone (and with tension): its plastic moment (class 1, gamma_M1 = 1).
+  EXPECT_NEAR(ipe.LT(Forces(0, 0, 5.0), 3.0).utl, 5.0 / plastic[5], 1e-9);
+  const FRT_ResLTBuckling myOnly = ipe.LT(Forces(0, 30.0), 3.0);
+  EXPECT_NEAR(ipe.LT(Forces(0, 30.0, 0.0005), 3.0).utl, myOnly.utl + 0.0005 / plastic[5], 1e-9);
+  EXPECT_NEAR(ipe.LT(Forces(50, 30.0), 3.0).utl, myOnly.utl, 1e-9);
+}
+
+TEST(LateralTorsionalBuckling, ForcesTurnIntoThePrincipalAxes) {
+  Member upright("IPE", "IPE 300", "EC");
+  Member turned("IPE", "IPE 300", "EC", 90.0);
+  FRT_InternalForces global = Forces(-100, 0.0, 40.0);
+  global.Vy = 20.0;
+  FRT_ResLTBuckling r;
+  ASSERT_EQ(FRT_hCalcLTBuckling(turned.h(), kS235, &global, 3, 3, 1, 1, 1, 1, 1, 1, 0, 0, 2, 0, &r),
+            1);
+  EXPECT_NEAR(std::fabs(global.My), 40.0, 1e-9);
+  EXPECT_NEAR(std::fabs(global.Mz), 0.0, 1e-9);
+  EXPECT_NEAR(std::fabs(global.Vz), 20.0, 1e-9);
+  EXPECT_EQ(global.N, -100.0);
+  const FRT_ResLTBuckling reference = upright.LT(Forces(-100, 40.0), 3.0);
+  EXPECT_NEAR(r.utl, reference.utl, 1e-6);
+  EXPECT_NEAR(r.lambda_M, reference.lambda_M, 1e-6);
+}
+
+TEST(FlexuralBuckling, DinBiaxialDeltaNNeverNegative) {
+  Member ipe("IPE", "IPE 300", "DIN");
+  const FRT_ResBuckling over = ipe.Buckling(Forces(-1250, 10.0, 2.0), 5.0, 1.0);
+  EXPECT_EQ(over.dn_y, 0.0);
+  EXPECT_EQ(over.dn_z, 0.0);
+  EXPECT_GT(over.utl, 1250.0 / (std::min(over.kappa_y, over.kappa_z) * 53.81 * 23.5));
 }
 
 }  // namespace
