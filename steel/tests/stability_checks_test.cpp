@@ -583,3 +583,39 @@ TEST(FlexuralBuckling, DinBiaxialDeltaNNeverNegative) {
 }
 
 }  // namespace
+
+namespace {
+
+// The i family on the profile of a database member gives the h family's
+// results: both reach the same checks.
+TEST(StabilityChecks, BothHandleFamiliesGiveTheSameResults) {
+  Member ipe("IPE", "IPE 300", "DIN");
+  const int i = FRT_iStart(FRT_hGetIndexPro(ipe.h()), "DIN", 0, 1.0, 1.0, 1.25, 0.0, "");
+  ASSERT_NE(i, 0);
+  FRT_InternalForces fh = Forces(-200, 30.0, 4.0), fi = fh;
+  FRT_ResBuckling bh, bi;
+  ASSERT_EQ(FRT_hCalcBuckling(ipe.h(), kS235, &fh, 5, 5, 1, 1, &bh), 1);
+  ASSERT_EQ(FRT_iCalcBuckling(i, kS235, &fi, 5, 5, 1, 1, &bi), 1);
+  EXPECT_DOUBLE_EQ(bi.utl, bh.utl);
+  EXPECT_GT(bi.utl, 0.0);
+  FRT_ResLTBuckling lh, li;
+  fh = fi = Forces(-200, 30.0, 4.0);
+  ASSERT_EQ(FRT_hCalcLTBuckling(ipe.h(), kS235, &fh, 5, 5, 1, 1, 1, 1, 1, 1, 0, 0, 2.5, 0, &lh), 1);
+  ASSERT_EQ(FRT_iCalcLTBuckling(i, kS235, &fi, 5, 5, 1, 1, 1, 1, 1, 1, 0, 0, 2.5, 0, &li), 1);
+  EXPECT_DOUBLE_EQ(li.utl, lh.utl);
+  EXPECT_GT(li.utl, 0.0);
+  auto elastic = std::make_unique<FRT_ResElastic>();
+  auto ph = std::make_unique<FRT_ResPlateBuckling>(), pi = std::make_unique<FRT_ResPlateBuckling>();
+  fh = fi = Forces(-600, 20.0);
+  ASSERT_EQ(FRT_hCalcElastic(ipe.h(), kS235, &fh, 0, elastic.get()), 1);
+  ASSERT_EQ(FRT_iCalcElastic(i, kS235, &fi, 0, elastic.get()), 1);
+  ASSERT_EQ(FRT_hCalcPlateBuckling(ipe.h(), kS235, &fh, 5, 5, 500, 0, 0, ph.get()), 1);
+  ASSERT_EQ(FRT_iCalcPlateBuckling(i, kS235, &fi, 5, 5, 500, 0, 0, pi.get()), 1);
+  for (int k = 0; k < elastic->nElements; ++k) EXPECT_DOUBLE_EQ(pi->utl[k], ph->utl[k]) << k;
+  double c = 0.0;
+  EXPECT_EQ(FRT_iCalcDrehbettung(i, 210000, 10, 1, 3, 0, 0, &c), 1);
+  EXPECT_NEAR(c, 84.0, 1e-9);
+  EXPECT_EQ(FRT_iClose(i), 1);
+}
+
+}  // namespace
