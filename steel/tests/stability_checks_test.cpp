@@ -516,6 +516,56 @@ TEST(StabilityChecks, RefusedInputOfEachCheck) {
   }
 }
 
+TEST(StabilityChecks, NegativeMomentFactorsAreRefused) {
+  Member ipe("IPE", "IPE 300", "EC");
+  FRT_ResBuckling b;
+  FRT_ResLTBuckling r;
+  for (int k = 0; k < 3; ++k) {
+    double beta[3] = {1.0, 1.0, 1.0};
+    beta[k] = -0.5;
+    FRT_InternalForces f = Forces(-200, 30.0, 5.0);
+    if (k < 2) {
+      EXPECT_EQ(FRT_hCalcBuckling(ipe.h(), kS235, &f, 5, 5, beta[0], beta[1], &b), 0) << k;
+      EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "Calc_B")) << k;
+    }
+    f = Forces(-200, 30.0, 5.0);
+    EXPECT_EQ(FRT_hCalcLTBuckling(ipe.h(), kS235, &f, 5, 5, beta[0], beta[1], beta[2], 1, 1, 1, 0,
+                                  0, 2, 0, &r),
+              0)
+        << k;
+    EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "Calc_LT")) << k;
+  }
+}
+
+// A member whose axial force exceeds its buckling resistance: the moments,
+// however large, never lower the utilisation (the interaction factors stay
+// at 0 or above).
+TEST(StabilityChecks, MomentsNeverRelieveAnOverloadedMember) {
+  {
+    // DIN 18800-2: N / (kappa_z Npl,d) about 1.3 makes k_z = 1 - 1.3 · 0.8 < 0.
+    Member ipe("IPE", "IPE 300", "DIN");
+    FRT_ResLTBuckling small, large;
+    FRT_InternalForces f = Forces(-1000, 20.0, 0.002);
+    ASSERT_EQ(
+        FRT_hCalcLTBuckling(ipe.h(), kS235, &f, 3, 3, 2.5, 1, 1, 1, 1, 1, 0, 0, 2.5, 0, &small), 1);
+    f = Forces(-1000, 20.0, 60.0);
+    ASSERT_EQ(
+        FRT_hCalcLTBuckling(ipe.h(), kS235, &f, 3, 3, 2.5, 1, 1, 1, 1, 1, 0, 0, 2.5, 0, &large), 1);
+    ASSERT_GT(1000 / (small.kappa_N * 53.81 * 23.5), 1.25);
+    EXPECT_GE(large.utl, small.utl);
+  }
+  {
+    // EN 1993-1-1 Annex B: a stocky HEB 200 (lambdaBar_z about 0.1) under n
+    // = 2.7 would get kzz = 1 + (2 lambdaBar - 0.6) n < 0.
+    Member heb("HEB", "HEB 200", "EC");
+    const FRT_ResBuckling small = heb.Buckling(Forces(-5000, 10.0, 0.002), 0.5, 0.5);
+    const FRT_ResBuckling large = heb.Buckling(Forces(-5000, 10.0, 60.0), 0.5, 0.5);
+    EXPECT_GT(small.utl, 2.5);
+    EXPECT_GE(large.utl, small.utl);
+    EXPECT_GE(large.utl_z, small.utl_z);
+  }
+}
+
 // Table B.2 divides by C_mLT - 0.25 and its k_zy falls below 0 for C_mLT
 // under the 0.4 of Table B.3: such factors are refused, 0.4 is computed.
 TEST(LateralTorsionalBuckling, MomentFactorBelowTableB3IsRefused) {
