@@ -355,6 +355,36 @@ TEST(WebShearBuckling, EtaThreeOfAnIpe300) {
 
 namespace {
 
+// EN 1993-1-5 5.2, 5.3 (non-rigid end post) on the slender web of a welded
+// girder: lambdaBar_w = hw / (37.4 tw eps sqrt(k_tau)) with k_tau = 5.34 +
+// 4 (hw/a)² (Annex A.3), chi_w = 0.83 / lambdaBar_w, V_b,Rd = chi_w fy hw tw
+// / sqrt(3) at gamma_M1 = 1; eta_3 = |Vz| / V_b,Rd.
+TEST(WebShearBuckling, EtaThreeOfASlenderWeb) {
+  C1Ferrant girder(Ferrant::kFerrantGTraits, "", "", "", "EC", 0, "", 1.0, 1.0, 1.25, 0.0);
+  girder.AddLine(0, -15, -76, 15, -76, 2.0, 2.0, 0, 0, 0, 0);
+  girder.AddLine(0, 0, -76, 0, 76, 0.8, 0.8, 0, 0, 0, 0);
+  girder.AddLine(0, -15, 76, 15, 76, 2.0, 2.0, 0, 0, 0, 0);
+  girder.Calculate();
+  ASSERT_GE(girder.WebIndex(), 0);
+  const FRT_ElementLagerung& web = girder.Element(girder.WebIndex());
+  const double hw = web.c, tw = std::min(web.ta, web.te), a = 300.0;
+  ASSERT_GT(hw / tw, 72 / 1.2);
+  FRT_InternalForces f = Forces(0, 100.0);
+  f.Vz = 300.0;
+  auto elastic = std::make_unique<FRT_ResElastic>();
+  girder.CalcElastic(235.0, &f, 0, Ferrant::RefTo(*elastic));
+  double lambdaW = 0, chiW = 0;
+  const double eta3 = girder.Calc_PBSchub(&f, elastic.get(), &lambdaW, &chiW, 235.0, a);
+  const double kTau = 5.34 + 4 * (hw / a) * (hw / a);
+  const double lambdaByHand = hw / (37.4 * tw * std::sqrt(kTau));
+  EXPECT_NEAR(lambdaW, lambdaByHand, 2e-3 * lambdaByHand);
+  EXPECT_NEAR(chiW, 0.83 / lambdaW, 1e-12);
+  EXPECT_NEAR(eta3, 300.0 / (0.83 / lambdaByHand * 23.5 * hw * tw / std::sqrt(3.0)), 3e-3 * eta3);
+  EXPECT_GT(eta3, 0.0);
+  f.Vz = -300.0;
+  EXPECT_DOUBLE_EQ(girder.Calc_PBSchub(&f, elastic.get(), &lambdaW, &chiW, 235.0, a), eta3);
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path);
   return std::string(std::istreambuf_iterator<char>(in), {});
