@@ -699,3 +699,61 @@ TEST(StabilityChecks, BothHandleFamiliesGiveTheSameResults) {
 }
 
 }  // namespace
+
+namespace {
+
+FRT_ResLTBuckling RunLT(int h, FRT_InternalForces f, double skz, double Mkiy, int* result) {
+  FRT_ResLTBuckling r;
+  *result = FRT_hCalcLTBuckling(h, kS235, &f, skz, skz, 1, 1, 1, 1, 1, 1, 0, 0, 2.5, Mkiy, &r);
+  return r;
+}
+
+// Which combinations the lateral-torsional buckling check computes, which it
+// leaves as cleared, and where it finds no ideal moment.
+TEST(LateralTorsionalBuckling, CasesWithoutResult) {
+  Member rhs("RHS", "RHS 100x50x5", "EC");
+  Member rhsDin("RHS", "RHS 100x50x5", "DIN");
+  Member ipe("IPE", "IPE 300", "EC");
+  Member chs("CHS", "CHS 168.3x8", "EC");
+  ASSERT_TRUE(rhs.h() && rhsDin.h() && ipe.h() && chs.h());
+  int ok = -1;
+  // A rectangular hollow section does not buckle laterally: N alone, N with
+  // My, and one moment leave the cleared record.
+  for (const FRT_InternalForces& f : {Forces(-100), Forces(-100, 20.0), Forces(0, 20.0)}) {
+    const FRT_ResLTBuckling r = RunLT(rhs.h(), f, 3.0, 0.0, &ok);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(r.utl, 0.0);
+    EXPECT_EQ(r.Knicklinie, ' ');
+  }
+  // Biaxial bending under "DIN" needs an ideal moment it cannot compute for
+  // the hollow section: 0 without an error number.
+  LastError();
+  RunLT(rhsDin.h(), Forces(-100, 20.0, 5.0), 3.0, 0.0, &ok);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(LastError(), ErrorText("NoError", ""));
+  // A given ideal moment counts by its magnitude.
+  const FRT_ResLTBuckling given = RunLT(ipe.h(), Forces(0, 20.0), 3.0, 150.0, &ok);
+  EXPECT_DOUBLE_EQ(RunLT(ipe.h(), Forces(0, 20.0), 3.0, -150.0, &ok).utl, given.utl);
+  EXPECT_NEAR(given.lambda_M, std::sqrt(ipe.MplY() / 150.0), 1e-9);
+  // skz = 0.001 m: the axial case still computes, a moment case does not.
+  EXPECT_GT(RunLT(ipe.h(), Forces(-100), 0.001, 0.0, &ok).utl, 0.0);
+  EXPECT_EQ(RunLT(ipe.h(), Forces(0, 20.0), 0.001, 0.0, &ok).utl, 0.0);
+  EXPECT_EQ(ok, 1);
+  // Biaxial bending of a circular section only with a given ideal moment of
+  // 999999 kNm or more.
+  RunLT(chs.h(), Forces(0, 20.0, 10.0), 3.0, 999998.0, &ok);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(LastError(), ErrorText("Illegal Profil", "Calc_LT2"));
+  // "DIN4114" has no such check.
+  Member old("IPE", "IPE 300", "DIN4114");
+  RunLT(old.h(), Forces(0, 20.0), 3.0, 0.0, &ok);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(LastError(), ErrorText("Illegal Norm", "Calc_LT"));
+  // Nor "AISC" a reduction factor for one moment alone.
+  Member aisc("IPE", "IPE 300", "AISC");
+  RunLT(aisc.h(), Forces(0, 20.0), 3.0, 0.0, &ok);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(LastError(), ErrorText("Illegal Norm", "Calc_Kipp"));
+}
+
+}  // namespace
