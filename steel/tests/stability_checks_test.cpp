@@ -757,3 +757,44 @@ TEST(LateralTorsionalBuckling, CasesWithoutResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// DIN 18800-2 element 323, (27) to (30), by hand: IPE 300 in S235, L = 3 m,
+// fork supports, uniform moment (zeta = 1), load at the shear centre,
+// N = -100 kN, My = 60 kNm, beta_M,y = 1, n = 2.5, gamma_M = 1.  M_Ki =
+// zeta N_Ki sqrt(c²) with c² = (I_w + 0.039 L² I_T) / I_z and N_Ki = pi² E
+// I_z / L² (c² > i_p²: flexural buckling about z governs); kappa by curve b
+// (rolled I, h/b > 1.2) at lambdaBar_K = (L / i_z) / lambda_a.
+TEST(LateralTorsionalBuckling, DinBeamColumnByHand) {
+  Member ipe("IPE", "IPE 300", "DIN");
+  double tqs[23] = {};
+  FRT_hGetTqsValues(ipe.h(), tqs);
+  const double A = tqs[0], Iz = tqs[2], Iw = tqs[3], It = tqs[5];
+  const double E = 21000, L = 300, pi = std::numbers::pi, N = 100, My = 60;
+  const double c2 = (Iw + 0.039 * L * L * It) / Iz;
+  ASSERT_GT(c2, (tqs[1] + Iz) / A);
+  const double nKi = pi * pi * E * Iz / (L * L);
+  const double mKi = nKi * std::sqrt(c2) / 100;
+  const double mpl = ipe.MplY();
+  const double lambdaM = std::sqrt(mpl / mKi);
+  const double kappaM = std::pow(1 / (1 + std::pow(lambdaM, 5.0)), 1 / 2.5);
+  const double lambdaK = L / std::sqrt(Iz / A) / (pi * std::sqrt(210000 / kS235));
+  const double kappa = ChiOfCurve(lambdaK, 0.34);
+  const double npl = A * 23.5;
+  const double ay = std::min(0.9, 0.15 * lambdaK * 1.0 - 0.15);
+  const double ky = std::min(1.0, 1 - N / (kappa * npl) * ay);
+  const double utl = N / (kappa * npl) + ky * My / (kappaM * mpl);
+
+  FRT_InternalForces f = Forces(-N, My);
+  FRT_ResLTBuckling r;
+  ASSERT_EQ(FRT_hCalcLTBuckling(ipe.h(), kS235, &f, 3, 3, 1, 1, 1, 1, 1, 1, 0, 0, 2.5, 0, &r), 1);
+  EXPECT_EQ(r.Knicklinie, 'b');
+  EXPECT_NEAR(r.lambda_K, lambdaK, 1e-3);
+  EXPECT_NEAR(r.kappa_N, kappa, 1e-3);
+  EXPECT_NEAR(r.lambda_M, lambdaM, 1e-3);
+  EXPECT_NEAR(r.kappa_M, kappaM, 1e-3);
+  EXPECT_NEAR(r.utl, utl, 2e-3);
+}
+
+}  // namespace
