@@ -798,3 +798,45 @@ TEST(LateralTorsionalBuckling, DinBeamColumnByHand) {
 }
 
 }  // namespace
+
+namespace {
+
+// DIN 18800-3 under My alone: the web takes psi = -1 (k_sigma = 23.9, Table
+// 1), the flange in tension is not checked, the compressed one is, with the
+// member factor 1 (no axial compression).
+TEST(DinPlateBuckling, Ipe300UnderBending) {
+  Member ipe("IPE", "IPE 300", "DIN");
+  FRT_InternalForces f = Forces(0, 100.0);
+  auto elastic = std::make_unique<FRT_ResElastic>();
+  auto plates = std::make_unique<FRT_ResPlateBuckling>();
+  ASSERT_EQ(FRT_hCalcElastic(ipe.h(), kS235, &f, 0, elastic.get()), 1);
+  ASSERT_EQ(FRT_hCalcPlateBuckling(ipe.h(), kS235, &f, 5, 5, 500, 0, 0, plates.get()), 1);
+  int checkedFlanges = 0, skippedFlanges = 0, webs = 0;
+  for (int i = 0; i < elastic->nElements; ++i) {
+    const int typ = elastic->element[i].typ;
+    if (typ == 3 || typ == 4) {
+      ++webs;
+      EXPECT_NEAR(plates->kSigma[i], 23.9, 0.05) << i;
+      EXPECT_EQ(plates->kappaK[i], 1.0) << i;
+      EXPECT_GT(plates->utl[i], 0.0) << i;
+    } else if (typ == 1 || typ == 2) {
+      if (plates->utl[i] == 0.0) {
+        ++skippedFlanges;
+        for (const double* column : {plates->kSigma, plates->kTau, plates->kappaPK, plates->kappaK,
+                                     plates->kappaP}) {
+          EXPECT_EQ(column[i], 0.0) << i;
+        }
+      } else {
+        ++checkedFlanges;
+        EXPECT_EQ(plates->kappaK[i], 1.0) << i;
+        // An outstand under uniform compression: k_sigma = 0.43.
+        EXPECT_NEAR(plates->kSigma[i], 0.43, 1e-9) << i;
+      }
+    }
+  }
+  EXPECT_EQ(webs, 1);
+  EXPECT_GT(checkedFlanges, 0);
+  EXPECT_EQ(skippedFlanges, checkedFlanges);
+}
+
+}  // namespace
