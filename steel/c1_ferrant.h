@@ -334,6 +334,7 @@ class C1Ferrant {
   void RequireStabilityInput(const char* method, double fy, const FRT_InternalForces& forces,
                              std::initializer_list<double> lengths,
                              std::initializer_list<double> factors) const;
+  static void RequireMomentFactors(const char* method, std::initializer_list<double> factors);
   // Whether the checks turn the forces: the principal axes lie 0.01 rad or
   // more off the axes of the profile.
   bool TurnsForces() const { return std::fabs(section_.phi) >= 0.01; }

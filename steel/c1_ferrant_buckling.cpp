@@ -76,6 +76,7 @@ int C1Ferrant::Calc_B(double fy, FRT_InternalForces* forces, double sky, double 
   if (CalcPlasticValues() == 0) ThrowErrNo(Ferrant::kIllegalProfil, kCalcB);
   if (norm_ == "DIN4114") ThrowErrNo(Ferrant::kIllegalNorm, kCalcB);
   RequireStabilityInput(kCalcB, fy, *forces, {sky, skz}, {beta_My, beta_Mz});
+  RequireMomentFactors(kCalcB, {beta_My, beta_Mz});
   RotateForces(forces);
   const double my = std::fabs(forces->My);
   const double mz = std::fabs(forces->Mz);

@@ -24,6 +24,8 @@ constexpr double kAnyProfileMoment = 999999.0;
 // Axial force below which the Eurocode interaction counts the member as
 // not compressed.
 constexpr double kEcNoCompression = -0.01;
+// The smallest equivalent uniform moment factor C_m of EN 1993-1-1 Table B.3.
+constexpr double kSmallestMomentFactor = 0.4;
 // Rolled I-section with flanges of unequal fillets (narrow build's type).
 constexpr int kRolledIOther = 136;
 constexpr int kDoublySymmetricI = Ferrant::kProfileRolledI;
@@ -69,6 +71,7 @@ int C1Ferrant::Calc_LT(double fy, FRT_InternalForces* forces, double sky, double
   if (norm_ == "DIN4114") ThrowErrNo(Ferrant::kIllegalNorm, kCalcLT);
   RequireStabilityInput(kCalcLT, fy, *forces, {sky, skz, teta},
                         {beta_My, beta_Mz, beta_lt, ksi, zp, n, Mkiy});
+  RequireMomentFactors(kCalcLT, {beta_My, beta_Mz, beta_lt});
   // Length factors divide; the DIN exponent is a root.
   if (!(beta0 > 0.0) || !(betaZ > 0.0) || !std::isfinite(beta0) || !std::isfinite(betaZ) ||
       (norm_ == "DIN" && !(n > 0.0))) {
@@ -166,11 +169,13 @@ int C1Ferrant::Calc_LT2Din(double fy, const FRT_InternalForces* forces, FRT_ResL
   const double kappaM = CalcChiLT(lambdaM, in.n, letter);
   const double resistanceY = GetMyRd(fd, 0.0, std::fabs(forces->Vz));
   const double resistanceZ = GetMzRd(fd, 0.0, std::fabs(forces->Vy));
-  // DIN 18800-2 (30): k_y with chi of the y axis; a_z takes beta_M,y.
+  // DIN 18800-2 (30): k_y with chi of the y axis; a_z takes beta_M,y.  Only
+  // an axial force beyond a buckling resistance turns a factor negative; it
+  // must not let the moment relieve the check: no factor below 0.
   const double ay = std::min(0.9, 0.15 * tb.lambdaBarK * in.beta_My - 0.15);
-  const double ky = std::min(1.0, 1.0 - N / (y.chi * nplD) * ay);
+  const double ky = std::clamp(1.0 - N / (y.chi * nplD) * ay, 0.0, 1.0);
   const double az = std::min(0.8, (2.0 * in.beta_My - 4.0) * tb.lambdaBarK + 0.1399999999999999);
-  const double kz = std::min(1.5, 1.0 - N / (chiZ * nplD) * az);
+  const double kz = std::clamp(1.0 - N / (chiZ * nplD) * az, 0.0, 1.5);
   const double chiN = forces->N > 0.0 ? 1.0 : chiZ;
   const double utl = N / (chiN * nplD) +
                      ky * Utilisation(std::fabs(forces->My), kappaM * resistanceY) +
@@ -208,8 +213,9 @@ int C1Ferrant::Calc_LT2Ec(double fy, const FRT_InternalForces* forces, FRT_ResLT
 
   const Ferrant::interaction::Basis basis{lastElastic_.crossClass >= 3,
                                           profileType_ == kHollowRectangle};
-  // Table B.2 divides by C_mLT - 0.25.
-  if (!basis.hollowRectangle && std::fabs(in.beta_lt - 0.25) < 1e-9) {
+  // Table B.2 divides by C_mLT - 0.25; between 0.25 and the smallest factor
+  // of Table B.3 (0.4) its k_zy drops far below 0 and would relieve eta_z.
+  if (!basis.hollowRectangle && !(in.beta_lt >= kSmallestMomentFactor)) {
     ThrowErrNo(Ferrant::kIllegalParameter, "Calc_LT2");
   }
   const double N = std::fabs(f.N);

@@ -32,6 +32,13 @@ void C1Ferrant::RequireStabilityInput(const char* method, double fy,
   }
 }
 
+// A negative moment factor would turn a moment into relief.
+void C1Ferrant::RequireMomentFactors(const char* method, std::initializer_list<double> factors) {
+  for (double factor : factors) {
+    if (factor < 0.0) ThrowErrNo(Ferrant::kIllegalParameter, method);
+  }
+}
+
 // The forces are turned into the principal axes when the angle is 0.01 rad
 // or more; the second moments must then be the principal ones too.
 double C1Ferrant::PrincipalIy() const {

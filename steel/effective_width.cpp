@@ -130,6 +130,8 @@ int C1Ferrant::SplitEffectiveWidth(bool ba, bool be, const std::string& norm, bo
       std::min(sigmaA, sigmaE) > kNoCompression) {
     return 0;
   }
+  // A reduction factor outside 0 to 1 would give parts of negative width.
+  if (rho < 0.0 || rho > 1.0) Ferrant::ThrowErrNo(Ferrant::kIllegalParameter, "SplitEffectiveWidth");
   const bool compressionAtA = sigmaE > sigmaA;
   const double a = std::fabs(sigmaA);
   const double e = std::fabs(sigmaE);

@@ -24,21 +24,12 @@ double PlasticKzz(const Basis& b, double lambdaBar, double n, double cm) {
   return Capped(cm, 2.0 * lambdaBar - 0.6, 1.4, n);
 }
 
-}  // namespace
+// The tables hold for n up to 1; beyond it (an overloaded member) their
+// terms in n can turn a factor negative, which would let a moment relieve
+// the check.  No factor falls below 0.
+double NotNegative(double k) { return std::max(0.0, k); }
 
-double Kyy(const Basis& b, double lambdaBar, double n, double cm) {
-  return b.elastic ? ElasticKyy(lambdaBar, n, cm) : PlasticKyy(lambdaBar, n, cm);
-}
-
-double Kzz(const Basis& b, double lambdaBar, double n, double cm) {
-  return b.elastic ? ElasticKyy(lambdaBar, n, cm) : PlasticKzz(b, lambdaBar, n, cm);
-}
-
-double Kyz(const Basis& b, double lambdaBar, double n, double cm) {
-  return b.elastic ? Kzz(b, lambdaBar, n, cm) : 0.6 * PlasticKzz(b, lambdaBar, n, cm);
-}
-
-double Kzy(const Basis& b, double lambdaBar, double n, double cm) {
+double KzyOf(const Basis& b, double lambdaBar, double n, double cm) {
   if (b.hollowRectangle) {
     return b.elastic ? 0.8 * ElasticKyy(lambdaBar, n, cm) : 0.6 * PlasticKyy(lambdaBar, n, cm);
   }
@@ -46,6 +37,24 @@ double Kzy(const Basis& b, double lambdaBar, double n, double cm) {
   if (b.elastic) return std::max(1.0 - 0.05 * lambdaBar * n / d, 1.0 - 0.05 * n / d);
   if (lambdaBar < 0.4) return std::min(0.6 + lambdaBar, 1.0 - 0.1 * lambdaBar * n / d);
   return std::max(1.0 - 0.1 * lambdaBar * n / d, 1.0 - 0.1 * n / d);
+}
+
+}  // namespace
+
+double Kyy(const Basis& b, double lambdaBar, double n, double cm) {
+  return NotNegative(b.elastic ? ElasticKyy(lambdaBar, n, cm) : PlasticKyy(lambdaBar, n, cm));
+}
+
+double Kzz(const Basis& b, double lambdaBar, double n, double cm) {
+  return NotNegative(b.elastic ? ElasticKyy(lambdaBar, n, cm) : PlasticKzz(b, lambdaBar, n, cm));
+}
+
+double Kyz(const Basis& b, double lambdaBar, double n, double cm) {
+  return b.elastic ? Kzz(b, lambdaBar, n, cm) : NotNegative(0.6 * PlasticKzz(b, lambdaBar, n, cm));
+}
+
+double Kzy(const Basis& b, double lambdaBar, double n, double cm) {
+  return NotNegative(KzyOf(b, lambdaBar, n, cm));
 }
 
 }  // namespace Ferrant::interaction

@@ -54,6 +54,20 @@ double ColumnLikeFactor(double lambdaC, double alpha, double kappaC, double chiC
   return (1.0 - rho * rho) * kappaC + rho * rho * chiC;
 }
 
+double PlateSlenderness(double bOverT, double fy, double kSigma) {
+  return bOverT / (28.4 * std::sqrt(235.0 / fy) * std::sqrt(kSigma));
+}
+
+double RhoInternal(double lambdaP, double psi) {
+  if (lambdaP <= 0.5 + std::sqrt(0.085 - 0.055 * psi)) return 1.0;
+  return std::min(1.0, (lambdaP - 0.055 * (3.0 + psi)) / (lambdaP * lambdaP));
+}
+
+double RhoOutstand(double lambdaP) {
+  if (lambdaP <= 0.748) return 1.0;
+  return std::min(1.0, (lambdaP - 0.188) / (lambdaP * lambdaP));
+}
+
 WebShear WebShearBuckling(double fy, double gammaM0, double gammaM1, double kTau, double tw,
                           double hw) {
   const double fyd = 0.1 * fy / gammaM1;  // kN/cm²

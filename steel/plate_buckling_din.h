@@ -1,5 +1,7 @@
-// Reduction factors of plate buckling by DIN 18800-3 and the web's shear
-// buckling by EN 1993-1-5 section 5: the formulas, free of the member.
+// Reduction factors of plate buckling by DIN 18800-3, the reduction factor
+// rho of class-4 plates by EN 1993-1-5 4.4 (what the division into effective
+// parts takes) and the web's shear buckling by EN 1993-1-5 section 5: the
+// formulas, free of the member.
 #pragma once
 
 namespace Ferrant::plate {
@@ -24,6 +26,13 @@ double KappaTau(double lambdaBar);
 double ColumnLikeFactor(double lambdaC, double alpha, double kappaC, double chiC);
 // The plate's column slenderness over the field width.
 double ColumnSlenderness(double fyd, double sigmaE);
+
+// EN 1993-1-5 4.4(2): the plate slenderness lambdaBar_p = (b/t) / (28.4 eps
+// sqrt(k_sigma)) with eps = sqrt(235 / fy) (fy in N/mm²), and rho of an
+// internal plate (stress ratio psi) and of an outstand, at most 1.
+double PlateSlenderness(double bOverT, double fy, double kSigma);
+double RhoInternal(double lambdaP, double psi);
+double RhoOutstand(double lambdaP);
 
 // EN 1993-1-5 5.2 and 5.3 with a non-rigid end post: fy (N/mm²), partial
 // factors, k_tau and the web's thickness and height (cm).

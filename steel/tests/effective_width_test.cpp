@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "c1_ferrant.h"
+#include "plate_buckling_din.h"
 
 namespace {
 
@@ -26,6 +27,25 @@ void ExpectParts(const Split& s, std::vector<double> w, std::vector<bool> effect
   ASSERT_EQ(s.w.size(), w.size());
   for (std::size_t k = 0; k < w.size(); ++k) EXPECT_NEAR(s.w[k], w[k], 1e-4) << "part " << k;
   EXPECT_EQ(s.effective, effective);
+}
+
+// EN 1993-1-5 4.4(2): internal plate rho = (l - 0.055 (3 + psi)) / l², outstand
+// (l - 0.188) / l², both 1 up to their plateau.
+TEST(EffectiveWidthRho, En1993_1_5Section44) {
+  using namespace Ferrant::plate;
+  EXPECT_NEAR(RhoInternal(1.0, 1.0), 0.780, 1e-12);
+  EXPECT_NEAR(RhoOutstand(1.0), 0.812, 1e-12);
+  // b/t = 50, S355, k_sigma = 4: eps = 0.8136, lambdaBar_p = 1.0819.
+  const double lambdaP = PlateSlenderness(50.0, 355.0, 4.0);
+  EXPECT_NEAR(lambdaP, 1.0819, 1e-4);
+  EXPECT_NEAR(RhoInternal(lambdaP, 1.0), 0.7363, 1e-4);
+  // psi = -1: lambda - 0.11; plateau 0.5 + sqrt(0.085 + 0.055) = 0.8742.
+  EXPECT_NEAR(RhoInternal(1.0, -1.0), 0.89, 1e-12);
+  EXPECT_EQ(RhoInternal(0.673, 1.0), 1.0);
+  EXPECT_EQ(RhoInternal(0.87, -1.0), 1.0);
+  EXPECT_LT(RhoInternal(0.88, -1.0), 1.0);
+  EXPECT_EQ(RhoOutstand(0.748), 1.0);
+  EXPECT_LT(RhoOutstand(0.75), 1.0);
 }
 
 // EN 1993-1-5 Table 4.1 with rho = 0.7363 (b/t = 50, S355, k_sigma = 4 by
@@ -79,6 +99,12 @@ TEST(SplitEffectiveWidth, RefusesBadInput) {
   bool eff[4];
   EXPECT_THROW(C1Ferrant::SplitEffectiveWidth(true, true, "EC", false, w, eff, NAN, 1, -1, -1),
                Ferrant::Ferrant_ErrNo);
+  EXPECT_THROW(C1Ferrant::SplitEffectiveWidth(true, true, "EC", false, w, eff, -0.2, 1, -1, -1),
+               Ferrant::Ferrant_ErrNo);
+  EXPECT_THROW(C1Ferrant::SplitEffectiveWidth(true, false, "EC", true, w, eff, 1.2, 1, -1, -1),
+               Ferrant::Ferrant_ErrNo);
+  // Not cold-formed, the plate stays whole from 0.999 on.
+  EXPECT_EQ(C1Ferrant::SplitEffectiveWidth(true, true, "EC", false, w, eff, 1.2, 1, -1, -1), 0);
   EXPECT_THROW(C1Ferrant::SplitEffectiveWidth(true, true, "EC", false, nullptr, eff, 0.5, 1, -1, -1),
                Ferrant::Ferrant_ErrNo);
 }

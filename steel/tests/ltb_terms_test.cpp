@@ -100,4 +100,19 @@ TEST(InteractionFactors, AnnexBMethod2) {
   EXPECT_NEAR(Kzy(Basis{true, true}, 0.5, 0.5, 1.0), 0.8 * 1.15, 1e-12);
 }
 
+TEST(InteractionFactors, NeverNegativeForAnOverloadedMember) {
+  using namespace Ferrant::interaction;
+  const Basis plasticI{false, false}, elasticI{true, false};
+  // n = 10: kzz = 1 + (2 · 0.1 - 0.6) · 10 = -3, kyy = 1 + (0.1 - 0.2) · 10
+  // = 0, kzy = 1 - 0.1 · 10 / 0.15 < 0.
+  EXPECT_EQ(Kzz(plasticI, 0.1, 10.0, 1.0), 0.0);
+  EXPECT_EQ(Kyz(plasticI, 0.1, 10.0, 1.0), 0.0);
+  EXPECT_EQ(Kyy(plasticI, 0.05, 10.0, 1.0), 0.0);
+  EXPECT_EQ(Kzy(plasticI, 1.5, 10.0, 0.4), 0.0);
+  EXPECT_EQ(Kzy(elasticI, 1.5, 40.0, 0.4), 0.0);
+  // Up to n = 1 the tables give positive factors and stay as they are.
+  EXPECT_NEAR(Kzz(plasticI, 0.1, 1.0, 1.0), 0.6, 1e-12);
+  EXPECT_NEAR(Kzy(plasticI, 1.5, 1.0, 0.4), 1 - 0.1 / 0.15, 1e-12);
+}
+
 }  // namespace
