@@ -286,8 +286,10 @@ typedef struct SResult {
 } SResult;
 
 /* A caller-given load case (the library's C1KombX::SLoadCase): id from 0 to
-   48, kind 1 permanent, 2 live left, 3 live right, 4 wind pressure, 5 wind
-   suction, 6 fire, 7 earthquake, 8 accidental. */
+   48, kind 1 permanent, 2 live load of the right floors (and the wall's other
+   live loads, "qr"), 3 live load of the left floors ("ql"), 4 wind pressure,
+   5 wind suction, 6 fire, 7 earthquake, 8 accidental.  The wall's loads and
+   the combination texts find the caller's actions by these kinds. */
 typedef struct SLoadCase {
   int32_t id;
   int32_t kind;

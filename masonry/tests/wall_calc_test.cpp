@@ -214,6 +214,25 @@ TEST_F(WallCalc, SpanLimitOfTheSimplifiedMethodRunsItsOwnCalculation) {
   EXPECT_EQ(text, "Vereinfachtes Verfahren ist nicht erlaubt, da St\xFCtzweite zu gro\xDF");
 }
 
+// With any other stored wind model the span limit runs no calculation: the
+// results of the last one stay readable as they were.
+TEST_F(WallCalc, SpanLimitWithoutItsCalculationKeepsTheResults) {
+  auto wall = s.Open();
+  ASSERT_EQ(Calc(*wall, 0, 1, 0), 1);  // m4 = 0 stored
+  const int n = wall->GetNoResult();
+  ASSERT_GT(n, 0);
+  const double utlo = wall->Results()[n - 1].utlo;
+  std::string before, after, text;
+  wall->GetKombination(n - 1, before, 511);
+  s.floor[0].dSpanLeft = 7.0;  // beyond 6.9 m, not beyond 7.0 m
+  wall->SetFloor(0, &s.floor[0]);
+  EXPECT_EQ(wall->CheckModeSimple(0, 0, 1, 0, s.system, text), 1) << text;
+  ASSERT_EQ(wall->GetNoResult(), n);
+  EXPECT_EQ(wall->Results()[n - 1].utlo, utlo);
+  wall->GetKombination(n - 1, after, 511);
+  EXPECT_EQ(after, before);
+}
+
 // A calculation that fails leaves none of the loads and results of the one
 // before: their combinations are gone with the rebuilt combination object.
 TEST_F(WallCalc, AFailedCalculationLeavesNothingOfTheOneBefore) {
