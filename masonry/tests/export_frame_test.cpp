@@ -182,6 +182,35 @@ TEST(MurvexExportFrame, LoadCaseIdsBeyondTheActionsAreRefused) {
   }
 }
 
+// Combination kinds 1 to 7 have a design situation; any other would be
+// checked by nothing and the wall reported as passed.
+TEST(MurvexExportFrame, CombinationKindsWithoutSituationAreRefused) {
+  const SampleWall s;
+  for (int kind : {-1, 0, 8, 1}) {
+    const int h = OpenSample(s);
+    G::SetMate(h, 0, &s.mate);
+    for (int id = 0; id < 5; ++id) {
+      const C1KombX::SLoadCase lc{id, id + 1};  // permanent, live, wind
+      G::SetLoadCase(h, &lc);
+    }
+    SLoadCombinationIn c{};
+    c.iKind = kind, c.n = 1, c.iLoadCase[0] = 0, c.dFactor[0] = 1.35;
+    EXPECT_EQ(G::SetLoadCombination(h, &c), 1);
+    SResult summary;
+    SWallData wallData = s.wallData;
+    const int result = G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0,
+                                   &s.system, &summary);
+    if (kind == 1) {
+      EXPECT_EQ(result, 1);
+      EXPECT_GT(summary.utlo, 0.0);
+    } else {
+      EXPECT_EQ(result, -13) << kind;
+      EXPECT_EQ(LastError(), " in function:  C1Murvex::TransformDataToC1Komb");
+    }
+    G::Close(h);
+  }
+}
+
 TEST(MurvexExportFrame, LoadQueriesRefuseTheCount) {
   const SampleWall s;
   const int h = OpenSample(s);
