@@ -33,6 +33,14 @@ int OpenSample(const SampleWall& s) {
   return h;
 }
 
+// The sample wall designed through the frame (method m2), the caller's wall
+// data left as it was.
+int CalcSample(const SampleWall& s, int h, SResult& summary, int m2 = 1) {
+  SWallData wallData = s.wallData;
+  return G::CalcWall(h, 0, m2, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0, &s.system,
+                     &summary);
+}
+
 TEST(WallRegistry, HandlesAreNeverZeroNorSharedByOpenObjects) {
   WallRegistry registry(INT_MAX - 1);
   auto wall = [] { return std::make_unique<C1Murvex>(MurvexGVariant::kWall, "EC", 0, 1.5, 1.3, 1.0); };
@@ -140,10 +148,7 @@ TEST(MurvexExportFrame, MissingMaterial) {
   const SampleWall s;
   const int h = OpenSample(s);
   SResult summary;
-  SWallData wallData = s.wallData;
-  EXPECT_EQ(G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0, &s.system,
-                        &summary),
-            -7);
+  EXPECT_EQ(CalcSample(s, h, summary), -7);
   EXPECT_EQ(LastError(), "Missing Material in function:  C1Murvex::CalcWall");
   G::Close(h);
 }
@@ -153,60 +158,43 @@ TEST(MurvexExportFrame, MethodOtherThanSimplifiedOrGeneralIsRefused) {
   const int h = OpenSample(s);
   G::SetMate(h, 0, &s.mate);
   SResult summary;
-  SWallData wallData = s.wallData;
-  EXPECT_EQ(G::CalcWall(h, 0, 2, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0, &s.system,
-                        &summary),
-            -1);
+  EXPECT_EQ(CalcSample(s, h, summary, 2), -1);
   EXPECT_EQ(LastError(), "FatalError in function:  C1Murvex::CalcWall");
   EXPECT_EQ(summary.utlo, 0.0);
   G::Close(h);
 }
 
-TEST(MurvexExportFrame, LoadCaseIdsBeyondTheActionsAreRefused) {
-  const SampleWall s;
-  for (int id : {-1, 49}) {
-    const int h = OpenSample(s);
-    G::SetMate(h, 0, &s.mate);
-    const C1KombX::SLoadCase lc{id, 1};
-    EXPECT_EQ(G::SetLoadCase(h, &lc), 1);
-    SLoadCombinationIn c{};
-    c.iKind = 1, c.n = 1, c.iLoadCase[0] = id, c.dFactor[0] = 1.35;
-    EXPECT_EQ(G::SetLoadCombination(h, &c), 1);
-    SResult summary;
-    SWallData wallData = s.wallData;
-    EXPECT_EQ(G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0,
-                          &s.system, &summary),
-              -13);
-    EXPECT_EQ(LastError(), " in function:  C1Murvex::TransformDataToC1Komb");
-    G::Close(h);
-  }
-}
+// The caller's own loads: ids outside 0 to 48 have no action, and a
+// combination of a kind outside 1 to 7 has no design situation (no check
+// would look at it and the wall would read as passed).
+struct OwnLoads {
+  const char* what;
+  int permanentId;  // id of the permanent load case, named by the combination
+  int kind;         // of the combination
+  int expected;
+};
 
-// Combination kinds 1 to 7 have a design situation; any other would be
-// checked by nothing and the wall reported as passed.
-TEST(MurvexExportFrame, CombinationKindsWithoutSituationAreRefused) {
+TEST(MurvexExportFrame, OwnLoadCasesAndCombinationsOutsideTheirRangesAreRefused) {
   const SampleWall s;
-  for (int kind : {-1, 0, 8, 1}) {
+  for (const OwnLoads& c : {OwnLoads{"id -1", -1, 1, -13}, OwnLoads{"id 49", 49, 1, -13},
+                            OwnLoads{"kind -1", 0, -1, -13}, OwnLoads{"kind 0", 0, 0, -13},
+                            OwnLoads{"kind 8", 0, 8, -13}, OwnLoads{"accepted", 0, 1, 1}}) {
     const int h = OpenSample(s);
     G::SetMate(h, 0, &s.mate);
-    for (int id = 0; id < 5; ++id) {
-      const C1KombX::SLoadCase lc{id, id + 1};  // permanent, live, wind
-      G::SetLoadCase(h, &lc);
+    for (int kind = 1; kind <= 5; ++kind) {  // permanent, live, wind
+      const C1KombX::SLoadCase lc{kind == 1 ? c.permanentId : kind - 1, kind};
+      EXPECT_EQ(G::SetLoadCase(h, &lc), 1);
     }
-    SLoadCombinationIn c{};
-    c.iKind = kind, c.n = 1, c.iLoadCase[0] = 0, c.dFactor[0] = 1.35;
-    EXPECT_EQ(G::SetLoadCombination(h, &c), 1);
+    SLoadCombinationIn combination{};
+    combination.iKind = c.kind, combination.n = 1;
+    combination.iLoadCase[0] = c.permanentId, combination.dFactor[0] = 1.35;
+    EXPECT_EQ(G::SetLoadCombination(h, &combination), 1);
     SResult summary;
-    SWallData wallData = s.wallData;
-    const int result = G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0,
-                                   &s.system, &summary);
-    if (kind == 1) {
-      EXPECT_EQ(result, 1);
+    EXPECT_EQ(CalcSample(s, h, summary), c.expected) << c.what;
+    if (c.expected == 1)
       EXPECT_GT(summary.utlo, 0.0);
-    } else {
-      EXPECT_EQ(result, -13) << kind;
-      EXPECT_EQ(LastError(), " in function:  C1Murvex::TransformDataToC1Komb");
-    }
+    else
+      EXPECT_EQ(LastError(), " in function:  C1Murvex::TransformDataToC1Komb") << c.what;
     G::Close(h);
   }
 }
@@ -216,10 +204,7 @@ TEST(MurvexExportFrame, LoadQueriesRefuseTheCount) {
   const int h = OpenSample(s);
   G::SetMate(h, 0, &s.mate);
   SResult summary;
-  SWallData wallData = s.wallData;
-  ASSERT_EQ(G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0, &s.system,
-                        &summary),
-            1);
+  ASSERT_EQ(CalcSample(s, h, summary), 1);
   const int n = G::GetNoLoad(h);
   ASSERT_GT(n, 0);
   int action;
