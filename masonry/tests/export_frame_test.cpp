@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <limits>
 #include <cstring>
 #include <new>
@@ -39,6 +41,15 @@ int CalcSample(const SampleWall& s, int h, SResult& summary, int m2 = 1) {
   SWallData wallData = s.wallData;
   return G::CalcWall(h, 0, m2, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0, &s.system,
                      &summary);
+}
+
+// The sample with material row 0, designed.
+int OpenDesigned(const SampleWall& s) {
+  const int h = OpenSample(s);
+  G::SetMate(h, 0, &s.mate);
+  SResult summary;
+  EXPECT_EQ(CalcSample(s, h, summary), 1);
+  return h;
 }
 
 TEST(WallRegistry, HandlesAreNeverZeroNorSharedByOpenObjects) {
@@ -117,6 +128,34 @@ TEST(MurvexExportFrame, NullPointersWriteNothing) {
                         nullptr),
             -1);
   EXPECT_EQ(LastError(), "FatalError in function:  C1Murvex::CalcWall");
+  G::Close(h);
+}
+
+// After a calculation the queries of index 0 would answer: a null output or
+// text buffer alone refuses them, and nothing else is written.
+TEST(MurvexExportFrame, NullOutputsOfTheQueriesWriteNothing) {
+  const SampleWall s;
+  const int h = OpenDesigned(s);
+  int action = -5;
+  double f[13];
+  std::fill(std::begin(f), std::end(f), -5.0);
+  char text[kKombinationSize] = "untouched";
+  EXPECT_EQ(G::GetLoad(h, 0, &action, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8],
+                       &f[9], &f[10], &f[11], &f[12], nullptr),
+            0);
+  EXPECT_EQ(G::GetLoad(h, 0, &action, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8],
+                       &f[9], &f[10], nullptr, &f[12], text),
+            0);
+  EXPECT_EQ(G::GetInternalForces(h, 0, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7],
+                                 &f[8], &f[9], &f[10], nullptr),
+            0);
+  EXPECT_EQ(action, -5);
+  for (double v : f) EXPECT_EQ(v, -5.0);
+  EXPECT_STREQ(text, "untouched");
+  EXPECT_EQ(G::GetInternalForces(h, 0, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7],
+                                 &f[8], &f[9], &f[10], &f[11]),
+            1);
+  EXPECT_EQ(f[3], 0.0);  // no in-plane shear at the top
   G::Close(h);
 }
 
@@ -201,10 +240,7 @@ TEST(MurvexExportFrame, OwnLoadCasesAndCombinationsOutsideTheirRangesAreRefused)
 
 TEST(MurvexExportFrame, LoadQueriesRefuseTheCount) {
   const SampleWall s;
-  const int h = OpenSample(s);
-  G::SetMate(h, 0, &s.mate);
-  SResult summary;
-  ASSERT_EQ(CalcSample(s, h, summary), 1);
+  const int h = OpenDesigned(s);
   const int n = G::GetNoLoad(h);
   ASSERT_GT(n, 0);
   int action;
