@@ -214,6 +214,25 @@ TEST_F(WallCalc, SpanLimitOfTheSimplifiedMethodRunsItsOwnCalculation) {
   EXPECT_EQ(text, "Vereinfachtes Verfahren ist nicht erlaubt, da St\xFCtzweite zu gro\xDF");
 }
 
+// The calculation behind the span limit checks everything in MurvexG, only
+// the axial force with bending in the narrower build; its results are the
+// ones the queries read afterwards.
+TEST_F(WallCalc, SpanLimitCalculationChecksWhatTheBuildChecks) {
+  for (const WallVariant* variant : {&MurvexGVariant::kWall, &MurvexVariant::kWall}) {
+    auto wall = s.Open(*variant);
+    ASSERT_EQ(Calc(*wall, 0, 1, 1), 1);
+    std::string text;
+    ASSERT_EQ(wall->CheckModeSimple(0, 0, 1, 0, s.system, text), 1) << text;
+    const auto results = wall->Results();
+    auto any = [&](double SResult::*utl) {
+      return std::any_of(results.begin(), results.end(), [&](const SResult& r) { return r.*utl > 0.0; });
+    };
+    EXPECT_TRUE(any(&SResult::utlo));
+    EXPECT_EQ(any(&SResult::utlPo), variant->callerLoads);
+    for (const SResult& r : results) EXPECT_EQ(r.Mo, 0.0);  // by the simplified method
+  }
+}
+
 // With any other stored wind model the span limit runs no calculation: the
 // results of the last one stay readable as they were.
 TEST_F(WallCalc, SpanLimitWithoutItsCalculationKeepsTheResults) {
