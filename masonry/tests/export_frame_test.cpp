@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "MurvexG.h"
 #include "c1_exception.h"
 #include "murvex_export_frame.h"
 #include "sample_wall.h"
@@ -16,6 +17,20 @@ using namespace Murvex;
 using Murvex::testing::SampleWall;
 
 namespace {
+
+// The room MurvexG.h tells its hosts to give is the room the frame writes in.
+static_assert(MURA_LAST_ERROR_SIZE == kLastErrorSize);
+static_assert(MURA_SIMPLE_TEXT_SIZE == kSimpleTextSize);
+static_assert(MURA_LOAD_TEXT_SIZE == kLoadTextSize);
+static_assert(MURA_KOMB_TEXT_SIZE == kKombinationSize);
+static_assert(MURA_MATE_NAME_SIZE == kMateNameSize);
+static_assert(MURA_MATE_VALUES == C1MaterialStone::kMaterialValues);
+static_assert(MURA_MATE_MORTARS == C1MaterialStone::kMortarSlots);
+static_assert(MURA_MATE_ROWS == MurvexGVariant::kWall.mateRows);
+static_assert(MURA_GOV_MAX_NO == int(Gov::MaxNo) && MURA_GOV_MIN_MO == int(Gov::MinMo));
+static_assert(MURA_GOV_UTLO == int(Gov::Utlo) && MURA_GOV_UTLU == int(Gov::Utlu));
+static_assert(MURA_GOV_UTLSU == int(Gov::UtlSu) && MURA_GOV_FIRE == int(Gov::UtlFire));
+static_assert(MURA_GOV_T3 == int(Gov::UtlService3) && MURA_GOV_L3 == int(Gov::UtlServiceL3));
 
 using G = Frame<MurvexGVariant>;
 using M = Frame<MurvexVariant>;
