@@ -49,19 +49,32 @@ struct SampleWall {
     return h;
   }
 
-  int Calc(int h, int m1 = 0) const {
+  int Calc(int h, int m1 = 0, SResult* out = nullptr) const {
     SResult summary;
     summary.Init();
     SWallData data = wallData;
-    return MURA_CalcWall(h, m1, 1, 1, 1, &checks, &fire, &factors, &data, 0.0, 0.0, &system,
-                         &summary);
+    const int result = MURA_CalcWall(h, m1, 1, 1, 1, &checks, &fire, &factors, &data, 0.0, 0.0,
+                                     &system, &summary);
+    if (out) *out = summary;
+    return result;
   }
 };
+
+// Times only designs that succeed: a refused call returns early and would
+// pass for a fast design.
+bool Designs(benchmark::State& state, const SampleWall& s, int h, int m1 = 0) {
+  if (s.Calc(h, m1) == 1) return true;
+  char text[MURA_LAST_ERROR_SIZE];
+  MURA_GetLastError(text);
+  state.SkipWithError(text);
+  return false;
+}
 
 void BM_SampleWallBuiltInActions(benchmark::State& state) {
   const SampleWall s;
   const int h = s.Open();
-  for (auto _ : state) benchmark::DoNotOptimize(s.Calc(h));
+  if (Designs(state, s, h))
+    for (auto _ : state) benchmark::DoNotOptimize(s.Calc(h));
   MURA_Close(h);
   state.counters["peak_MB"] = PeakMegabytes();
 }
@@ -70,7 +83,8 @@ BENCHMARK(BM_SampleWallBuiltInActions)->Unit(benchmark::kMicrosecond);
 // n combinations of the caller over 12 load cases (permanent, live left and
 // right, wind pressure and suction, repeated): combination i holds 1 + i % 4
 // of them, so the variants checked (2 to 16 per combination) grow linearly
-// with n.
+// with n.  Wider combinations are timed one at a time below: 2499 of up to
+// 12 entries would ask for more variants than one calculation checks.
 void BM_CallerCombinations(benchmark::State& state) {
   const SampleWall s;
   const int h = s.Open();
@@ -89,7 +103,8 @@ void BM_CallerCombinations(benchmark::State& state) {
     }
     MURA_SetLoadCombination(h, &c);
   }
-  for (auto _ : state) benchmark::DoNotOptimize(s.Calc(h));
+  if (Designs(state, s, h))
+    for (auto _ : state) benchmark::DoNotOptimize(s.Calc(h));
   MURA_Close(h);
   state.SetComplexityN(n);
   state.counters["peak_MB"] = PeakMegabytes();
@@ -111,7 +126,8 @@ void BM_CombinationWidth(benchmark::State& state) {
   c.n = k;
   for (int e = 0; e < k; ++e) c.iLoadCase[e] = e, c.dFactor[e] = 1.35;
   MURA_SetLoadCombination(h, &c);
-  for (auto _ : state) benchmark::DoNotOptimize(s.Calc(h));
+  if (Designs(state, s, h))
+    for (auto _ : state) benchmark::DoNotOptimize(s.Calc(h));
   MURA_Close(h);
   state.counters["variants"] = double(1 << k);
   state.counters["peak_MB"] = PeakMegabytes();
@@ -125,7 +141,11 @@ void BM_ThirtyFailingRows(benchmark::State& state) {
   s.mate.fk *= 0.01;
   const int h = s.Open();
   for (int row = 1; row < MURA_MATE_ROWS; ++row) MURA_SetMate(h, row, &s.mate);
-  for (auto _ : state) benchmark::DoNotOptimize(s.Calc(h, 1));
+  SResult summary;
+  if (s.Calc(h, 1, &summary) != 1 || summary.iMate != MURA_MATE_ROWS - 1)
+    state.SkipWithError("the rows do not all fail");
+  else
+    for (auto _ : state) benchmark::DoNotOptimize(s.Calc(h, 1));
   MURA_Close(h);
   state.counters["peak_MB"] = PeakMegabytes();
 }

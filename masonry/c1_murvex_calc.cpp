@@ -153,6 +153,10 @@ void C1Murvex::DefineActions(int m4) {
     // Load cases become actions 1 to 49; any other id has no action.
     for (const C1KombX::SLoadCase& lc : komb_.LoadCases())
       if (lc.id < 0 || lc.id >= C1Komb::kMaxEinw - 1) SetError(RefusedLoadCases, "TransformDataToC1Komb");
+    // A combination of any other kind has no design situation: no check would
+    // look at it, and a design of nothing would read as passed.
+    for (const C1KombX::SLoadCombination& c : komb_.LoadCombinations())
+      if (c.kind < 1 || c.kind > 7) SetError(RefusedLoadCases, "TransformDataToC1Komb");
     if (komb_.TransformDataToC1Komb() < 0) SetError(RefusedLoadCases, "TransformDataToC1Komb");
     return;
   }

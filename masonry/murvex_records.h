@@ -1,184 +1,46 @@
-// Input records the masonry library takes from its host, in the host's byte
-// layout (MurvexG).  Every field the host writes is read from these records
-// only after a copy; bools are plain bytes, any nonzero byte meaning true, so
-// that a host's 0xFF or 2 is never an invalid C++ bool.
+// Records the masonry library exchanges with its host, in the host's byte
+// layout (MurvexG).  They are declared once, in the public MurvexRecords.h;
+// this header adds the library's C++ operations of the two result records
+// (defined in murvex_results.cpp) and checks every layout.  Every field the
+// host writes is read from these records only after a copy; bools are plain
+// bytes, any nonzero byte meaning true, so that a host's 0xFF or 2 is never an
+// invalid C++ bool.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 namespace Murvex {
+class SummarySink;
+}  // namespace Murvex
+
+#define MURVEX_FORCES_OPERATIONS                                          \
+  SInternalForces() { Init(); }                                           \
+  void Init();                                                            \
+  SInternalForces& operator+=(const SInternalForces& other);              \
+  SInternalForces& operator*=(double factor);                             \
+  bool IsNonZero() const;                                                 \
+  /* Pattern character k; positions from 64 on count as '0'. */           \
+  char PatternAt(int k) const { return (k >= 0 && k < 64) ? strPattern[k] : '0'; }
+
+#define MURVEX_RESULT_OPERATIONS                                          \
+  SResult() { Init(); }                                                   \
+  void SetFromInternalForces(const SInternalForces& forces);              \
+  /* Folds this result into a summary record, or into either layout's */  \
+  /* summary. */                                                          \
+  void Envelope(SResult& summary) const;                                  \
+  void Envelope(SummarySink& summary) const;
+
+#include "MurvexRecords.h"
+
+namespace Murvex {
 
 inline bool IsSet(std::uint8_t flag) { return flag != 0; }
 
-// One geometry row: 0 the wall above, 1 the wall designed, 2 the wall below.
-struct SGeom {
-  double dHeight;          // storey height (m)
-  double dThickness;       // cm
-  double dLength;          // m
-  std::int32_t iShearFlag; // not 0: in-plane shear distribution factor 1.0
-  double dPinned;          // row 0 only: not 0.0 pins both ends of the wall
-};
-
-// One floor row: 0 the floors at the top node, 2 those at the bottom node.
-struct SFloor {
-  std::uint8_t bLeft;
-  std::uint8_t bRight;
-  double dSpanLeft;        // m
-  double dSpanRight;
-  double dSlabLeft;        // cm
-  double dSlabRight;
-  double dWidthLeft;       // m of floor strip carried
-  double dWidthRight;
-  std::int32_t iFarEndLeft;   // 0 free, 1 pinned, 2 fixed
-  std::int32_t iFarEndRight;
-  double dGLeft;           // kN/m² (kN/m of wall in the simplified form)
-  double dGRight;
-  double dQLeft;
-  double dQRight;
-  double dNG;              // extra axial force per m of the adjacent wall (kN/m)
-  double dNQ;
-  double dMG;              // extra node moment per m (kNm/m)
-  double dMQ;
-  std::int32_t iForm;      // 0 loads per area; not 0 the simplified form
-  double dE;               // modulus of both floor spans (N/mm²)
-  double dFixity;          // row 2 only: base fixity (%) without a wall below
-};
-
-// One material row; the fields from iMrtGrp to dRohdichte are the material
-// values of the catalogue in the same order.
-struct SMate {
-  std::int32_t iKlasse;    // strength class value of the units
-  std::int32_t iMrtGrp;    // mortar group 0 to 6
-  double fk;               // N/mm²
-  double fvk0;
-  double fbtcal;
-  double dWichte;          // kN/m³
-  double dPlaster;         // kN/m² per face
-  double dCreep;           // final creep coefficient
-  double dE;               // N/mm²
-  double dAfterE;          // 8.0e-6 in the catalogue; read by no calculation
-  std::int32_t iGrpFk;     // fk table 0 to 11; also the fire factor's group
-  std::int32_t Type;       // unit type 0 to 4 for the fire tables
-  double dRohdichte;       // kg/m³
-  std::int32_t iFireGrp;   // unit group of the fire tables
-  double dUnitStrength;    // N/mm², read by the fire tables
-};
-
-struct SSystem {
-  std::int32_t iEdges;     // held edges 1 to 4
-  double dL;               // distance of the holding walls or to the free edge (m)
-  std::uint8_t bReducedFd; // annex code 1: fd × 0.8
-  double dBearing;         // bearing depth of the floors (cm)
-  std::uint8_t bNoFloorMoment;
-  std::uint8_t bClamp;     // the floors clamp the wall (factor 0.75)
-  double dUnitHeight;      // cm
-  double dUnitLength;      // cm
-  double dOverlap;         // cm
-  std::uint8_t bUnread;
-  std::int32_t iPerpendOpen;  // not 0: perpend joints unfilled
-};
-
-struct SFactors {
-  double gG = 1.35;        // upper partial factor of permanent actions
-  double gQ = 1.5;         // upper partial factor of variable actions
-  double gFurther = 1.0;   // stored in the factor table, not used
-  double psi0Live = 0.7;
-  double psi1Live = 0.5;
-  double psi2Live = 0.3;
-  double psi0Wind = 0.6;
-  double psi1Wind = 0.2;
-  double psi2Wind = 0.0;
-};
-
-// 30 slots of 8 bytes; slots 0, 6 and 10 are ints in their first 4 bytes,
-// slots 16 to 21 are written by the calculation.
-struct SWallData {
-  std::int32_t iWind;
-  double dVelocityPressure;   // kN/m²
-  double dPressureCoeff;
-  double dSuctionCoeff;
-  double dWindWidth;          // m
-  double dWindFrom;           // height above the base (m)
-  std::int32_t iHorizontal;
-  double dHG;                 // permanent horizontal point load (kN)
-  double dHQ;
-  double dHHeight;            // m
-  std::int32_t iEarth;
-  double dFillHeight;         // m
-  double dSoilWeight;         // kN/m³
-  double dSurchargeG;         // kN/m²
-  double dSurchargeQ;
-  double dEarthCoeff;
-  double outWindPressure;     // kN/m
-  double outWindSuction;
-  double outEarthTopG;
-  double outEarthBaseG;
-  double outEarthTopQ;
-  double outEarthBaseQ;
-  double dInPlaneG;           // kN
-  double dInPlaneGHeight;     // m
-  double dInPlaneQ;
-  double dInPlaneQHeight;
-  double dInPlaneWindP;
-  double dInPlaneWindPHeight;
-  double dInPlaneWindS;
-  double dInPlaneWindSHeight;
-};
-
-struct SFire {
-  std::int32_t iColumn;    // fire resistance class 1 to 7; 0 no fire check
-  std::int32_t iWallKind;
-  std::int32_t iVariant;
-  std::int32_t iMustBeZero;
-};
-
-struct SChecks {
-  std::int32_t iAxial = 1;
-  std::int32_t iShear = 1;
-  std::int32_t iFire = 1;
-  std::int32_t iService = 1;
-};
-
-// In-out record of one shear check.
-struct SShear {
-  double dV;                 // kN
-  double dSigma;             // kN/cm², negative counts as 0
-  std::int32_t iAccidental;
-  std::int32_t iInPlane;
-  double dDim1;              // cm
-  double dDim2;
-  double dFactor;            // below 0.01 in magnitude counts as 0.9
-  std::int32_t iPerpendOpen;
-  double outTau;             // N/mm²
-  double outFvdFriction;
-  double outFvdTensile;
-  double outUtl;
-};
-
-struct SLoadAdditional {
-  std::int32_t iEinw;        // action number
-  std::int32_t iUnread;
-  std::int32_t iType;        // 0 vertical, 1 out of the plane, 2 in the plane
-  std::int32_t iEccentric;   // type 0 only
-  double P;                  // kN
-  double q1;                 // kN/m
-  double q2;
-  double x;                  // start height above the base (m)
-  double dLength;            // m; 0 or less: up to the top
-};
-
 inline constexpr int kMaxCombinationEntries = 20;
 
-struct SLoadCombinationIn {
-  std::int32_t iKind;        // 1 to 7
-  std::int32_t n;            // 0 to 20
-  std::int32_t iLoadCase[kMaxCombinationEntries];
-  double dFactor[kMaxCombinationEntries];
-};
-
 // The load-case record MURA_SetLoadCase receives is the combination object's
-// own C1KombX::SLoadCase (8 bytes, asserted with it).
+// own C1KombX::SLoadCase (8 bytes, asserted with it and with SLoadCase).
 
 #define MURVEX_FIELD_AT(R, f, off) static_assert(offsetof(R, f) == (off), #R "::" #f)
 
@@ -327,6 +189,11 @@ MURVEX_FIELD_AT(SLoadCombinationIn, iKind, 0);
 MURVEX_FIELD_AT(SLoadCombinationIn, n, 4);
 MURVEX_FIELD_AT(SLoadCombinationIn, iLoadCase, 8);
 MURVEX_FIELD_AT(SLoadCombinationIn, dFactor, 88);
+static_assert(sizeof(SLoadCombinationIn::iLoadCase) / sizeof(std::int32_t) == kMaxCombinationEntries);
+
+static_assert(sizeof(SLoadCase) == 8);
+MURVEX_FIELD_AT(SLoadCase, id, 0);
+MURVEX_FIELD_AT(SLoadCase, kind, 4);
 
 }  // namespace Murvex
 

@@ -1,6 +1,7 @@
 // The library's internal currency: the internal forces of one load or
 // combination, and the check results of one combination variant (also the
-// host's summary record of MurvexG).
+// host's summary record of MurvexG).  Both are declared in MurvexRecords.h
+// with their operations (murvex_records.h); here their sizes and layouts.
 #pragma once
 
 #include <cstddef>
@@ -8,41 +9,10 @@
 
 #include "murvex_records.h"
 
-#define MURVEX_EXPORT __attribute__((visibility("default")))
-
 namespace Murvex {
-
-class SummarySink;
 
 inline constexpr int kPatternChars = 64;
 inline constexpr int kDescriptionChars = 65;
-
-// Suffix o the top of the wall, u its bottom, f its middle; M and Q out of the
-// plane, MS and QS in it.
-struct SInternalForces {
-  std::int32_t iEinw;
-  std::int32_t iLf;
-  double No, Mo, Qo;
-  double Nu, Mu, Qu;
-  double Nf, Mf, Qf;
-  double MSu, QSu, MSf, QSf;
-  std::int32_t iKomb;
-  // Upper ('1') or lower ('0') factor per load case of a combination variant;
-  // all 64 bytes are characters, no terminator.
-  char strPattern[kPatternChars];
-  std::uint8_t bAccidental;
-  std::uint8_t bFire;
-  std::uint8_t bThird;     // tested by the design values, set by no step
-  char strDesc[kDescriptionChars];
-
-  SInternalForces() { Init(); }
-  void Init();
-  SInternalForces& operator+=(const SInternalForces& other);
-  SInternalForces& operator*=(double factor);
-  bool IsNonZero() const;
-  // Pattern character k; positions from 64 on count as '0'.
-  char PatternAt(int k) const { return (k >= 0 && k < kPatternChars) ? strPattern[k] : '0'; }
-};
 
 inline constexpr int kGoverningIndexes = 38;
 
@@ -59,56 +29,9 @@ enum class Gov : std::uint8_t {
 };
 static_assert(int(Gov::UtlServiceL3) + 1 == kGoverningIndexes);
 
-// Results of one combination variant with one material row; the fields from
-// maxNo on are the envelope of the host's summary record.
-struct MURVEX_EXPORT SResult {
-  std::int32_t iIndex;
-  std::int32_t iMate;
-  std::int32_t iKomb;
-  char strPattern[68];
-  double No, Nu, Nf, Qo, Qu, Qf, Mo, Mu, Mf, QSu, QSf, MSu, MSf;
-  double eo, eu, ef;
-  double eSu, eSf;          // in-plane eccentricity, bottom and middle (cm)
-  double phio, phiu, phif;
-  double phiSu, phiSf;      // in-plane capacity reduction, bottom and middle
-  double Nrdo, Nrdu, Nrdf;
-  double fdo, fdu, fdf;     // N/mm²
-  double utlo, utlu, utlf;
-  double hef;               // m
-  double dOne;              // 1.0
-  double phiSimple;
-  double emf;               // middle eccentricity out of the plane as used (cm)
-  double emSf;              // the same in the plane
-  double NBasementMax;      // 9999.0 after Init
-  double NBasementMin;
-  std::int32_t iBasementDone;
-  std::int32_t iBasementStatus;
-  double VrdPo, VrdPu, VrdPf;
-  double fvdPo, fvdPu, fvdPf;
-  double utlPo, utlPu, utlPf;
-  double VrdSo, VrdSu, VrdSf;
-  double fvdSo, fvdSu, fvdSf;
-  double utlSo, utlSu, utlSf;
-  std::int32_t iRuleSu, iRuleSo, iRuleSf;  // -1 after Init
-  double fireN, fireM, fireAl6, fireOmega, fireMinT, fireMintL, fireUtl;
-  double t3N, t3M, t3E, t3EAdm, t3Utl;                    // e < t/3, characteristic
-  double edgeN, edgeM, edgeE, edgeEAdm, edgeStrain, edgeUtl;
-  double l3N, l3M, l3E, l3EAdm, l3Utl;                    // e < l/3, frequent
-  double maxNo, maxNo_Mo, minNo, minNo_Mo, maxMo, maxMo_No, minMo, minMo_No, maxQo, maxQo_No;
-  double maxNf, maxNf_Mf, minNf, minNf_Mf, maxMf, maxMf_Nf, minMf, minMf_Nf, maxQf, maxQf_Nf;
-  double maxNu, maxNu_Mu, minNu, minNu_Mu, maxMu, maxMu_Nu, minMu, minMu_Nu, maxQu, maxQu_Nu;
-  double maxNfS, maxNfS_MSf, minNfS, minNfS_MSf, maxMSf, maxMSf_Nf, minMSf, minMSf_Nf;
-  double maxNuS, maxNuS_MSu, minNuS, minNuS_MSu, maxMSu, maxMSu_Nu, minMSu, minMSu_Nu, maxQSu,
-      maxQSu_Nu;
-  std::int32_t iGov[kGoverningIndexes];
-
-  SResult() { Init(); }
-  void Init();
-  void SetFromInternalForces(const SInternalForces& forces);
-  // Folds this result into a summary record, or into either layout's summary.
-  void Envelope(SResult& summary) const;
-  void Envelope(SummarySink& summary) const;
-};
+static_assert(sizeof(SInternalForces::strPattern) == kPatternChars);
+static_assert(sizeof(SInternalForces::strDesc) == kDescriptionChars);
+static_assert(sizeof(SResult::iGov) / sizeof(std::int32_t) == kGoverningIndexes);
 
 static_assert(sizeof(SInternalForces) == 248);
 MURVEX_FIELD_AT(SInternalForces, iEinw, 0);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -24,6 +25,11 @@
 #include "murvex_variant.h"
 
 namespace Murvex {
+
+// The host's load-case record is the combination object's.
+static_assert(sizeof(SLoadCase) == sizeof(C1KombX::SLoadCase));
+static_assert(offsetof(SLoadCase, id) == offsetof(C1KombX::SLoadCase, id));
+static_assert(offsetof(SLoadCase, kind) == offsetof(C1KombX::SLoadCase, kind));
 
 // Room the host's buffers need; the public headers give the same numbers.
 inline constexpr std::size_t kLastErrorSize = 80;      // 19 + 25 + 21 characters and the null

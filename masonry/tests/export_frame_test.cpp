@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <limits>
 #include <cstring>
 #include <new>
 #include <string>
 
+#include "MurvexG.h"
 #include "c1_exception.h"
 #include "murvex_export_frame.h"
 #include "sample_wall.h"
@@ -14,6 +17,20 @@ using namespace Murvex;
 using Murvex::testing::SampleWall;
 
 namespace {
+
+// The room MurvexG.h tells its hosts to give is the room the frame writes in.
+static_assert(MURA_LAST_ERROR_SIZE == kLastErrorSize);
+static_assert(MURA_SIMPLE_TEXT_SIZE == kSimpleTextSize);
+static_assert(MURA_LOAD_TEXT_SIZE == kLoadTextSize);
+static_assert(MURA_KOMB_TEXT_SIZE == kKombinationSize);
+static_assert(MURA_MATE_NAME_SIZE == kMateNameSize);
+static_assert(MURA_MATE_VALUES == C1MaterialStone::kMaterialValues);
+static_assert(MURA_MATE_MORTARS == C1MaterialStone::kMortarSlots);
+static_assert(MURA_MATE_ROWS == MurvexGVariant::kWall.mateRows);
+static_assert(MURA_GOV_MAX_NO == int(Gov::MaxNo) && MURA_GOV_MIN_MO == int(Gov::MinMo));
+static_assert(MURA_GOV_UTLO == int(Gov::Utlo) && MURA_GOV_UTLU == int(Gov::Utlu));
+static_assert(MURA_GOV_UTLSU == int(Gov::UtlSu) && MURA_GOV_FIRE == int(Gov::UtlFire));
+static_assert(MURA_GOV_T3 == int(Gov::UtlService3) && MURA_GOV_L3 == int(Gov::UtlServiceL3));
 
 using G = Frame<MurvexGVariant>;
 using M = Frame<MurvexVariant>;
@@ -30,6 +47,23 @@ int OpenSample(const SampleWall& s) {
   for (int row = 0; row < 3; ++row) G::SetGeom(h, row, &s.geom[row]);
   G::SetFloor(h, 0, &s.floor[0]);
   G::SetFloor(h, 2, &s.floor[2]);
+  return h;
+}
+
+// The sample wall designed through the frame (method m2), the caller's wall
+// data left as it was.
+int CalcSample(const SampleWall& s, int h, SResult& summary, int m2 = 1) {
+  SWallData wallData = s.wallData;
+  return G::CalcWall(h, 0, m2, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0, &s.system,
+                     &summary);
+}
+
+// The sample with material row 0, designed.
+int OpenDesigned(const SampleWall& s) {
+  const int h = OpenSample(s);
+  G::SetMate(h, 0, &s.mate);
+  SResult summary;
+  EXPECT_EQ(CalcSample(s, h, summary), 1);
   return h;
 }
 
@@ -112,6 +146,34 @@ TEST(MurvexExportFrame, NullPointersWriteNothing) {
   G::Close(h);
 }
 
+// After a calculation the queries of index 0 would answer: a null output or
+// text buffer alone refuses them, and nothing else is written.
+TEST(MurvexExportFrame, NullOutputsOfTheQueriesWriteNothing) {
+  const SampleWall s;
+  const int h = OpenDesigned(s);
+  int action = -5;
+  double f[13];
+  std::fill(std::begin(f), std::end(f), -5.0);
+  char text[kKombinationSize] = "untouched";
+  EXPECT_EQ(G::GetLoad(h, 0, &action, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8],
+                       &f[9], &f[10], &f[11], &f[12], nullptr),
+            0);
+  EXPECT_EQ(G::GetLoad(h, 0, &action, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8],
+                       &f[9], &f[10], nullptr, &f[12], text),
+            0);
+  EXPECT_EQ(G::GetInternalForces(h, 0, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7],
+                                 &f[8], &f[9], &f[10], nullptr),
+            0);
+  EXPECT_EQ(action, -5);
+  for (double v : f) EXPECT_EQ(v, -5.0);
+  EXPECT_STREQ(text, "untouched");
+  EXPECT_EQ(G::GetInternalForces(h, 0, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7],
+                                 &f[8], &f[9], &f[10], &f[11]),
+            1);
+  EXPECT_EQ(f[3], 0.0);  // no in-plane shear at the top
+  G::Close(h);
+}
+
 TEST(MurvexExportFrame, CombinationBeyondItsArraysIsRefused) {
   const int h = G::Start("EC", 0, 1.5, 1.3, 1.0);
   SLoadCombinationIn c{};
@@ -140,10 +202,7 @@ TEST(MurvexExportFrame, MissingMaterial) {
   const SampleWall s;
   const int h = OpenSample(s);
   SResult summary;
-  SWallData wallData = s.wallData;
-  EXPECT_EQ(G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0, &s.system,
-                        &summary),
-            -7);
+  EXPECT_EQ(CalcSample(s, h, summary), -7);
   EXPECT_EQ(LastError(), "Missing Material in function:  C1Murvex::CalcWall");
   G::Close(h);
 }
@@ -153,44 +212,50 @@ TEST(MurvexExportFrame, MethodOtherThanSimplifiedOrGeneralIsRefused) {
   const int h = OpenSample(s);
   G::SetMate(h, 0, &s.mate);
   SResult summary;
-  SWallData wallData = s.wallData;
-  EXPECT_EQ(G::CalcWall(h, 0, 2, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0, &s.system,
-                        &summary),
-            -1);
+  EXPECT_EQ(CalcSample(s, h, summary, 2), -1);
   EXPECT_EQ(LastError(), "FatalError in function:  C1Murvex::CalcWall");
   EXPECT_EQ(summary.utlo, 0.0);
   G::Close(h);
 }
 
-TEST(MurvexExportFrame, LoadCaseIdsBeyondTheActionsAreRefused) {
+// The caller's own loads: ids outside 0 to 48 have no action, and a
+// combination of a kind outside 1 to 7 has no design situation (no check
+// would look at it and the wall would read as passed).
+struct OwnLoads {
+  const char* what;
+  int permanentId;  // id of the permanent load case, named by the combination
+  int kind;         // of the combination
+  int expected;
+};
+
+TEST(MurvexExportFrame, OwnLoadCasesAndCombinationsOutsideTheirRangesAreRefused) {
   const SampleWall s;
-  for (int id : {-1, 49}) {
+  for (const OwnLoads& c : {OwnLoads{"id -1", -1, 1, -13}, OwnLoads{"id 49", 49, 1, -13},
+                            OwnLoads{"kind -1", 0, -1, -13}, OwnLoads{"kind 0", 0, 0, -13},
+                            OwnLoads{"kind 8", 0, 8, -13}, OwnLoads{"accepted", 0, 1, 1}}) {
     const int h = OpenSample(s);
     G::SetMate(h, 0, &s.mate);
-    const C1KombX::SLoadCase lc{id, 1};
-    EXPECT_EQ(G::SetLoadCase(h, &lc), 1);
-    SLoadCombinationIn c{};
-    c.iKind = 1, c.n = 1, c.iLoadCase[0] = id, c.dFactor[0] = 1.35;
-    EXPECT_EQ(G::SetLoadCombination(h, &c), 1);
+    for (int kind = 1; kind <= 5; ++kind) {  // permanent, live, wind
+      const C1KombX::SLoadCase lc{kind == 1 ? c.permanentId : kind - 1, kind};
+      EXPECT_EQ(G::SetLoadCase(h, &lc), 1);
+    }
+    SLoadCombinationIn combination{};
+    combination.iKind = c.kind, combination.n = 1;
+    combination.iLoadCase[0] = c.permanentId, combination.dFactor[0] = 1.35;
+    EXPECT_EQ(G::SetLoadCombination(h, &combination), 1);
     SResult summary;
-    SWallData wallData = s.wallData;
-    EXPECT_EQ(G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0,
-                          &s.system, &summary),
-              -13);
-    EXPECT_EQ(LastError(), " in function:  C1Murvex::TransformDataToC1Komb");
+    EXPECT_EQ(CalcSample(s, h, summary), c.expected) << c.what;
+    if (c.expected == 1)
+      EXPECT_GT(summary.utlo, 0.0);
+    else
+      EXPECT_EQ(LastError(), " in function:  C1Murvex::TransformDataToC1Komb") << c.what;
     G::Close(h);
   }
 }
 
 TEST(MurvexExportFrame, LoadQueriesRefuseTheCount) {
   const SampleWall s;
-  const int h = OpenSample(s);
-  G::SetMate(h, 0, &s.mate);
-  SResult summary;
-  SWallData wallData = s.wallData;
-  ASSERT_EQ(G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0, &s.system,
-                        &summary),
-            1);
+  const int h = OpenDesigned(s);
   const int n = G::GetNoLoad(h);
   ASSERT_GT(n, 0);
   int action;

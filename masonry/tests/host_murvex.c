@@ -33,9 +33,21 @@ int main(void) {
   const int fire[4] = {0, 0, 0, 0};
   char text[MURA_KOMB_TEXT_SIZE];
   char error[MURA_LAST_ERROR_SIZE];
-  int handle, row, action, i;
+  char simple[MURA_SIMPLE_TEXT_SIZE];
+  char groupName[MURA_MATE_NAME_SIZE];
+  char mortarNames[MURA_MATE_MORTARS][MURA_MATE_NAME_SIZE];
+  char classNames[MURA_MATE_CLASSES][MURA_MATE_NAME_SIZE];
+  char* mortarPtr[MURA_MATE_MORTARS];
+  char* classPtr[MURA_MATE_CLASSES];
+  double table;
+  int handle, row, action, i, nMortar, nClass;
 
   expect(MURAMate_Start("EC", 0) == 1 && MURAMate_GetGrpsNo() == 27, "catalogue");
+  for (i = 0; i < MURA_MATE_MORTARS; ++i) mortarPtr[i] = mortarNames[i];
+  for (i = 0; i < MURA_MATE_CLASSES; ++i) classPtr[i] = classNames[i];
+  expect(MURAMate_GetGrp(10, groupName, &nMortar, &nClass, mortarPtr, classPtr) == 1 &&
+             nClass > 4 && strcmp(classNames[4], "12") == 0,
+         "class 12 of group 10");
   expect(MURAMate_GetMaterialValues(10, 4, 2, 0, v) == 1, "material values of group 10");
   mate[0] = 12;
   for (i = 1; i < MURA_MATE_VALUES; ++i) mate[i] = v[i];
@@ -65,7 +77,18 @@ int main(void) {
   expect(MURA_GetKombination(handle, (int)summary[MURA_SUM_GOV_UTLO], text) == 1 &&
              strncmp(text, "1.35*g + 1.50*q", 15) == 0,
          "governing combination in the narrower codes");
+  expect(MURA_GetInternalForces(handle, (int)summary[MURA_SUM_GOV_UTLO], &f[0], &f[1], &f[2], &f[3],
+                                &f[4], &f[5], &f[6], &f[7], &f[8], &f[9], &f[10], &f[11]) == 1 &&
+             fabs(f[0] - summary[MURA_SUM_NO]) < 1e-9 && f[3] == 0.0,
+         "forces of the governing combination are the summary's");
+  expect(MURA_CheckModeSimple(handle, 0, 0, 1, 0, system, simple) == 1 && simple[0] == '\0',
+         "simplified method allowed");
+  expect(MURA_TestFireProtectionTables(handle, 1, 1, 1, 0.5, 1.0, 0.24, &table) == 1 && table > 0.0,
+         "fire table");
   expect(MURA_CalcShear(handle, shear) == 1 && fabs(shear[8] - 0.0694444) < 1e-6, "shear");
   expect(MURA_Close(handle) == 1 && MURA_Close(handle) == 0, "closed once");
+  expect(MURA_GetNoLoad(handle) == 0 && MURA_GetLastError(error) == 1 &&
+             strcmp(error, "NoError in function:  C1Murvex::") == 0,
+         "a closed handle is unknown and records nothing");
   return failures == 0 ? 0 : 1;
 }

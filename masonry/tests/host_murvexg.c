@@ -115,6 +115,48 @@ static void builtin_actions(void) {
   expect(MURA_GetNoLoad(handle) == 0, "a closed handle is unknown");
 }
 
+/* EN 1990 (6.10) with the built-in actions, live load on the left floors
+ * only: gamma_G 1.35 (1.00 favourable), gamma_Q 1.50, psi0 0.7 live, 0.6 wind. */
+static void fundamental_combinations(void) {
+  static const char* const expected[] = {"1.35*g + 1.50*ql + 0.90*wd", "1.35*g + 1.50*wd + 1.05*ql",
+                                         "1.00*g + 1.50*ql + 0.90*wd", "1.35*g + 1.50*ql",
+                                         "1.35*g"};
+  int found[sizeof expected / sizeof expected[0]] = {0};
+  char text[MURA_KOMB_TEXT_SIZE];
+  char untouched[MURA_SIMPLE_TEXT_SIZE] = "untouched";
+  char desc[MURA_LOAD_TEXT_SIZE] = "stale";
+  SResult summary;
+  SFloor floor;
+  SSystem system;
+  double f[13];
+  int action, index;
+  size_t k;
+  const int handle = MURA_Start("EC", 0, 1.5, 1.3, 1.0);
+  sample_rows(handle);
+  SampleWallFloor(&floor);
+  floor.dQRight = 0.0;
+  MURA_SetFloor(handle, 0, &floor);
+  MURA_SetFloor(handle, 2, &floor);
+  expect(calc(handle, &summary) == 1, "MURA_CalcWall, live load on the left");
+  for (index = 0; MURA_GetKombination(handle, index, text) == 1; ++index)
+    for (k = 0; k < sizeof expected / sizeof expected[0]; ++k)
+      if (strcmp(text, expected[k]) == 0) found[k] = 1;
+  expect(index > 0 && text[0] == '\0', "texts up to the last result, then an empty one");
+  for (k = 0; k < sizeof expected / sizeof expected[0]; ++k)
+    if (!found[k]) fprintf(stderr, "host_murvexg: no combination \"%s\"\n", expected[k]);
+  for (k = 0; k < sizeof expected / sizeof expected[0]; ++k) expect(found[k], "EN 1990 (6.10)");
+
+  index = MURA_GetNoLoad(handle);
+  expect(MURA_GetLoad(handle, index, &action, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7],
+                      &f[8], &f[9], &f[10], &f[11], &f[12], desc) == 0 && desc[0] == '\0',
+         "no load at the count, an empty text");
+  expect(MURA_Close(handle) == 1, "closed");
+  SampleWallSystem(&system);
+  expect(MURA_CheckModeSimple(handle, 0, 0, 1, 0, &system, untouched) == 0 &&
+             strcmp(untouched, "untouched") == 0,
+         "an unknown handle writes nothing");
+}
+
 static void errors(void) {
   char text[MURA_LAST_ERROR_SIZE];
   char name[MURA_MATE_NAME_SIZE];
@@ -161,6 +203,7 @@ static void own_loads(void) {
 
 int main(void) {
   builtin_actions();
+  fundamental_combinations();
   errors();
   own_loads();
   return failures == 0 ? 0 : 1;

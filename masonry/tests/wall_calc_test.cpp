@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sample_wall.h"
@@ -21,9 +22,20 @@ class WallCalc : public ::testing::Test {
 
   int Calc(C1Murvex& wall, int m1 = 0, int m2 = 1, int m4 = 1) {
     summary.Init();
+    return CalcInto(wall, m1, m2, 1, m4);
+  }
+
+  // Folds into the summary as it stands (the caller's reset is left out).
+  int CalcInto(C1Murvex& wall, int m1, int m2, int m3, int m4) {
     ResultSummary sink(summary);
     SWallData data = s.wallData;
-    return wall.CalcWall(m1, m2, 1, m4, s.checks, s.fire, s.factors, data, 0.0, 0.0, s.system, sink);
+    return wall.CalcWall(m1, m2, m3, m4, s.checks, s.fire, s.factors, data, 0.0, 0.0, s.system,
+                         sink);
+  }
+
+  static bool InUse(const C1Murvex& wall, int action) {
+    const C1Komb::SEinwirkung* e = const_cast<C1Murvex&>(wall).GetKomb().GetEinwirkung(action);
+    return e && e->use != 0;
   }
 
   static std::set<std::string> Texts(const C1Murvex& wall) {
@@ -202,6 +214,44 @@ TEST_F(WallCalc, SpanLimitOfTheSimplifiedMethodRunsItsOwnCalculation) {
   EXPECT_EQ(text, "Vereinfachtes Verfahren ist nicht erlaubt, da St\xFCtzweite zu gro\xDF");
 }
 
+// The calculation behind the span limit checks everything in MurvexG, only
+// the axial force with bending in the narrower build; its results are the
+// ones the queries read afterwards.
+TEST_F(WallCalc, SpanLimitCalculationChecksWhatTheBuildChecks) {
+  for (const WallVariant* variant : {&MurvexGVariant::kWall, &MurvexVariant::kWall}) {
+    auto wall = s.Open(*variant);
+    ASSERT_EQ(Calc(*wall, 0, 1, 1), 1);
+    std::string text;
+    ASSERT_EQ(wall->CheckModeSimple(0, 0, 1, 0, s.system, text), 1) << text;
+    const auto results = wall->Results();
+    auto any = [&](double SResult::*utl) {
+      return std::any_of(results.begin(), results.end(), [&](const SResult& r) { return r.*utl > 0.0; });
+    };
+    EXPECT_TRUE(any(&SResult::utlo));
+    EXPECT_EQ(any(&SResult::utlPo), variant->callerLoads);
+    for (const SResult& r : results) EXPECT_EQ(r.Mo, 0.0);  // by the simplified method
+  }
+}
+
+// With any other stored wind model the span limit runs no calculation: the
+// results of the last one stay readable as they were.
+TEST_F(WallCalc, SpanLimitWithoutItsCalculationKeepsTheResults) {
+  auto wall = s.Open();
+  ASSERT_EQ(Calc(*wall, 0, 1, 0), 1);  // m4 = 0 stored
+  const int n = wall->GetNoResult();
+  ASSERT_GT(n, 0);
+  const double utlo = wall->Results()[n - 1].utlo;
+  std::string before, after, text;
+  wall->GetKombination(n - 1, before, 511);
+  s.floor[0].dSpanLeft = 7.0;  // beyond 6.9 m, not beyond 7.0 m
+  wall->SetFloor(0, &s.floor[0]);
+  EXPECT_EQ(wall->CheckModeSimple(0, 0, 1, 0, s.system, text), 1) << text;
+  ASSERT_EQ(wall->GetNoResult(), n);
+  EXPECT_EQ(wall->Results()[n - 1].utlo, utlo);
+  wall->GetKombination(n - 1, after, 511);
+  EXPECT_EQ(after, before);
+}
+
 // A calculation that fails leaves none of the loads and results of the one
 // before: their combinations are gone with the rebuilt combination object.
 TEST_F(WallCalc, AFailedCalculationLeavesNothingOfTheOneBefore) {
@@ -228,6 +278,165 @@ TEST_F(WallCalc, SameInputsGiveTheSameSummary) {
   ASSERT_EQ(Calc(*wall), 1);
   EXPECT_EQ(std::memcmp(&first.utlo, &summary.utlo, 3 * sizeof(double)), 0);
   EXPECT_EQ(std::memcmp(first.iGov, summary.iGov, sizeof summary.iGov), 0);
+}
+
+// Without trying rows only row 0 counts: the other rows set do not stand in.
+TEST_F(WallCalc, WithoutTryingRowsRowZeroMustBeSet) {
+  auto wall = std::make_unique<C1Murvex>(MurvexGVariant::kWall, "EC", 0, 1.5, 1.3, 1.0);
+  for (int row = 0; row < 3; ++row) wall->SetGeom(row, &s.geom[row]);
+  wall->SetFloor(0, &s.floor[0]);
+  wall->SetFloor(2, &s.floor[2]);
+  wall->SetMate(1, &s.mate);
+  wall->SetMate(2, &s.mate);
+  try {
+    Calc(*wall, 0);
+    ADD_FAILURE() << "row 0 is not set";
+  } catch (Murvex_ErrNo e) {
+    EXPECT_EQ(e, MissingMaterial);
+  }
+  char text[128];
+  C1Murvex::GetLastError(text);
+  EXPECT_STREQ(text, "Missing Material in function:  C1Murvex::CalcWall");
+  ASSERT_EQ(Calc(*wall, 1), 1);
+  EXPECT_EQ(summary.iMate, 1);
+}
+
+// A row that passes ends the search: the rows after it are never designed.
+TEST_F(WallCalc, FirstRowThatPassesIsKept) {
+  auto wall = s.Open();
+  SMate weak = s.mate;
+  weak.fk *= 0.01;
+  wall->SetMate(2, &weak);
+  ASSERT_EQ(Calc(*wall, 1), 1);
+  EXPECT_EQ(summary.iMate, 0);
+  EXPECT_LE(std::max({summary.utlo, summary.utlu, summary.utlf}), 1.0);
+  for (const SResult& r : wall->Results()) EXPECT_EQ(r.iMate, 0);
+}
+
+// A wall with no floor load under strong wind: its characteristic
+// eccentricity exceeds t/3 (EN 1996-1-1 serviceability) while the strong
+// units carry the design forces.  Serviceability does not decide the row.
+TEST_F(WallCalc, ServiceabilityAloneDoesNotFailARow) {
+  for (SFloor& f : s.floor) f.dGLeft = f.dGRight = f.dQLeft = f.dQRight = 0.0;
+  s.mate.fk = 60.0, s.mate.fvk0 = 5.0, s.mate.fbtcal = 5.0;
+  s.wallData.dVelocityPressure = 4.0;
+  auto wall = s.Open();
+  wall->SetMate(1, &s.mate);
+  ASSERT_EQ(Calc(*wall, 1), 1);
+  EXPECT_GT(summary.t3Utl, 1.0);
+  for (double utl : {summary.utlo, summary.utlu, summary.utlf, summary.utlPo, summary.utlPu,
+                     summary.utlPf, summary.utlSo, summary.utlSu, summary.utlSf, summary.fireUtl})
+    EXPECT_LE(utl, 1.0);
+  EXPECT_EQ(summary.iMate, 0);  // row 0 passed, row 1 was not tried
+}
+
+// The simplified method of the German annex takes neither the floor moments
+// nor shear forces; the other annexes keep the shear of the wind.
+TEST_F(WallCalc, SimplifiedMethodOfAnnexOneTakesNoMomentsNorShear) {
+  auto wall = s.Open(MurvexGVariant::kWall, 1);
+  ASSERT_EQ(Calc(*wall, 0, 0), 1);
+  ASSERT_GT(wall->GetNoLoad(), 0);
+  for (const SInternalForces& f : wall->Loads())
+    for (double v : {f.Mo, f.Mu, f.Mf, f.Qo, f.Qu, f.Qf}) EXPECT_EQ(v, 0.0) << f.strDesc;
+
+  auto other = s.Open(MurvexGVariant::kWall, 0);
+  ASSERT_EQ(Calc(*other, 0, 0), 1);
+  EXPECT_TRUE(std::any_of(other->Loads().begin(), other->Loads().end(),
+                          [](const SInternalForces& f) { return f.Qo != 0.0; }));
+}
+
+// Basement wall by the simplified method: the middle force lies between the
+// bottom and the top force at half the fill height over the storey height;
+// the general method keeps the middle force of the wall.
+TEST_F(WallCalc, BasementMiddleForceFollowsTheFill) {
+  s.wallData.iEarth = 1;
+  s.wallData.dFillHeight = 1.5;
+  s.wallData.dSoilWeight = 19.0;
+  s.wallData.dEarthCoeff = 0.33;
+  const double share = 0.5 * 1.5 / 2.75;
+  auto middleFromFill = [share](const SInternalForces& f) {
+    return f.Nu + (f.No - f.Nu) * share;
+  };
+  auto wall = s.Open();
+  summary.Init();
+  ASSERT_EQ(CalcInto(*wall, 0, 0, 2, 1), 1);
+  for (const SInternalForces& f : wall->Loads())
+    EXPECT_NEAR(f.Nf, middleFromFill(f), 1e-12) << f.strDesc;
+
+  summary.Init();
+  ASSERT_EQ(CalcInto(*wall, 0, 1, 2, 1), 1);
+  EXPECT_TRUE(std::any_of(wall->Loads().begin(), wall->Loads().end(), [&](const SInternalForces& f) {
+    return std::abs(f.Nf - middleFromFill(f)) > 1e-6;
+  }));
+}
+
+// No fire-resistance class: no fire action, no combination holds one.
+TEST_F(WallCalc, WithoutFireClassNoCombinationHoldsFire) {
+  auto wall = s.Open();
+  ASSERT_EQ(Calc(*wall), 1);
+  ASSERT_GT(wall->GetNoResult(), 0);
+  for (const SResult& r : wall->Results())
+    EXPECT_FALSE(wall->GetKomb().KombHatBrandlast(r.iKomb));
+  EXPECT_FALSE(InUse(*wall, 6));
+}
+
+// An action whose loads are all zero stays off: without wind no combination
+// names wind.
+TEST_F(WallCalc, ActionWithoutLoadTakesNoPart) {
+  s.wallData.iWind = 0;
+  auto wall = s.Open();
+  ASSERT_EQ(Calc(*wall), 1);
+  EXPECT_FALSE(InUse(*wall, 4));
+  EXPECT_FALSE(InUse(*wall, 5));
+  for (const std::string& text : Texts(*wall)) {
+    EXPECT_EQ(text.find("wd"), std::string::npos) << text;
+    EXPECT_EQ(text.find("ws"), std::string::npos) << text;
+  }
+}
+
+// The summary is the caller's: without its reset the greatest values of the
+// call before stay.
+TEST_F(WallCalc, WithoutResetTheGreatestValuesStay) {
+  auto wall = s.Open();
+  ASSERT_EQ(Calc(*wall), 1);
+  const double heavy = summary.maxNu;
+  SFloor light = s.floor[0];
+  light.dGLeft = light.dGRight = 1.0;
+  wall->SetFloor(0, &light);
+  ASSERT_EQ(CalcInto(*wall, 0, 1, 1, 1), 1);
+  EXPECT_EQ(summary.maxNu, heavy);
+  ASSERT_EQ(Calc(*wall), 1);
+  EXPECT_LT(summary.maxNu, heavy);
+}
+
+// An action is written with the factor of its first load case in the
+// combination: when that is the lower factor of a live load (0.0), the
+// action is left out even where a later load case of it takes 1.5.  The
+// narrower build's live action keeps the floors of each side apart.
+TEST_F(WallCalc, ActionIsNamedByItsFirstLoadCase) {
+  auto wall = s.Open(MurvexVariant::kWall);
+  ASSERT_EQ(Calc(*wall), 1);
+  const C1KombX& komb = wall->GetKomb();
+  int seen = 0;
+  for (int i = 0; i < wall->GetNoResult(); ++i) {
+    const C1Komb::SLastKomb* k = komb.GetLastKombPtr(wall->Results()[i].iKomb);
+    ASSERT_NE(k, nullptr);
+    const std::string_view pattern = wall->ResultPattern(i);
+    std::vector<int> live;  // the load cases of action 2 ("q"), in the record's order
+    for (int e = 1; e <= k->Anz; ++e)
+      if (komb.GetEinwOfLastfall(k->Lf[e]) == 2) live.push_back(e);
+    if (live.size() < 2 || pattern[std::size_t(k->Lf[live[0]])] != '0') continue;
+    if (!std::any_of(live.begin() + 1, live.end(), [&](int e) {
+          return pattern[std::size_t(k->Lf[e])] == '1' && k->ksi[e] * k->ga_o[e] > 0.001;
+        }))
+      continue;
+    ++seen;
+    std::string text;
+    ASSERT_EQ(wall->GetKombination(i, text, 511), 1);
+    EXPECT_EQ(text.find("*q"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind(" + ", 0), std::string::npos) << text;
+  }
+  EXPECT_GT(seen, 0);
 }
 
 }  // namespace

@@ -196,6 +196,14 @@ TEST_F(VariantChecks, WholePatternBeyondTheRecordsSixtyFourPositions) {
     wall->CalcSchnittgrKomb(r.iKomb, r.strPattern, lower);
     EXPECT_EQ(r.No, upper.No);
     EXPECT_GT(r.No, lower.No);
+    // The queries read the same whole pattern: the forces and the text the
+    // host gets are those the variant was checked with.
+    SInternalForces queried;
+    ASSERT_EQ(wall->GetInternalForces(r.iIndex, queried), 1);
+    EXPECT_EQ(queried.No, r.No);
+    std::string text;
+    wall->GetKombination(r.iIndex, text, 511);
+    EXPECT_NE(text.find("*E"), std::string::npos) << text;  // action 7 with its upper factor
   }
   EXPECT_TRUE(checked);
 }
