@@ -87,8 +87,12 @@ constexpr double SResult::* kServiceUtilisations[] = {&SResult::t3Utl, &SResult:
                                                      &SResult::l3Utl};
 
 bool ResultFails(const SResult& r) {
-  // Outside the basement-wall limits (or limits that are no numbers).
-  if (r.iBasementStatus == 0 && !(r.Nf >= r.NBasementMin && r.Nf <= r.NBasementMax)) return true;
+  // Outside the basement-wall limits (or limits that are no numbers).  Only a
+  // result the rule was run for has limits: the status of any other result is
+  // the 0 its initialisation left, with the placeholder limits 0 and 9999 kN.
+  if (r.iBasementDone == 1 && r.iBasementStatus == 0 &&
+      !(r.Nf >= r.NBasementMin && r.Nf <= r.NBasementMax))
+    return true;
   for (auto utl : kStrengthUtilisations)
     if (UtilisationFails(r.*utl)) return true;
   return false;

@@ -7,6 +7,13 @@
 // invalid C++ bool.
 #pragma once
 
+// The records must get their operations in every translation unit of the
+// library: a unit that saw the plain public records first would declare the
+// same classes differently.
+#ifdef MURVEX_RECORDS_H
+#error "include murvex_records.h before MurvexG.h or MurvexRecords.h"
+#endif
+
 #include <cstddef>
 #include <cstdint>
 

@@ -8,9 +8,9 @@
 #include <new>
 #include <string>
 
-#include "MurvexG.h"
 #include "c1_exception.h"
 #include "murvex_export_frame.h"
+#include "MurvexG.h"
 #include "sample_wall.h"
 
 using namespace Murvex;

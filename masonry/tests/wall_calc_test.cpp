@@ -330,6 +330,26 @@ TEST_F(WallCalc, ServiceabilityAloneDoesNotFailARow) {
   EXPECT_EQ(summary.iMate, 0);  // row 0 passed, row 1 was not tried
 }
 
+// A long, heavily loaded wall of strong units carries more than 9999 kN at
+// its foot.  Checked by the general method the basement-wall rule never runs,
+// so the placeholder limits of an unevaluated result must not fail the row.
+TEST_F(WallCalc, ResultsWithoutTheBasementRuleAreNotHeldToItsLimits) {
+  for (SGeom& g : s.geom) g.dLength = 40.0;
+  for (int row : {0, 2}) {
+    s.floor[row].dWidthLeft = s.floor[row].dWidthRight = 40.0;
+    s.floor[row].dGLeft = s.floor[row].dGRight = 60.0;
+  }
+  s.mate.fk = 60.0, s.mate.fvk0 = 5.0, s.mate.fbtcal = 5.0;
+  auto wall = s.Open();
+  wall->SetMate(1, &s.mate);
+  ASSERT_EQ(Calc(*wall, 1), 1);
+  const auto& results = wall->Results();
+  ASSERT_TRUE(std::any_of(results.begin(), results.end(),
+                          [](const SResult& r) { return r.Nf > 9999.0 && r.iBasementDone == 0; }));
+  EXPECT_LE(std::max({summary.utlo, summary.utlu, summary.utlf}), 1.0);
+  EXPECT_EQ(summary.iMate, 0);  // row 0 passed, row 1 was not tried
+}
+
 // The simplified method of the German annex takes neither the floor moments
 // nor shear forces; the other annexes keep the shear of the wind.
 TEST_F(WallCalc, SimplifiedMethodOfAnnexOneTakesNoMomentsNorShear) {
