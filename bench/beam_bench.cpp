@@ -1,14 +1,56 @@
-// Speed of the continuous beam (the one-span wall beam is measured with the
-// wall object, bench/wall_beam_bench.cpp).
+// Speed of the continuous beam.
+//
+// OneSpanBeam: a fresh one-span beam per load with one trapezoidal and one
+// point load, over pinned, fixed, partly fixed and free ends, solved and
+// sampled at 101 points as the masonry wall does with its beam (which
+// bench/wall_beam_bench.cpp measures through the wall object).  Target: at
+// least 1e5 beams per second on one core.
 //
 // ContinuousBeam: 1 to 1000 spans times 1 to 100 load cases, pinned or with
 // both ends restrained (substitute spans); the cost must grow linearly with
 // spans x load cases.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "c1_traeger.h"
 
 namespace {
+
+void OneSpanBeam(benchmark::State& state) {
+  // End kinds: pinned, fixed, 50 % and 99 % fixity, free.
+  static constexpr int kEnden[][2] = {{0, 0}, {1, 0}, {1, 1}, {-50, -50}, {-99, 0}, {2, 1}};
+  int i = 0;
+  for (auto _ : state) {
+    const auto& e = kEnden[i % 6];
+    const double l = 2.5 + 0.01 * (i % 50);
+    C1Traeger t;
+    t.SetNFeld(1);
+    C1Feld& f = t.Felder[1];
+    f.SetAnfang(e[0] == 2 ? 0 : 1, 0.0);  // 2: a free start, the span a cantilever
+    f.SetEnde(1, 0.0);
+    f.SetLaenge(l);
+    f.SetIy(1000.0);
+    t.SetE(1000.0);
+    if (e[0] == 1) t.SetAufl_1Eingespannt();
+    if (e[1] == 1) t.SetAufl_nEingespannt();
+    if (e[0] < 0) t.SetAufl1_Einspanngrad(-e[0]);
+    if (e[1] < 0) t.SetAufln_Einspanngrad(-e[1]);
+    t.Lasten.AddTrapezLast(1, 1, 0.0, l, 1.2, 3.4, "", 1, 0);
+    t.Lasten.AddEinzelLast(1, 1, 0.3 * l, 2.0, "", 1, 0);
+    t.Calc();
+    double extreme = 0.0;
+    for (int s = 0; s <= 100; ++s) {
+      const double x = l * s / 100.0;
+      extreme = std::max(extreme, std::fabs(t.Mx(1, x)) + std::fabs(t.Qx(1, x)));
+    }
+    benchmark::DoNotOptimize(extreme);
+    ++i;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(OneSpanBeam);
 
 // Every load case: a uniform load over the whole beam and a point load in
 // one span, so that each case has its own support moments.

@@ -43,10 +43,13 @@ int C1Feld::SetE(double e) {
   return e > 0 ? 1 : 0;
 }
 
-// Written so that a length that is not a number fails the test as well.
+// Written so that a length that is not a number fails the test as well; an
+// infinite one would turn every result into NaN.
 void C1Feld::TesteLaenge(const char* text) const {
-  if (!(Laenge >= kMinLaenge)) throw C1Exception(text);
+  if (!(Laenge >= kMinLaenge) || std::isinf(Laenge)) throw C1Exception(text);
 }
+
+bool C1Feld::LaengeUeber(double grenze) const { return Laenge > grenze && !std::isinf(Laenge); }
 
 void C1Feld::Wachse(int Lf) {
   if (Lf <= m_maxLf) return;
@@ -79,12 +82,12 @@ int C1Feld::SetMB(int Lf, int which, double value) {
 
 // GetMB and SetQ0 refuse a length of exactly 0.0001 as well.
 int C1Feld::SetQ0(int Lf, int which, double value) {
-  if (!(Laenge > kMinLaenge)) throw C1Exception("C1Feld::SetQ0, FeldL\xE4nge <= 0");
+  if (!LaengeUeber(kMinLaenge)) throw C1Exception("C1Feld::SetQ0, FeldL\xE4nge <= 0");
   return SetzeEndwert(m_Q0, Lf, which, value);
 }
 
 double C1Feld::GetMB(int Lf, int which) const {
-  if (!(Laenge > kMinLaenge)) throw C1Exception("C1Feld::GetMB, FeldL\xE4nge <= 0");
+  if (!LaengeUeber(kMinLaenge)) throw C1Exception("C1Feld::GetMB, FeldL\xE4nge <= 0");
   return Endwert(m_MB, Lf, which);
 }
 

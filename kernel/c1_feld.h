@@ -67,6 +67,7 @@ class C1Feld {
 
  private:
   void TesteLaenge(const char* text) const;
+  bool LaengeUeber(double grenze) const;
   void Wachse(int Lf);
   int SetzeEndwert(std::vector<C1Stuetzkraft>& werte, int Lf, int which, double value);
   double Endwert(const std::vector<C1Stuetzkraft>& werte, int Lf, int which) const;

@@ -165,8 +165,9 @@ int C1Komb::SetLastfall(int nr, int sub) {
             [&](const SLastfall& l) { return l.einw == nr && (e.cArt != 'Q' || l.sub == sub); });
         if (slot == 0) slot = FreierSlot(2);  // slot 1 is the permanent action's
       } else {
-        slot = sub + 1;
-        if (slot < 0 || slot >= kMaxLf) slot = 0;  // beyond the slot table: no slot
+        // Beyond the slot table (compared before adding, so that no sub
+        // overflows): no slot.
+        slot = sub >= -1 && sub < kMaxLf - 1 ? sub + 1 : 0;
       }
       break;
     default:

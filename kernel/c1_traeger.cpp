@@ -391,6 +391,7 @@ double C1Traeger::CalcEinspanngradFromCM(bool bAnfang, double cM) const {
   // A spring at or below zero restrains nothing (a negative one would
   // otherwise come out as full fixity).
   if (!(cM > 0)) return 0.0;
+  if (std::isinf(cM)) return 100.0;  // a rigid spring; the ratio would be inf/inf
   double I = 0, Em = 0;
   const double l = FeldWert(bAnfang, I, Em);
   const double grad = 100.0 * cM * l / (3.0 * Em * I + cM * l);

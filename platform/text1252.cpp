@@ -13,6 +13,14 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// The code point of every byte.
+constexpr std::array<char16_t, 256> kCodePage = [] {
+  std::array<char16_t, 256> t{};
+  for (unsigned b = 0; b < 256; ++b)
+    t[b] = b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : static_cast<char16_t>(b);
+  return t;
+}();
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -85,10 +93,7 @@ char ToByte(char32_t cp, bool& lossless) {
 
 }  // namespace
 
-char16_t Cp1252ToUnicode(unsigned char byte) {
-  if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
-  return byte;
-}
+char16_t Cp1252ToUnicode(unsigned char byte) { return kCodePage[byte]; }
 
 bool UnicodeToCp1252(char32_t cp, unsigned char& byte) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {

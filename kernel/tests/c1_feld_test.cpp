@@ -45,7 +45,8 @@ TEST(C1Feld, LengthTestNamesTheOperation) {
         {"C1Feld::DelSchnittkraefte,  Feldl\xE4nge <= 0", [&] { f.DelSchnittkraefte(); }},
     };
   };
-  for (double l : {0.0, 0.00009, -1.0, std::nan("")}) {
+  // An infinite length fails too: every result would be NaN.
+  for (double l : {0.0, 0.00009, -1.0, std::nan(""), HUGE_VAL}) {
     C1Feld f(l);
     for (auto& [text, op] : ops(f)) EXPECT_EQ(Message(op), text) << l;
   }

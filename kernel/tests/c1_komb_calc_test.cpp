@@ -481,7 +481,12 @@ TEST_P(C1KombCalc, DurationClassOfCombinationsAndAdmissibility) {
   EXPECT_EQ(k.GetLastKombPtr(1)->KLED, 1);
   EXPECT_EQ(k.SetKLED("Kurz"), 1);
   EXPECT_EQ(k.GetLastKombPtr(1)->KLED, 4);
-  EXPECT_THROW(k.SetKLED("mittel"), C1Exception);
+  try {
+    k.SetKLED("mittel");
+    FAIL();
+  } catch (const C1Exception& e) {
+    EXPECT_EQ(e.Text(), "C1Komb::SetKLED, Parameter unzul\xE4ssig");
+  }
   EXPECT_EQ(k.GetKLEDMode(), "mittel");
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -164,6 +165,7 @@ TEST_F(C1KombEinwirkung, SubIndexBeyondTheSlotTableGetsSlotZero) {
   k.SetEinwirkungKurz(1, 'Q', 1, 1, 0, false);
   EXPECT_EQ(k.SetLastfall(1, 79), 0);
   EXPECT_EQ(k.SetLastfall(1, -7), 0);
+  EXPECT_EQ(k.SetLastfall(1, INT_MAX), 0);  // no overflow on the way to the slot
   EXPECT_EQ(k.GetEinwirkung(1)->AnzLf, 1);
   EXPECT_EQ(k.GetEinwirkung(1)->Lf[1], 0);
   EXPECT_EQ(k.GetLastfallRec(0)->einw, 1);

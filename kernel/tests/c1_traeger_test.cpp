@@ -213,6 +213,7 @@ TEST(C1Traeger, FixityAndSpringConversions) {
   for (double cm : {-1e-3, -10.0, -3 * EI / 5, -1e9, static_cast<double>(NAN)})
     EXPECT_EQ(t.CalcEinspanngradFromCM(true, cm), 0.0) << cm;
   EXPECT_EQ(t.CalcEinspanngradFromCM(true, 1e30), 100.0);
+  EXPECT_EQ(t.CalcEinspanngradFromCM(true, HUGE_VAL), 100.0);
 
   EXPECT_EQ(t.GetCM(1), 0.0);
   t.SetAufl1_Einspanngrad(40);
