@@ -22,6 +22,10 @@ void C1Ferrant::RequireStabilityInput(const char* method, double fy,
                                       std::initializer_list<double> factors) const {
   Ferrant::CheckForces(&forces, method);
   Ferrant::CheckDesignStrength(fy, method);
+  // A member over a caller's profile may carry a partial factor of 0; the
+  // design strength fy / gamma_M1 would then be infinite and every
+  // utilisation 0, a pass for any force.
+  if (!(Gamma1() > 0.0) || !std::isfinite(Gamma1())) ThrowErrNo(Ferrant::kIllegalGamma, method);
   // Written so that NaN is refused too.
   bool refused = false;
   for (double length : lengths) refused = refused || !(length >= 0.0) || !std::isfinite(length);

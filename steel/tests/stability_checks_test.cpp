@@ -702,6 +702,28 @@ TEST(StabilityChecks, BothHandleFamiliesGiveTheSameResults) {
 
 namespace {
 
+// A member over a caller's profile may be opened with gamma_M1 = 0; the
+// stability checks must then refuse instead of dividing the strength by it and
+// passing any force.
+TEST(StabilityChecks, MemberWithoutPartialFactorIsRefused) {
+  Member ipe("IPE", "IPE 300", "EC");
+  const int i = FRT_iStart(FRT_hGetIndexPro(ipe.h()), "EC", 0, 1.0, 0.0, 1.25, 0.0, "");
+  ASSERT_NE(i, 0);
+  char text[330];
+  FRT_InternalForces f = Forces(-5000, 0.0);
+  FRT_ResBuckling b;
+  EXPECT_EQ(FRT_iCalcBuckling(i, kS235, &f, 5, 5, 1, 1, &b), 0);
+  FRT_iGetLastError(text);
+  EXPECT_STREQ(text, "Illegal Gamma in function:  C1Ferrant::Calc_B");
+  FRT_ResLTBuckling lt;
+  f = Forces(-5000, 30.0);
+  EXPECT_EQ(FRT_iCalcLTBuckling(i, kS235, &f, 5, 5, 1, 1, 1, 1, 1, 1, 0, 0, 2.5, 0, &lt), 0);
+  auto pb = std::make_unique<FRT_ResPlateBuckling>();
+  f = Forces(-5000, 0.0);
+  EXPECT_EQ(FRT_iCalcPlateBuckling(i, kS235, &f, 5, 5, 500, 0, 0, pb.get()), 0);
+  EXPECT_EQ(FRT_iClose(i), 1);
+}
+
 FRT_ResLTBuckling RunLT(int h, FRT_InternalForces f, double skz, double Mkiy, int* result) {
   FRT_ResLTBuckling r;
   *result = FRT_hCalcLTBuckling(h, kS235, &f, skz, skz, 1, 1, 1, 1, 1, 1, 0, 0, 2.5, Mkiy, &r);
