@@ -17,6 +17,14 @@ constexpr int kStrips = 160;  // strips along all plates together
 using Vec3 = std::array<double, 3>;
 using Mat3 = std::array<Vec3, 3>;
 
+// ceil(x) within [lo, hi]; hi for what is too large or not a number (a
+// plate far thicker than long, or of overflowing size).
+int CountWithin(double x, int lo, int hi) {
+  if (!(x < hi)) return hi;
+  if (x <= lo) return lo;
+  return static_cast<int>(std::ceil(x));
+}
+
 double Dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 // Solves the leading n×n block of m·x = b; false when it is singular.
@@ -91,14 +99,14 @@ struct StripModel {
       const double l = std::hypot(p.ye - p.ya, p.ze - p.za);
       if (l <= 0 || p.ta + p.te <= 0) continue;
       const Plate& q = plates[index];
-      const int n = std::clamp(static_cast<int>(std::ceil(kStrips * l / total)), 2, 64);
+      const int n = CountWithin(kStrips * l / total, 2, 64);
       for (int j = 0; j < n; ++j) {
         const double u = (j + 0.5) / n;
         const double t = p.ta + u * (p.te - p.ta);
         const double y = q.ya + u * (q.ye - q.ya), z = q.za + u * (q.ze - q.za);
         // Layers across the thickness keep the plate's bending across it;
         // about as many as make the cells square, at least two.
-        const int layers = std::clamp(static_cast<int>(std::ceil(t * n / l)), 2, 8);
+        const int layers = CountWithin(t * n / l, 2, 8);
         for (int k = 0; k < layers; ++k) {
           const double side = (k + 0.5) / layers - 0.5;
           fibres.push_back({y - side * t * q.ez, z + side * t * q.ey, t * l / (n * layers), index, u});

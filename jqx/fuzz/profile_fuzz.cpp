@@ -1,6 +1,7 @@
-// libFuzzer target: wall lines from raw bytes, then calculation, stresses
-// and the queries a steel member makes.  Nothing may crash, and every value
-// reported as a success must be finite.
+// libFuzzer target: wall lines from raw bytes, then calculation, stresses,
+// the plastic utilisation and the queries a steel member makes.  Nothing may
+// crash, every value reported as a success must be finite, and the
+// utilisation is never NaN.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -33,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (!std::isfinite(out[0]) || !std::isfinite(out[1])))
           std::abort();
       }
+    // The plastic utilisation: a number or a negative failure, never NaN.
+    const double u = JQX_TSV_Utilization(p, 0, 23.5, forces);
+    if (std::isnan(u)) std::abort();
     JqxDrawingPoint points[JQX_MAX_DRAWING_POINTS];
     int count = 0;
     JQX_PRO_GetDrawingPoints(p, points, &count);

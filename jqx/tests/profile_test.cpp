@@ -189,6 +189,29 @@ TEST(BadInput, UnknownAndDeletedHandles) {
   }
 }
 
+// Lines of overflowing size beside an ordinary one: either the profile is
+// degenerate or every value it reports is a number (found by fuzzing: an
+// extreme fibre at infinity once passed as calculated).
+TEST(BadInput, OverflowingLinesNeverGiveValuesThatAreNoNumbers) {
+  for (double big : {1e103, 1e160, 1e231, 1e300}) {
+    for (double thick : {3.0, 1e100, 1e235}) {
+      const int p = JQX_PRO_Create();
+      JQX_PRO_AddWLine(p, Line(0, 0, -big, -big, thick));
+      JQX_PRO_AddWLine(p, Line(1e-300, 0, big, 1e-300, thick));
+      JQX_PRO_AddWLine(p, Line(0, 20, 0.8, 0.8, 6e-5));
+      if (JQX_PRO_Calculate(p) == 1) {
+        JqxSectionValues v;
+        ASSERT_EQ(JQX_PRO_GetResultTqs(p, 0, &v), 0);
+        const double* all = &v.yMin;
+        for (size_t i = 0; i < sizeof(v) / sizeof(double); ++i) EXPECT_TRUE(std::isfinite(all[i])) << big << " " << i;
+        const double f[8] = {10, 5, 5, 1, 3, 3, 1, 1};
+        EXPECT_FALSE(std::isnan(JQX_TSV_Utilization(p, 0, 23.5, f)));
+      }
+      JQX_PRO_Delete(p);
+    }
+  }
+}
+
 TEST(BadInput, StressPointsOutOfRange) {
   const int p = Ipe300();
   const double f[8] = {1, 1, 1, 1, 1, 1, 1, 1};

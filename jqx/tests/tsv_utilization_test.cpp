@@ -247,6 +247,10 @@ TEST(TsvUtilization, BadInputGivesANegativeValueNeverNaN) {
   TsvSection broken = test::Channel(30, 10, 1, 1.5);
   broken.plates[1].ze = nan;
   EXPECT_LT(TsvUtilization(broken, kF, One(kN, 100)), 0);
+  // A plate far thicker than long (found by fuzzing: its layer count
+  // overflowed an int).
+  const TsvSection lump = test::SectionBuilder().Plate(0, 0, 1, 0, 1e36).Plate(0, 0, 0, 1, 1).Finish(0, 0);
+  EXPECT_FALSE(std::isnan(TsvUtilization(lump, kF, One(kN, 100))));
   TsvSection solid = test::Ipe300();
   solid.shape = TsvShape::kSolidRect;
   EXPECT_LT(TsvUtilization(solid, kF, One(kN, 100)), 0);
