@@ -8,6 +8,8 @@
 #include <numbers>
 #include <string>
 
+#include <sqlite3.h>
+
 #include "JqxReg.h"
 #include "profile_store.h"
 #include "tsv_input.h"
@@ -289,6 +291,42 @@ TEST(Databases, RefusesWhatIsNoDatabase) {
   const std::string path = testing::TempDir() + "jqx_not_a_db.jqz";
   std::ofstream(path) << "not a database";
   EXPECT_EQ(JQX_DB_Open(path.c_str(), 0), -1);
+  std::remove(path.c_str());
+}
+
+// A database file altered outside the library: a wall-line kind beyond
+// 0/1 and a rotation or move that is no finite number are refused on
+// loading, not cut down or carried into the profile.
+TEST(Databases, RefusesAlteredProjects) {
+  const std::string path = testing::TempDir() + "jqx_altered.jqz";
+  std::remove(path.c_str());
+  const int db = JQX_DB_Open("", 1);
+  const int p = JQX_PRO_Create();
+  JQX_PRO_AddWLine(p, Line(0, 0, 10, 0, 1));
+  JQX_PRO_AddWLine(p, Line(0, 0, 0, 10, 1));
+  for (const char* name : {"\\K", "\\R", "\\M", "\\Good"}) ASSERT_EQ(JQX_DB_AddProject(db, name, p), 0);
+  ASSERT_EQ(JQX_DB_Save(db, path.c_str()), 0);
+  JQX_DB_Close(db);
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+  // Keys are stored as blobs: "\\K" is X'5C4B'.
+  ASSERT_EQ(sqlite3_exec(raw,
+                         "UPDATE lines SET kind = 257 WHERE project = X'5C4B' AND idx = 1;"
+                         "UPDATE projects SET rotation = 1e999 WHERE key = X'5C52';"
+                         "UPDATE projects SET dz = -1e999 WHERE key = X'5C4D';",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(raw);
+  const int file = JQX_DB_Open(path.c_str(), 0);
+  ASSERT_GT(file, 0);
+  const int q = JQX_PRO_Create();
+  for (const char* name : {"K", "R", "M"}) EXPECT_EQ(JQX_DB_GetProject(file, name, q), -1) << name;
+  EXPECT_EQ(JQX_PRO_GetnWLine(q), 0);
+  EXPECT_EQ(JQX_DB_GetProject(file, "Good", q), 0);
+  EXPECT_EQ(JQX_PRO_GetnWLine(q), 2);
+  JQX_DB_Close(file);
+  JQX_PRO_Delete(p);
+  JQX_PRO_Delete(q);
   std::remove(path.c_str());
 }
 
