@@ -294,11 +294,12 @@ int JQX_PRO_GetDrawingPoints(int profile, JqxDrawingPoint* points, int* count);
  *    sections, lines, an I out of its axes): a plastic neutral-axis search
  *    over strips of the plates.  Exact (to the strips, about 0.3 %): N, My
  *    and Mz together, each plate's yield reduced for its shear stress.  On
- *    the safe side: Vy, Vz (spread onto the plates elastically, by least
- *    squares: exact where one set of parallel plates takes the force, as the
- *    webs of an RHS or an I; a circular tube reaches only A/2 of its 2A/pi),
- *    Mx (plate torsion; for closed cells a shear flow below Bredt's), Mxs,
- *    and Mw (an elastic warping stress Mw·w/Iw).  A bimoment on a closed
+ *    the safe side: Vy, Vz and Mxs with the others (two admissible spreads
+ *    of the shear onto the plates, the elastic-like one and the one with
+ *    the least largest plate stress, the better one counting; alone they
+ *    reach the plates' plastic shear resistance, as the webs of an RHS or
+ *    2A/pi of a circular tube), Mx (plate torsion; for closed cells a shear
+ *    flow below Bredt's), and Mw (an elastic warping stress Mw·w/Iw).  A bimoment on a closed
  *    section or on one with Iw = 0 (angle, T) cannot be carried: negative.
  *  - The solid rectangle (code 6): not computed (negative).
  * Negative when it cannot be computed: unknown profile, set other than 0,

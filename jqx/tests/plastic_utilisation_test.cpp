@@ -120,6 +120,8 @@ TEST(PlasticUtilisation, CircularHollowSectionClosedForms) {
   EXPECT_NEAR(Single(p, kN, Values(p).A * kF), 1.0, 1e-9);
   EXPECT_NEAR(Single(p, kMy, wpl * kF / 100), 1.0, 3e-3);
   EXPECT_NEAR(Single(p, kMz, -wpl * kF / 100), 1.0, 3e-3);
+  // EN 1993-1-1 6.2.6(3) g: shear area 2A/π.
+  EXPECT_NEAR(Single(p, kVz, 2 * Values(p).A / std::numbers::pi * kTauR), 1.0, 3e-3);
   JQX_PRO_Delete(p);
 }
 

@@ -152,6 +152,25 @@ TEST(TsvGeneral, HollowSectionsMatchTheirClosedForms) {
   const double wpl = (d * d * d - di * di * di) / 6;
   EXPECT_NEAR(AtResistance(chs, kMy, wpl * kF / 100), 1.0, 4e-3);
   EXPECT_NEAR(AtResistance(chs, kMz, wpl * kF / 100), 1.0, 4e-3);
+  // Shear: every wall at τR along itself, Vpl = 2A/π·τR (EN 1993-1-1
+  // 6.2.6(3) g: Av = 2A/π), in any direction.
+  EXPECT_NEAR(AtResistance(chs, kVz, 2 * chs.A / std::numbers::pi * kTauR), 1.0, 1e-3);
+  EXPECT_NEAR(AtResistance(chs, kVy, -2 * chs.A / std::numbers::pi * kTauR), 1.0, 1e-3);
+  TsvForces oblique{};
+  oblique[kVy] = oblique[kVz] = std::sqrt(0.5) * 2 * chs.A / std::numbers::pi * kTauR;
+  EXPECT_NEAR(TsvUtilization(chs, kF, oblique), 1.0, 1e-3);
+  // With bending the even spread of the shear is one admissible state among
+  // others: the utilisation never exceeds the sum of the single ones and
+  // scales with the forces.
+  TsvForces both{};
+  both[kVz] = 0.5 * 2 * chs.A / std::numbers::pi * kTauR;
+  both[kMy] = 0.5 * wpl * kF / 100;
+  const double uBoth = TsvUtilization(chs, kF, both);
+  EXPECT_GT(uBoth, 0.5);
+  EXPECT_LT(uBoth, 1.0);
+  TsvForces tripled = both;
+  for (double& x : tripled) x *= 3;
+  EXPECT_NEAR(TsvUtilization(chs, kF, tripled), 3 * uBoth, 1e-6 * uBoth);
 
   // RHS 300 × 200 × 10 with sharp corners: Wpl,y = b·tf·(h - tf) + tw·hw²/2,
   // Wpl,z = (b - tw)·h·tw + tf·bw²/2 (bw = b - 2tw, as in the closed form
