@@ -173,7 +173,10 @@ int JQX_PRO_Delete(int profile);
 
 /* Replaces the profile's lines by a generated shape.  0 / -1 (codes 1, 7 and
  * unknown codes, non-finite or out-of-range dimensions are refused and leave
- * the profile as it was).  Seven values v0..v6 by shape code, cm:
+ * the profile as it was; a fillet radius must fit its room: at most half
+ * the clear web height, the flange outstand beside the web, the stem height
+ * of a T, the inner length of each angle leg).  Seven values v0..v6 by
+ * shape code, cm:
  *
  *  0 I-section (mono- or doubly symmetric), web centred on y = 0:
  *    v0 d1 clear web height (between the flanges), v1 d2 web thickness,

@@ -58,6 +58,16 @@ TEST_F(StandardIpe300, SingleForcesReachThePublishedPlasticValues) {
   EXPECT_GT(Single(p_, kVz, 25.68 * kTauR), 1.0);
 }
 
+// Without fillets Wpl,y = b·tf·(h - tf) + tw·(h - 2tf)²/4 = 602.1 cm³ and
+// Wpl,z = 2·tf·b²/4 + (h - 2tf)·tw²/4 = 123.9 cm³.
+TEST(PlasticUtilisation, Ipe300WithoutFillets) {
+  const int p = JQX_PRO_Create();
+  ASSERT_EQ(JQX_PRO_GenerateProfile(p, 0, 27.86, 0.71, 15, 1.07, 15, 1.07, 0), 0);
+  EXPECT_NEAR(Single(p, kMy, 602.1 * kF / 100), 1.0, 1e-3);
+  EXPECT_NEAR(Single(p, kMz, (2 * 1.07 * 15 * 15 / 4 + 27.86 * 0.71 * 0.71 / 4) * kF / 100), 1.0, 1e-3);
+  JQX_PRO_Delete(p);
+}
+
 // EN 1993-1-1 6.2.9.1 (6.36) against the method on the database profile:
 // the code's straight line lies up to about 3 % outside the exact plastic
 // interaction, never inside it.  Below n of about 0.25 the formula exceeds

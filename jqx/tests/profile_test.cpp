@@ -83,6 +83,15 @@ TEST(GeneratedShapes, RefusedCodesAndDimensions) {
   EXPECT_EQ(JQX_PRO_GenerateProfile(p, 0, 20, kNaN, 10, 1, 10, 1, 0), -1);
   EXPECT_EQ(JQX_PRO_GenerateProfile(p, 0, 20, 1, 10, -1, 10, 1, 0), -1);
   EXPECT_EQ(JQX_PRO_GenerateProfile(p, 8, 10, 5, 0, 0, 0, 0, 0), -1);  // no bore
+  // Fillets larger than their room: the outstand (10 - 1)/2, half the web 20/2,
+  // the stem, the angle's inner leg.
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 0, 20, 1, 10, 1, 10, 1, 4.5), 0);
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 0, 20, 1, 10, 1, 10, 1, 4.6), -1);
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 0, 8, 1, 30, 1, 30, 1, 4.1), -1);
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 2, 20, 1, 10, 1, 10, 1, 9.5), -1);
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 3, 3, 1, 20, 1, 0, 0, 3.5), -1);
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 5, 10, 1, 10, 1, 0, 0, 9.5), -1);
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 5, 10, 1, 10, 1, 0, 0, 9), 0);
   for (int code : {0, 2, 3, 4, 5, 6, 8, 9}) {
     EXPECT_EQ(JQX_PRO_GenerateProfile(p, code, 20, 1, 10, 1, code == 3 || code == 5 ? 0 : 10, 1, 0), 0) << code;
     EXPECT_EQ(JQX_PRO_Calculate(p), 1) << code;
