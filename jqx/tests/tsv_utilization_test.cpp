@@ -87,6 +87,25 @@ TEST(TsvISection, MonoSymmetricPlasticMomentAtTheEqualAreaAxis) {
   EXPECT_NEAR(AtResistance(s, kMz, (mzFlanges + mzWeb) / 100), 1.0, 1e-9);
 }
 
+// Biaxial bending of a doubly symmetric I without fillets, by hand: Mz
+// splits equally onto the flanges, each carrying its share in its outer
+// parts, so a core of width c = b·sqrt(1 - Mz/(2·f·tf·b²/4)) is left for
+// the flange force; the web is left whole to My:
+// Mpl,y(Mz) = f·(c·tf·hf + tw·hw²/4).  (Putting part of Mz on the web across
+// its thickness would cost it as much of its My.)
+TEST(TsvISection, BiaxialBendingLeavesTheWebToMy) {
+  const TsvSection ipe = test::Ipe300(false);
+  const double b = 15, tf = 1.07, hf = 30 - tf, hw = 30 - 2 * tf, tw = 0.71;
+  for (double share : {0.2, 0.5, 0.8}) {
+    const double mzFlanges = share * 2 * tf * b * b / 4 * kF;  // kNcm
+    const double c = b * std::sqrt(1 - share);
+    TsvForces f{};
+    f[kMz] = mzFlanges / 100;
+    f[kMy] = (c * tf * hf + tw * hw * hw / 4) * kF / 100;
+    EXPECT_NEAR(TsvUtilization(ipe, kF, f), 1.0, 1e-6) << share;
+  }
+}
+
 // EN 1993-1-1 6.2.9.1 (6.36): MN,y,Rd = Mpl,y·(1 - n)/(1 - 0.5a), a =
 // (A - 2·b·tf)/A.  The code's straight line is an approximation of the
 // plastic neutral axis result: for IPE 300 it lies up to about 2 % outside
