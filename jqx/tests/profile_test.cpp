@@ -197,6 +197,15 @@ TEST(BadInput, UnknownAndDeletedHandles) {
     EXPECT_EQ(JQX_DB_Close(h), -1);
     EXPECT_EQ(JQX_DB_GetProject(h, "\\IPE\\IPE 300", h), -1);
     EXPECT_EQ(JqxExtGetShapeCode(h, &n), -1);
+    EXPECT_EQ(JqxExtGetSectionValues(h, &sv), -1);
+    JqxExtGroupData top, bottom;
+    EXPECT_EQ(JqxExtGetGroupData(h, &top, &bottom), -1);
+    const JqxExtForces steel{1, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_LT(JqxExtTSVUtilization(h, 235, &steel), 0);
+    JqxElementValues stale{};
+    stale.profile = h;
+    JqxExtPoint point{};
+    EXPECT_EQ(JqxExtStressAtPoint(sv, stale, 0, 0.5, &point), -1);
   }
 }
 
