@@ -1,6 +1,7 @@
 // Speed of the cross-section library: calculation of a rolled I-section, a
 // hollow section with rounded corners and a profile of 149 plates, stresses
-// at a point, the standard database.
+// at a point, the standard database, the plastic utilisation through the
+// library's own call.
 #include <benchmark/benchmark.h>
 
 #include "JqxReg.h"
@@ -79,6 +80,44 @@ void BM_GetSpan(benchmark::State& state) {
   JQX_PRO_Delete(p);
 }
 BENCHMARK(BM_GetSpan);
+
+// One plastic utilisation of an IPE under all eight forces, as the steel
+// library's plastic check makes it.
+void BM_UtilizationIpe(benchmark::State& state) {
+  const int p = Ipe300();
+  JQX_PRO_Calculate(p);
+  const double forces[8] = {-300, 60, 8, 0.5, 20, 90, 0.5, 3};
+  for (auto _ : state) benchmark::DoNotOptimize(JQX_TSV_Utilization(p, 0, 23.5, forces));
+  JQX_PRO_Delete(p);
+}
+BENCHMARK(BM_UtilizationIpe);
+
+// The seventy calls with which the steel member finds the plastic values of
+// a section: seven components, ten trial forces each.
+void PlasticValueSearch(benchmark::State& state, int p) {
+  for (auto _ : state) {
+    for (int k = 1; k < 8; ++k) {
+      double force = 10;
+      for (int i = 0; i < 10; ++i, force *= 3) {
+        double f[8] = {};
+        f[k] = force;
+        benchmark::DoNotOptimize(JQX_TSV_Utilization(p, 0, 23.5, f));
+      }
+    }
+  }
+  JQX_PRO_Delete(p);
+}
+
+void BM_PlasticValueSearchIpe(benchmark::State& state) { PlasticValueSearch(state, Ipe300()); }
+BENCHMARK(BM_PlasticValueSearchIpe)->Unit(benchmark::kMicrosecond);
+
+// A channel goes through the strip model instead.
+void BM_PlasticValueSearchChannel(benchmark::State& state) {
+  const int p = JQX_PRO_Create();
+  JQX_PRO_GenerateProfile(p, 2, 27, 0.7, 10, 1.5, 10, 1.5, 0);
+  PlasticValueSearch(state, p);
+}
+BENCHMARK(BM_PlasticValueSearchChannel)->Unit(benchmark::kMillisecond);
 
 void BM_StandardDatabase(benchmark::State& state) {
   const int p = JQX_PRO_Create();

@@ -173,7 +173,10 @@ int JQX_PRO_Delete(int profile);
 
 /* Replaces the profile's lines by a generated shape.  0 / -1 (codes 1, 7 and
  * unknown codes, non-finite or out-of-range dimensions are refused and leave
- * the profile as it was).  Seven values v0..v6 by shape code, cm:
+ * the profile as it was; a fillet radius must fit its room: at most half
+ * the clear web height, the flange outstand beside the web, the stem height
+ * of a T, the inner length of each angle leg).  Seven values v0..v6 by
+ * shape code, cm:
  *
  *  0 I-section (mono- or doubly symmetric), web centred on y = 0:
  *    v0 d1 clear web height (between the flanges), v1 d2 web thickness,
@@ -280,9 +283,31 @@ int JQX_PRO_GetSpan(int profile, int set, int element, int fibre, double xl, dou
  * loops that fit are written). */
 int JQX_PRO_GetDrawingPoints(int profile, JqxDrawingPoint* points, int* count);
 
-/* Plastic utilisation by the partial internal forces method at the design
- * yield strength fyd (kN/cm²); forces as in JQX_PRO_GetSpan.  Negative when
- * it cannot be computed. */
+/* Plastic utilisation of the section (set 0) at the design yield strength
+ * fyd (kN/cm²; shear and torsion against fyd/sqrt(3)); forces as in
+ * JQX_PRO_GetSpan, in the profile's axes.  1 means exactly at the plastic
+ * resistance; the result scales with the forces.  By shape family:
+ *  - I-sections (code 0, and lines forming an I symmetric about its web,
+ *    doubly or mono-symmetric, with or without fillets): the partial
+ *    internal forces method.  Exact: every force alone, and N, My, Vz, Vy
+ *    together.  On the safe side: Mz, Mw, Mx and Mxs combined with others
+ *    (the flanges' bending about their own axes and the web's across its
+ *    thickness are added, not interacted).
+ *  - Every other thin-walled section (channel, T, Z, angle, hollow
+ *    sections, lines, an I out of its axes): a plastic neutral-axis search
+ *    over strips of the plates.  Exact (to the strips, about 0.3 %): N, My
+ *    and Mz together, each plate's yield reduced for its shear stress.  On
+ *    the safe side: Vy, Vz and Mxs with the others (two admissible spreads
+ *    of the shear onto the plates, the elastic-like one and the one with
+ *    the least largest plate stress, the better one counting; alone they
+ *    reach the plates' plastic shear resistance, as the webs of an RHS or
+ *    2A/pi of a circular tube), Mx (plate torsion; for closed cells a shear
+ *    flow below Bredt's), and Mw (an elastic warping stress Mw·w/Iw).  A bimoment on a closed
+ *    section or on one with Iw = 0 (angle, T) cannot be carried: negative.
+ *  - The solid rectangle (code 6): not computed (negative).
+ * Negative when it cannot be computed: unknown profile, set other than 0,
+ * fyd not positive or not finite, a force not finite, a force the section
+ * has nothing to resist with; never NaN. */
 double JQX_TSV_Utilization(int profile, int set, double fyd, const double* forces);
 
 /* Test hook: operations is a sum of JQX_FAIL_CREATE, JQX_FAIL_INIT,

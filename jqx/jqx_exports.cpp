@@ -61,23 +61,28 @@ bool FillElementValues(int profile, const Calculation& c, int element, JqxElemen
   return true;
 }
 
-// Unit stresses of a point, or nothing for bad arguments.
+// Unit stresses of a point, or nothing for bad arguments.  Both exported
+// interfaces call these two, so they catch at the C edge themselves.
 std::optional<UnitStresses> PointStresses(int profile, int element, int fibre, double xl) {
-  const Calculation* c = Calculated(profile, kWholeProfile);
-  if (!ValidElement(c, element) || fibre < -1 || fibre > 1 || !(xl >= 0 && xl <= 1)) return std::nullopt;
-  return UnitStressesAt(c->topology.Elements()[element], c->section.Elements()[element], c->section.Values(),
-                        fibre, xl);
+  return Guard(std::optional<UnitStresses>{}, [&]() -> std::optional<UnitStresses> {
+    const Calculation* c = Calculated(profile, kWholeProfile);
+    if (!ValidElement(c, element) || fibre < -1 || fibre > 1 || !(xl >= 0 && xl <= 1)) return std::nullopt;
+    return UnitStressesAt(c->topology.Elements()[element], c->section.Elements()[element], c->section.Values(),
+                          fibre, xl);
+  });
 }
 
 double Utilization(int profile, double fyd, const TsvForces& forces) {
-  Profile* p = FindProfile(profile);
-  if (!p || !(fyd > 0) || !std::isfinite(fyd)) return -1.0;
-  for (double f : forces)
-    if (!std::isfinite(f)) return -1.0;
-  const std::optional<TsvSection> section = MakeTsvSection(*p);
-  if (!section) return -1.0;
-  const double u = TsvUtilization(*section, fyd, forces);
-  return std::isfinite(u) ? u : -1.0;
+  return Guard(-1.0, [&] {
+    Profile* p = FindProfile(profile);
+    if (!p || !(fyd > 0) || !std::isfinite(fyd)) return -1.0;
+    for (double f : forces)
+      if (!std::isfinite(f)) return -1.0;
+    const std::optional<TsvSection> section = MakeTsvSection(*p);
+    if (!section) return -1.0;
+    const double u = TsvUtilization(*section, fyd, forces);
+    return std::isfinite(u) ? u : -1.0;
+  });
 }
 
 }  // namespace jqx

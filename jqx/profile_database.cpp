@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <utility>
 
 #include "file_system.h"
@@ -224,8 +225,10 @@ bool ProfileDatabase::Load(std::string_view name, Profile& profile) const {
                 " ORDER BY idx");
     l.Bind(1, p->key);
     while (l.Step() == SQLITE_ROW) {
+      const int kind = l.Int(0);
+      if (kind != 0 && kind != 1) return false;  // not cut down to a char that happens to fit
       JqxWallLine w{};
-      w.kind = static_cast<char>(l.Int(0));
+      w.kind = static_cast<char>(kind);
       double* f[] = {&w.yA, &w.zA, &w.yE, &w.zE, &w.ta, &w.te, &w.r1, &w.r2, &w.r3, &w.r4};
       for (int k = 0; k < 10; ++k) *f[k] = l.Real(1 + k);
       const int i = loaded.AddLine(w);
@@ -234,6 +237,9 @@ bool ProfileDatabase::Load(std::string_view name, Profile& profile) const {
   }
   const int model = s.Int(11);
   if (model != 0 && model != 1) return false;
+  // A file edited by hand may hold anything; the calls refuse these too.
+  for (int c : {8, 9, 10})
+    if (!std::isfinite(s.Real(c))) return false;
   loaded.Rotate(s.Real(8));
   loaded.Move(s.Real(9), s.Real(10));
   loaded.SetModel(static_cast<PlateModel>(model));

@@ -492,9 +492,13 @@ std::optional<SectionValues> SectionValues::Calculate(const Topology& topology, 
   b.Sectorial(cellSolver);
   b.Torsion(itOverride);
   b.FirstMoments(cellSolver);
+  // Plates of overflowing size with next to no area can leave any value out
+  // of range (an extreme fibre beyond the doubles, say): such a profile is
+  // degenerate, not calculated.
   const JqxSectionValues& sv = b.out.values_;
-  for (double v : {sv.Iw, sv.It, sv.yM, sv.zM, sv.Iww})
-    if (!std::isfinite(v)) return std::nullopt;
+  const double* all = &sv.yMin;
+  for (size_t i = 0; i < sizeof(JqxSectionValues) / sizeof(double); ++i)
+    if (!std::isfinite(all[i])) return std::nullopt;
   return std::move(b.out);
 }
 

@@ -70,6 +70,10 @@ bool WebAndFlanges(GeneratedShape& s, int topSide, int bottomSide) {
   const double hw = v[0], tw = v[1], b1 = v[2], t1 = v[3], b2 = v[4], t2 = v[5], r = v[6];
   const double need1 = topSide == 0 ? tw : tw / 2, need2 = bottomSide == 0 ? tw : tw / 2;
   if (!(hw > 0 && tw > 0 && t1 > 0 && t2 > 0 && b1 > need1 && b2 > need2)) return false;
+  // A fillet larger than the room it fills would add material the shape
+  // has not: it must fit between the flanges and on every outstand.
+  auto outstand = [&](int side, double b) { return side == 0 ? (b - tw) / 2 : b - tw; };
+  if (!(2 * r <= hw && r <= outstand(topSide, b1) && r <= outstand(bottomSide, b2))) return false;
   Builder g(s);
   const double zt = -(hw + t1) / 2, zb = (hw + t2) / 2;
   auto flangeEnds = [&](int side, double b) {
@@ -102,7 +106,7 @@ bool WebAndFlanges(GeneratedShape& s, int topSide, int bottomSide) {
 
 bool TSection(GeneratedShape& s) {
   const auto [hw, tw, b1, t1, unused4, unused5, r] = s.dimensions;
-  if (!(hw > 0 && tw > 0 && t1 > 0 && b1 > tw)) return false;
+  if (!(hw > 0 && tw > 0 && t1 > 0 && b1 > tw && r <= hw && r <= (b1 - tw) / 2)) return false;
   Builder g(s);
   g.Line({-b1 / 2, 0}, {b1 / 2, 0}, t1, "HN_");
   g.Line({0, 0}, {0, t1 / 2 + hw}, tw, "V__", {r, 0, r, 0});
@@ -115,7 +119,7 @@ bool TSection(GeneratedShape& s) {
 
 bool Angle(GeneratedShape& s) {
   const auto [h, tv, b, th, unused4, unused5, r] = s.dimensions;
-  if (!(h > th && tv > 0 && b > tv && th > 0)) return false;
+  if (!(h > th && tv > 0 && b > tv && th > 0 && r <= h - th && r <= b - tv)) return false;
   Builder g(s);
   g.Line({0, 0}, {b - tv / 2, 0}, th, "HN_");
   g.Line({0, 0}, {0, h - th / 2}, tv, "VN_", {0, 0, r, 0});

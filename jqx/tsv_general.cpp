@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,14 @@ constexpr int kStrips = 160;  // strips along all plates together
 
 using Vec3 = std::array<double, 3>;
 using Mat3 = std::array<Vec3, 3>;
+
+// ceil(x) within [lo, hi]; hi for what is too large or not a number (a
+// plate far thicker than long, or of overflowing size).
+int CountWithin(double x, int lo, int hi) {
+  if (!(x < hi)) return hi;
+  if (x <= lo) return lo;
+  return static_cast<int>(std::ceil(x));
+}
 
 double Dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
@@ -91,14 +100,14 @@ struct StripModel {
       const double l = std::hypot(p.ye - p.ya, p.ze - p.za);
       if (l <= 0 || p.ta + p.te <= 0) continue;
       const Plate& q = plates[index];
-      const int n = std::clamp(static_cast<int>(std::ceil(kStrips * l / total)), 2, 64);
+      const int n = CountWithin(kStrips * l / total, 2, 64);
       for (int j = 0; j < n; ++j) {
         const double u = (j + 0.5) / n;
         const double t = p.ta + u * (p.te - p.ta);
         const double y = q.ya + u * (q.ye - q.ya), z = q.za + u * (q.ze - q.za);
         // Layers across the thickness keep the plate's bending across it;
         // about as many as make the cells square, at least two.
-        const int layers = std::clamp(static_cast<int>(std::ceil(t * n / l)), 2, 8);
+        const int layers = CountWithin(t * n / l, 2, 8);
         for (int k = 0; k < layers; ++k) {
           const double side = (k + 0.5) / layers - 0.5;
           fibres.push_back({y - side * t * q.ez, z + side * t * q.ey, t * l / (n * layers), index, u});
@@ -123,16 +132,20 @@ struct StripModel {
 
 // ---------------------------------------------------------------- shear
 
+// The row of one plate in the shear equilibrium: its direction and its
+// lever about the shear centre (scaled by the section size).
+Vec3 ShearRow(const Plate& p, double yM, double zM, double size) {
+  const double ym = 0.5 * (p.ya + p.ye) - yM, zm = 0.5 * (p.za + p.ze) - zM;
+  return {p.ey, p.ez, (ym * p.ez - zm * p.ey) / size};
+}
+
 // Plate shear forces from Vy, Vz and the torque t about the shear centre
 // (see the header); torqueTaken false when the plates give no lever for it.
 // False when the plates cannot take the shear forces at all.
 bool SplitShear(const StripModel& m, double yM, double zM, double vy, double vz, double t,
                 std::vector<double>& forces, bool& torqueTaken) {
   const double size = m.size;
-  auto row = [&](const Plate& p) {
-    const double ym = 0.5 * (p.ya + p.ye) - yM, zm = 0.5 * (p.za + p.ze) - zM;
-    return Vec3{p.ey, p.ez, (ym * p.ez - zm * p.ey) / size};
-  };
+  auto row = [&](const Plate& p) { return ShearRow(p, yM, zM, size); };
   Mat3 g{};
   for (const Plate& p : m.plates) {
     const Vec3 r = row(p);
@@ -154,6 +167,53 @@ bool SplitShear(const StripModel& m, double yM, double zM, double vy, double vz,
   forces.clear();
   for (const Plate& p : m.plates) forces.push_back(p.area() * Dot(row(p), c));
   return true;
+}
+
+// The largest plate shear stress of a split.
+double LargestShearStress(const StripModel& m, const std::vector<double>& forces) {
+  double worst = 0;
+  for (size_t i = 0; i < forces.size(); ++i) worst = std::max(worst, std::abs(forces[i]) / m.plates[i].area());
+  return worst;
+}
+
+// The split of the same resultants with the least largest plate shear
+// stress: the plastic shear resistance of the plates, where every plate
+// that helps works at the same stress (a tube: all round, 2A/pi against the
+// A/2 of the split above).  Its dual is min Σ A_i·|r_i·c| over c·F = 1,
+// found by iteratively reweighted least squares (weights 1/|r_i·c|); every
+// iterate meets the resultants exactly, so the best one found is an
+// admissible split.  False when the resultants cannot be met.
+bool EvenShear(const StripModel& m, double yM, double zM, int dims, const Vec3& resultants,
+               std::vector<double>& forces) {
+  const size_t n = m.plates.size();
+  std::vector<Vec3> rows;
+  for (const Plate& p : m.plates) rows.push_back(ShearRow(p, yM, zM, m.size));
+  std::vector<double> weight(n, 1.0), trial(n);
+  double best = kInf;
+  for (int iteration = 0; iteration < 40; ++iteration) {
+    Mat3 g{};
+    for (size_t i = 0; i < n; ++i) {
+      for (int a = 0; a < dims; ++a) {
+        for (int b = 0; b < dims; ++b) g[a][b] += m.plates[i].area() * weight[i] * rows[i][a] * rows[i][b];
+      }
+    }
+    Vec3 c{};
+    if (!SolveSmall(dims, g, resultants, c)) return best < kInf;
+    if (dims < 3) c[2] = 0;
+    double largest = 0;
+    for (size_t i = 0; i < n; ++i) largest = std::max(largest, std::abs(Dot(rows[i], c)));
+    if (!(largest > 0) || !std::isfinite(largest)) return best < kInf;
+    for (size_t i = 0; i < n; ++i) trial[i] = m.plates[i].area() * weight[i] * Dot(rows[i], c);
+    const double worst = LargestShearStress(m, trial);
+    if (worst < best * (1 - 1e-9)) {
+      best = worst;
+      forces = trial;
+    } else if (worst >= best) {
+      break;  // no longer improving
+    }
+    for (size_t i = 0; i < n; ++i) weight[i] = 1 / std::max(std::abs(Dot(rows[i], c)), 1e-6 * largest);
+  }
+  return best < kInf;
 }
 
 // ---------------------------------------------------------------- warping
@@ -372,7 +432,7 @@ double TsvGeneralUtilization(const TsvSection& s, double fyd, const TsvLoad& loa
   const double tauR = fyd / std::sqrt(3.0);
   const double yM = s.yM - s.yS, zM = s.zM - s.zS;
 
-  // Shear stresses of the plates at the given forces.
+  // Shear forces of the plates at the given forces.
   double plateTorque = s.closed ? 0 : load.Mx;
   const double flowTorque = s.closed ? load.Mx + load.Mxs : load.Mxs;
   std::vector<double> shear;
@@ -382,12 +442,6 @@ double TsvGeneralUtilization(const TsvSection& s, double fyd, const TsvLoad& loa
   double torsionModulus = 0;
   for (const Plate& p : model.plates) torsionModulus += 0.5 * p.length * p.t * p.t;
   const double tauTorsion = std::abs(plateTorque) / torsionModulus;
-  std::vector<double> plateTau;
-  double worstTau = 0;
-  for (size_t i = 0; i < model.plates.size(); ++i) {
-    plateTau.push_back(std::abs(shear[i]) / model.plates[i].area() + tauTorsion);
-    worstTau = std::max(worstTau, plateTau.back());
-  }
 
   // Warping stresses.
   std::vector<double> warping(model.fibres.size(), 0.0);
@@ -405,29 +459,56 @@ double TsvGeneralUtilization(const TsvSection& s, double fyd, const TsvLoad& loa
     for (size_t k = 0; k < omega.size(); ++k) warping[k] = std::abs(load.Mw * omega[k] / inertia);
   }
 
-  // Fibre strengths at the load factor l, and the factor at which the
-  // first fibre has none left.
-  std::vector<double> fibreTau;
-  for (const Fibre& f : model.fibres) fibreTau.push_back(f.plate >= 0 ? plateTau[f.plate] : worstTau);
-  double limit = kInf;
-  for (size_t k = 0; k < fibreTau.size(); ++k) {
-    const double a = fyd * fibreTau[k] / tauR, b = warping[k];
-    if (a > 0 || b > 0) limit = std::min(limit, fyd / std::sqrt(a * a + b * b));
-  }
-  std::vector<double> strengths(model.fibres.size());
-  auto strengthsAt = [&](double l) {
-    for (size_t k = 0; k < strengths.size(); ++k) {
-      strengths[k] = std::max(0.0, fyd * ShearReduction(l * fibreTau[k], tauR) - l * warping[k]);
+  std::optional<AxisSearch> search;
+  if (load.N != 0 || load.My != 0 || load.Mz != 0) search.emplace(model, Vec3{load.N, load.My, load.Mz});
+  // The utilisation with the plates' shear forces as given.
+  auto utilisationWith = [&](const std::vector<double>& plateShear) {
+    std::vector<double> plateTau;
+    double worstTau = 0;
+    for (size_t i = 0; i < model.plates.size(); ++i) {
+      plateTau.push_back(std::abs(plateShear[i]) / model.plates[i].area() + tauTorsion);
+      worstTau = std::max(worstTau, plateTau.back());
     }
-    return strengths;
+    // Fibre strengths at the load factor l, and the factor at which the
+    // first fibre has none left.
+    std::vector<double> fibreTau;
+    for (const Fibre& f : model.fibres) fibreTau.push_back(f.plate >= 0 ? plateTau[f.plate] : worstTau);
+    double limit = kInf;
+    for (size_t k = 0; k < fibreTau.size(); ++k) {
+      const double a = fyd * fibreTau[k] / tauR, b = warping[k];
+      if (a > 0 || b > 0) limit = std::min(limit, fyd / std::sqrt(a * a + b * b));
+    }
+    std::vector<double> strengths(model.fibres.size());
+    auto strengthsAt = [&](double l) {
+      for (size_t k = 0; k < strengths.size(); ++k) {
+        strengths[k] = std::max(0.0, fyd * ShearReduction(l * fibreTau[k], tauR) - l * warping[k]);
+      }
+      return strengths;
+    };
+    if (!search) return UtilizationFromFactor(limit);
+    if (!std::isfinite(limit)) return UtilizationFromFactor(search->Factor(strengthsAt(0), model));
+    const double factor = LargestFactor(
+        [&](double l) { return search->Factor(strengthsAt(l), model) - l; }, limit);
+    return UtilizationFromFactor(factor);
   };
+  double u = utilisationWith(shear);
 
-  if (load.N == 0 && load.My == 0 && load.Mz == 0) return UtilizationFromFactor(limit);
-  AxisSearch search(model, {load.N, load.My, load.Mz});
-  if (!std::isfinite(limit)) return UtilizationFromFactor(search.Factor(strengthsAt(0), model));
-  const double factor = LargestFactor(
-      [&](double l) { return search.Factor(strengthsAt(l), model) - l; }, limit);
-  return UtilizationFromFactor(factor);
+  // The split above spreads the shear like the elastic flow; where another
+  // split lowers the largest plate shear stress (tubes, sloping walls), the
+  // section carries at least what that one allows too: both are admissible
+  // stress states, so the smaller utilisation holds.  Not for the torque of
+  // a closed cell: plates working each on their own would let the corners
+  // count twice and pass Bredt's plastic torque, which only a flow of one
+  // size round the cell reaches.
+  const double elastic = LargestShearStress(model, shear);
+  std::vector<double> even;
+  if (elastic > 0 && !(s.closed && flowTorque != 0) &&
+      EvenShear(model, yM, zM, torqueTaken ? 3 : 2, {load.Vy, load.Vz, flowTorque / model.size}, even) &&
+      LargestShearStress(model, even) < 0.99 * elastic) {
+    const double other = utilisationWith(even);
+    if (other >= 0 && (u < 0 || other < u)) u = other;
+  }
+  return u;
 }
 
 }  // namespace jqx

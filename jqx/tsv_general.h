@@ -12,6 +12,11 @@
 //   - Mx of an open section (and Mxs where the plates give no lever, as in
 //     angles and T) is plate torsion, an equal shear stress in every plate;
 // and the shear stresses of one plate add up, τ = |V_i|/A_i + τ_torsion.
+// A second split of the same resultants, the one with the least largest
+// plate stress (every plate that helps at the same stress, the plates'
+// plastic shear resistance), is tried too where it lowers that stress, and
+// the smaller utilisation of the two holds (not for the torque of closed
+// cells, whose plates cannot work apart).
 // The bimoment Mw of an open section is an elastic warping stress
 // Mw·ω/Σω²dA (ω the sectorial coordinate about the shear centre, made free
 // of N, My and Mz).  Each fibre then has f·sqrt(1 - (τ/τR)²) - |σ_w| left,
@@ -21,8 +26,9 @@
 // two parameters with an exact inner step (a weighted median).
 //
 // Exact (up to the strips) for N, My and Mz together, with the plates'
-// yield reduced for their shear; a lower bound, so on the safe side, for
-// shear (the split above need not be the best one), for torsion (plate
+// yield reduced for their shear, and for Vy, Vz alone; a lower bound, so on
+// the safe side, for shear with the other forces (neither split need be the
+// best one for them), for torsion (plate
 // torsion, or for closed cells the shear-flow split above, which stays
 // below Bredt's) and for the bimoment (an elastic warping stress).  Closed
 // sections under a bimoment, or a force the plates cannot take at all,

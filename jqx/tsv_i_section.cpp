@@ -330,16 +330,29 @@ class IMethod {
     const double fw = f_ * ShearReduction(l * tauWeb_, tauR_);
     const double fo = f_ * ShearReduction(l * tauTop_, tauR_);
     const double fu = f_ * ShearReduction(l * tauBottom_, tauR_);
-    const double npw = fw * webA_, mpw = fw * g_.tw * webH_ * webH_ / 4;
     const double mpwAcross = fw * webH_ * g_.tw * g_.tw / 4;
 
-    // Mz: the web's share across its thickness in proportion to its
-    // plastic moment against the flanges' (under Mw = 0), so that Mz alone
-    // loads web and flanges fully at once.
+    // Mz: the web's share across its thickness.  Two shares, the better
+    // one counting (each is an admissible split): in proportion to the
+    // web's plastic moment against the flanges' (under Mw = 0), so that Mz
+    // alone loads web and flanges fully at once; and only what the flanges
+    // cannot take, so that a small Mz leaves the whole web to N and My (the
+    // web's bending across its thickness costs it as much of its N-My
+    // capacity as of its own, a far dearer place for Mz than the flanges).
     const double mzFlanges = std::min(fo * g_.top.PlasticModulus() * hf_ / g_.au,
                                       fu * g_.bottom.PlasticModulus() * hf_ / g_.ao);
     const double mzAll = mpwAcross + mzFlanges;
-    const double mWebAcross = mzAll > 0 ? l * load_.Mz * mpwAcross / mzAll : 0;
+    const double lmz = l * load_.Mz;
+    const double proportional = mzAll > 0 ? lmz * mpwAcross / mzAll : 0;
+    const double least = std::copysign(std::max(0.0, std::abs(lmz) - mzFlanges), lmz);
+    const double margin = MarginWith(l, fw, fo, fu, proportional);
+    return least == proportional ? margin : std::max(margin, MarginWith(l, fw, fo, fu, least));
+  }
+
+  // The margin with the web taking mWebAcross of l·Mz across its thickness.
+  double MarginWith(double l, double fw, double fo, double fu, double mWebAcross) const {
+    const double npw = fw * webA_, mpw = fw * g_.tw * webH_ * webH_ / 4;
+    const double mpwAcross = fw * webH_ * g_.tw * g_.tw / 4;
     const double mz = l * load_.Mz - mWebAcross, mw = l * load_.Mw;
     const double mo = (g_.au * mz - mw) / hf_;
     const double mu = (g_.ao * mz + mw) / hf_;

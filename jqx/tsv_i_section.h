@@ -13,7 +13,9 @@
 //   - Mz and the bimoment Mw are the flanges' bending in their own plane:
 //     Mz = Mo + Mu (+ the web's small bending across its thickness) and
 //     Mw = -ao·Mo + au·Mu with ao, au the distances of the flange centre
-//     lines from the shear centre;
+//     lines from the shear centre; the web's share of Mz is either in
+//     proportion to its plastic moment or only what the flanges cannot
+//     take, whichever carries more;
 //   - N and My are shared by the flanges' normal forces and the web's normal
 //     force and bending; this share is free and is chosen best (below).
 // Each plate's yield strength is reduced for its shear stress,

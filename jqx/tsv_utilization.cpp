@@ -8,8 +8,9 @@
 //   - Every other thin-walled shape (channels, T, Z, angles, hollow
 //     sections, sections built from lines, and I-sections that are not
 //     symmetric about the web): the strip model (tsv_general.h), exact for
-//     N, My and Mz with the plates' yield reduced for shear; on the safe side
-//     for shear, torsion and warping.
+//     N, My and Mz with the plates' yield reduced for shear and for shear
+//     alone; on the safe side for shear with other forces, torsion and
+//     warping.
 //   - Thick-walled solid rectangles: none (-1); the steel member has closed
 //     forms for them.
 // Bad input (fyd not positive, a force not finite, a section without

@@ -1,6 +1,14 @@
-// libFuzzer target: wall lines from raw bytes, then calculation, stresses
-// and the queries a steel member makes.  Nothing may crash, and every value
-// reported as a success must be finite.
+// libFuzzer target: wall lines from raw bytes, then calculation, stresses,
+// the plastic utilisation and the queries a steel member makes.  Nothing may
+// crash, every value reported as a success must be finite, and the
+// utilisation is never NaN.
+//
+// Build with clang and run on a copy of the corpus (it grows while it runs;
+// keep only inputs that found a fault in jqx/fuzz/corpus):
+//   CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DPROJECT_SANITIZE=ON -DJQX_FUZZ=ON
+//   cmake --build build/fuzz --target jqx_fuzz
+//   cp -r jqx/fuzz/corpus /tmp/jqx_corpus
+//   build/fuzz/jqx/jqx_fuzz -max_total_time=60 /tmp/jqx_corpus
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +26,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(&l.yA, data + at + 1, 10 * sizeof(double));
     JQX_PRO_AddWLine(p, l);
   }
+  // Too short for a line: a generated shape, its code from the first byte
+  // and its seven dimensions from the next 56 (small positive numbers more
+  // often than not, so that the shapes get built).
+  constexpr size_t kShape = 1 + 7 * sizeof(double);
+  if (size >= kShape && size < kLine) {
+    double v[7];
+    std::memcpy(v, data + 1, sizeof(v));
+    if (size > kShape && data[kShape] % 2 == 0)
+      for (double& x : v) x = std::fmod(std::abs(x), 64.0);
+    JQX_PRO_GenerateProfile(p, data[0] % 11, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+  }
   if (JQX_PRO_Calculate(p) == 1) {
     JqxSectionValues v;
     if (JQX_PRO_GetResultTqs(p, 0, &v) != 0) std::abort();
@@ -33,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (!std::isfinite(out[0]) || !std::isfinite(out[1])))
           std::abort();
       }
+    // The plastic utilisation: a number or a negative failure, never NaN.
+    const double u = JQX_TSV_Utilization(p, 0, 23.5, forces);
+    if (std::isnan(u)) std::abort();
     JqxDrawingPoint points[JQX_MAX_DRAWING_POINTS];
     int count = 0;
     JQX_PRO_GetDrawingPoints(p, points, &count);

@@ -130,7 +130,9 @@ TEST(Anchors, EqualAnglePrincipalAxes) {
   const int p = JQX_PRO_Create();
   ASSERT_EQ(JQX_PRO_GenerateProfile(p, 5, b, t, b, t, 0, 0, 0), 0);
   const JqxSectionValues v = Values(p);
-  EXPECT_NEAR(std::abs(v.phi), std::numbers::pi / 4, 1e-9);
+  // Legs along +y and +z (down) from the corner: the material spreads along
+  // y = -z, so the major axis runs along y = z, +45° from +y towards +z.
+  EXPECT_NEAR(v.phi, std::numbers::pi / 4, 1e-9);
   // Equal angle of two rectangles: A = 2bt - t², centroid e from the backs,
   // I = (t (b-e)³ + b e³ - (b-t)(e-t)³) / 3; principal values I ± |Iyz|,
   // Iyz from the two legs' own centroids.
@@ -144,6 +146,25 @@ TEST(Anchors, EqualAnglePrincipalAxes) {
   EXPECT_NEAR(std::abs(v.Iyz), std::abs(iyz), 1e-9);
   EXPECT_NEAR(v.I1, I + std::abs(iyz), 1e-9);
   EXPECT_NEAR(v.I2, I - std::abs(iyz), 1e-9);
+  JQX_PRO_Delete(p);
+}
+
+// phi turns +y onto the major axis: turning the profile back by phi brings
+// the major axis onto y (Iy = I1, Iyz = 0, phi = 0), for an unequal angle
+// with root radius as for any section.
+TEST(Anchors, PrincipalAngleTurnsYOntoTheMajorAxis) {
+  const int p = JQX_PRO_Create();
+  ASSERT_EQ(JQX_PRO_GenerateProfile(p, 5, 15, 1, 10, 1, 0, 0, 1), 0);
+  const JqxSectionValues v = Values(p);
+  EXPECT_GT(v.phi, 0);
+  EXPECT_LT(v.phi, std::numbers::pi / 4);  // the longer leg is vertical: steeper than 45° is the minor axis
+  ASSERT_EQ(JQX_PRO_Rotate(p, -v.phi * 180 / std::numbers::pi), 0);
+  const JqxSectionValues turned = Values(p);
+  EXPECT_NEAR(turned.phi, 0, 1e-9);
+  EXPECT_NEAR(turned.Iyz, 0, 1e-9 * v.I1);
+  EXPECT_NEAR(turned.Iy, v.I1, 1e-9 * v.I1);
+  EXPECT_NEAR(turned.Iz, v.I2, 1e-9 * v.I1);
+  EXPECT_NEAR(turned.I1, v.I1, 1e-9 * v.I1);
   JQX_PRO_Delete(p);
 }
 

@@ -8,6 +8,8 @@
 #include <numbers>
 #include <string>
 
+#include <sqlite3.h>
+
 #include "JqxReg.h"
 #include "profile_store.h"
 #include "tsv_input.h"
@@ -81,6 +83,15 @@ TEST(GeneratedShapes, RefusedCodesAndDimensions) {
   EXPECT_EQ(JQX_PRO_GenerateProfile(p, 0, 20, kNaN, 10, 1, 10, 1, 0), -1);
   EXPECT_EQ(JQX_PRO_GenerateProfile(p, 0, 20, 1, 10, -1, 10, 1, 0), -1);
   EXPECT_EQ(JQX_PRO_GenerateProfile(p, 8, 10, 5, 0, 0, 0, 0, 0), -1);  // no bore
+  // Fillets larger than their room: the outstand (10 - 1)/2, half the web 20/2,
+  // the stem, the angle's inner leg.
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 0, 20, 1, 10, 1, 10, 1, 4.5), 0);
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 0, 20, 1, 10, 1, 10, 1, 4.6), -1);
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 0, 8, 1, 30, 1, 30, 1, 4.1), -1);
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 2, 20, 1, 10, 1, 10, 1, 9.5), -1);
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 3, 3, 1, 20, 1, 0, 0, 3.5), -1);
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 5, 10, 1, 10, 1, 0, 0, 9.5), -1);
+  EXPECT_EQ(JQX_PRO_GenerateProfile(p, 5, 10, 1, 10, 1, 0, 0, 9), 0);
   for (int code : {0, 2, 3, 4, 5, 6, 8, 9}) {
     EXPECT_EQ(JQX_PRO_GenerateProfile(p, code, 20, 1, 10, 1, code == 3 || code == 5 ? 0 : 10, 1, 0), 0) << code;
     EXPECT_EQ(JQX_PRO_Calculate(p), 1) << code;
@@ -186,6 +197,38 @@ TEST(BadInput, UnknownAndDeletedHandles) {
     EXPECT_EQ(JQX_DB_Close(h), -1);
     EXPECT_EQ(JQX_DB_GetProject(h, "\\IPE\\IPE 300", h), -1);
     EXPECT_EQ(JqxExtGetShapeCode(h, &n), -1);
+    EXPECT_EQ(JqxExtGetSectionValues(h, &sv), -1);
+    JqxExtGroupData top, bottom;
+    EXPECT_EQ(JqxExtGetGroupData(h, &top, &bottom), -1);
+    const JqxExtForces steel{1, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_LT(JqxExtTSVUtilization(h, 235, &steel), 0);
+    JqxElementValues stale{};
+    stale.profile = h;
+    JqxExtPoint point{};
+    EXPECT_EQ(JqxExtStressAtPoint(sv, stale, 0, 0.5, &point), -1);
+  }
+}
+
+// Lines of overflowing size beside an ordinary one: either the profile is
+// degenerate or every value it reports is a number (found by fuzzing: an
+// extreme fibre at infinity once passed as calculated).
+TEST(BadInput, OverflowingLinesNeverGiveValuesThatAreNoNumbers) {
+  for (double big : {1e103, 1e160, 1e231, 1e300}) {
+    for (double thick : {3.0, 1e100, 1e235}) {
+      const int p = JQX_PRO_Create();
+      JQX_PRO_AddWLine(p, Line(0, 0, -big, -big, thick));
+      JQX_PRO_AddWLine(p, Line(1e-300, 0, big, 1e-300, thick));
+      JQX_PRO_AddWLine(p, Line(0, 20, 0.8, 0.8, 6e-5));
+      if (JQX_PRO_Calculate(p) == 1) {
+        JqxSectionValues v;
+        ASSERT_EQ(JQX_PRO_GetResultTqs(p, 0, &v), 0);
+        const double* all = &v.yMin;
+        for (size_t i = 0; i < sizeof(v) / sizeof(double); ++i) EXPECT_TRUE(std::isfinite(all[i])) << big << " " << i;
+        const double f[8] = {10, 5, 5, 1, 3, 3, 1, 1};
+        EXPECT_FALSE(std::isnan(JQX_TSV_Utilization(p, 0, 23.5, f)));
+      }
+      JQX_PRO_Delete(p);
+    }
   }
 }
 
@@ -266,6 +309,42 @@ TEST(Databases, RefusesWhatIsNoDatabase) {
   const std::string path = testing::TempDir() + "jqx_not_a_db.jqz";
   std::ofstream(path) << "not a database";
   EXPECT_EQ(JQX_DB_Open(path.c_str(), 0), -1);
+  std::remove(path.c_str());
+}
+
+// A database file altered outside the library: a wall-line kind beyond
+// 0/1 and a rotation or move that is no finite number are refused on
+// loading, not cut down or carried into the profile.
+TEST(Databases, RefusesAlteredProjects) {
+  const std::string path = testing::TempDir() + "jqx_altered.jqz";
+  std::remove(path.c_str());
+  const int db = JQX_DB_Open("", 1);
+  const int p = JQX_PRO_Create();
+  JQX_PRO_AddWLine(p, Line(0, 0, 10, 0, 1));
+  JQX_PRO_AddWLine(p, Line(0, 0, 0, 10, 1));
+  for (const char* name : {"\\K", "\\R", "\\M", "\\Good"}) ASSERT_EQ(JQX_DB_AddProject(db, name, p), 0);
+  ASSERT_EQ(JQX_DB_Save(db, path.c_str()), 0);
+  JQX_DB_Close(db);
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+  // Keys are stored as blobs: "\\K" is X'5C4B'.
+  ASSERT_EQ(sqlite3_exec(raw,
+                         "UPDATE lines SET kind = 257 WHERE project = X'5C4B' AND idx = 1;"
+                         "UPDATE projects SET rotation = 1e999 WHERE key = X'5C52';"
+                         "UPDATE projects SET dz = -1e999 WHERE key = X'5C4D';",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(raw);
+  const int file = JQX_DB_Open(path.c_str(), 0);
+  ASSERT_GT(file, 0);
+  const int q = JQX_PRO_Create();
+  for (const char* name : {"K", "R", "M"}) EXPECT_EQ(JQX_DB_GetProject(file, name, q), -1) << name;
+  EXPECT_EQ(JQX_PRO_GetnWLine(q), 0);
+  EXPECT_EQ(JQX_DB_GetProject(file, "Good", q), 0);
+  EXPECT_EQ(JQX_PRO_GetnWLine(q), 2);
+  JQX_DB_Close(file);
+  JQX_PRO_Delete(p);
+  JQX_PRO_Delete(q);
   std::remove(path.c_str());
 }
 

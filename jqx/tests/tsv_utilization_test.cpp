@@ -87,6 +87,25 @@ TEST(TsvISection, MonoSymmetricPlasticMomentAtTheEqualAreaAxis) {
   EXPECT_NEAR(AtResistance(s, kMz, (mzFlanges + mzWeb) / 100), 1.0, 1e-9);
 }
 
+// Biaxial bending of a doubly symmetric I without fillets, by hand: Mz
+// splits equally onto the flanges, each carrying its share in its outer
+// parts, so a core of width c = b·sqrt(1 - Mz/(2·f·tf·b²/4)) is left for
+// the flange force; the web is left whole to My:
+// Mpl,y(Mz) = f·(c·tf·hf + tw·hw²/4).  (Putting part of Mz on the web across
+// its thickness would cost it as much of its My.)
+TEST(TsvISection, BiaxialBendingLeavesTheWebToMy) {
+  const TsvSection ipe = test::Ipe300(false);
+  const double b = 15, tf = 1.07, hf = 30 - tf, hw = 30 - 2 * tf, tw = 0.71;
+  for (double share : {0.2, 0.5, 0.8}) {
+    const double mzFlanges = share * 2 * tf * b * b / 4 * kF;  // kNcm
+    const double c = b * std::sqrt(1 - share);
+    TsvForces f{};
+    f[kMz] = mzFlanges / 100;
+    f[kMy] = (c * tf * hf + tw * hw * hw / 4) * kF / 100;
+    EXPECT_NEAR(TsvUtilization(ipe, kF, f), 1.0, 1e-6) << share;
+  }
+}
+
 // EN 1993-1-1 6.2.9.1 (6.36): MN,y,Rd = Mpl,y·(1 - n)/(1 - 0.5a), a =
 // (A - 2·b·tf)/A.  The code's straight line is an approximation of the
 // plastic neutral axis result: for IPE 300 it lies up to about 2 % outside
@@ -152,6 +171,25 @@ TEST(TsvGeneral, HollowSectionsMatchTheirClosedForms) {
   const double wpl = (d * d * d - di * di * di) / 6;
   EXPECT_NEAR(AtResistance(chs, kMy, wpl * kF / 100), 1.0, 4e-3);
   EXPECT_NEAR(AtResistance(chs, kMz, wpl * kF / 100), 1.0, 4e-3);
+  // Shear: every wall at τR along itself, Vpl = 2A/π·τR (EN 1993-1-1
+  // 6.2.6(3) g: Av = 2A/π), in any direction.
+  EXPECT_NEAR(AtResistance(chs, kVz, 2 * chs.A / std::numbers::pi * kTauR), 1.0, 1e-3);
+  EXPECT_NEAR(AtResistance(chs, kVy, -2 * chs.A / std::numbers::pi * kTauR), 1.0, 1e-3);
+  TsvForces oblique{};
+  oblique[kVy] = oblique[kVz] = std::sqrt(0.5) * 2 * chs.A / std::numbers::pi * kTauR;
+  EXPECT_NEAR(TsvUtilization(chs, kF, oblique), 1.0, 1e-3);
+  // With bending the even spread of the shear is one admissible state among
+  // others: the utilisation never exceeds the sum of the single ones and
+  // scales with the forces.
+  TsvForces both{};
+  both[kVz] = 0.5 * 2 * chs.A / std::numbers::pi * kTauR;
+  both[kMy] = 0.5 * wpl * kF / 100;
+  const double uBoth = TsvUtilization(chs, kF, both);
+  EXPECT_GT(uBoth, 0.5);
+  EXPECT_LT(uBoth, 1.0);
+  TsvForces tripled = both;
+  for (double& x : tripled) x *= 3;
+  EXPECT_NEAR(TsvUtilization(chs, kF, tripled), 3 * uBoth, 1e-6 * uBoth);
 
   // RHS 300 × 200 × 10 with sharp corners: Wpl,y = b·tf·(h - tf) + tw·hw²/2,
   // Wpl,z = (b - tw)·h·tw + tf·bw²/2 (bw = b - 2tw, as in the closed form
@@ -247,6 +285,10 @@ TEST(TsvUtilization, BadInputGivesANegativeValueNeverNaN) {
   TsvSection broken = test::Channel(30, 10, 1, 1.5);
   broken.plates[1].ze = nan;
   EXPECT_LT(TsvUtilization(broken, kF, One(kN, 100)), 0);
+  // A plate far thicker than long (found by fuzzing: its layer count
+  // overflowed an int).
+  const TsvSection lump = test::SectionBuilder().Plate(0, 0, 1, 0, 1e36).Plate(0, 0, 0, 1, 1).Finish(0, 0);
+  EXPECT_FALSE(std::isnan(TsvUtilization(lump, kF, One(kN, 100))));
   TsvSection solid = test::Ipe300();
   solid.shape = TsvShape::kSolidRect;
   EXPECT_LT(TsvUtilization(solid, kF, One(kN, 100)), 0);
