@@ -240,7 +240,9 @@ TEST(C1Ferrant, AnElasticRecordIsReadOnlyWithinItsEntries) {
   for (int count : {1000000, -3}) {
     elastic->nElements = count;
     const double spoiled = m->Calc_PBSchub(&f, elastic.get(), &lambdaW, &chiW, 235.0, 100.0);
-    if (count > 0) EXPECT_EQ(spoiled, eta);
+    if (count > 0) {
+      EXPECT_EQ(spoiled, eta);
+    }
   }
 }
 
