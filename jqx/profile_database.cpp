@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <fstream>
 #include <utility>
 
 #include "file_system.h"
@@ -117,20 +118,61 @@ std::unique_ptr<ProfileDatabase> ProfileDatabase::CreateEmpty() {
   return d;
 }
 
+// A file of another kind (or none) has not the three tables.
+static bool HasProfileTables(sqlite3* db) {
+  Statement check(db, "SELECT count(*) FROM sqlite_master WHERE name IN ('folders','projects','lines')");
+  return check.Step() == SQLITE_ROW && check.Int(0) == 3;
+}
+
+// The file's bytes become the in-memory database at once, without a schema
+// built only to be replaced: opening the standard database is then a read of
+// a small file.  Null when the bytes are no database this can take as it is
+// (a journal in write-ahead mode, say).
+std::unique_ptr<ProfileDatabase> ProfileDatabase::FromImage(const std::string& native) {
+  std::ifstream in(native, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size <= 0) return nullptr;
+  auto* image = static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(size)));
+  if (!image) return nullptr;
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(image), size)) {
+    sqlite3_free(image);
+    return nullptr;
+  }
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    sqlite3_free(image);
+    sqlite3_close(db);
+    return nullptr;
+  }
+  // Without the connection's lookaside arena (some 120 KB allocated and freed
+  // with each connection) opening and closing a database costs no growing and
+  // trimming of the heap; these short-lived connections run few statements.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_LOOKASIDE, nullptr, 0, 0);
+  std::unique_ptr<ProfileDatabase> d(new ProfileDatabase(db));
+  // The connection owns the image from here on, also when it refuses it.
+  const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
+  if (sqlite3_deserialize(db, "main", image, size, size, flags) != SQLITE_OK) return nullptr;
+  // The pages lie in memory already; a page cache of its own would only
+  // copy them.
+  Exec(db, "PRAGMA cache_size = 2");
+  if (!HasProfileTables(db)) return nullptr;
+  return d;
+}
+
 std::unique_ptr<ProfileDatabase> ProfileDatabase::Open(std::string_view path) {
   if (path.empty() || platform::IsNullDevice(path)) return nullptr;
   const std::string native = platform::NativePath(path);
-  sqlite3* file = nullptr;
-  const bool opened = sqlite3_open_v2(native.c_str(), &file, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
-  std::unique_ptr<ProfileDatabase> d(opened ? CreateEmpty() : nullptr);
-  bool ok = d && Copy(file, d->db_);  // replaces the empty schema
-  sqlite3_close(file);
-  // A file of another kind (or none) has not the three tables.
-  if (ok) {
-    Statement check(d->db_, "SELECT count(*) FROM sqlite_master WHERE name IN ('folders','projects','lines')");
-    ok = check.Step() == SQLITE_ROW && check.Int(0) == 3;
+  std::unique_ptr<ProfileDatabase> d = FromImage(native);
+  if (!d) {
+    // The slow road through SQLite's own reading of the file.
+    sqlite3* file = nullptr;
+    const bool opened = sqlite3_open_v2(native.c_str(), &file, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    d = opened ? CreateEmpty() : nullptr;
+    const bool ok = d && Copy(file, d->db_) && HasProfileTables(d->db_);  // replaces the empty schema
+    sqlite3_close(file);
+    if (!ok) return nullptr;
   }
-  if (!ok) return nullptr;
   d->origin_ = native;
   return d;
 }

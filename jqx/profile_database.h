@@ -31,6 +31,7 @@ class ProfileDatabase {
 
  private:
   explicit ProfileDatabase(sqlite3* db) : db_(db) {}
+  static std::unique_ptr<ProfileDatabase> FromImage(const std::string& native);
   bool CreateSchema();
   bool FolderExists(const std::string& key) const;
 

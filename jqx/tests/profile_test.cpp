@@ -312,6 +312,33 @@ TEST(Databases, RefusesWhatIsNoDatabase) {
   std::remove(path.c_str());
 }
 
+// A database another program switched to write-ahead journaling still opens
+// and reads as before.
+TEST(Databases, OpensAFileInWriteAheadMode) {
+  const std::string path = testing::TempDir() + "jqx_wal.jqz";
+  std::remove(path.c_str());
+  const int db = JQX_DB_Open("", 1);
+  const int p = Ipe300();
+  ASSERT_EQ(JQX_DB_AddProject(db, "\\A", p), 0);
+  ASSERT_EQ(JQX_DB_Save(db, path.c_str()), 0);
+  JQX_DB_Close(db);
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(raw);
+  const int file = JQX_DB_Open(path.c_str(), 0);
+  ASSERT_GT(file, 0);
+  const int q = JQX_PRO_Create();
+  EXPECT_EQ(JQX_DB_GetProject(file, "A", q), 0);
+  JqxSectionValues a, b;
+  JQX_PRO_GetResultTqs(p, 0, &a);
+  JQX_PRO_GetResultTqs(q, 0, &b);
+  EXPECT_DOUBLE_EQ(a.A, b.A);
+  JQX_DB_Close(file);
+  for (int h : {p, q}) JQX_PRO_Delete(h);
+  for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
+}
+
 // A database file altered outside the library: a wall-line kind beyond
 // 0/1 and a rotation or move that is no finite number are refused on
 // loading, not cut down or carried into the profile.
