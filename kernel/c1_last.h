@@ -100,28 +100,45 @@ class C1LastListe {
     dirty_ = true;
   }
 
-  // Calls fn for every element of load case Lf, in collection order.
+  // Calls fn for every element of load case Lf, in collection order.  The
+  // range found is remembered: the same case again, or the next one, starts
+  // where it stands, so that a beam solving its cases in turn reads each
+  // span's loads front to back instead of searching them afresh.
   template <class Fn>
   void FuerLf(int Lf, Fn&& fn) const {
     Ordne();
-    const auto lfOf = [this](int i) { return items_[i].Lf; };
-    if (byLf_.empty()) {
-      auto lo = std::lower_bound(items_.begin(), items_.end(), Lf,
-                                 [](const T& e, int lf) { return e.Lf < lf; });
-      for (; lo != items_.end() && lo->Lf == Lf; ++lo) fn(*lo);
-      return;
-    }
-    auto lo = std::lower_bound(byLf_.begin(), byLf_.end(), Lf,
-                               [&](int i, int lf) { return lfOf(i) < lf; });
-    for (; lo != byLf_.end() && lfOf(*lo) == Lf; ++lo) fn(items_[*lo]);
+    if (!gefunden_ || Lf != lastLf_) Suche(Lf);
+    for (int pos = von_; pos < bis_; ++pos) fn(items_[Index(pos)]);
   }
 
  private:
+  int Index(int pos) const { return byLf_.empty() ? pos : byLf_[pos]; }
+  int LfAn(int pos) const { return items_[Index(pos)].Lf; }
+
+  // The range von_ to bis_ of load case Lf in load-case order.
+  void Suche(int Lf) const {
+    const int n = Anzahl();
+    int lo = 0, hi = n;
+    if (gefunden_ && Lf > lastLf_) lo = bis_;  // behind the last case found
+    if (gefunden_ && Lf < lastLf_) hi = von_;  // or before it
+    if (lo < hi && LfAn(lo) < Lf) {
+      while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (LfAn(mid) < Lf) lo = mid + 1;
+        else hi = mid;
+      }
+    }
+    int end = lo;
+    while (end < n && LfAn(end) == Lf) ++end;
+    gefunden_ = true, lastLf_ = Lf, von_ = lo, bis_ = end;
+  }
+
   // byLf_ stays empty while the elements already run in load-case order,
   // which is the rule when a beam spreads loads added case by case.
   void Ordne() const {
     if (!dirty_) return;
     dirty_ = false;
+    gefunden_ = false;
     byLf_.clear();
     const auto less = [](const T& x, const T& y) { return x.Lf < y.Lf; };
     if (std::is_sorted(items_.begin(), items_.end(), less)) return;
@@ -134,6 +151,9 @@ class C1LastListe {
   std::vector<T> items_;
   mutable std::vector<int> byLf_;
   mutable bool dirty_ = false;
+  // The range of the last load case asked for.
+  mutable bool gefunden_ = false;
+  mutable int lastLf_ = 0, von_ = 0, bis_ = 0;
 };
 
 // The loads of one span, in span coordinates.  Getters number the elements

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,29 @@ TEST(C1LastListe, LoadCaseOrderFollowsChanges) {
   EXPECT_TRUE(positions(1).empty());
   l = copy;
   EXPECT_EQ(positions(2), (std::vector<double>{23}));
+}
+
+// Load cases asked for in any order (again, next, backwards, missing) find
+// exactly the elements of that case, in collection order, whether the
+// elements were added in load-case order or not.
+TEST(C1LastListe, LoadCasesInAnyOrderMatchAFullScan) {
+  std::mt19937 rng(11);
+  for (bool sortiert : {true, false}) {
+    C1Last l;
+    std::vector<int> lfs;
+    for (int i = 0; i < 60; ++i) lfs.push_back(std::uniform_int_distribution<int>(-1, 12)(rng));
+    if (sortiert) std::sort(lfs.begin(), lfs.end());
+    for (int i = 0; i < 60; ++i) l.AddEinzelLast(lfs[i], i, 1, "", 1);
+    std::vector<int> fragen = {1, 1, 2, 3, 5, 4, 4, -1, 12, 13, 0, 7, 6, 12, -3};
+    for (int i = 0; i < 200; ++i) fragen.push_back(std::uniform_int_distribution<int>(-2, 14)(rng));
+    for (int lf : fragen) {
+      std::vector<double> found, expected;
+      l.EinzelLasten().FuerLf(lf, [&](const C1EinzelLast& e) { found.push_back(e.c); });
+      for (int i = 0; i < 60; ++i)
+        if (lfs[i] == lf) expected.push_back(i);
+      ASSERT_EQ(found, expected) << sortiert << " " << lf;
+    }
+  }
 }
 
 TEST(C1Last, DumpListsEveryTypeButSettlements) {
