@@ -1,5 +1,9 @@
 // Support moments, reactions and internal forces of continuous beams, checked
-// against closed-form results of beam theory.
+// against closed-form results of elastic beam theory that do not come from
+// the solver: the fixed-end moments and reactions of single spans as in any
+// table of beam formulas, the three-moment equation (Clapeyron) solved by
+// hand for equal spans, and the slope-deflection equations for end springs
+// and support settlements.
 #include <gtest/gtest.h>
 
 #include <cmath>
