@@ -7,7 +7,8 @@
  * an array of doubles with one element per field, in the field order of the
  * MurvexG record (padding has none): an int field as a whole number
  * (truncated toward zero), a bool as 0.0 or any other value.  An array with
- * a value that is not finite is refused.
+ * an input value that is not finite is refused; the output elements of the
+ * wall data are not read.
  *
  * MURA_Start opens a wall object and returns its handle (never 0; 0 on
  * failure); a handle that is not open makes a function return 0 at once and

@@ -84,7 +84,9 @@ MURA_API int MURA_SetLoadCombination(int handle, const MURA_NS(SLoadCombinationI
    highest set, the first that passes kept; m2: 0 simplified, 1 general
    method (anything else: -1, error 1); m3: 0 top storey, 2 lowest storey,
    else between; m4: 2 wind pressure and suction as one action.  wallData
-   slots 16 to 21 come back as outputs.  summary: reset with
+   slots 16 to 21 come back as outputs (what they held is not read).  A
+   number that is not finite in factors, the inputs of wallData, system or
+   the moduli: -1, error 1, nothing calculated.  summary: reset with
    Murvex::SResult::Init before; the envelope of all results.  1, or the
    negated error number: -7 "Missing Material" (no material row set); -11
    more than 1048576 combination variants to check (a combination of n load

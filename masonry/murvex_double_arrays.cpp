@@ -22,7 +22,7 @@ bool ToInt(double value, std::int32_t& out) {
 bool FieldsFromDoubles(std::span<const FieldDesc> fields, const double* in, void* record) {
   if (!in) return false;
   for (std::size_t i = 0; i < fields.size(); ++i)
-    if (!std::isfinite(in[i])) return false;
+    if (fields[i].kind != FieldKind::Output && !std::isfinite(in[i])) return false;
   std::int32_t whole = 0;
   for (std::size_t i = 0; i < fields.size(); ++i)
     if (fields[i].kind == FieldKind::Int && !ToInt(in[i], whole)) return false;
@@ -37,6 +37,11 @@ bool FieldsFromDoubles(std::span<const FieldDesc> fields, const double* in, void
         std::memcpy(at, &whole, sizeof whole);
         break;
       case FieldKind::Bool: *at = in[i] != 0.0 ? 1 : 0; break;
+      case FieldKind::Output: {
+        const double zero = 0.0;
+        std::memcpy(at, &zero, sizeof zero);
+        break;
+      }
     }
   }
   return true;
@@ -48,7 +53,8 @@ void FieldsToDoubles(std::span<const FieldDesc> fields, const void* record, doub
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const unsigned char* at = bytes + fields[i].offset;
     switch (fields[i].kind) {
-      case FieldKind::Double: std::memcpy(&out[i], at, sizeof(double)); break;
+      case FieldKind::Double:
+      case FieldKind::Output: std::memcpy(&out[i], at, sizeof(double)); break;
       case FieldKind::Int: {
         std::int32_t v;
         std::memcpy(&v, at, sizeof v);

@@ -1,7 +1,9 @@
 // Murvex takes its records as arrays of doubles, one element per field in
 // record order (padding has none): ints as whole numbers, truncated toward
 // zero; bools as 0.0 or any other value.  These converters move a record
-// between that form and the typed record the calculation works on.
+// between that form and the typed record the calculation works on.  Output
+// fields are written back to the host but never read from it: what a host
+// holds there before the call (also no number at all) does not matter.
 #pragma once
 
 #include <array>
@@ -13,7 +15,7 @@
 
 namespace Murvex {
 
-enum class FieldKind : std::uint8_t { Double, Int, Bool };
+enum class FieldKind : std::uint8_t { Double, Int, Bool, Output };
 
 struct FieldDesc {
   std::uint16_t offset;
@@ -29,8 +31,8 @@ bool FieldsFromDoubles(std::span<const FieldDesc> fields, const double* in, void
 void FieldsToDoubles(std::span<const FieldDesc> fields, const void* record, double* out);
 bool FieldsFinite(std::span<const FieldDesc> fields, const void* record);
 
-// False, the record untouched, for a null array, a value that is not finite
-// or an int field beyond the range of an int.
+// False, the record untouched, for a null array, an input value that is not
+// finite or an int field beyond the range of an int.  Output fields become 0.
 template <class R>
 bool FromDoubles(const double* in, R& record) {
   return FieldsFromDoubles(RecordFields<R>::kFields, in, &record);
@@ -41,7 +43,7 @@ void ToDoubles(const R& record, double* out) {
   FieldsToDoubles(RecordFields<R>::kFields, &record, out);
 }
 
-// Every double field of the record is finite.
+// Every double input field of the record is finite.
 template <class R>
 bool AllFinite(const R& record) {
   return FieldsFinite(RecordFields<R>::kFields, &record);
@@ -161,12 +163,12 @@ struct RecordFields<SWallData> {
       {offsetof(SWallData, dSurchargeG), FieldKind::Double},
       {offsetof(SWallData, dSurchargeQ), FieldKind::Double},
       {offsetof(SWallData, dEarthCoeff), FieldKind::Double},
-      {offsetof(SWallData, outWindPressure), FieldKind::Double},
-      {offsetof(SWallData, outWindSuction), FieldKind::Double},
-      {offsetof(SWallData, outEarthTopG), FieldKind::Double},
-      {offsetof(SWallData, outEarthBaseG), FieldKind::Double},
-      {offsetof(SWallData, outEarthTopQ), FieldKind::Double},
-      {offsetof(SWallData, outEarthBaseQ), FieldKind::Double},
+      {offsetof(SWallData, outWindPressure), FieldKind::Output},
+      {offsetof(SWallData, outWindSuction), FieldKind::Output},
+      {offsetof(SWallData, outEarthTopG), FieldKind::Output},
+      {offsetof(SWallData, outEarthBaseG), FieldKind::Output},
+      {offsetof(SWallData, outEarthTopQ), FieldKind::Output},
+      {offsetof(SWallData, outEarthBaseQ), FieldKind::Output},
       {offsetof(SWallData, dInPlaneG), FieldKind::Double},
       {offsetof(SWallData, dInPlaneGHeight), FieldKind::Double},
       {offsetof(SWallData, dInPlaneQ), FieldKind::Double},

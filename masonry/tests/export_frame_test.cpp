@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "c1_exception.h"
 #include "murvex_export_frame.h"
@@ -172,6 +173,60 @@ TEST(MurvexExportFrame, NullOutputsOfTheQueriesWriteNothing) {
             1);
   EXPECT_EQ(f[3], 0.0);  // no in-plane shear at the top
   G::Close(h);
+}
+
+// A record of the calculation with an input that is no finite number is
+// refused where it enters, in either layout: no calculation, the summary and
+// the wall data left as the host gave them.
+TEST(MurvexExportFrame, CalcWallRefusesNumbersThatAreNotFinite) {
+  static constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  static constexpr double inf = std::numeric_limits<double>::infinity();
+  struct Spoiled {
+    const char* what;
+    void (*spoil)(SampleWall&, double&);
+  };
+  const Spoiled cases[] = {
+      {"factor", [](SampleWall& s, double&) { s.factors.psi0Live = nan; }},
+      {"wall data", [](SampleWall& s, double&) { s.wallData.dVelocityPressure = inf; }},
+      {"system", [](SampleWall& s, double&) { s.system.dL = -inf; }},
+      {"modulus", [](SampleWall&, double& E) { E = nan; }},
+  };
+  for (const Spoiled& c : cases) {
+    SampleWall s;
+    double EAbove = 0.0;
+    c.spoil(s, EAbove);
+
+    const int h = OpenSample(s);
+    G::SetMate(h, 0, &s.mate);
+    SResult summary;
+    SWallData wallData = s.wallData;
+    EXPECT_EQ(G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, EAbove, 0.0,
+                          &s.system, &summary),
+              -1)
+        << c.what;
+    EXPECT_EQ(LastError(), "FatalError in function:  C1Murvex::CalcWall") << c.what;
+    EXPECT_EQ(summary.minNo, 0.0) << c.what;  // not even started
+    EXPECT_EQ(std::memcmp(&wallData, &s.wallData, sizeof wallData), 0) << c.what;
+    EXPECT_EQ(G::GetNoLoad(h), 0);
+    G::Close(h);
+
+    const int n = M::Start("EC", 0, 1.5, 1.3, 1.0);
+    double geom[kDoubleCount<SGeom>], floor[kDoubleCount<SFloor>], mate[kDoubleCount<SMate>];
+    for (int row = 0; row < 3; ++row) ToDoubles(s.geom[row], geom), M::SetGeom(n, row, geom);
+    for (int row : {0, 2}) ToDoubles(s.floor[row], floor), M::SetFloor(n, row, floor);
+    ToDoubles(s.mate, mate);
+    M::SetMate(n, 0, mate);
+    double factors[kDoubleCount<SFactors>], data[kDoubleCount<SWallData>], system[kDoubleCount<SSystem>];
+    ToDoubles(s.factors, factors), ToDoubles(s.wallData, data), ToDoubles(s.system, system);
+    std::vector<double> doubles(kSummaryDoubles, 0.0);
+    EXPECT_EQ(M::CalcWall(n, 0, 1, 1, 1, &s.checks, &s.fire, factors, data, EAbove, 0.0, system,
+                          doubles.data()),
+              -1)
+        << c.what;
+    EXPECT_EQ(LastError(), "FatalError in function:  C1Murvex::CalcWall") << c.what;
+    EXPECT_EQ(doubles[79], 0.0) << c.what;
+    M::Close(n);
+  }
 }
 
 TEST(MurvexExportFrame, CombinationBeyondItsArraysIsRefused) {

@@ -106,6 +106,32 @@ TEST(Records, WallDataComesBackWithItsOutputsInBothLayouts) {
   EXPECT_EQ(doubles[29], 2.1);
 }
 
+// Slots 16 to 21 of the wall data are outputs: whatever the host holds there
+// before the call, also no number at all, is neither read nor refused.
+TEST(Records, WallDataOutputsAreNotReadFromTheHost) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  SWallData host{};
+  host.dVelocityPressure = 0.65;
+  host.outWindPressure = nan, host.outEarthBaseQ = std::numeric_limits<double>::infinity();
+  SWallData typed{};
+  EXPECT_TRUE(ReadHostRecord<MurvexGVariant>(&host, typed));
+  EXPECT_EQ(typed.dVelocityPressure, 0.65);
+
+  double doubles[30] = {};
+  doubles[1] = 0.65;
+  for (int slot = 16; slot <= 21; ++slot) doubles[slot] = nan;
+  SWallData narrow{};
+  narrow.outWindSuction = 3.0;
+  ASSERT_TRUE(ReadHostRecord<MurvexVariant>(doubles, narrow));
+  EXPECT_EQ(narrow.dVelocityPressure, 0.65);
+  EXPECT_EQ(narrow.outWindSuction, 0.0);
+  // An input slot that is no number is still refused.
+  doubles[15] = nan;
+  EXPECT_FALSE(ReadHostRecord<MurvexVariant>(doubles, narrow));
+  host.dEarthCoeff = nan;
+  EXPECT_FALSE(ReadHostRecord<MurvexGVariant>(&host, typed));
+}
+
 TEST(InternalForces, NonZeroOnlyAboveOneThousandthInMagnitude) {
   SInternalForces f;
   f.No = 0.001, f.Mo = -0.001, f.QSf = 0.001;
