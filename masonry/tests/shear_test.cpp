@@ -29,8 +29,8 @@ class StandAloneShear : public Murvex::testing::CheckWall {
   }
 };
 
-// The peak shear stress of a rectangle is 1.5 V / A (c = 1); a factor of 0
-// counts as 0.9.
+// Beam theory (Zhuravskii, τ = V·S/(I·b)): the peak shear stress of a
+// rectangle is 1.5 V / A, here with c = 1; a factor of 0 counts as 0.9.
 TEST_F(StandAloneShear, PeakStressOfTheSection) {
   auto wall = Wall();
   EXPECT_NEAR(10.0 * Run(*wall, 10.0, 0.0, 0, 100.0, 24.0, 1.0).tau, 0.0625, 1e-12);

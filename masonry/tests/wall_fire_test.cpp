@@ -83,6 +83,17 @@ TEST_F(WallFire, ShortWallByLengthOnlyFromAPillarEntry) {
   EXPECT_DOUBLE_EQ(result.fireMintL, 30.0);  // t 0.24 m, column 4
   EXPECT_DOUBLE_EQ(result.fireUtl, 30.0 / 80.0);
 
+  // Lcm 99.99: the recommended table still counts the wall as a pillar, and
+  // a minimum length is held against the length, not against t.
+  state.l = 0.9999;
+  result.Init();
+  MiddleChecked(0.5);
+  Run(*Wall());
+  EXPECT_DOUBLE_EQ(result.fireMinT, 0.0);
+  EXPECT_DOUBLE_EQ(result.fireMintL, 30.0);
+  EXPECT_DOUBLE_EQ(result.fireUtl, 30.0 / 99.99);
+
+  state.l = 0.8;
   result.Init();
   MiddleChecked(0.5);
   fire.iWallKind = 1;
@@ -127,6 +138,17 @@ TEST_F(WallFire, AnnexThreeReadsTheRecommendedTable) {
   Run(*wall);
   EXPECT_DOUBLE_EQ(result.fireMinT, 14.0);
   EXPECT_EQ(GetMinDickeNA3(mate, 4, 1, 1, 0.5, 1.0, 0.24), kFireNotCovered);
+
+  // Clay of ρ 900 kg/m³, which both tables cover: the same object's table
+  // query answers from its own table (10 cm), the fire check from the
+  // recommended one (14 cm).
+  mate.dRohdichte = 900.0;
+  auto light = Wall(3);
+  EXPECT_DOUBLE_EQ(light->TestFireProtectionTables(4, 1, 1, 0.5, 1.0, 0.24), 10.0);
+  result.Init();
+  MiddleChecked(0.5);
+  Run(*light);
+  EXPECT_DOUBLE_EQ(result.fireMinT, 14.0);
 }
 
 TEST_F(WallFire, UnknownAnnexCodeIsNotCovered) {

@@ -312,6 +312,17 @@ TEST_F(WallLoads, WallWithoutDimensionsIsRefused) {
   EXPECT_THROW(fresh->CalcSchnittgr(0, 1, 0, 0.0, 0.0), Murvex_ErrNo);
   wall->SetGeom(1, &static_cast<const SGeom&>(wallcalc::Geom(2.75, 24.0, 1.0)));
   EXPECT_THROW(wall->CalcSchnittgr(0, 1, 0, std::nan(""), 0.0), Murvex_ErrNo);
+
+  // The narrower build refuses it the same way.
+  wall = wallcalc::MiddleWall(MurvexVariant::kWall);
+  const SGeom thin = wallcalc::Geom(2.75, 0.0, 1.0);
+  wall->SetGeom(1, &thin);
+  C1Murvex::ClearError();
+  EXPECT_THROW(Derive(), Murvex_ErrNo);
+  char text[128];
+  C1Murvex::GetLastError(text);
+  EXPECT_STREQ(text, " in function:  C1Murvex::CalcSchnittgr");
+  EXPECT_TRUE(wall->Loads().empty());
 }
 
 // A top slab as thick as the storey leaves no clear height, which the
