@@ -32,7 +32,7 @@ static_assert(offsetof(SLoadCase, id) == offsetof(C1KombX::SLoadCase, id));
 static_assert(offsetof(SLoadCase, kind) == offsetof(C1KombX::SLoadCase, kind));
 
 // Room the host's buffers need; the public headers give the same numbers.
-inline constexpr std::size_t kLastErrorSize = 80;      // 19 + 25 + 21 characters and the null
+inline constexpr std::size_t kLastErrorSize = 80;      // at most 68 characters (message, class, method) and the null
 inline constexpr std::size_t kSimpleTextSize = 96;     // the longest reason has 77 characters
 inline constexpr std::size_t kLoadTextSize = 65;       // a load's description: 64 and the null
 inline constexpr std::size_t kKombinationSize = 512;   // entries that would not fit are left out

@@ -343,6 +343,62 @@ TEST(MurvexExportFrame, MaterialCatalogue) {
   EXPECT_EQ(MateFrame::GetMaterialValues(0, 0, 0, 0, nullptr), 0);
 }
 
+// The buffers of the sizes the header gives hold the longest texts the
+// library writes (the buffers here have exactly those sizes, so a longer text
+// would overrun them): the last error of every code under the longest method
+// names recorded, every name of the catalogue, and the combination text of
+// entries too long to fit together.
+TEST(MurvexExportFrame, TextsFitTheRoomTheHeaderGives) {
+  for (int code = NoError; code <= RefusedLoadCases; ++code) {
+    char text[kLastErrorSize];
+    WallLastError().Set(code, "TestFireProtectionTables");
+    EXPECT_EQ(G::GetLastError(text), 1);
+    MaterialLastError().Set(code, "GetMaterialValues");
+    EXPECT_EQ(MateFrame::GetLastError(text), 1);
+  }
+
+  ASSERT_EQ(MateFrame::Start("EC", 1), 1);
+  char name[kMateNameSize], mortars[C1MaterialStone::kMortarSlots][kMateNameSize],
+      classes[MURA_MATE_CLASSES][kMateNameSize];
+  char* mortarPtr[C1MaterialStone::kMortarSlots];
+  char* classPtr[MURA_MATE_CLASSES];
+  for (int i = 0; i < C1MaterialStone::kMortarSlots; ++i) mortarPtr[i] = mortars[i];
+  for (int i = 0; i < MURA_MATE_CLASSES; ++i) classPtr[i] = classes[i];
+  for (int grp = 0; grp < MateFrame::GetGrpsNo(); ++grp) {
+    int nMortar = 0, nClass = 0;
+    ASSERT_EQ(MateFrame::GetGrp(grp, name, &nMortar, &nClass, mortarPtr, classPtr), 1);
+    EXPECT_LE(nMortar, C1MaterialStone::kMortarSlots) << grp;
+    EXPECT_LE(nClass, MURA_MATE_CLASSES) << grp;
+  }
+
+  // Ten actions of factors with 56 digits each: about 65 characters an entry.
+  const SampleWall s;
+  const int h = OpenSample(s);
+  G::SetMate(h, 0, &s.mate);
+  SLoadCombinationIn c{};
+  c.iKind = 1, c.n = 10;
+  for (int id = 0; id < c.n; ++id) {
+    const C1KombX::SLoadCase lc{id, 1 + id % 5};
+    G::SetLoadCase(h, &lc);
+    c.iLoadCase[id] = id, c.dFactor[id] = 1.0e55;
+  }
+  G::SetLoadCombination(h, &c);
+  SResult summary;
+  ASSERT_EQ(CalcSample(s, h, summary), 1);
+  std::string full;
+  ASSERT_EQ(Walls().Find(h)->GetKombination(0, full, 100000), 1);
+  ASSERT_GE(full.size(), kKombinationSize);
+  char komb[kKombinationSize];
+  ASSERT_EQ(G::GetKombination(h, 0, komb), 1);
+  const std::string text = komb;
+  EXPECT_GT(text.size(), kKombinationSize - 70);  // only what did not fit is left out
+  const std::string lastCode = text.substr(text.rfind('*') + 1);
+  EXPECT_TRUE(lastCode == "g" || lastCode == "qr" || lastCode == "ql" || lastCode == "wd" ||
+              lastCode == "ws")
+      << "no entry is cut: " << text;
+  G::Close(h);
+}
+
 TEST(MurvexExportFrame, ShearOfOneSection) {
   const SampleWall s;
   const int h = OpenSample(s);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "murvex_export_frame.h"
 #include "sample_wall.h"
 
 using namespace Murvex;
@@ -95,6 +96,7 @@ TEST_P(SimpleMode, GivesTheLastConditionThatHolds) {
   const int result = wall->CheckModeSimple(0, 0, 1, c.wallCase, s.system, text);
   EXPECT_EQ(text, c.expected);
   EXPECT_EQ(result, c.expected.empty() ? 1 : 0);
+  EXPECT_LT(text.size(), kSimpleTextSize) << "the room the headers give";
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, SimpleMode, ::testing::ValuesIn(kCases),
