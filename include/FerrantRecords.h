@@ -172,10 +172,14 @@ typedef struct FRT_KranLoadInput {
 #endif
 
 FRT_STATIC_ASSERT(sizeof(FRT_InternalForces) == 64, "FRT_InternalForces");
-FRT_STATIC_ASSERT(offsetof(FRT_InternalForces, Mz) == 40 && offsetof(FRT_InternalForces, Mw) == 56,
+FRT_STATIC_ASSERT(offsetof(FRT_InternalForces, N) == 0 && offsetof(FRT_InternalForces, Vy) == 8 &&
+                  offsetof(FRT_InternalForces, Vz) == 16 && offsetof(FRT_InternalForces, Mx) == 24 &&
+                  offsetof(FRT_InternalForces, My) == 32 && offsetof(FRT_InternalForces, Mz) == 40 &&
+                  offsetof(FRT_InternalForces, Mxs) == 48 && offsetof(FRT_InternalForces, Mw) == 56,
                   "FRT_InternalForces fields");
 FRT_STATIC_ASSERT(sizeof(FRT_ResElasticElement) == 144, "FRT_ResElasticElement");
-FRT_STATIC_ASSERT(offsetof(FRT_ResElasticElement, name) == 4 &&
+FRT_STATIC_ASSERT(offsetof(FRT_ResElasticElement, typ) == 0 &&
+                  offsetof(FRT_ResElasticElement, name) == 4 &&
                   offsetof(FRT_ResElasticElement, sigma) == 40 &&
                   offsetof(FRT_ResElasticElement, tau) == 48 &&
                   offsetof(FRT_ResElasticElement, sigmaV) == 56 &&
@@ -190,9 +194,11 @@ FRT_STATIC_ASSERT(offsetof(FRT_ResElasticElement, name) == 4 &&
                   offsetof(FRT_ResElasticElement, limit3b) == 128 &&
                   offsetof(FRT_ResElasticElement, shearLimit) == 136,
                   "FRT_ResElasticElement fields");
-FRT_STATIC_ASSERT(sizeof(FRT_ResPlace) == 16 && offsetof(FRT_ResPlace, xl) == 8, "FRT_ResPlace");
+FRT_STATIC_ASSERT(sizeof(FRT_ResPlace) == 16 && offsetof(FRT_ResPlace, element) == 0 &&
+                  offsetof(FRT_ResPlace, fibre) == 4 && offsetof(FRT_ResPlace, xl) == 8,
+                  "FRT_ResPlace");
 FRT_STATIC_ASSERT(sizeof(FRT_ResBuckling) == 96, "FRT_ResBuckling");
-FRT_STATIC_ASSERT(offsetof(FRT_ResBuckling, Knicklinie_y) == 8 &&
+FRT_STATIC_ASSERT(offsetof(FRT_ResBuckling, utl) == 0 && offsetof(FRT_ResBuckling, Knicklinie_y) == 8 &&
                   offsetof(FRT_ResBuckling, Knicklinie_z) == 9 &&
                   offsetof(FRT_ResBuckling, dn_y) == 16 && offsetof(FRT_ResBuckling, dn_z) == 24 &&
                   offsetof(FRT_ResBuckling, lambda_y) == 32 &&
@@ -203,7 +209,7 @@ FRT_STATIC_ASSERT(offsetof(FRT_ResBuckling, Knicklinie_y) == 8 &&
                   offsetof(FRT_ResBuckling, kappa_z) == 80 && offsetof(FRT_ResBuckling, utl_z) == 88,
                   "FRT_ResBuckling fields");
 FRT_STATIC_ASSERT(sizeof(FRT_ResLTBuckling) == 144, "FRT_ResLTBuckling");
-FRT_STATIC_ASSERT(offsetof(FRT_ResLTBuckling, lambda_K) == 8 &&
+FRT_STATIC_ASSERT(offsetof(FRT_ResLTBuckling, utl) == 0 && offsetof(FRT_ResLTBuckling, lambda_K) == 8 &&
                   offsetof(FRT_ResLTBuckling, lambda_M) == 16 &&
                   offsetof(FRT_ResLTBuckling, kappa_M) == 24 &&
                   offsetof(FRT_ResLTBuckling, kappa_N) == 32 &&
@@ -211,7 +217,7 @@ FRT_STATIC_ASSERT(offsetof(FRT_ResLTBuckling, lambda_K) == 8 &&
                   offsetof(FRT_ResLTBuckling, buckling) == 48,
                   "FRT_ResLTBuckling fields");
 FRT_STATIC_ASSERT(sizeof(FRT_ElementLagerung) == 104, "FRT_ElementLagerung");
-FRT_STATIC_ASSERT(offsetof(FRT_ElementLagerung, Name) == 4 &&
+FRT_STATIC_ASSERT(offsetof(FRT_ElementLagerung, Typ) == 0 && offsetof(FRT_ElementLagerung, Name) == 4 &&
                   offsetof(FRT_ElementLagerung, nodeA) == 36 &&
                   offsetof(FRT_ElementLagerung, nodeB) == 40 &&
                   offsetof(FRT_ElementLagerung, ba) == 44 && offsetof(FRT_ElementLagerung, be) == 45 &&
@@ -224,23 +230,31 @@ FRT_STATIC_ASSERT(offsetof(FRT_ElementLagerung, Name) == 4 &&
                   offsetof(FRT_ElementLagerung, further) == 96 && sizeof(bool) == 1,
                   "FRT_ElementLagerung fields");
 FRT_STATIC_ASSERT(sizeof(FRT_ResKranLocal) == 264, "FRT_ResKranLocal");
-FRT_STATIC_ASSERT(offsetof(FRT_ResKranLocal, pos) == 32 &&
+FRT_STATIC_ASSERT(offsetof(FRT_ResKranLocal, leff) == 0 && offsetof(FRT_ResKranLocal, sigmaOz) == 8 &&
+                  offsetof(FRT_ResKranLocal, tauOxz) == 16 && offsetof(FRT_ResKranLocal, F) == 24 &&
+                  offsetof(FRT_ResKranLocal, pos) == 32 &&
                   offsetof(FRT_ResKranLocal, element) == 80 &&
                   offsetof(FRT_ResKranLocal, sigmaOx) == 104 &&
                   offsetof(FRT_ResKranLocal, sigmaOy) == 152 &&
                   offsetof(FRT_ResKranLocal, t) == 200 && offsetof(FRT_ResKranLocal, utl) == 248,
                   "FRT_ResKranLocal fields");
-FRT_STATIC_ASSERT(sizeof(FRT_ResKranFat) == 64, "FRT_ResKranFat");
+FRT_STATIC_ASSERT(sizeof(FRT_ResKranFat) == 64 && offsetof(FRT_ResKranFat, value) == 0,
+                  "FRT_ResKranFat");
 FRT_STATIC_ASSERT(sizeof(FRT_KranData) == 136, "FRT_KranData");
-FRT_STATIC_ASSERT(offsetof(FRT_KranData, fyFlange) == 8 && offsetof(FRT_KranData, spacing) == 32 &&
+FRT_STATIC_ASSERT(offsetof(FRT_KranData, mode) == 0 && offsetof(FRT_KranData, fyFlange) == 8 &&
+                  offsetof(FRT_KranData, F1) == 16 && offsetof(FRT_KranData, F2) == 24 &&
+                  offsetof(FRT_KranData, spacing) == 32 &&
                   offsetof(FRT_KranData, nWheels) == 40 &&
                   offsetof(FRT_KranData, railFixing) == 44 && offsetof(FRT_KranData, bfr) == 48 &&
+                  offsetof(FRT_KranData, hr) == 56 && offsetof(FRT_KranData, tPad) == 64 &&
+                  offsetof(FRT_KranData, Ar) == 72 && offsetof(FRT_KranData, Ir) == 80 &&
                   offsetof(FRT_KranData, er) == 88 && offsetof(FRT_KranData, bAtWeldToe) == 96 &&
                   offsetof(FRT_KranData, endType) == 100 && offsetof(FRT_KranData, xw) == 104 &&
                   offsetof(FRT_KranData, nTip) == 112 &&
                   offsetof(FRT_KranData, sigmaFlange) == 120,
                   "FRT_KranData fields");
-FRT_STATIC_ASSERT(sizeof(FRT_KranLoadInput) == 176 && offsetof(FRT_KranLoadInput, D) == 8,
+FRT_STATIC_ASSERT(sizeof(FRT_KranLoadInput) == 176 && offsetof(FRT_KranLoadInput, loadCase) == 0 &&
+                      offsetof(FRT_KranLoadInput, D) == 8,
                   "FRT_KranLoadInput");
 
 #endif /* FERRANT_RECORDS_H */
@@ -295,7 +309,7 @@ typedef struct FRT_ResKranBuckling {
 #endif
 
 FRT_STATIC_ASSERT(sizeof(FRT_ResElastic) == 24 + 144 * (FRT_ELEMENT_ENTRIES + 1) + 48 &&
-                  offsetof(FRT_ResElastic, utl) == 8 && offsetof(FRT_ResElastic, crossClass) == 16 &&
+                  offsetof(FRT_ResElastic, nElements) == 0 && offsetof(FRT_ResElastic, utl) == 8 && offsetof(FRT_ResElastic, crossClass) == 16 &&
                   offsetof(FRT_ResElastic, element) == 24 &&
                   offsetof(FRT_ResElastic, summary) == 24 + 144 * FRT_ELEMENT_ENTRIES &&
                   offsetof(FRT_ResElastic, placeSigma) == 24 + 144 * (FRT_ELEMENT_ENTRIES + 1) &&
@@ -303,10 +317,19 @@ FRT_STATIC_ASSERT(sizeof(FRT_ResElastic) == 24 + 144 * (FRT_ELEMENT_ENTRIES + 1)
                   offsetof(FRT_ResElastic, placeSigmaV) == 56 + 144 * (FRT_ELEMENT_ENTRIES + 1),
                   "FRT_ResElastic");
 FRT_STATIC_ASSERT(sizeof(FRT_ResPlateBuckling) == 48 * FRT_ELEMENT_ENTRIES &&
+                  offsetof(FRT_ResPlateBuckling, utl) == 0 &&
                   offsetof(FRT_ResPlateBuckling, kSigma) == 8 * FRT_ELEMENT_ENTRIES &&
+                  offsetof(FRT_ResPlateBuckling, kTau) == 16 * FRT_ELEMENT_ENTRIES &&
+                  offsetof(FRT_ResPlateBuckling, kappaPK) == 24 * FRT_ELEMENT_ENTRIES &&
+                  offsetof(FRT_ResPlateBuckling, kappaK) == 32 * FRT_ELEMENT_ENTRIES &&
                   offsetof(FRT_ResPlateBuckling, kappaP) == 40 * FRT_ELEMENT_ENTRIES,
                   "FRT_ResPlateBuckling");
 FRT_STATIC_ASSERT(sizeof(FRT_ResKranBuckling) == 56 + 8 * FRT_ELEMENT_ENTRIES &&
+                  offsetof(FRT_ResKranBuckling, utlSigmaX) == 0 &&
+                  offsetof(FRT_ResKranBuckling, utlSigmaZ) == 8 &&
+                  offsetof(FRT_ResKranBuckling, utlTau) == 16 &&
+                  offsetof(FRT_ResKranBuckling, utlInteraction) == 24 &&
+                  offsetof(FRT_ResKranBuckling, FyLy) == 32 && offsetof(FRT_ResKranBuckling, Leff) == 40 &&
                   offsetof(FRT_ResKranBuckling, utlFlangeInd) == 48 &&
                   offsetof(FRT_ResKranBuckling, utl) == 56,
                   "FRT_ResKranBuckling");

@@ -93,6 +93,22 @@ TEST_F(ExportFrame, GammaBelowOneThousandthIsRefusedOnHMembersOnly) {
   EXPECT_NE(FRT_iStart(profile.handle(), "EC", 0, 0.0, 1.0, 1.25, 0.0, ""), 0);
 }
 
+TEST_F(ExportFrame, AnAngleThatIsNoNumberIsRefusedWhereTheMemberTurnsItsProfile) {
+  // JqxReg would turn every coordinate into NaN.
+  for (double angle : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(FRT_hStartOnTheFly("EC", 0, 1.0, 1.1, 1.25, angle, ""), 0);
+    EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "ctor"));
+    EXPECT_EQ(FRT_hStartGenerateProfile("EC", 0, 1.0, 1.1, 1.25, 6, 20, 10, 0, 0, 0, 0, 0, angle, ""), 0);
+    EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "ctor"));
+  }
+  // An i member only stores the angle.
+  steel_test::Profile profile;
+  profile.Line(-5, 0, 5, 0, 1.0);
+  profile.Line(0, 0, 0, 10, 1.0);
+  EXPECT_NE(FRT_iStart(profile.handle(), "EC", 0, 1.0, 1.0, 1.25,
+                       std::numeric_limits<double>::quiet_NaN(), ""), 0);
+}
+
 TEST_F(ExportFrame, FactorsOfAnIMemberThatCannotServeFailTheChecksThatDivideByThem) {
   steel_test::Profile profile;
   profile.Line(-7.5, -15, 7.5, -15, 1.07);
@@ -178,8 +194,16 @@ TEST_F(ExportFrame, OnTheFlyMemberIsBuiltFromLines) {
   EXPECT_EQ(LastError(), ErrorText("kIllegalWLine", "AddLine"));
   EXPECT_EQ(FRT_hAddLine(h, 0, -5, 0, 5, 0, 1, 1, 0, 0, 0, 0), 1);
   EXPECT_EQ(FRT_hAddLine(h, 0, 0, 0, 0, 20, 0.6, 0.6, 0, 0, 0, 0), 1);
+  // Asked before the section is calculated: no resistances, and none kept
+  // that the calculation would then have to live with.
+  double plastic[8] = {};
+  EXPECT_EQ(FRT_hGetPlasticValues(h, 235.0, plastic), 0);
+  EXPECT_EQ(LastError(), ErrorText("Illegal Profil", "GetPlasticValues"));
   EXPECT_EQ(FRT_hAddLine(h, 0, -5, 20, 5, 20, 1, 1, 0, 0, 0, 0), 1);
   EXPECT_EQ(FRT_hCalculate(h), 1) << LastError();
+  // Npl = A fy of both flanges and the web between their faces.
+  ASSERT_EQ(FRT_hGetPlasticValues(h, 235.0, plastic), 1) << LastError();
+  EXPECT_NEAR(plastic[0], (2 * 10 * 1.0 + 19.0 * 0.6) * 23.5, 1e-6);
   EXPECT_EQ(FRT_hGetProfTyp(h), 0);  // built from lines
   // Only h members are built from lines.
   EXPECT_EQ(FRT_hCalculate(h + 1000), 0);
