@@ -34,14 +34,20 @@ void BM_ChecksPerForceSet(benchmark::State& state) {
   FRT_ResBuckling buckling;
   FRT_ResLTBuckling lt;
   for (auto _ : state) {
+    int computed = 1;
     for (const FRT_InternalForces& given : sets) {
       FRT_InternalForces f = given;
-      FRT_hCalcElastic(h, 235.0, &f, 0, elastic.get());
-      FRT_hCalcBuckling(h, 235.0, &f, 5.0, 5.0, 1.0, 1.0, &buckling);
+      computed &= FRT_hCalcElastic(h, 235.0, &f, 0, elastic.get());
+      computed &= FRT_hCalcBuckling(h, 235.0, &f, 5.0, 5.0, 1.0, 1.0, &buckling);
       f = given;
-      FRT_hCalcLTBuckling(h, 235.0, &f, 5.0, 5.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.0, 0.0, 2.0, 0.0,
-                          &lt);
+      computed &= FRT_hCalcLTBuckling(h, 235.0, &f, 5.0, 5.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.0,
+                                      0.0, 2.0, 0.0, &lt);
       benchmark::DoNotOptimize(lt.utl);
+    }
+    // A refused check returns early and would pass for a fast one.
+    if (computed != 1) {
+      state.SkipWithError("a check was refused");
+      break;
     }
   }
   // Items are force sets: the time per item is the time per force set.
