@@ -22,6 +22,19 @@ constexpr double kSpandrelOwn = 1 - 5 * kPi / 16 - kSpandrelArea * kSpandrelCent
 constexpr double kSpandrelProduct =
     19.0 / 24 - kPi / 4 - kSpandrelArea * kSpandrelCentroid * kSpandrelCentroid;
 
+// Principal values this close count as equal (tubes, squares): every axis is
+// principal, and the rounding left in Iy - Iz and Iyz must not turn them.
+constexpr double kEqualPrincipal = 1e-9;
+
+// The angle that turns +y onto the major axis, in (-pi/2, pi/2]; 0 when the
+// principal values are equal, so that y stays the major axis.
+double PrincipalAngle(double iy, double iz, double iyz, bool equal) {
+  if (equal) return 0;
+  double phi = 0.5 * std::atan2(-2 * iyz, iy - iz);
+  if (phi <= -kPi / 2 + 1e-15) phi += kPi;
+  return phi;
+}
+
 double Thickness(const PlateElement& e, double s) { return std::max(0.0, e.ThicknessAt(s)); }
 bool OpensCells(const PlateElement& e) { return e.link || e.ta <= 0 || e.te <= 0; }
 
@@ -210,10 +223,8 @@ struct SectionValues::Build {
     if (!(sv.Iy * sv.Iz - sv.Iyz * sv.Iyz > 1e-12 * (sv.Iy + sv.Iz) * (sv.Iy + sv.Iz)) ||
         !std::isfinite(sv.Iy + sv.Iz + sv.Iyz))
       return false;
-    double phi = 0.5 * std::atan2(-2 * sv.Iyz, sv.Iy - sv.Iz);
-    if (phi <= -kPi / 2 + 1e-15) phi += kPi;
-    sv.phi = phi;
     const double mean = (sv.Iy + sv.Iz) / 2, rad = std::hypot((sv.Iy - sv.Iz) / 2, sv.Iyz);
+    sv.phi = PrincipalAngle(sv.Iy, sv.Iz, sv.Iyz, rad <= kEqualPrincipal * mean);
     sv.I1 = mean + rad;
     sv.I2 = mean - rad;
     return true;

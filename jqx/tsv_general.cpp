@@ -94,6 +94,9 @@ struct StripModel {
       total += l;
     }
     if (plates.empty()) return false;
+    // At most kStrips + 2 strips per plate (each at least two, rounded
+    // up), each of at most eight layers.
+    fibres.reserve((kStrips + 2 * plates.size()) * 8 + s.lumps.size());
     int index = 0;
     for (const TsvPlate& p : s.plates) {
       if (p.link) continue;
@@ -321,106 +324,188 @@ std::vector<double> Sectorial(const TsvSection& s, const StripModel& m) {
 // By duality it is min Σ w_k·|a_k·n| over n with F·n = 1 (a_k = (1, z, -y),
 // w_k = A_k·f_k): the plastic neutral axis a_k·n = 0 whose fully plastic
 // state gives the least load factor.  The plane F·n = 1 is spanned by two
-// directions p, q; the least value over q for a fixed p-coordinate is a
-// weighted median, and what remains is convex in that coordinate.
+// directions p, q; on it n = f + u·p + v·q and a_k·n = α_k + u·π_k + v·β_k.
+// The sum is convex and linear between the lines where a fibre lies on the
+// axis, so its least value lies where two such lines cross (an axis through
+// two fibres).  Along any straight line of the plane the least value is a
+// weighted median, exact in linear time; the search walks from crossing to
+// crossing along the line of the fibre that the last step put on the axis,
+// until no line through the crossing descends.  The optimum moves little
+// between the calls of one root search, so each call starts at the last one.
 class AxisSearch {
  public:
   AxisSearch(const StripModel& m, Vec3 force) {
     const double s = m.size;
-    for (const Fibre& f : m.fibres) a_.push_back({1, f.z / s, -f.y / s});
-    Vec3 fs{force[0], force[1] / s, force[2] / s};
-    norm_ = std::sqrt(Dot(fs, fs));
-    for (double& x : fs) x /= norm_;
-    f_ = fs;
+    lines_.reserve(m.fibres.size());
+    Vec3 f{force[0], force[1] / s, force[2] / s};
+    norm_ = std::sqrt(Dot(f, f));
+    for (double& x : f) x /= norm_;
     // p, q: an orthonormal pair across f.
     Vec3 e{0, 0, 0};
     int k = 0;
     for (int i = 1; i < 3; ++i) {
-      if (std::abs(f_[i]) < std::abs(f_[k])) k = i;
+      if (std::abs(f[i]) < std::abs(f[k])) k = i;
     }
     e[k] = 1;
-    p_ = Cross(f_, e);
-    const double pn = std::sqrt(Dot(p_, p_));
-    for (double& x : p_) x /= pn;
-    q_ = Cross(f_, p_);
-    weights_.resize(a_.size());
+    Vec3 p = Cross(f, e);
+    const double pn = std::sqrt(Dot(p, p));
+    for (double& x : p) x /= pn;
+    const Vec3 q = Cross(f, p);
+    for (const Fibre& fibre : m.fibres) {
+      const Vec3 a{1, fibre.z / s, -fibre.y / s};
+      lines_.push_back({Dot(a, f), Dot(a, p), Dot(a, q), fibre.area});
+    }
+    points_.reserve(lines_.size());
+    weights_.resize(lines_.size());
+    residuals_.resize(lines_.size());
   }
 
-  double Factor(const std::vector<double>& strengths, const StripModel& m) {
-    for (size_t k = 0; k < a_.size(); ++k) weights_[k] = m.fibres[k].area * strengths[k];
-    const double g0 = Along(0);
-    double span = 1;
-    for (int i = 0; i < 40 && (Along(span) < g0 || Along(-span) < g0); ++i) span *= 4;
-    // Golden section on the convex function of the p-coordinate.
-    const double r = 0.5 * (std::sqrt(5.0) - 1);
-    double lo = -span, hi = span;
-    double x1 = hi - r * (hi - lo), x2 = lo + r * (hi - lo);
-    double g1 = Along(x1), g2 = Along(x2);
-    for (int i = 0; i < 200 && hi - lo > 1e-9 * span; ++i) {
-      if (g1 <= g2) {
-        hi = x2, x2 = x1, g2 = g1;
-        x1 = hi - r * (hi - lo), g1 = Along(x1);
-      } else {
-        lo = x1, x1 = x2, g1 = g2;
-        x2 = lo + r * (hi - lo), g2 = Along(x2);
+  double Factor(const std::vector<double>& strengths) {
+    for (size_t k = 0; k < lines_.size(); ++k) weights_[k] = lines_[k].area * strengths[k];
+    // The first step finds the least along v; it lands on a fibre's line
+    // (the point it starts from lies on the same line, so it cannot rise).
+    const Step first = Minimise(start_, {0, 1});
+    Point x = first.at;
+    double h = first.value;
+    int fibre = first.fibre;
+    for (int step = 0; step < kSteps && fibre >= 0; ++step) {
+      const Step next = Minimise(x, Across(fibre));
+      if (next.value < h) {
+        x = next.at, h = next.value, fibre = next.fibre;
+        continue;
       }
+      // No descent along this line: another line through the crossing may
+      // still descend (several fibres on the axis).
+      const int k = DescendingLine(x);
+      if (k < 0) break;
+      const Step other = Minimise(x, Across(k));
+      if (!(other.value < h)) break;
+      x = other.at, h = other.value, fibre = other.fibre;
     }
-    return std::min({g0, g1, g2}) / norm_;
+    start_ = x;
+    return h / norm_;
   }
 
  private:
+  static constexpr int kSteps = 200;
+
+  struct Line {
+    double alpha, pi, beta;  // a·f, a·p, a·q
+    double area;
+  };
+  struct Point {
+    double u, v;
+  };
+  struct Candidate {  // a point of a line where a fibre comes onto the axis
+    double t, w;
+    int fibre;
+  };
+  struct Step {
+    Point at;
+    double value;
+    int fibre;  // the fibre the step put on the axis, -1 for none
+  };
+
   static Vec3 Cross(const Vec3& a, const Vec3& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
   }
 
-  // min over v of Σ w·|a·(f + u·p + v·q)|.
-  double Along(double u) {
-    Vec3 base;
-    for (int i = 0; i < 3; ++i) base[i] = f_[i] + u * p_[i];
-    points_.clear();
-    double total = 0;
-    for (size_t k = 0; k < a_.size(); ++k) {
-      const double alpha = Dot(a_[k], base), beta = Dot(a_[k], q_);
-      const double w = weights_[k] * std::abs(beta);
-      if (w > 0) {
-        points_.emplace_back(-alpha / beta, w);
-        total += w;
-      }
-    }
-    const double v = points_.empty() ? 0 : WeightedMedian(0.5 * total);
+  double Residual(size_t k, const Point& x) const {
+    return lines_[k].alpha + x.u * lines_[k].pi + x.v * lines_[k].beta;
+  }
+  double Slope(size_t k, const Point& d) const { return d.u * lines_[k].pi + d.v * lines_[k].beta; }
+  // The direction of the line on which fibre k lies on the axis.
+  Point Across(size_t k) const { return {-lines_[k].beta, lines_[k].pi}; }
+
+  double Value(const Point& x) const {
     double h = 0;
-    for (size_t k = 0; k < a_.size(); ++k) {
-      h += weights_[k] * std::abs(Dot(a_[k], base) + v * Dot(a_[k], q_));
-    }
+    for (size_t k = 0; k < lines_.size(); ++k) h += weights_[k] * std::abs(Residual(k, x));
     return h;
   }
 
-  // The point x where the weights of the points below first reach half:
-  // the least of Σ w·|v - x| over v.  Selection, not sorting: linear time.
-  double WeightedMedian(double half) {
+  // The least of Σ w·|r_k + t·e_k| over the line x + t·d: the weighted
+  // median of the points t = -r_k/e_k, weighted w_k·|e_k|.
+  Step Minimise(const Point& x, const Point& d) {
+    points_.clear();
+    double total = 0;
+    for (size_t k = 0; k < lines_.size(); ++k) {
+      residuals_[k] = Residual(k, x);
+      const double e = Slope(k, d);
+      const double w = weights_[k] * std::abs(e);
+      if (w > 0) {
+        points_.push_back({-residuals_[k] / e, w, static_cast<int>(k)});
+        total += w;
+      }
+    }
+    if (points_.empty()) return {x, Value(x), -1};
+    const Median m = WeightedMedian(0.5 * total);
+    const Point at{x.u + m.t * d.u, x.v + m.t * d.v};
+    double h = 0;
+    for (size_t k = 0; k < lines_.size(); ++k) h += weights_[k] * std::abs(residuals_[k] + m.t * Slope(k, d));
+    return {at, h, m.fibre};
+  }
+
+  // A fibre on the axis at x along whose line the sum descends, -1 when
+  // there is none.  The sum is linear between the lines through x, so x is
+  // the least when it rises both ways along each of them.  Derivative along
+  // d: Σ off the axis w·sign(r)·e + Σ on it w·|e|.
+  int DescendingLine(const Point& x) {
+    onAxis_.clear();
+    double gu = 0, gv = 0;
+    for (size_t k = 0; k < lines_.size(); ++k) {
+      if (!(weights_[k] > 0)) continue;
+      const Line& l = lines_[k];
+      const double r = Residual(k, x);
+      const double scale = std::abs(l.alpha) + std::abs(x.u * l.pi) + std::abs(x.v * l.beta);
+      if (std::abs(r) <= 1e-10 * scale) {
+        onAxis_.push_back(static_cast<int>(k));
+      } else {
+        const double w = r > 0 ? weights_[k] : -weights_[k];
+        gu += w * l.pi, gv += w * l.beta;
+      }
+    }
+    for (const int k : onAxis_) {
+      const Point d = Across(k);
+      double kink = 0, size = std::abs(gu * d.u) + std::abs(gv * d.v);
+      for (const int j : onAxis_) kink += weights_[j] * std::abs(Slope(j, d));
+      size += kink;
+      if (kink - std::abs(gu * d.u + gv * d.v) < -1e-12 * size) return k;
+    }
+    return -1;
+  }
+
+  struct Median {
+    double t;
+    int fibre;
+  };
+  // The point where the weights of the points below first reach half: the
+  // least of Σ w·|t - x| over t.  Selection, not sorting: linear time.
+  Median WeightedMedian(double half) {
     auto first = points_.begin(), last = points_.end();
     double below = 0;  // weight of the points left of [first, last)
     while (last - first > 1) {
       const auto mid = first + (last - first) / 2;
-      std::nth_element(first, mid, last);
+      std::nth_element(first, mid, last, [](const Candidate& a, const Candidate& b) { return a.t < b.t; });
       double left = below;
-      for (auto it = first; it != mid; ++it) left += it->second;
-      if (left + mid->second < half) {
-        below = left + mid->second;
+      for (auto it = first; it != mid; ++it) left += it->w;
+      if (left + mid->w < half) {
+        below = left + mid->w;
         first = mid + 1;
       } else if (left >= half) {
         last = mid;
       } else {
-        return mid->first;
+        return {mid->t, mid->fibre};
       }
     }
-    return first == points_.end() ? points_.back().first : first->first;
+    const Candidate& m = first == points_.end() ? points_.back() : *first;
+    return {m.t, m.fibre};
   }
 
-  std::vector<Vec3> a_;
-  std::vector<double> weights_;
-  std::vector<std::pair<double, double>> points_;
-  Vec3 f_{}, p_{}, q_{};
+  std::vector<Line> lines_;
+  std::vector<double> weights_, residuals_;
+  std::vector<Candidate> points_;
+  std::vector<int> onAxis_;
+  Point start_{0, 0};
   double norm_ = 1;
 };
 
@@ -463,32 +548,36 @@ double TsvGeneralUtilization(const TsvSection& s, double fyd, const TsvLoad& loa
   if (load.N != 0 || load.My != 0 || load.Mz != 0) search.emplace(model, Vec3{load.N, load.My, load.Mz});
   // The utilisation with the plates' shear forces as given.
   auto utilisationWith = [&](const std::vector<double>& plateShear) {
-    std::vector<double> plateTau;
+    // The shear stress of every plate, and last the largest, which the
+    // fillets take.
+    std::vector<double> tau;
     double worstTau = 0;
     for (size_t i = 0; i < model.plates.size(); ++i) {
-      plateTau.push_back(std::abs(plateShear[i]) / model.plates[i].area() + tauTorsion);
-      worstTau = std::max(worstTau, plateTau.back());
+      tau.push_back(std::abs(plateShear[i]) / model.plates[i].area() + tauTorsion);
+      worstTau = std::max(worstTau, tau.back());
     }
+    tau.push_back(worstTau);
+    auto tauOf = [&](const Fibre& f) { return f.plate >= 0 ? static_cast<size_t>(f.plate) : tau.size() - 1; };
     // Fibre strengths at the load factor l, and the factor at which the
     // first fibre has none left.
-    std::vector<double> fibreTau;
-    for (const Fibre& f : model.fibres) fibreTau.push_back(f.plate >= 0 ? plateTau[f.plate] : worstTau);
-    double limit = kInf;
-    for (size_t k = 0; k < fibreTau.size(); ++k) {
-      const double a = fyd * fibreTau[k] / tauR, b = warping[k];
-      if (a > 0 || b > 0) limit = std::min(limit, fyd / std::sqrt(a * a + b * b));
+    double worst = 0;  // of the squared utilisations by shear and warping alone
+    for (size_t k = 0; k < model.fibres.size(); ++k) {
+      const double a = fyd * tau[tauOf(model.fibres[k])] / tauR, b = warping[k];
+      worst = std::max(worst, a * a + b * b);
     }
-    std::vector<double> strengths(model.fibres.size());
-    auto strengthsAt = [&](double l) {
+    const double limit = worst > 0 ? fyd / std::sqrt(worst) : kInf;
+    if (!search) return UtilizationFromFactor(limit);
+    std::vector<double> strengths(model.fibres.size()), reduced(tau.size());
+    auto strengthsAt = [&](double l) -> const std::vector<double>& {
+      for (size_t i = 0; i < tau.size(); ++i) reduced[i] = fyd * ShearReduction(l * tau[i], tauR);
       for (size_t k = 0; k < strengths.size(); ++k) {
-        strengths[k] = std::max(0.0, fyd * ShearReduction(l * fibreTau[k], tauR) - l * warping[k]);
+        strengths[k] = std::max(0.0, reduced[tauOf(model.fibres[k])] - l * warping[k]);
       }
       return strengths;
     };
-    if (!search) return UtilizationFromFactor(limit);
-    if (!std::isfinite(limit)) return UtilizationFromFactor(search->Factor(strengthsAt(0), model));
+    if (!std::isfinite(limit)) return UtilizationFromFactor(search->Factor(strengthsAt(0)));
     const double factor = LargestFactor(
-        [&](double l) { return search->Factor(strengthsAt(l), model) - l; }, limit);
+        [&](double l) { return search->Factor(strengthsAt(l)) - l; }, limit);
     return UtilizationFromFactor(factor);
   };
   double u = utilisationWith(shear);

@@ -22,8 +22,10 @@
 // of N, My and Mz).  Each fibre then has f·sqrt(1 - (τ/τR)²) - |σ_w| left,
 // and the largest factor on N, My and Mz that these fibres carry follows
 // from the plastic neutral axis: by duality it is the least over all axes
-// of Σ A·f_i·|distance| per unit of the force's work, a convex search in
-// two parameters with an exact inner step (a weighted median).
+// of Σ A·f_i·|distance| per unit of the force's work, a convex, piecewise
+// linear function of two parameters whose least value lies at an axis
+// through two fibres; it is found exactly by walking from such axis to
+// axis, each step a weighted median.
 //
 // Exact (up to the strips) for N, My and Mz together, with the plates'
 // yield reduced for their shear, and for Vy, Vz alone; a lower bound, so on

@@ -168,4 +168,30 @@ TEST(Anchors, PrincipalAngleTurnsYOntoTheMajorAxis) {
   JQX_PRO_Delete(p);
 }
 
+// Equal principal values (circular tube, square tube): every axis is
+// principal, so y is the major one and phi is 0, whatever rounding is left
+// in Iy - Iz and Iyz, also when the profile is turned.  A tilted phi would
+// turn the caller's forces (a square tube's corner stress under My alone
+// rises by cos + sin of the tilt).
+TEST(Anchors, EqualPrincipalValuesKeepY) {
+  struct Case {
+    int code;
+    double v[7];
+  };
+  const Case cases[] = {{8, {16.83, 0.5, 0, 0, 0, 0, 0}},
+                        {9, {20, 1, 20, 1, 0, 1, 0}},
+                        {9, {20, 1, 20, 1, 0, 1, 1.5}}};
+  const int p = JQX_PRO_Create();
+  for (const Case& c : cases) {
+    ASSERT_EQ(JQX_PRO_GenerateProfile(p, c.code, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5], c.v[6]), 0);
+    for (double angle : {0.0, 37.0, 90.0}) {
+      ASSERT_EQ(JQX_PRO_Rotate(p, angle), 0);
+      const JqxSectionValues v = Values(p);
+      EXPECT_EQ(v.phi, 0.0) << c.code << " " << c.v[6] << " at " << angle;
+      EXPECT_NEAR(v.I1, v.Iy, 1e-9 * v.Iy);
+    }
+  }
+  JQX_PRO_Delete(p);
+}
+
 }  // namespace

@@ -149,6 +149,19 @@ TEST(PlasticUtilisation, RectangularHollowSectionClosedForms) {
   JQX_PRO_Delete(p);
 }
 
+// A channel with fillets under all eight forces: the warping and shear
+// reductions leave the least neutral axis on a crossing of several fibres,
+// where only some of the lines through it descend.  Reference: a golden-
+// section search over the axes of the same strips (to 1e-9 of their span),
+// an independent way to the same least value.
+TEST(PlasticUtilisation, ChannelUnderAllForcesFindsTheLeastAxis) {
+  const int p = JQX_PRO_Create();
+  ASSERT_EQ(JQX_PRO_GenerateProfile(p, 2, 27, 0.7, 10, 1.5, 10, 1.5, 1.2), 0);
+  const double f[8] = {190, 0, -17.4, -0.67, 57, 125, 0.32, -1.1};
+  EXPECT_NEAR(JQX_TSV_Utilization(p, 0, kF, f), 0.8933663502, 1e-9);
+  JQX_PRO_Delete(p);
+}
+
 TEST(PlasticUtilisation, SolidRectangleAndBadInputAreRefused) {
   const int solid = JQX_PRO_Create();
   ASSERT_EQ(JQX_PRO_GenerateProfile(solid, 6, 20, 10, 0, 0, 0, 0, 0), 0);

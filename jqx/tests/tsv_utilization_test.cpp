@@ -264,6 +264,53 @@ TEST(TsvGeneral, ShearReducesTheBendingResistance) {
   }
 }
 
+// The section turned by `deg` about its centroid, as a section of lines,
+// and forces turned with it: (y, z) and (Vy, Vz) like coordinates, and
+// (My, Mz) so that My = Σσ·z and Mz = -Σσ·y hold in the turned axes.
+TsvSection Turned(TsvSection s, double deg) {
+  const double c = std::cos(deg * std::numbers::pi / 180), sn = std::sin(deg * std::numbers::pi / 180);
+  auto turn = [&](double& y, double& z) {
+    const double dy = y - s.yS, dz = z - s.zS;
+    y = s.yS + c * dy - sn * dz, z = s.zS + sn * dy + c * dz;
+  };
+  for (TsvPlate& p : s.plates) turn(p.ya, p.za), turn(p.ye, p.ze);
+  for (TsvLump& l : s.lumps) turn(l.y, l.z);
+  turn(s.yM, s.zM);
+  s.shape = TsvShape::kLines;
+  return s;
+}
+TsvForces Turned(TsvForces f, double deg) {
+  const double c = std::cos(deg * std::numbers::pi / 180), sn = std::sin(deg * std::numbers::pi / 180);
+  const TsvForces g = f;
+  f[kMy] = c * g[kMy] - sn * g[kMz], f[kMz] = sn * g[kMy] + c * g[kMz];
+  f[kVy] = c * g[kVy] - sn * g[kVz], f[kVz] = sn * g[kVy] + c * g[kVz];
+  return f;
+}
+
+// The strips turn with the section, so the plastic utilisation must not
+// change: a neutral-axis search that stops short of the least axis (it
+// starts from the same place in every frame) would show here.  Sizes with
+// strip counts away from whole numbers, which the rounding of the turned
+// lengths could tip over.
+TEST(TsvGeneral, TurningSectionAndForcesTogetherChangesNothing) {
+  const TsvSection sections[] = {test::Channel(30, 10.3, 1, 1.5), test::Tee(20, 2, 21, 1),
+                                 test::Ipe300()};
+  const TsvForces loads[] = {{0, 0, 20, 0, 0, 0, 0, 0},
+                             {-300, 60, 8, 0, 0, 0, 0, 0},
+                             {200, -20, 15, 0, 40, 60, 0.3, 0},
+                             {190, 0, -17, -0.7, 57, 125, 0.3, -1.1}};
+  for (const TsvSection& section : sections) {
+    const TsvSection reference = Turned(section, 30);  // an I out of its axes too
+    for (const TsvForces& f : loads) {
+      // (-1 for a bimoment on the T, which has no warping resistance)
+      const double u = TsvUtilization(reference, kF, Turned(f, 30));
+      for (double deg : {75.0, 160.0, 290.0}) {
+        EXPECT_NEAR(TsvUtilization(Turned(section, deg), kF, Turned(f, deg)), u, 1e-7 * std::abs(u)) << deg;
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------- bad input
 
 TEST(TsvUtilization, BadInputGivesANegativeValueNeverNaN) {
