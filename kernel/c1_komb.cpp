@@ -86,26 +86,9 @@ int C1Komb::SetEinwirkung(int nr, char cArt, int kind, int KLED, const std::stri
   cArt = platform::ToUpper1252(cArt);
   if (!IstListe(cArt)) return 0;
 
+  if (!Auflisten(nr, cArt)) return 0;
+  mEinwAnz = std::max(mEinwAnz, nr);
   SEinwirkung& e = einw_[nr];
-  if (e.use == 0) {
-    int* anz = cArt == 'G' ? &mGEinwAnz : cArt == 'A' ? &mAEinwAnz : &mQEinwAnz;
-    Liste50& liste = cArt == 'G' ? gListe_ : cArt == 'A' ? aListe_ : qListe_;
-    // An action switched off and defined again is listed already; listing it
-    // twice would double its load cases in every combination.
-    const auto listed = Liste(liste, *anz);
-    if (std::find(listed.begin(), listed.end(), nr) == listed.end()) {
-      if (*anz >= kMaxEinw - 1) return 0;
-      // Defined again under a letter of another list: it leaves the old one.
-      for (auto [l, n] : {std::pair{&gListe_, &mGEinwAnz}, {&qListe_, &mQEinwAnz}, {&aListe_, &mAEinwAnz}}) {
-        const auto first = l->begin() + 1, last = first + *n;
-        const auto rest = std::remove(first, last, nr);
-        std::fill(rest, last, 0);
-        *n = int(rest - first);
-      }
-      liste[++*anz] = nr;
-    }
-    mEinwAnz = std::max(mEinwAnz, nr);
-  }
   if (cArt == 'G') kind = 0;
   if (kind < 0) kind = 1;
   e.EinwArt = kind;
@@ -119,6 +102,27 @@ int C1Komb::SetEinwirkung(int nr, char cArt, int kind, int KLED, const std::stri
   e.Temperaturlast = temperature;
   e.NichtBemessen = notDesigned;
   return 1;
+}
+
+bool C1Komb::Auflisten(int nr, char cArt) {
+  int* anz = cArt == 'G' ? &mGEinwAnz : cArt == 'A' ? &mAEinwAnz : &mQEinwAnz;
+  Liste50& liste = cArt == 'G' ? gListe_ : cArt == 'A' ? aListe_ : qListe_;
+  // An action is listed once, in the list of its letter, however often it is
+  // defined: listed twice its load cases would act twice in every
+  // combination, and left in the list of an earlier letter (switched off or
+  // in use) it would combine by that letter's rules and take its slots as
+  // if no variable action existed, over a permanent action's slot.
+  const auto listed = Liste(liste, *anz);
+  if (std::find(listed.begin(), listed.end(), nr) != listed.end()) return true;
+  if (*anz >= kMaxEinw - 1) return false;
+  for (auto [l, n] : {std::pair{&gListe_, &mGEinwAnz}, {&qListe_, &mQEinwAnz}, {&aListe_, &mAEinwAnz}}) {
+    const auto first = l->begin() + 1, last = first + *n;
+    const auto rest = std::remove(first, last, nr);
+    std::fill(rest, last, 0);
+    *n = int(rest - first);
+  }
+  liste[++*anz] = nr;
+  return true;
 }
 
 int C1Komb::SetEinwirkungKurz(int nr, char cArt, int kind, int KLED, int group, bool fire) {

@@ -156,6 +156,7 @@ class C1Komb {
   bool Gruppiert() const { return VorhandeneAusschlussEinwirkungen >= 2; }
   int Gruppe(int nr) const { return IstEinw(nr) ? einw_[nr].alternativgruppe : 0; }
   int SlotKLED(int s) const { return s >= 0 && s < kMaxLf ? lf_[s].KLED : 0; }
+  bool Auflisten(int nr, char cArt);
   int FreierSlot(int from) const;
   void RadlastenMerken();
   bool KombHat(int k, bool (*test)(const SEinwirkung&)) const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,18 @@ class C1KombEinwirkung : public ::testing::Test {
   // The object is megabytes large: always on the heap.
   std::unique_ptr<C1Komb> komb = std::make_unique<C1Komb>(C1KombVariant::MurvexG());
   C1Komb& k = *komb;
+
+  // One load case for each action, situation 1 only: the single combination.
+  const C1Komb::SLastKomb& Tragfaehigkeit(std::initializer_list<int> actions) {
+    for (int nr : actions) k.SetLastfall(nr, 1);
+    k.SetArt2(false);
+    k.SetArt5(false);
+    k.Calc(2, 0);
+    EXPECT_EQ(k.GetLastKombAnz(), 1);
+    static const C1Komb::SLastKomb kLeer;
+    const C1Komb::SLastKomb* c = k.GetLastKombPtr(1);
+    return c ? *c : kLeer;
+  }
 };
 
 TEST_F(C1KombEinwirkung, NormalisesLetterKindAndDurationClass) {
@@ -69,13 +82,7 @@ TEST_F(C1KombEinwirkung, ActionIsListedOnceHoweverOftenDefined) {
   k.SetEinwirkungKurz(2, 'S', 1, 1, 0, false);
   EXPECT_EQ(Ints(k.GetQEinwListe()), std::vector<int>{2});
   k.SetEinwirkungKurz(1, 'G', 0, 1, 0, false);
-  k.SetLastfall(1, 1);
-  k.SetLastfall(2, 1);
-  k.SetArt2(false);
-  k.SetArt5(false);
-  k.Calc(2, 0);
-  ASSERT_EQ(k.GetLastKombAnz(), 1);
-  EXPECT_EQ(k.GetLastKombPtr(1)->Anz, 2);
+  EXPECT_EQ(Tragfaehigkeit({1, 2}).Anz, 2);
 }
 
 // Switched off and defined again under a letter of another list: it moves
@@ -91,14 +98,23 @@ TEST_F(C1KombEinwirkung, ActionDefinedAgainUnderAnotherLetterMovesList) {
   EXPECT_EQ(Ints(k.GetGEinwListe()), (std::vector<int>{1, 2}));
   EXPECT_EQ(Ints(k.GetQEinwListe()), std::vector<int>{3});
   EXPECT_TRUE(k.GetAEinwListe().empty());
-  k.SetLastfall(1, 1);
-  k.SetLastfall(2, 1);
-  k.SetLastfall(3, 1);
-  k.SetArt2(false);
-  k.SetArt5(false);
-  k.Calc(2, 0);
-  ASSERT_EQ(k.GetLastKombAnz(), 1);
-  EXPECT_EQ(k.GetLastKombPtr(1)->Anz, 3);  // each load case once
+  EXPECT_EQ(Tragfaehigkeit({1, 2, 3}).Anz, 3);  // each load case once
+}
+
+// Defined again under another letter while in use: it moves all the same.
+// Left in the permanent list, the imposed load would only ever accompany at
+// psi0 = 0.7 and never lead at 1.5 (EN 1990 6.10).
+TEST_F(C1KombEinwirkung, ActionInUseDefinedAgainUnderAnotherLetterMovesList) {
+  k.SetEinwirkungKurz(1, 'G', 0, 1, 0, false);
+  k.SetEinwirkungKurz(2, 'G', 0, 1, 0, false);
+  k.SetEinwirkungKurz(2, 'Q', 1, 1, 0, false);
+  EXPECT_EQ(Ints(k.GetGEinwListe()), std::vector<int>{1});
+  EXPECT_EQ(Ints(k.GetQEinwListe()), std::vector<int>{2});
+  EXPECT_EQ(k.GetEinwAnz(), 2);
+  const C1Komb::SLastKomb& c = Tragfaehigkeit({1, 2});
+  ASSERT_EQ(c.Anz, 2);
+  EXPECT_EQ(c.Lf[2], 2);
+  EXPECT_DOUBLE_EQ(c.ga_o[2] * c.ksi[2], 1.5);
 }
 
 TEST_F(C1KombEinwirkung, PermanentLoadCasesShareTheirActionsSlot) {
@@ -147,28 +163,33 @@ TEST_F(C1KombEinwirkung, NoSlotLeftGivesSlotZero) {
   EXPECT_EQ(k.GetLfAnz(), 79);
 }
 
-TEST_F(C1KombEinwirkung, SlotListOfAnActionStopsAt79) {
-  // A permanent action turned variable is in no variable list, so its load
-  // case sub takes slot sub + 1 directly: 79 slots, then slot 0 as the 80th.
+// A permanent action defined again as a variable one while in use takes
+// free slots from 2 on, never the slot of another permanent action (which
+// would then hold the loads of both), and its slot list stays within 79.
+TEST_F(C1KombEinwirkung, PermanentActionTurnedVariableTakesOnlyFreeSlots) {
   k.SetEinwirkungKurz(1, 'G', 0, 1, 0, false);
-  k.SetEinwirkungKurz(1, 'Q', 1, 1, 0, false);
-  for (int sub = 0; sub <= 78; ++sub) ASSERT_EQ(k.SetLastfall(1, sub), sub + 1);
-  EXPECT_EQ(k.SetLastfall(1, -1), 0);
-  EXPECT_EQ(k.GetEinwirkung(1)->AnzLf, 79);
-  EXPECT_EQ(k.GetLastfallRec(0)->used, 0);
-  EXPECT_EQ(k.SetLastfall(1, 500), 0);
-  EXPECT_EQ(k.GetEinwirkung(1)->AnzLf, 79);
+  k.SetEinwirkungKurz(7, 'G', 0, 1, 0, false);
+  k.SetEinwirkungKurz(3, 'G', 0, 1, 0, false);
+  k.SetEinwirkungKurz(3, 'Q', 1, 1, 0, false);
+  EXPECT_EQ(k.SetLastfall(1, 1), 1);
+  EXPECT_EQ(k.SetLastfall(7, 1), 2);
+  for (int sub = 0; sub <= 76; ++sub) ASSERT_EQ(k.SetLastfall(3, sub), sub + 3);
+  EXPECT_EQ(k.SetLastfall(3, 77), 0);  // no slot left
+  EXPECT_EQ(k.SetLastfall(3, 500), 0);
+  EXPECT_EQ(k.GetEinwirkung(3)->AnzLf, 78);
+  EXPECT_EQ(k.GetEinwOfLastfall(2), 7);
+  EXPECT_EQ(k.GetLastfallRec(2)->cArt, 'G');
 }
 
-TEST_F(C1KombEinwirkung, SubIndexBeyondTheSlotTableGetsSlotZero) {
-  k.SetEinwirkungKurz(1, 'G', 0, 1, 0, false);
+// Sub-indices anywhere in the int range only tell a 'Q' action's load cases
+// apart; none overflows on the way to a slot.
+TEST_F(C1KombEinwirkung, AnySubIndexOfAVariableActionGetsAFreeSlot) {
   k.SetEinwirkungKurz(1, 'Q', 1, 1, 0, false);
-  EXPECT_EQ(k.SetLastfall(1, 79), 0);
-  EXPECT_EQ(k.SetLastfall(1, -7), 0);
-  EXPECT_EQ(k.SetLastfall(1, INT_MAX), 0);  // no overflow on the way to the slot
-  EXPECT_EQ(k.GetEinwirkung(1)->AnzLf, 1);
-  EXPECT_EQ(k.GetEinwirkung(1)->Lf[1], 0);
-  EXPECT_EQ(k.GetLastfallRec(0)->einw, 1);
+  EXPECT_EQ(k.SetLastfall(1, INT_MAX), 2);
+  EXPECT_EQ(k.SetLastfall(1, -7), 3);
+  EXPECT_EQ(k.SetLastfall(1, INT_MIN), 4);
+  EXPECT_EQ(k.SetLastfall(1, INT_MAX), 2);
+  EXPECT_EQ(k.GetEinwirkung(1)->AnzLf, 3);
 }
 
 TEST_F(C1KombEinwirkung, AccidentalBecomesVariableAfterAUnitGeneration) {

@@ -23,7 +23,7 @@ TEST(TraceSink, NullDeviceNamesAreRecognised) {
 }
 
 // Opening "NUL" in a fresh folder must leave the folder empty.
-TEST(TraceSink, TracingToNowhereCreatesNoFile) {
+TEST(TraceSink, TracingToNowhereCreatesNoFileAndFormatsNothing) {
   const fs::path dir = fs::temp_directory_path() / "trace_sink_null_test";
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -32,7 +32,10 @@ TEST(TraceSink, TracingToNowhereCreatesNoFile) {
   for (const char* p : {"NUL", "nul", "", "sub\\NUL"}) {
     TraceSink sink(p);
     EXPECT_FALSE(sink.IsOpen());
-    sink.Print("%s %d\n", "never", 1);
+    // %n tells whether the line was formatted at all: it must not be.
+    int formatted = -1;
+    sink.Print("%s %d\n%n", "never", 1, &formatted);
+    EXPECT_EQ(formatted, -1) << p;
   }
   fs::current_path(old);
   EXPECT_TRUE(fs::is_empty(dir));
@@ -44,7 +47,9 @@ TEST(TraceSink, WritesFormattedLinesToAFile) {
   {
     TraceSink sink(file.string());
     ASSERT_TRUE(sink.IsOpen());
-    sink.Print("N = %8.2f kN\n", -300.0);
+    int formatted = -1;
+    sink.Print("N = %8.2f kN\n%n", -300.0, &formatted);
+    EXPECT_EQ(formatted, 16);
     sink.Write("Feldl\xE4nge\n");
   }
   std::ifstream in(file, std::ios::binary);
