@@ -15,9 +15,11 @@ inline double CheckedUtilisation(double utl) {
   return std::isfinite(utl) ? utl : kUtilisationNotComputable;
 }
 
-// Demand over resistance; not computable without a positive resistance.
+// Demand over resistance; not computable without a positive, finite
+// resistance (an infinite one comes only from an overflow, as a strength near
+// the largest double over a small partial factor, and would pass any demand).
 inline double Utilisation(double demand, double resistance) {
-  if (!(resistance > 0.0)) return kUtilisationNotComputable;
+  if (!(resistance > 0.0) || !std::isfinite(resistance)) return kUtilisationNotComputable;
   return CheckedUtilisation(demand / resistance);
 }
 

@@ -10,6 +10,7 @@
 //    a finite number (999 is the one for "not computable"),
 //  - a wall that passed (every strength utilisation 0 to 1) has a summary
 //    value or governing force that is not finite, or a negative utilisation,
+//  - a shear section that passed has a stress or strength that is not finite,
 //  - a text written into a host buffer has no terminating null within the
 //    size the header documents (the buffers are exactly that size, so the
 //    sanitizer catches a longer one).
@@ -107,7 +108,10 @@ struct HostRecord {
 
   void Edit(Bytes& in) {
     const int edits = in.Byte() % 4;
-    for (int e = 0; e < edits; ++e) values[in.Byte() % values.size()] = in.Double();
+    for (int e = 0; e < edits; ++e) {
+      const size_t field = in.Byte() % values.size();
+      values[field] = in.Double();
+    }
   }
 
   R Typed() const {
@@ -344,7 +348,11 @@ class Session {
       case 2: system_.Edit(in_); break;
       case 3: for (int& c : checks_) c = in_.Int(); break;
       case 4: for (int& f : fire_) f = in_.Int(); break;
-      default: E_[in_.Byte() % 2] = in_.Double(); break;
+      default: {
+        const int which = in_.Byte() % 2;
+        E_[which] = in_.Double();
+        break;
+      }
     }
   }
 
@@ -440,8 +448,17 @@ class Session {
     shear.Edit(in_);
     Passed<SShear> passed(shear);
     if (MURA_CalcShear(h, passed.Get()) != 1) return;
-    const double utl = kTyped ? passed.typed.outUtl : passed.doubles[11];
-    if (std::isnan(utl)) Fail();
+    // Outputs: stress, the two design strengths, the utilisation.
+    const double out[4] = {
+        kTyped ? passed.typed.outTau : passed.doubles[8],
+        kTyped ? passed.typed.outFvdFriction : passed.doubles[9],
+        kTyped ? passed.typed.outFvdTensile : passed.doubles[10],
+        kTyped ? passed.typed.outUtl : passed.doubles[11]};
+    if (!std::isfinite(out[3])) Fail();
+    if (UtilisationFails(out[3])) return;
+    // A section that passes has a stress and strengths that are numbers.
+    if (out[3] < 0.0 || !std::all_of(out, out + 4, [](double v) { return std::isfinite(v); }))
+      Fail();
   }
 
   void FireTable() {

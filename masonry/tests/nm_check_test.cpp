@@ -226,6 +226,7 @@ TEST(Utilisation, NotANumberFails) {
   EXPECT_EQ(Utilisation(1.0, 0.0), kUtilisationNotComputable);
   EXPECT_EQ(Utilisation(0.0, 0.0), kUtilisationNotComputable);
   EXPECT_EQ(Utilisation(0.0, 5.0), 0.0);
+  EXPECT_EQ(Utilisation(1.0, std::numeric_limits<double>::infinity()), kUtilisationNotComputable);
 }
 
 }  // namespace

@@ -99,6 +99,10 @@ TEST_F(StandAloneShear, NothingToComputeIsNotAPass) {
     EXPECT_EQ(r.utl, kUtilisationNotComputable) << k.V << " " << k.d1 << " " << k.d2 << " " << k.c;
     EXPECT_TRUE(std::isfinite(r.tau) && std::isfinite(r.fvkd) && std::isfinite(r.fvltd));
   }
+  // A normal stress near the largest double makes the friction strength
+  // overflow: an infinite strength would pass any shear force.
+  const ShearOut huge = Run(*wall, 10.0, std::numeric_limits<double>::max(), 0, 100.0, 24.0, 1.0);
+  EXPECT_EQ(huge.utl, kUtilisationNotComputable);
 }
 
 }  // namespace
