@@ -99,9 +99,12 @@ TEST_F(StandAloneShear, NothingToComputeIsNotAPass) {
     EXPECT_EQ(r.utl, kUtilisationNotComputable) << k.V << " " << k.d1 << " " << k.d2 << " " << k.c;
     EXPECT_TRUE(std::isfinite(r.tau) && std::isfinite(r.fvkd) && std::isfinite(r.fvltd));
   }
-  // A normal stress near the largest double makes the friction strength
-  // overflow: an infinite strength would pass any shear force.
-  const ShearOut huge = Run(*wall, 10.0, std::numeric_limits<double>::max(), 0, 100.0, 24.0, 1.0);
+  // A normal stress near the largest double over the least partial factor
+  // makes the friction strength overflow: an infinite strength would pass any
+  // shear force.
+  C1Murvex least(MurvexGVariant::kWall, "EC", 0, 0.001, 1.3, 1.0);
+  least.SetMate(0, &mate);
+  const ShearOut huge = Run(least, 10.0, std::numeric_limits<double>::max(), 0, 100.0, 24.0, 1.0);
   EXPECT_EQ(huge.utl, kUtilisationNotComputable);
 }
 
