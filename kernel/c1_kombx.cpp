@@ -90,7 +90,7 @@ bool C1KombX::Uebernehmen(const SLoadCombination& in) {
   if (in.n < 0 || in.n >= kMaxLf || k >= Variant().maxKomb) return false;
   const int anzLf = std::min<int>(int(LoadCases().size()), kMaxEinw - 1);
   for (int i = 0; i < in.n; ++i)
-    if (in.lc[i] + 1 < 0 || in.lc[i] + 1 > anzLf || !std::isfinite(in.fac[i])) return false;
+    if (in.lc[i] < -1 || in.lc[i] >= anzLf || !std::isfinite(in.fac[i])) return false;
 
   SLastKomb& c = NeueKomb(k);
   c = SLastKomb{};

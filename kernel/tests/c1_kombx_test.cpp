@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -207,6 +208,15 @@ TEST_F(C1KombXTest, RefusesWhatTheTablesCannotHold) {
     x->AddLoadCombination(1, c.n, lc.data(), fac.data());
     EXPECT_EQ(x->TransformDataToC1Komb(), -1) << c.what;
     EXPECT_EQ(x->GetLastKombAnz(), 0) << c.what;
+  }
+  // Entries naming load cases at the ends of the int range are refused
+  // without overflowing.
+  for (int entry : {INT_MAX, INT_MIN}) {
+    auto x = std::make_unique<C1KombX>();
+    x->AddLoadCase(0, 1);
+    const double one = 1.0;
+    x->AddLoadCombination(1, 1, &entry, &one);
+    EXPECT_EQ(x->TransformDataToC1Komb(), -1) << entry;
   }
   // More entries than a record holds are not copied past it.
   std::vector<int> lc(200, 0);
