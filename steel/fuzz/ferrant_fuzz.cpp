@@ -38,7 +38,10 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// The input, read front to back; zeros once it is used up.
+// The input, read front to back; zeros once it is used up.  Every read is a
+// statement of its own (or an initialiser), never one of several arguments
+// of a call, whose order compilers choose: the kept inputs must mean the same
+// under gcc as under clang.
 class Script {
  public:
   Script(const uint8_t* data, size_t size) : data_(data), size_(size) {}
@@ -125,7 +128,8 @@ Shape DrawShape(Script& s) {
   if (how % 4 == 1) {
     for (double& d : shape.dims) d = s.Pick(kDimensions);
   } else if (how % 4 == 2) {
-    shape.dims[s.Byte() % 7] = s.Pick(kDimensions);
+    const int k = s.Byte() % 7;
+    shape.dims[k] = s.Pick(kDimensions);
   } else if (how % 4 == 3) {
     shape.code = int(int8_t(s.Byte()));
   }
@@ -138,7 +142,8 @@ FRT_InternalForces DrawForces(Script& s) {
   if (how % 2 == 0) {
     // One force, the rest 0: the usual case of a single action.
     f = FRT_InternalForces{};
-    (&f.N)[s.Byte() % 8] = s.Pick(kForces);
+    const int k = s.Byte() % 8;
+    (&f.N)[k] = s.Pick(kForces);
   } else {
     for (double* v = &f.N; v <= &f.Mw; ++v) *v = s.Pick(kForces);
   }
@@ -208,7 +213,8 @@ Args DrawArgs(Script& s) {
 }
 
 void AddLine(Script& s, int h) {
-  const int kind = int(s.Byte() % 4) - (s.Byte() == 0xFF ? 1 : 0);
+  // 0 and 1 the kinds there are, 2 and 3 none.
+  const int kind = s.Byte() % 4;
   const double yA = s.Pick(kCoordinates), zA = s.Pick(kCoordinates);
   const double yE = s.Pick(kCoordinates), zE = s.Pick(kCoordinates);
   const double ta = s.Pick(kThicknesses), te = s.Pick(kThicknesses);
@@ -335,7 +341,8 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
         (hFamily ? FRT_hSetAdditionalValues : FRT_iSetAdditionalValues)(
             m, s.Byte() == 0xFF ? nullptr : values, count);
       } else if (what % 3 == 1) {
-        (hFamily ? FRT_hSetBLines : FRT_iSetBLines)(m, char(s.Byte()), char(s.Byte()));
+        const char y = char(s.Byte()), z = char(s.Byte());
+        (hFamily ? FRT_hSetBLines : FRT_iSetBLines)(m, y, z);
       } else {
         (hFamily ? FRT_hSetLTBLines : FRT_iSetLTBLines)(m, char(s.Byte()));
       }
