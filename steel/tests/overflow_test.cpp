@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "c1_ferrant.h"
+#include "elastic_result.h"
 #include "steel_test_support.h"
 
 namespace {
@@ -123,6 +125,46 @@ TEST(Overflow, PlasticValuesOfExtremeStrengths) {
   EXPECT_EQ(FRT_iGetPlasticValues(i, 1e308, values), 0);
   EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "GetPlasticValues"));
   FRT_iClose(i);
+}
+
+// The shear buckling check of the web divides by gamma_M0 and gamma_M1,
+// which a member over a caller's profile takes as given: a factor that is
+// not positive is refused as such, one so small that the slenderness
+// overflows as an illegal parameter, never an infinite or NaN eta_3.
+TEST(Overflow, WebShearBucklingRefusesFactorsItCannotDivideBy) {
+  struct Case {
+    double gamma0, gamma1;
+    int error;
+  };
+  const Case cases[] = {{1.0, 0.0, Ferrant::kIllegalGamma},
+                        {1.0, -1.0, Ferrant::kIllegalGamma},
+                        {0.0, 1.0, Ferrant::kIllegalGamma},
+                        {1.0, 1e-308, Ferrant::kIllegalParameter}};
+  steel_test::Profile profile;
+  ASSERT_EQ(JQX_PRO_GenerateProfile(profile.handle(), 0, Ipe300::hw, Ipe300::tw, Ipe300::b,
+                                    Ipe300::tf, Ipe300::b, Ipe300::tf, Ipe300::r),
+            0);
+  ASSERT_EQ(JQX_PRO_Calculate(profile.handle()), 1);
+  FRT_InternalForces f = Forces(0.0, 50.0, 0.0);
+  f.Vz = -200.0;
+  // The elastic result at ordinary factors (the check itself would refuse
+  // the case's).
+  auto elastic = std::make_unique<FRT_ResElastic>();
+  C1Ferrant(Ferrant::kFerrantGTraits, profile.handle(), "EC", 0, "", false, 1.0, 1.0, 1.25, 0.0)
+      .CalcElastic(235.0, &f, 0, Ferrant::RefTo(*elastic));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gamma1);
+    C1Ferrant member(Ferrant::kFerrantGTraits, profile.handle(), "EC", 0, "", false, c.gamma0,
+                     c.gamma1, 1.25, 0.0);
+    double lambdaW = 0.0, chiW = 0.0;
+    try {
+      member.Calc_PBSchub(&f, elastic.get(), &lambdaW, &chiW, 235.0, 500.0);
+      ADD_FAILURE() << "accepted";
+    } catch (Ferrant::Ferrant_ErrNo code) {
+      EXPECT_EQ(code, c.error);
+    }
+    LastError();
+  }
 }
 
 }  // namespace
