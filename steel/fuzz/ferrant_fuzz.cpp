@@ -1,5 +1,6 @@
 // libFuzzer target: the exports of libFerrantG.so driven by raw bytes, as a
-// careless host would drive them.  Each input is a short script: one byte
+// careless host would drive them, and the shear buckling check of the web,
+// which only the member object offers.  Each input is a short script: one byte
 // picks an export, the next bytes pick its arguments from tables of
 // realistic, degenerate and non-finite values (or give a raw double).  Both
 // families of members are opened: from the standard database, from
@@ -32,6 +33,8 @@
 
 #include "FerrantG.h"
 #include "JqxReg.h"
+#include "c1_ferrant.h"
+#include "handle_registry.h"
 
 namespace {
 
@@ -375,6 +378,24 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
     case 11:
       if (hFamily) AddLine(s, m);
       break;
+    case 13: {  // shear buckling of the web, over the member's own elastic result
+      const double fy = s.Pick(kStrengths);
+      const FRT_InternalForces f = DrawForces(s);
+      const double a = s.Pick(kField);
+      FRT_InternalForces given = f;
+      auto elastic = Record<FRT_ResElastic>();
+      if ((hFamily ? FRT_hCalcElastic : FRT_iCalcElastic)(m, fy, &given, 0, elastic.get()) != 1) break;
+      C1Ferrant* member = Ferrant::Registries().Find(hFamily ? Ferrant::Family::kH : Ferrant::Family::kI, m);
+      if (!member) break;
+      double lambdaW = kNaN, chiW = kNaN;
+      try {
+        EXPECT_FINITE(member->Calc_PBSchub(&f, elastic.get(), &lambdaW, &chiW, fy, a));
+        EXPECT_FINITE(lambdaW);
+        EXPECT_FINITE(chiW);
+      } catch (Ferrant::Ferrant_ErrNo) {
+      }
+      break;
+    }
     case 12: {  // closing
       const int result = (hFamily ? FRT_hClose : FRT_iClose)(m);
       if (result == 1) {
@@ -467,7 +488,7 @@ void Step(Script& s, Members& members) {
       (s.Byte() % 2 ? FRT_hCloseAll : FRT_iCloseAll)();
       return;
     default:
-      Check(s, members, op & 0x80, (op % 24 - 7) % 13);
+      Check(s, members, op & 0x80, (op % 24 - 7) % 14);
       return;
   }
 }
