@@ -28,7 +28,12 @@ function(project_shared_library name)
   file(WRITE ${map}.in "{\n  global:\n${symbols}  local:\n    *;\n};\n")
   configure_file(${map}.in ${map} COPYONLY)
   set_target_properties(${name} PROPERTIES LINK_DEPENDS ${map})
-  target_link_options(${name} PRIVATE "LINKER:--version-script=${map}" "LINKER:-z,defs")
+  target_link_options(${name} PRIVATE "LINKER:--version-script=${map}")
+  # clang links the sanitizer runtimes into executables only, so a sanitized
+  # library leaves their symbols to the program that loads it.
+  if(NOT (PROJECT_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+    target_link_options(${name} PRIVATE "LINKER:-z,defs")
+  endif()
 
   add_test(NAME ${name}.exports
            COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:${name}> -DLIST=${ARG_EXPORTS}

@@ -118,7 +118,10 @@ FRT_API int FRT_iSetLTBLines(int handle, char curveLT);
  * gamma0.  forces: N, Vy, Vz, Mx, My, Mz, Mxs (kN, kNm), Mw (kNm²), all
  * finite.  A check returns 1, or 0 with the reason in FRT_hGetLastError
  * ("kIllegalParameter" for a refused strength or a null pointer, "Illegal
- * InternalForce" for a force that is not finite). */
+ * InternalForce" for a force that is not finite).  Finite input near the
+ * ends of double range whose utilisation or resistance would overflow is
+ * refused too ("kIllegalParameter"; stresses beyond range "Illegal
+ * InternalForce"), never reported as an infinite or NaN result. */
 
 /* Stresses, utilisations (to fy/gamma0) and width-to-thickness classes of
  * every plate element and of the section into result, which the member also

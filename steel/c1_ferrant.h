@@ -420,7 +420,8 @@ class C1Ferrant {
   bool ClosedFormPlasticValues(double f);
   void RolledIPlasticValues(double f);
   void TracePlasticValues(const char* head);
-  double Scaled(int k, double fyd) const { return plastic_.values[std::size_t(k)] * fyd / plastic_.fyRef; }
+  // The ratio first: the product of a resistance and fyd may overflow.
+  double Scaled(int k, double fyd) const { return plastic_.values[std::size_t(k)] * (fyd / plastic_.fyRef); }
   double ReducedMoment(int moment, int shear, double fyd, double N, double V);
   bool BendsPlastically() const;
   double MomentByClass(int moment, double fyd, const char* method);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "c1_ferrant.h"
+#include "check_input.h"
 #include "frt_record_ops.h"
 
 using Ferrant::ThrowErrNo;
@@ -80,9 +81,15 @@ int C1Ferrant::Calc_B(double fy, FRT_InternalForces* forces, double sky, double 
   RotateForces(forces);
   const double my = std::fabs(forces->My);
   const double mz = std::fabs(forces->Mz);
-  if (my < kNoMoment && mz < kNoMoment) return Calc_B0(fy, forces, res, sky, skz, beta_My, beta_Mz);
-  if (my > kNoMoment && mz > kNoMoment) return Calc_B2(fy, forces, res, sky, skz, beta_My, beta_Mz);
-  return Calc_B1(fy, forces, res, sky, skz, beta_My, beta_Mz);
+  if (my < kNoMoment && mz < kNoMoment) {
+    Calc_B0(fy, forces, res, sky, skz, beta_My, beta_Mz);
+  } else if (my > kNoMoment && mz > kNoMoment) {
+    Calc_B2(fy, forces, res, sky, skz, beta_My, beta_Mz);
+  } else {
+    Calc_B1(fy, forces, res, sky, skz, beta_My, beta_Mz);
+  }
+  Ferrant::CheckResults({res->utl, res->utl_y, res->utl_z}, kCalcB);
+  return 1;
 }
 
 int C1Ferrant::Calc_B0(double fy, const FRT_InternalForces* forces, FRT_ResBuckling* res,

@@ -99,6 +99,12 @@ int C1Ferrant::SetMaxct(int i, const double* start, const double* end,
     const bool chsCompressed = std::min(start[2], end[2]) < -kStressMargin;
     if (profileType_ == Ferrant::kProfileCHS && chsCompressed) ct = shape_.d1 / shape_.d2;
 
+    const double shearLimit = ShearLimit(fyd);
+    // Only a design strength or stresses near the ends of double range make
+    // a limit overflow: no class can be told then.
+    for (double limit : {limits[kLimit1], limits[kLimit2], limits[kLimit3], limits[kLimit4], shearLimit}) {
+      if (!std::isfinite(limit)) ThrowErrNo(Ferrant::kIllegalParameter, "SetMaxct");
+    }
     FRT_ResElasticElement& entry = res.element[std::size_t(i)];
     entry.crossClass = ClassOf(ct, limits);
     entry.ct = ct;
@@ -106,7 +112,7 @@ int C1Ferrant::SetMaxct(int i, const double* start, const double* end,
     entry.limit2 = limits[kLimit2];
     entry.limit3 = limits[kLimit3];
     entry.limit3b = limits[kLimit4];
-    entry.shearLimit = ShearLimit(fyd);
+    entry.shearLimit = shearLimit;
     // Among elements of the highest class the last one governs.
     if (panel && entry.crossClass >= res.summary.crossClass) {
       res.summary.crossClass = entry.crossClass;

@@ -120,10 +120,16 @@ int C1Ferrant::CalcElementStress(int i, int fibre, double sigma, double tau,
   const double width = e.c + e.da + e.de;
   const bool inEndZone =
       width > 0.0 && (xl < e.da / width - 0.001 || xl > (width - e.de) / width + 0.001);
-  double sigmaV = std::sqrt(sigma * sigma + 3.0 * tau * tau);
+  // Finite forces may still give stresses beyond double range; a design
+  // strength near zero, utilisations beyond it.
+  double sigmaV = std::hypot(sigma, kSqrt3 * tau);
+  if (!std::isfinite(sigmaV)) ThrowErrNo(Ferrant::kIllegalInternalForce, kCalcElastic);
   const double utlSigma = std::fabs(sigma) / fyd;
   double utlSigmaV = sigmaV / fyd;
   double utlTau = std::fabs(tau) / (fyd / kSqrt3);
+  if (!std::isfinite(utlSigmaV) || !std::isfinite(utlTau)) {
+    ThrowErrNo(Ferrant::kIllegalParameter, kCalcElastic);
+  }
   // The comparison stress counts only where both stresses are high.
   if (std::fabs(sigma) < 0.5 * fyd || std::fabs(tau) < 0.5 * fyd / kSqrt3) {
     sigmaV = 0.0;

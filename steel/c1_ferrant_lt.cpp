@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "c1_ferrant.h"
+#include "check_input.h"
 #include "frt_record_ops.h"
 #include "interaction_factors.h"
 
@@ -84,13 +85,17 @@ int C1Ferrant::Calc_LT(double fy, FRT_InternalForces* forces, double sky, double
   const double N = std::fabs(forces->N);
   const double my = std::fabs(forces->My);
   const double mz = std::fabs(forces->Mz);
-  if (N > kNoForce) {
-    if (my < kNoForce && mz < kNoForce) return Calc_LT0(fy, forces, res, in);
-    if (my > kNoForce && mz < kNoForce) return Calc_LT1(fy, forces, res, in);
-    return Calc_LT2(fy, forces, res, in);
-  }
-  if (my >= kNoForce && mz >= kNoForce) return Calc_LT2(fy, forces, res, in);
-  return Calc_Kipp(fy, forces, res, in);
+  const int result = [&] {
+    if (N > kNoForce) {
+      if (my < kNoForce && mz < kNoForce) return Calc_LT0(fy, forces, res, in);
+      if (my > kNoForce && mz < kNoForce) return Calc_LT1(fy, forces, res, in);
+      return Calc_LT2(fy, forces, res, in);
+    }
+    if (my >= kNoForce && mz >= kNoForce) return Calc_LT2(fy, forces, res, in);
+    return Calc_Kipp(fy, forces, res, in);
+  }();
+  if (result == 1) Ferrant::CheckResults({res->utl, res->buckling.utl}, kCalcLT);
+  return result;
 }
 
 int C1Ferrant::Calc_LT0(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,

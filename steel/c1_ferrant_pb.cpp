@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "c1_ferrant.h"
+#include "check_input.h"
 #include "plate_buckling_din.h"
 
 using Ferrant::ThrowErrNo;
@@ -171,6 +172,9 @@ double C1Ferrant::WebShearBuckling(const FRT_InternalForces* forces,
       !(hw > 0.0)) {
     ThrowErrNo(Ferrant::kIllegalParameter, kName);
   }
+  // Members over a caller's profile take any factors; gamma_M0 and gamma_M1
+  // divide here.
+  if (!(Gamma0() > 0.0) || !(Gamma1() > 0.0)) ThrowErrNo(Ferrant::kIllegalGamma, kName);
   // The largest ratio of c/t to its shear-buckling limit.
   double m = 0.0;
   for (int k = 0; k < count; ++k) {
@@ -180,7 +184,9 @@ double C1Ferrant::WebShearBuckling(const FRT_InternalForces* forces,
   CalcKSigma(2, webIndex_, norm_, &kSigma, &kTau, 1.0, a / hw, 1.0, 1.0);
   const Ferrant::plate::WebShear w =
       Ferrant::plate::WebShearBuckling(fy, Gamma0(), Gamma1(), kTau, tw, hw);
+  const double eta3 = m <= 1.0 ? m : std::fabs(forces->Vz) / w.VbRd;
+  Ferrant::CheckResults({w.lambdaW, w.chiW, eta3}, kName);
   *lambdaW = w.lambdaW;
   *chiW = w.chiW;
-  return m <= 1.0 ? m : std::fabs(forces->Vz) / w.VbRd;
+  return eta3;
 }

@@ -50,6 +50,14 @@ int C1Ferrant::CalcPlasticValues() {
     TracePlasticValues(nullptr);
     if (profileType_ == Ferrant::kProfileRolledI) RolledIPlasticValues(f);
   }
+  // A reference strength near the end of double range (gamma0 next to 0)
+  // overflows the resistances: none are usable then.
+  for (double v : plastic_.values) {
+    if (!std::isfinite(v)) {
+      plastic_ = {};
+      return 0;
+    }
+  }
   plastic_.available = true;
   return 1;
 }
@@ -164,7 +172,12 @@ void C1Ferrant::GetPlasticValues(double fy, double* values) {
   Ferrant::CheckPointer(values, kMethod);
   Ferrant::CheckDesignStrength(fy, kMethod);
   RequirePlasticValues(kMethod);
-  for (int k = Ferrant::kN; k <= Ferrant::kMw; ++k) values[k] = Scaled(k, fy);
+  double scaled[8];
+  for (int k = Ferrant::kN; k <= Ferrant::kMw; ++k) scaled[k] = Scaled(k, fy);
+  Ferrant::CheckResults({scaled[0], scaled[1], scaled[2], scaled[3], scaled[4], scaled[5],
+                         scaled[6], scaled[7]},
+                        kMethod);
+  std::copy(std::begin(scaled), std::end(scaled), values);
 }
 
 double C1Ferrant::CalcTSV_Util(double fy, const FRT_InternalForces* forces) {

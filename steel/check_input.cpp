@@ -34,4 +34,10 @@ void CheckPointer(const void* p, const std::string& method) {
   if (!p) ThrowErrNo(kIllegalParameter, method);
 }
 
+void CheckResults(std::initializer_list<double> values, const std::string& method) {
+  for (double v : values) {
+    if (!std::isfinite(v)) ThrowErrNo(kIllegalParameter, method);
+  }
+}
+
 }  // namespace Ferrant

@@ -2,6 +2,7 @@
 // value stores its error under the check's name and throws.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "FerrantRecords.h"
@@ -19,5 +20,8 @@ const FRT_InternalForces& CheckForces(const FRT_InternalForces* forces, const st
 void CheckFinite(double value, const std::string& method);
 // A null pointer: error 15.
 void CheckPointer(const void* p, const std::string& method);
+// Utilisations or resistances a check found: one that is not finite (finite
+// input near the ends of double range) is error 15, never a result.
+void CheckResults(std::initializer_list<double> values, const std::string& method);
 
 }  // namespace Ferrant
