@@ -262,6 +262,14 @@ struct Frame {
       s.outFvdFriction = 10.0 * fvkd;
       s.outFvdTensile = 10.0 * fvltd;
       s.outUtl = utl;
+      // A strength near the largest double leaves the range in N/mm²: no
+      // strength the host can read, so no check that passes.
+      if (!std::isfinite(s.outTau) || !std::isfinite(s.outFvdFriction) ||
+          !std::isfinite(s.outFvdTensile)) {
+        s.outTau = 10.0 * kUtilisationNotComputable;
+        s.outFvdFriction = s.outFvdTensile = 0.0;
+        s.outUtl = kUtilisationNotComputable;
+      }
       WriteHostRecord<Variant>(s, host);
       return 1;
     });

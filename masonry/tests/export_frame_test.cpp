@@ -414,4 +414,21 @@ TEST(MurvexExportFrame, ShearOfOneSection) {
   G::Close(h);
 }
 
+// A material whose strength lies near the largest double has, over a partial
+// factor below 1, a design strength beyond the range of N/mm²: the section is
+// not checked, and nothing the host reads is infinite.
+TEST(MurvexExportFrame, ShearStrengthBeyondTheRangeOfDoublesIsNoPass) {
+  const SampleWall s;
+  const int h = G::Start("EC", 0, 0.5, 0.5, 1.0);
+  SMate mate = s.mate;
+  mate.fvk0 = std::numeric_limits<double>::max();
+  ASSERT_EQ(G::SetMate(h, 0, &mate), 1);
+  SShear shear{};
+  shear.dV = 10.0, shear.dDim1 = 100.0, shear.dDim2 = 24.0;
+  EXPECT_EQ(G::CalcShear(h, &shear), 1);
+  EXPECT_EQ(shear.outUtl, 999.0);
+  for (double out : {shear.outTau, shear.outFvdFriction, shear.outFvdTensile}) EXPECT_TRUE(std::isfinite(out));
+  G::Close(h);
+}
+
 }  // namespace
