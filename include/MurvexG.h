@@ -91,8 +91,9 @@ MURA_API int MURA_SetLoadCombination(int handle, const MURA_NS(SLoadCombinationI
    negated error number: -7 "Missing Material" (no material row set); -11
    more than 1048576 combination variants to check (a combination of n load
    cases has 2^n); -12 a wall without positive height, thickness, length or
-   clear height, or a load whose load-case kind or action the caller's load
-   cases do not have; -13 load cases or combinations refused (an id outside
+   clear height, a load whose load-case kind or action the caller's load
+   cases do not have, or loads so large that their forces, or their sum in a
+   combination, leave the range of doubles; -13 load cases or combinations refused (an id outside
    0 to 48, a combination kind outside 1 to 7, an entry naming no load case
    given, a factor that is not finite, more than 2499 combinations). */
 MURA_API int MURA_CalcWall(int handle, int m1, int m2, int m3, int m4,

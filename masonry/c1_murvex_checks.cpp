@@ -82,6 +82,9 @@ int C1Murvex::CalcMWNachweis(int row, int m2, int m3, int m4, double lf) {
     for (std::int64_t j = 1; j <= variants; ++j) {
       VariantPattern(c, j, pattern);
       SumVariant(c, sums, std::string_view(pattern.data(), pattern.size()), f);
+      // Finite loads whose weighted sum leaves the range of doubles: no
+      // check could weigh it, and a switched-off check must not pass it on.
+      if (!f.IsFinite()) SetError(UnknownLoadKind, "CalcMWNachweis");
       f.iKomb = k;
       std::memcpy(f.strPattern, pattern.data(), kPatternChars);
       f.bAccidental = bAccidental;

@@ -170,6 +170,9 @@ int C1Murvex::ActionOf(const LoadAction& a) {
 }
 
 void C1Murvex::AddLoad(int action, int lf, const char* text, SInternalForces forces, bool always) {
+  // A load so large that its forces leave the range of doubles has no
+  // forces the checks could weigh.
+  if (!forces.IsFinite()) SetError(UnknownLoadKind, "CalcSchnittgr");
   forces.iEinw = action;
   forces.iLf = lf;
   CopyText(forces.strDesc, text);

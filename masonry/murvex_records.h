@@ -27,6 +27,7 @@ class SummarySink;
   SInternalForces& operator+=(const SInternalForces& other);              \
   SInternalForces& operator*=(double factor);                             \
   bool IsNonZero() const;                                                 \
+  bool IsFinite() const;                                                  \
   /* Pattern character k; positions from 64 on count as '0'. */           \
   char PatternAt(int k) const { return (k >= 0 && k < 64) ? strPattern[k] : '0'; }
 

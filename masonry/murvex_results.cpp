@@ -113,6 +113,12 @@ SInternalForces& SInternalForces::operator*=(double factor) {
   return *this;
 }
 
+bool SInternalForces::IsFinite() const {
+  for (auto force : kForces)
+    if (!std::isfinite(this->*force)) return false;
+  return true;
+}
+
 bool SInternalForces::IsNonZero() const {
   for (auto force : kForces)
     if (std::fabs(this->*force) > 0.001) return true;

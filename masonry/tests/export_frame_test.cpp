@@ -414,6 +414,22 @@ TEST(MurvexExportFrame, ShearOfOneSection) {
   G::Close(h);
 }
 
+// Loads whose forces, or whose sum in a combination, leave the range of
+// doubles give error 12 instead of infinite forces in a summary that passes.
+TEST(MurvexExportFrame, ForcesBeyondTheRangeOfDoublesAreRefused) {
+  const SampleWall s;
+  for (double P : {1.4e308, std::numeric_limits<double>::max()}) {  // times 1.35
+    const int h = OpenSample(s);
+    G::SetMate(h, 0, &s.mate);
+    SLoadAdditional load{};
+    load.iEinw = 1, load.iType = 0, load.P = P;
+    ASSERT_EQ(G::SetLoadAdditional(h, &load), 1);
+    SResult summary;
+    EXPECT_EQ(CalcSample(s, h, summary), -12) << P;
+    G::Close(h);
+  }
+}
+
 // A material whose strength lies near the largest double has, over a partial
 // factor below 1, a design strength beyond the range of N/mm²: the section is
 // not checked, and nothing the host reads is infinite.
