@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "area_moments.h"
@@ -507,9 +508,11 @@ std::optional<SectionValues> SectionValues::Calculate(const Topology& topology, 
   // of range (an extreme fibre beyond the doubles, say): such a profile is
   // degenerate, not calculated.
   const JqxSectionValues& sv = b.out.values_;
-  const double* all = &sv.yMin;
-  for (size_t i = 0; i < sizeof(JqxSectionValues) / sizeof(double); ++i)
-    if (!std::isfinite(all[i])) return std::nullopt;
+  double all[sizeof(JqxSectionValues) / sizeof(double)];
+  static_assert(sizeof all == sizeof(JqxSectionValues));
+  std::memcpy(all, &sv, sizeof all);
+  for (double v : all)
+    if (!std::isfinite(v)) return std::nullopt;
   return std::move(b.out);
 }
 

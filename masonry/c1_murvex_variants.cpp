@@ -73,13 +73,7 @@ void C1Murvex::SumVariant(const C1Komb::SLastKomb& c, std::span<const SInternalF
   for (int i = 1; i <= c.Anz; ++i) {
     const std::size_t e = std::size_t(i);
     const bool bUpper = PatternAt(pattern, c.Lf[e]) == '1';
-    const double factor = (bUpper ? c.ga_o[e] : c.ga_u[e]) * c.ksi[e];
-    const SInternalForces& s = sums[e];
-    forces.No += factor * s.No, forces.Mo += factor * s.Mo, forces.Qo += factor * s.Qo;
-    forces.Nu += factor * s.Nu, forces.Mu += factor * s.Mu, forces.Qu += factor * s.Qu;
-    forces.Nf += factor * s.Nf, forces.Mf += factor * s.Mf, forces.Qf += factor * s.Qf;
-    forces.MSu += factor * s.MSu, forces.QSu += factor * s.QSu;
-    forces.MSf += factor * s.MSf, forces.QSf += factor * s.QSf;
+    forces.AddScaled(sums[e], (bUpper ? c.ga_o[e] : c.ga_u[e]) * c.ksi[e]);
   }
 }
 

@@ -26,6 +26,8 @@ class SummarySink;
   void Init();                                                            \
   SInternalForces& operator+=(const SInternalForces& other);              \
   SInternalForces& operator*=(double factor);                             \
+  /* Adds factor times other, field by field, without a scaled copy. */   \
+  SInternalForces& AddScaled(const SInternalForces& other, double factor);\
   bool IsNonZero() const;                                                 \
   bool IsFinite() const;                                                  \
   /* Pattern character k; positions from 64 on count as '0'. */           \

@@ -108,6 +108,11 @@ SInternalForces& SInternalForces::operator+=(const SInternalForces& other) {
   return *this;
 }
 
+SInternalForces& SInternalForces::AddScaled(const SInternalForces& other, double factor) {
+  for (auto force : kForces) this->*force += factor * other.*force;
+  return *this;
+}
+
 SInternalForces& SInternalForces::operator*=(double factor) {
   for (auto force : kForces) this->*force *= factor;
   return *this;

@@ -173,10 +173,10 @@ void C1Ferrant::GetPlasticValues(double fy, double* values) {
   Ferrant::CheckDesignStrength(fy, kMethod);
   RequirePlasticValues(kMethod);
   double scaled[8];
-  for (int k = Ferrant::kN; k <= Ferrant::kMw; ++k) scaled[k] = Scaled(k, fy);
-  Ferrant::CheckResults({scaled[0], scaled[1], scaled[2], scaled[3], scaled[4], scaled[5],
-                         scaled[6], scaled[7]},
-                        kMethod);
+  for (int k = Ferrant::kN; k <= Ferrant::kMw; ++k) {
+    scaled[k] = Scaled(k, fy);
+    Ferrant::CheckResults({scaled[k]}, kMethod);
+  }
   std::copy(std::begin(scaled), std::end(scaled), values);
 }
 
@@ -187,10 +187,11 @@ double C1Ferrant::CalcTSV_Util(double fy, const FRT_InternalForces* forces) {
   const FRT_InternalForces& f = Ferrant::CheckForces(forces, kMethod);
   // A member whose section is not (or no longer) calculated has nothing to
   // resist the forces with.
-  double u = IsPrepared()
-                 ? JQX_TSV_Utilization(profile_.Handle(), 0, fyd / 10.0, Ferrant::JqxForces(f).data())
-                 : -1.0;
-  if (u < 0.0 && IsPrepared() && profileType_ == Ferrant::kProfileSolid) u = SolidRectangleUtilisation(u, f, fyd);
+  double u = -1.0;
+  if (IsPrepared()) {
+    u = JQX_TSV_Utilization(profile_.Handle(), 0, fyd / 10.0, Ferrant::JqxForces(f).data());
+    if (u < 0.0 && profileType_ == Ferrant::kProfileSolid) u = SolidRectangleUtilisation(u, f, fyd);
+  }
   if (u < 0.0 && traits_.tsvFailureIsError) ThrowErrNo(Ferrant::kIllegalTSVCalculation, kMethod);
   return u;
 }

@@ -319,10 +319,6 @@ TEST(DinPlateBuckling, Ipe300UnderCompression) {
   EXPECT_EQ(LastError(), ErrorText("Illegal Norm", "Calc_PB"));
 }
 
-}  // namespace
-
-namespace {
-
 // EN 1993-1-5 5.2 and 5.3 on the web of an IPE 300 (EN 10365).
 TEST(WebShearBuckling, EtaThreeOfAnIpe300) {
   C1Ferrant ipe(Ferrant::kFerrantGTraits, JQX_STANDARD_DB, "IPE", "IPE 300", "EC", 0, "", 1.0,
@@ -350,10 +346,6 @@ TEST(WebShearBuckling, EtaThreeOfAnIpe300) {
   elastic->nElements = 100000;
   EXPECT_NEAR(ipe.Calc_PBSchub(&f, elastic.get(), &lambdaW, &chiW, 235.0, 500.0), eta3, 1e-12);
 }
-
-}  // namespace
-
-namespace {
 
 // EN 1993-1-5 5.2, 5.3 (non-rigid end post) on the slender web of a welded
 // girder: lambdaBar_w = hw / (37.4 tw eps sqrt(k_tau)) with k_tau = 5.34 +
@@ -413,10 +405,6 @@ TEST(LateralTorsionalBuckling, TraceBlockOfEachCase) {
   EXPECT_NE(text.find("Biegedrillknicken Calc_LT1", lt2), std::string::npos);
   EXPECT_NE(text.find("Knicklinie=b,  lambda_K="), std::string::npos);
 }
-
-}  // namespace
-
-namespace {
 
 // EN 1993-1-1 6.3.1.2 (6.49): chi of a buckling curve with imperfection alpha.
 double ChiOfCurve(double lambdaBar, double alpha) {
@@ -662,10 +650,6 @@ TEST(FlexuralBuckling, DinBiaxialDeltaNNeverNegative) {
   EXPECT_GT(over.utl, 1250.0 / (std::min(over.kappa_y, over.kappa_z) * 53.81 * 23.5));
 }
 
-}  // namespace
-
-namespace {
-
 // The i family on the profile of a database member gives the h family's
 // results: both reach the same checks.
 TEST(StabilityChecks, BothHandleFamiliesGiveTheSameResults) {
@@ -697,10 +681,6 @@ TEST(StabilityChecks, BothHandleFamiliesGiveTheSameResults) {
   EXPECT_NEAR(c, 84.0, 1e-9);
   EXPECT_EQ(FRT_iClose(i), 1);
 }
-
-}  // namespace
-
-namespace {
 
 // A member over a caller's profile may be opened with gamma_M1 = 0; the
 // stability checks must then refuse instead of dividing the strength by it and
@@ -778,10 +758,6 @@ TEST(LateralTorsionalBuckling, CasesWithoutResult) {
   EXPECT_EQ(LastError(), ErrorText("Illegal Norm", "Calc_Kipp"));
 }
 
-}  // namespace
-
-namespace {
-
 // DIN 18800-2 element 323, (27) to (30), by hand: IPE 300 in S235, L = 3 m,
 // fork supports, uniform moment (zeta = 1), load at the shear centre,
 // N = -100 kN, My = 60 kNm, beta_M,y = 1, n = 2.5, gamma_M = 1.  M_Ki =
@@ -818,10 +794,6 @@ TEST(LateralTorsionalBuckling, DinBeamColumnByHand) {
   EXPECT_NEAR(r.kappa_M, kappaM, 1e-3);
   EXPECT_NEAR(r.utl, utl, 2e-3);
 }
-
-}  // namespace
-
-namespace {
 
 // DIN 18800-3 under My alone: the web takes psi = -1 (k_sigma = 23.9, Table
 // 1), the flange in tension is not checked, the compressed one is, with the
