@@ -31,6 +31,7 @@
 #include <span>
 #include <vector>
 
+#include "fuzz_input.h"
 #include "murvex_double_arrays.h"
 #include "murvex_summary.h"
 #include "murvex_utilisation.h"
@@ -57,12 +58,10 @@ constexpr int kMaxEntriesChecked = 6;
 
 [[noreturn]] void Fail() { std::abort(); }
 
-// The input bytes; past the end every read gives 0.
-class Bytes {
+// The input bytes, decoded into the values of the wall's records.
+class Bytes : public FuzzInput {
  public:
-  Bytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  bool Done() const { return at_ >= size_; }
-  uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+  using FuzzInput::FuzzInput;
 
   // Small numbers mostly (rows, indexes, ids, switches), the edges of an int
   // now and then.
@@ -86,16 +85,8 @@ class Bytes {
         kInf,    -kInf,   12.5,    0.24,    9999.0};
     constexpr size_t kCount = sizeof kTable / sizeof kTable[0];
     const uint8_t b = Byte();
-    if (b < 240) return kTable[b % kCount];
-    double raw = 0.0;
-    for (size_t i = 0; i < sizeof raw; ++i) reinterpret_cast<uint8_t*>(&raw)[i] = Byte();
-    return raw;
+    return b < 240 ? kTable[b % kCount] : Raw();
   }
-
- private:
-  const uint8_t* data_;
-  size_t size_;
-  size_t at_ = 0;
 };
 
 // A record as the arrays of doubles of Murvex hold it; edits put any number

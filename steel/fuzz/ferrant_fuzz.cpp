@@ -34,6 +34,7 @@
 #include "FerrantG.h"
 #include "JqxReg.h"
 #include "c1_ferrant.h"
+#include "fuzz_input.h"
 #include "handle_registry.h"
 
 namespace {
@@ -45,18 +46,9 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // statement of its own (or an initialiser), never one of several arguments
 // of a call, whose order compilers choose: the kept inputs must mean the same
 // under gcc as under clang.
-class Script {
+class Script : public FuzzInput {
  public:
-  Script(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  bool Done() const { return at_ >= size_; }
-  uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-  double Raw() {
-    double v = 0.0;
-    uint8_t bytes[sizeof v] = {};
-    for (uint8_t& b : bytes) b = Byte();
-    std::memcpy(&v, bytes, sizeof v);
-    return v;
-  }
+  using FuzzInput::FuzzInput;
   // An entry of the table, or a raw double for a byte beyond it.
   template <size_t N>
   double Pick(const double (&table)[N]) {
@@ -67,11 +59,6 @@ class Script {
   T Of(const T (&table)[N]) {
     return table[Byte() % N];
   }
-
- private:
-  const uint8_t* data_;
-  size_t size_;
-  size_t at_ = 0;
 };
 
 const double kForces[] = {0.0, 10.0, -10.0, 150.0, -500.0, 25.0, -3.5, 1e4, -1e4, 1e-300,
