@@ -93,7 +93,7 @@ FRT_API int FRT_iGetLastValues(int handle, double* values);
 /* The JqxReg profile handle the member works on. */
 FRT_API int FRT_hGetIndexPro(int handle);
 FRT_API int FRT_iGetIndexPro(int handle);
-/* values[0] E, values[1] G (N/mm², finite and positive), values[2] a length
+/* values[0] E, values[1] G (N/mm², finite and at least 10), values[2] a length
  * in m read by the crane fatigue check; count says how many are given (below
  * 1: nothing changes).  0, changing nothing, for a refused value. */
 FRT_API int FRT_hSetAdditionalValues(int handle, const double* values, int count);
@@ -183,7 +183,11 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * factors that would divide by zero ("kIllegalParameter"). */
 
 /* Flexural buckling: buckling lengths sky, skz (m) about the principal axes;
- * moment factors beta_My, beta_Mz ("DIN": beta_M; "EC": C_my, C_mz). */
+ * moment factors beta_My, beta_Mz ("DIN": beta_M; "EC": C_my, C_mz).  Under
+ * "AISC" and "CSA" only axial force is checked; compression with bending is
+ * refused ("Illegal Norm", Calc_B1 or Calc_B2).  A member too slender for
+ * its slenderness to be squared in double range has the reduction factor 0:
+ * its utilisation overflows and is refused ("kIllegalParameter"). */
 FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                               double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
 FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
@@ -195,7 +199,9 @@ FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
  * else "Illegal Ksi"); zp the load ordinate (cm); teta a rotational
  * restraint (kNm/m per rad, >= 0); n the exponent of the DIN kappa_M (> 0);
  * Mkiy a given ideal moment (kNm; 0: computed).  0 also when no usable ideal
- * moment was found (nothing recorded as an error). */
+ * moment was found (nothing recorded as an error).  Under "AISC" and "CSA"
+ * only axial force is checked; a case with bending is refused ("Illegal
+ * Norm", Calc_LT1, Calc_LT2 or Calc_Kipp). */
 FRT_API int FRT_hCalcLTBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                                 double skz, double beta_My, double beta_Mz, double beta_lt,
                                 double beta0, double betaZ, double ksi, double zp, double teta,
@@ -207,7 +213,10 @@ FRT_API int FRT_iCalcLTBuckling(int handle, double fy, FRT_InternalForces* force
 /* Plate buckling of every plate element by DIN 18800-3 ("DIN" members
  * only), over the elements of the last FRT_hCalcElastic: field length a
  * (cm, above 0.001), k_sigma and k_tau (below 0.01: computed per plate).
- * The forces are not changed. */
+ * When the member holds no elastic result yet (none run since the section
+ * was calculated), the elastic check runs first on the same forces and fy,
+ * and its result is kept as FRT_hCalcElastic would keep it; its errors are
+ * reported under "Calc_PB".  The forces are not changed. */
 FRT_API int FRT_hCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
                                    double sky, double skz, double a, double kSigma, double kTau,
                                    FRT_ResPlateBuckling* res);

@@ -48,7 +48,7 @@ typedef struct FRT_ResElasticElement {
   double utlTau;        /* 80: tau / (fy / sqrt 3) */
   int32_t crossClass;   /* 88: width-to-thickness class 1 to 4, 0 unclassified */
   int32_t pad92;
-  double ct;            /* 96: c/t */
+  double ct;            /* 96: c/t; 999999.0 for a plate too thin to measure (class 4) */
   double limit1;        /* 104: c/t limit of class 1 */
   double limit2;        /* 112: of class 2 */
   double limit3;        /* 120: of class 3 */
@@ -63,7 +63,9 @@ typedef struct FRT_ResPlace {
   double xl;            /* 8: position along the element, 0 to 1 */
 } FRT_ResPlace;         /* 16 bytes */
 
-/* Result of flexural buckling. */
+/* Result of flexural buckling.  Every field is finite: a slenderness, a
+ * utilisation or a DIN term delta n beyond double range is written as 999.0,
+ * a reduction factor of such a slenderness is 0.0. */
 typedef struct FRT_ResBuckling {
   double utl;           /* 0 */
   char Knicklinie_y;    /* 8: curve letter, ' ' when cleared */
@@ -81,7 +83,7 @@ typedef struct FRT_ResBuckling {
   double utl_z;         /* 88 */
 } FRT_ResBuckling;      /* 96 bytes */
 
-/* Result of lateral-torsional buckling. */
+/* Result of lateral-torsional buckling; finite as FRT_ResBuckling. */
 typedef struct FRT_ResLTBuckling {
   double utl;           /* 0 */
   double lambda_K;      /* 8 */

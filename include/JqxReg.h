@@ -224,8 +224,9 @@ int JQX_PRO_GenerateProfile(int profile, int shape, double v0, double v1, double
 
 /* Appends a wall line -> its index, or -1 for an unknown profile, a kind
  * other than 0/1, a zero-length line, a non-finite value, a negative
- * thickness or radius.  Zero thickness is accepted (the plate carries
- * nothing).  The line's group name is empty. */
+ * thickness or radius, or a line whose length, area or second moments would
+ * leave the range of doubles (the profile stays as it was).  Zero thickness
+ * is accepted (the plate carries nothing).  The line's group name is empty. */
 int JQX_PRO_AddWLine(int profile, JqxWallLine line);
 /* Sets the group name of wall line `line` (at most 31 bytes).  0 / -1. */
 int JQX_PRO_SetWLineGroup(int profile, int line, const char* group);
@@ -236,7 +237,8 @@ int JQX_PRO_GetnWLine(int profile);
 
 /* Rotation: an absolute angle in degrees about the origin (positive turns +y
  * towards +z).  Moves: added up.  The calculated profile is the input lines
- * rotated, then moved.  0 / -1. */
+ * rotated, then moved.  0 / -1; -1, changing nothing, also when a rotated
+ * or moved coordinate or line value would leave the range of doubles. */
 int JQX_PRO_Rotate(int profile, double angleDeg);
 int JQX_PRO_Move(int profile, double dy, double dz);
 /* part: -1 (the whole profile).  model: 0 plates joined without counting
@@ -280,7 +282,8 @@ int JQX_PRO_GetSpan(int profile, int set, int element, int fibre, double xl, dou
  * Generated shapes give their outline (hollow sections: outer and inner
  * loop); profiles from lines give one loop per plate.  0 when complete, -1
  * on failure or when the outline needs more than 200 points (then only the
- * loops that fit are written). */
+ * loops that fit are written).  Every point written is finite: an outline
+ * with a point beyond the range of doubles writes none (*count 0, -1). */
 int JQX_PRO_GetDrawingPoints(int profile, JqxDrawingPoint* points, int* count);
 
 /* Plastic utilisation of the section (set 0) at the design yield strength

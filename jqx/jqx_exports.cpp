@@ -196,15 +196,13 @@ JQX_EXPORT int JQX_PRO_GetnWLine(int profile) {
 JQX_EXPORT int JQX_PRO_Rotate(int profile, double angleDeg) {
   Profile* p = FindProfile(profile);
   if (!p || !std::isfinite(angleDeg)) return kFail;
-  p->Rotate(angleDeg);
-  return kOk;
+  return p->Rotate(angleDeg) ? kOk : kFail;
 }
 
 JQX_EXPORT int JQX_PRO_Move(int profile, double dy, double dz) {
   Profile* p = FindProfile(profile);
   if (!p || !std::isfinite(dy) || !std::isfinite(dz)) return kFail;
-  p->Move(dy, dz);
-  return kOk;
+  return p->Move(dy, dz) ? kOk : kFail;
 }
 
 JQX_EXPORT int JQX_PRO_SetCalcType(int profile, int part, int model, int options) {
@@ -316,9 +314,17 @@ JQX_EXPORT int JQX_PRO_GetDrawingPoints(int profile, JqxDrawingPoint* points, in
   return Guard(kFail, [&] {
     Profile* p = FindProfile(profile);
     if (!p || !points || !count) return kFail;
+    const std::vector<std::vector<Point>> outline = p->Outline();
+    // An outline beyond the finite range is no drawing: nothing is written.
+    for (const std::vector<Point>& loop : outline)
+      for (const Point& q : loop)
+        if (!std::isfinite(q.y) || !std::isfinite(q.z)) {
+          *count = 0;
+          return kFail;
+        }
     int n = 0;
     bool complete = true;
-    for (const std::vector<Point>& loop : p->Outline()) {
+    for (const std::vector<Point>& loop : outline) {
       if (n + static_cast<int>(loop.size()) > JQX_MAX_DRAWING_POINTS) {
         complete = false;
         break;

@@ -6,13 +6,31 @@
 
 namespace jqx {
 
+namespace {
+
+// Whether the plate's own values stay finite: its length, area and second
+// moments about its centre and about the origin, and its outline corners.
+// A line of 1e308 cm thickness or of ends 2e308 apart would otherwise drop
+// out of every section value without a word.
+bool HasFiniteValues(const JqxWallLine& l) {
+  const double length = std::hypot(l.yE - l.yA, l.zE - l.zA);
+  const double t = std::max(l.ta, l.te);
+  const double area = length * t;
+  const double reach = std::max({std::fabs(l.yA), std::fabs(l.zA), std::fabs(l.yE), std::fabs(l.zE)}) + t;
+  for (double v : {length, area, area * length * length, area * t * t, area * reach * reach})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+}  // namespace
+
 bool IsValidLine(const JqxWallLine& l) {
   if (l.kind != 0 && l.kind != 1) return false;
   for (double v : {l.yA, l.zA, l.yE, l.zE, l.ta, l.te, l.r1, l.r2, l.r3, l.r4})
     if (!std::isfinite(v)) return false;
   for (double v : {l.ta, l.te, l.r1, l.r2, l.r3, l.r4})
     if (v < 0) return false;
-  return std::hypot(l.yE - l.yA, l.zE - l.zA) >= kNodeTolerance;
+  return HasFiniteValues(l) && std::hypot(l.yE - l.yA, l.zE - l.zA) >= kNodeTolerance;
 }
 
 void Profile::Clear() {
@@ -53,14 +71,38 @@ bool Profile::SetGroup(int line, std::string_view group) {
   return true;
 }
 
-void Profile::Rotate(double degrees) {
+bool Profile::Rotate(double degrees) {
+  const double before = rotation_;
   rotation_ = degrees;
+  if (!IsPlacementFinite()) {
+    rotation_ = before;
+    return false;
+  }
   Changed();
+  return true;
 }
 
-void Profile::Move(double dy, double dz) {
+bool Profile::Move(double dy, double dz) {
+  const Point before = move_;
   move_ = move_ + Point{dy, dz};
+  if (!IsPlacementFinite()) {
+    move_ = before;
+    return false;
+  }
   Changed();
+  return true;
+}
+
+bool Profile::IsPlacementFinite() const {
+  if (!std::isfinite(move_.y) || !std::isfinite(move_.z)) return false;
+  for (const JqxWallLine& l : PlacedLines())
+    if (!IsValidLine(l)) return false;
+  for (const Lump& l : PlacedLumps())
+    if (!std::isfinite(l.p.y) || !std::isfinite(l.p.z)) return false;
+  for (const std::vector<Point>& loop : Outline())
+    for (const Point& p : loop)
+      if (!std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+  return true;
 }
 
 bool Profile::SetModel(PlateModel model) {

@@ -28,8 +28,10 @@ class Profile {
   // -> index of the new line, -1 when refused.
   int AddLine(const JqxWallLine& line);
   bool SetGroup(int line, std::string_view group);
-  void Rotate(double degrees);
-  void Move(double dy, double dz);
+  // False, changing nothing, when a placed coordinate or a placed line's
+  // values would leave the finite range.
+  bool Rotate(double degrees);
+  bool Move(double dy, double dz);
   bool SetModel(PlateModel model);
 
   const std::vector<JqxWallLine>& Lines() const { return lines_; }
@@ -55,6 +57,7 @@ class Profile {
 
  private:
   void Changed() { calculation_.reset(), calculated_ = false; }
+  bool IsPlacementFinite() const;
 
   std::vector<JqxWallLine> lines_;
   std::vector<std::string> groups_;
@@ -67,7 +70,8 @@ class Profile {
 };
 
 // Whether a wall line is acceptable: kind 0/1, finite, non-negative
-// thicknesses and radii, not of zero length.
+// thicknesses and radii, not of zero length, and its length, area and
+// second moments finite.
 bool IsValidLine(const JqxWallLine& line);
 
 }  // namespace jqx

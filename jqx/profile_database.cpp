@@ -282,8 +282,7 @@ bool ProfileDatabase::Load(std::string_view name, Profile& profile) const {
   // A file edited by hand may hold anything; the calls refuse these too.
   for (int c : {8, 9, 10})
     if (!std::isfinite(s.Real(c))) return false;
-  loaded.Rotate(s.Real(8));
-  loaded.Move(s.Real(9), s.Real(10));
+  if (!loaded.Rotate(s.Real(8)) || !loaded.Move(s.Real(9), s.Real(10))) return false;
   loaded.SetModel(static_cast<PlateModel>(model));
   profile = std::move(loaded);
   return true;

@@ -5,6 +5,7 @@
 
 #include "c1_ferrant.h"
 #include "ferrant_errno.h"
+#include "reduction_factor.h"
 
 namespace Ferrant {
 
@@ -79,11 +80,12 @@ double ImperfectionFactor(char curve) {
 
 double ReductionFactor(double alpha, double lambdaBar) {
   if (lambdaBar <= 0.2) return 1.0;
-  if (std::isinf(lambdaBar)) return 0.0;
-  alpha = std::max(alpha, 0.0);
-  const double phi = 0.5 * (1.0 + alpha * (lambdaBar - 0.2) + lambdaBar * lambdaBar);
-  const double root = std::sqrt(std::max(phi * phi - lambdaBar * lambdaBar, 0.0));
-  return std::min(1.0, 1.0 / (phi + root));
+  return GuardedReduction(lambdaBar, [&] {
+    alpha = std::max(alpha, 0.0);
+    const double phi = 0.5 * (1.0 + alpha * (lambdaBar - 0.2) + lambdaBar * lambdaBar);
+    const double root = std::sqrt(std::max(phi * phi - lambdaBar * lambdaBar, 0.0));
+    return std::min(1.0, 1.0 / (phi + root));
+  });
 }
 
 }  // namespace Ferrant

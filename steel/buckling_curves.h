@@ -24,8 +24,8 @@ char AutomaticBucklingCurve(const std::string& norm, const CurveSection& section
 double ImperfectionFactor(char curve);
 
 // chi of the relative slenderness lambdaBar for imperfection factor alpha
-// (at least 0): 1 up to 0.2, at most 1, and 0 for an infinite slenderness.
-// A NaN slenderness gives NaN; the member's CalcChi refuses it.
+// (at least 0): 1 up to 0.2, at most 1, and 0 for a slenderness whose square
+// leaves double range (NaN too; the member's CalcChi refuses NaN first).
 double ReductionFactor(double alpha, double lambdaBar);
 
 }  // namespace Ferrant

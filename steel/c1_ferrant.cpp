@@ -26,6 +26,9 @@ void RotateIntoPrincipalAxes(double phi, double s, double c, FRT_InternalForces&
 namespace {
 
 constexpr const char* kCtor = "ctor";
+// The least modulus of elasticity or shear modulus (N/mm²) a member takes:
+// far below any structural material, far above what squares out of range.
+constexpr double kLeastModulus = 10.0;
 constexpr const char* kAcceptedNorms[] = {"EC", "DIN", "DIN4114", "AISC", "CSA"};
 
 // Profile type by JqxReg shape code; the I-section (code 0) is told apart
@@ -202,14 +205,18 @@ void C1Ferrant::Calculate() {
   // JqxReg keeps the rotation with the profile: a recalculation after
   // further lines must not turn it again.
   if (traits_.rotates && !rotated_) {
-    JQX_PRO_Rotate(profile, angle_);
+    // A turn or move that would carry the section beyond double range is
+    // refused by JqxReg; the section cannot be calculated then.
+    if (JQX_PRO_Rotate(profile, angle_) != 0) ThrowErrNo(Ferrant::kIllegalProfCalculation, kCtor);
     rotated_ = true;
     if (std::fabs(angle_) > 0.1) JQX_PRO_Calculate(profile);
   }
   JqxSectionValues values{};
   JQX_PRO_GetResultTqs(profile, 0, &values);
   if (std::fabs(values.yS) > 0.01 || std::fabs(values.zS) > 0.01) {
-    JQX_PRO_Move(profile, -values.yS, -values.zS);
+    if (JQX_PRO_Move(profile, -values.yS, -values.zS) != 0) {
+      ThrowErrNo(Ferrant::kIllegalProfCalculation, kCtor);
+    }
     JQX_PRO_Calculate(profile);
   }
   PrepareCalculation();
@@ -269,8 +276,9 @@ void C1Ferrant::SetAdditionalValues(const double* values, int count) {
   if (!values) ThrowErrNo(Ferrant::kIllegalParameter, "SetAdditionalValues");
   const int given = std::min(count, 3);
   for (int i = 0; i < given; ++i) {
-    // E and G divide; the length only scales.
-    const bool refused = !std::isfinite(values[i]) || (i < 2 && !(values[i] > 0.0));
+    // E and G divide; below a physical floor the slenderness of any member
+    // leaves double range.  The length only scales.
+    const bool refused = !std::isfinite(values[i]) || (i < 2 && !(values[i] >= kLeastModulus));
     if (refused) ThrowErrNo(Ferrant::kIllegalParameter, "SetAdditionalValues");
   }
   E_ = values[0];

@@ -110,7 +110,7 @@ class C1Ferrant {
 
   // values[0] E, values[1] G, values[2] the additional length, as many as
   // count says.  Refuses (error 15, nothing changed) non-finite values and an
-  // E or G that is not positive.
+  // E or G below 10 N/mm².
   void SetAdditionalValues(const double* values, int count);
   // A letter 'a' to 'd' sets the curve; anything else leaves it.
   void SetBucklingCurves(char curveY, char curveZ);
@@ -335,6 +335,8 @@ class C1Ferrant {
                              std::initializer_list<double> lengths,
                              std::initializer_list<double> factors) const;
   static void RequireMomentFactors(const char* method, std::initializer_list<double> factors);
+  // A norm without a check of bending in a stability case: error 1.
+  void RequireBendingInteraction(const char* method) const;
   // Whether the checks turn the forces: the principal axes lie 0.01 rad or
   // more off the axes of the profile.
   bool TurnsForces() const { return std::fabs(section_.phi) >= 0.01; }

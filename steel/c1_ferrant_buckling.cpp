@@ -88,7 +88,10 @@ int C1Ferrant::Calc_B(double fy, FRT_InternalForces* forces, double sky, double 
   } else {
     Calc_B1(fy, forces, res, sky, skz, beta_My, beta_Mz);
   }
-  Ferrant::CheckResults({res->utl, res->utl_y, res->utl_z}, kCalcB);
+  // The record stays finite also when an overflowing utilisation is refused.
+  const FRT_ResBuckling found = *res;
+  Ferrant::KeepFinite(*res);
+  Ferrant::CheckResults({found.utl, found.utl_y, found.utl_z}, kCalcB);
   return 1;
 }
 
@@ -108,6 +111,7 @@ int C1Ferrant::Calc_B0(double fy, const FRT_InternalForces* forces, FRT_ResBuckl
 int C1Ferrant::Calc_B1(double fy, const FRT_InternalForces* forces, FRT_ResBuckling* res,
                        double sky, double skz, double beta_My, double beta_Mz) {
   if (NothingToBuckle(forces->N, sky, skz)) return 1;
+  RequireBendingInteraction("Calc_B1");
   const bool aboutY = std::fabs(forces->My) >= std::fabs(forces->Mz);
   const AxisFields& fields = aboutY ? kY : kZ;
 
@@ -147,6 +151,7 @@ int C1Ferrant::Calc_B1(double fy, const FRT_InternalForces* forces, FRT_ResBuckl
 int C1Ferrant::Calc_B2(double fy, const FRT_InternalForces* forces, FRT_ResBuckling* res,
                        double sky, double skz, double beta_My, double beta_Mz) {
   if (NothingToBuckle(forces->N, sky, skz)) return 1;
+  RequireBendingInteraction("Calc_B2");
   if (norm_ == "DIN") {
     const double fd = fy / Gamma1();
     const AxisBuckling y = BucklingOfAxis('Y', sky, fy);

@@ -107,7 +107,9 @@ int C1Ferrant::SetMaxct(int i, const double* start, const double* end,
     }
     FRT_ResElasticElement& entry = res.element[std::size_t(i)];
     entry.crossClass = ClassOf(ct, limits);
-    entry.ct = ct;
+    // A plate thinner than its width can measure (c/t beyond double range)
+    // stays class 4; its c/t is written as the marker of no limit.
+    entry.ct = std::isfinite(ct) ? ct : kNoLimit;
     entry.limit1 = limits[kLimit1];
     entry.limit2 = limits[kLimit2];
     entry.limit3 = limits[kLimit3];

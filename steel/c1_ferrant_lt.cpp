@@ -94,7 +94,10 @@ int C1Ferrant::Calc_LT(double fy, FRT_InternalForces* forces, double sky, double
     if (my >= kNoForce && mz >= kNoForce) return Calc_LT2(fy, forces, res, in);
     return Calc_Kipp(fy, forces, res, in);
   }();
-  if (result == 1) Ferrant::CheckResults({res->utl, res->buckling.utl}, kCalcLT);
+  // The record stays finite also when an overflowing utilisation is refused.
+  const FRT_ResLTBuckling found = *res;
+  Ferrant::KeepFinite(*res);
+  if (result == 1) Ferrant::CheckResults({found.utl, found.buckling.utl}, kCalcLT);
   return result;
 }
 
@@ -115,6 +118,7 @@ int C1Ferrant::Calc_LT0(double fy, const FRT_InternalForces* forces, FRT_ResLTBu
 int C1Ferrant::Calc_LT1(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
                         const LTInputs& in) {
   if (in.skz <= kShortest || IsHollow(profileType_)) return 1;
+  RequireBendingInteraction("Calc_LT1");
   if (norm_ != "DIN") {
     // The moment factor of lateral-torsional buckling is C_my here.
     LTInputs moved = in;
@@ -152,10 +156,9 @@ int C1Ferrant::Calc_LT2(double fy, const FRT_InternalForces* forces, FRT_ResLTBu
   }
   if (CarriesTorsion(*forces)) ThrowErrNo(Ferrant::kIllegalInternalForce, "Calc_LT2");
   if (in.skz <= kShortest) return 1;
+  RequireBendingInteraction("Calc_LT2");
   if (norm_ == "DIN") return Calc_LT2Din(fy, forces, res, in);
-  if (norm_ == "EC") return Calc_LT2Ec(fy, forces, res, in);
-  TraceLTBuckling("Calc_LT2", forces, res, fy, in);
-  return 1;
+  return Calc_LT2Ec(fy, forces, res, in);
 }
 
 int C1Ferrant::Calc_LT2Din(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
@@ -259,8 +262,7 @@ int C1Ferrant::Calc_LT2Ec(double fy, const FRT_InternalForces* forces, FRT_ResLT
 int C1Ferrant::Calc_Kipp(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
                          const LTInputs& in) {
   if (in.skz <= kShortest || IsHollow(profileType_)) return 1;
-  // These norms have no reduction factor for lateral-torsional buckling.
-  if (norm_ != "DIN" && norm_ != "EC") ThrowErrNo(Ferrant::kIllegalNorm, "Calc_Kipp");
+  RequireBendingInteraction("Calc_Kipp");
   const double fd = fy / Gamma1();
   const double N = CompressionOf(forces->N);
   const double L = 100.0 * in.skz;

@@ -42,6 +42,16 @@ int C1Ferrant::RunPlateBuckling(double fy, const FRT_InternalForces* forces, dou
     ThrowErrNo(Ferrant::kIllegalPlateBuckling_L, kCalcPB);
   }
   RequireStabilityInput(kCalcPB, fy, *forces, {sky, skz}, {kSigma, kTau});
+  // The plates checked are those of the stored elastic result; without one
+  // no plate would be checked and the cleared record would read as a pass.
+  // The elastic check then runs on these forces first, and is kept.
+  if (lastElastic_.nElements == 0) {
+    Ferrant::ElasticResult first;
+    first.element.assign(lastElastic_.element.size(), FRT_ResElasticElement{});
+    Ferrant::RaiseUnder(traits_, kCalcPB, [&] {
+      return CalcElastic(fy, forces, plasticReserve_, Ferrant::RefTo(first));
+    });
+  }
 
   const int count = std::min({lastElastic_.nElements, elementCount_, res.entries});
   for (int i = 0; i < count; ++i) {

@@ -43,6 +43,13 @@ void C1Ferrant::RequireMomentFactors(const char* method, std::initializer_list<d
   }
 }
 
+// Only "DIN" and "EC" have an interaction of axial force and bending or a
+// reduction factor for lateral-torsional buckling; under "AISC" and "CSA" a
+// case with bending would check nothing and pass.
+void C1Ferrant::RequireBendingInteraction(const char* method) const {
+  if (norm_ != "DIN" && norm_ != "EC") ThrowErrNo(Ferrant::kIllegalNorm, method);
+}
+
 // The forces are turned into the principal axes when the angle is 0.01 rad
 // or more; the second moments must then be the principal ones too.
 double C1Ferrant::PrincipalIy() const {

@@ -40,4 +40,30 @@ void CheckResults(std::initializer_list<double> values, const std::string& metho
   }
 }
 
+namespace {
+
+constexpr double kBeyondRange = 999.0;
+
+void Mark(double& value, double marker) {
+  if (!std::isfinite(value)) value = marker;
+}
+
+}  // namespace
+
+void KeepFinite(FRT_ResBuckling& r) {
+  for (double* v : {&r.utl, &r.dn_y, &r.dn_z, &r.lambda_y, &r.lambdaBar_y, &r.utl_y, &r.lambda_z,
+                    &r.lambdaBar_z, &r.utl_z}) {
+    Mark(*v, kBeyondRange);
+  }
+  Mark(r.kappa_y, 0.0);
+  Mark(r.kappa_z, 0.0);
+}
+
+void KeepFinite(FRT_ResLTBuckling& r) {
+  for (double* v : {&r.utl, &r.lambda_K, &r.lambda_M}) Mark(*v, kBeyondRange);
+  Mark(r.kappa_M, 0.0);
+  Mark(r.kappa_N, 0.0);
+  KeepFinite(r.buckling);
+}
+
 }  // namespace Ferrant

@@ -24,4 +24,10 @@ void CheckPointer(const void* p, const std::string& method);
 // input near the ends of double range) is error 15, never a result.
 void CheckResults(std::initializer_list<double> values, const std::string& method);
 
+// Writes 999 in place of a slenderness, utilisation or DIN term that left
+// double range, and 0 in place of such a reduction factor, so that a record
+// a check returns holds finite numbers only.
+void KeepFinite(FRT_ResBuckling& r);
+void KeepFinite(FRT_ResLTBuckling& r);
+
 }  // namespace Ferrant

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "reduction_factor.h"
+
 namespace Ferrant::ltb {
 
 namespace {
@@ -62,21 +64,27 @@ double IdealMoment(double ksi, double N, double zp, double c2) {
 
 double ChiLTRolled(double lambdaBar, double alpha) {
   if (lambdaBar <= kEcPlateau) return 1.0;
-  const double l2 = lambdaBar * lambdaBar;
-  const double phi = 0.5 * (1.0 + alpha * (lambdaBar - kEcLambda0) + kEcBeta * l2);
-  return std::min({ReductionOf(phi, kEcBeta * l2), 1.0, 1.0 / l2});
+  return GuardedReduction(lambdaBar, [&] {
+    const double l2 = lambdaBar * lambdaBar;
+    const double phi = 0.5 * (1.0 + alpha * (lambdaBar - kEcLambda0) + kEcBeta * l2);
+    return std::min({ReductionOf(phi, kEcBeta * l2), 1.0, 1.0 / l2});
+  });
 }
 
 double ChiLTGeneral(double lambdaBar, double alpha) {
   if (lambdaBar <= kEcPlateau) return 1.0;
-  const double l2 = lambdaBar * lambdaBar;
-  const double phi = 0.5 * (1.0 + alpha * (lambdaBar - kEcPlateau) + l2);
-  return std::min(ReductionOf(phi, l2), 1.0);
+  return GuardedReduction(lambdaBar, [&] {
+    const double l2 = lambdaBar * lambdaBar;
+    const double phi = 0.5 * (1.0 + alpha * (lambdaBar - kEcPlateau) + l2);
+    return std::min(ReductionOf(phi, l2), 1.0);
+  });
 }
 
 double KappaMDin(double lambdaBar, double n) {
-  if (!(lambdaBar > kDinPlateau)) return 1.0;
-  return std::pow(1.0 / (1.0 + std::pow(lambdaBar, 2.0 * n)), 1.0 / n);
+  if (lambdaBar <= kDinPlateau) return 1.0;
+  return GuardedReduction(lambdaBar, [&] {
+    return std::pow(1.0 / (1.0 + std::pow(lambdaBar, 2.0 * n)), 1.0 / n);
+  });
 }
 
 char EcLTCurveOfI(double h, double b) { return h / b > kCurveLimit ? 'c' : 'b'; }

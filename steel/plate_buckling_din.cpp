@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "reduction_factor.h"
+
 namespace Ferrant::plate {
 
 namespace {
@@ -30,19 +32,25 @@ double DinStressRatio(double sigmaA, double sigmaE) {
 
 double KappaInternal(double lambdaBar, double psi) {
   if (lambdaBar <= kInternalCurvePeak) return 1.0;
-  const double cPsi = std::min(1.25, 1.25 - 0.25 * psi);
-  const double kappa = (1.0 / lambdaBar - 0.22 / (lambdaBar * lambdaBar)) * cPsi;
-  return std::min(1.0, kappa);
+  return GuardedReduction(lambdaBar, [&] {
+    const double cPsi = std::min(1.25, 1.25 - 0.25 * psi);
+    const double kappa = (1.0 / lambdaBar - 0.22 / (lambdaBar * lambdaBar)) * cPsi;
+    return std::min(1.0, kappa);
+  });
 }
 
 double KappaOutstand(double lambdaBar, bool rolledI) {
-  const double kappa = rolledI ? 0.7 / lambdaBar : 1.0 / (lambdaBar * lambdaBar + 0.51);
-  return kappa < 0.0 ? 1.0 : std::min(1.0, kappa);
+  return GuardedReduction(lambdaBar, [&] {
+    const double kappa = rolledI ? 0.7 / lambdaBar : 1.0 / (lambdaBar * lambdaBar + 0.51);
+    return kappa < 0.0 ? 1.0 : std::min(1.0, kappa);
+  });
 }
 
 double KappaTau(double lambdaBar) {
-  const double kappa = 0.84 / lambdaBar;
-  return kappa < 0.0 ? 1.0 : std::min(1.0, kappa);
+  return GuardedReduction(lambdaBar, [&] {
+    const double kappa = 0.84 / lambdaBar;
+    return kappa < 0.0 ? 1.0 : std::min(1.0, kappa);
+  });
 }
 
 double ColumnSlenderness(double fyd, double sigmaE) { return std::sqrt(fyd / (4.0 * sigmaE)); }
@@ -60,12 +68,14 @@ double PlateSlenderness(double bOverT, double fy, double kSigma) {
 
 double RhoInternal(double lambdaP, double psi) {
   if (lambdaP <= 0.5 + std::sqrt(0.085 - 0.055 * psi)) return 1.0;
-  return std::min(1.0, (lambdaP - 0.055 * (3.0 + psi)) / (lambdaP * lambdaP));
+  return GuardedReduction(lambdaP, [&] {
+    return std::min(1.0, (lambdaP - 0.055 * (3.0 + psi)) / (lambdaP * lambdaP));
+  });
 }
 
 double RhoOutstand(double lambdaP) {
   if (lambdaP <= 0.748) return 1.0;
-  return std::min(1.0, (lambdaP - 0.188) / (lambdaP * lambdaP));
+  return GuardedReduction(lambdaP, [&] { return std::min(1.0, (lambdaP - 0.188) / (lambdaP * lambdaP)); });
 }
 
 WebShear WebShearBuckling(double fy, double gammaM0, double gammaM1, double kTau, double tw,
@@ -75,7 +85,7 @@ WebShear WebShearBuckling(double fy, double gammaM0, double gammaM1, double kTau
   const double eta = (fy <= 356.0 ? 1.2 : 1.05) * gammaM1 / gammaM0;
   WebShear r;
   r.lambdaW = 0.76 * std::sqrt(fyd / tauCr);
-  r.chiW = r.lambdaW < 0.83 / eta ? eta : 0.83 / r.lambdaW;
+  r.chiW = Ferrant::GuardedReduction(r.lambdaW, [&] { return r.lambdaW < 0.83 / eta ? eta : 0.83 / r.lambdaW; });
   r.VbRd = std::min(r.chiW, eta) * fyd * hw * tw / kSqrt3;
   return r;
 }

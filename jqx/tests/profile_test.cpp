@@ -160,6 +160,68 @@ TEST(BadInput, WallLinesAreChecked) {
   JQX_PRO_Delete(p);
 }
 
+// Lines whose own values (length, area t·l, second moments t·l³/12 and
+// A·r² about the origin) leave double range are refused like non-finite
+// ones; a line of ordinary size beside them is taken.
+TEST(BadInput, WallLinesBeyondDoubleRangeAreRefused) {
+  struct Case {
+    const char* what;
+    JqxWallLine line;
+    int expected;
+  };
+  const Case cases[] = {
+      {"thickness 1e308 cm", Line(0, 0, 10, 0, 1e308), -1},
+      {"thickness 1e200 cm (t³ overflows)", Line(0, 0, 10, 0, 1e200), -1},
+      {"ends 2e308 apart", Line(-1e308, 0, 1e308, 0, 1), -1},
+      {"length 1e160 cm (l³ overflows)", Line(0, 0, 1e160, 0, 1), -1},
+      {"at 1e160 cm from the origin", Line(1e160, 0, 1e160 + 1e145, 0, 1), -1},
+      {"ordinary plate", Line(0, 0, 10, 0, 1), 0},
+  };
+  for (const Case& c : cases) {
+    const int p = JQX_PRO_Create();
+    EXPECT_EQ(JQX_PRO_AddWLine(p, c.line), c.expected) << c.what;
+    EXPECT_EQ(JQX_PRO_GetnWLine(p), c.expected == 0 ? 1 : 0) << c.what;
+    JQX_PRO_Delete(p);
+  }
+}
+
+// Moves add up and a rotation turns: one that would carry a coordinate
+// beyond double range is refused and leaves the profile as it was, so that
+// the drawing never holds a non-finite point.
+TEST(BadInput, MovesAndRotationsBeyondDoubleRangeAreRefused) {
+  const int p = JQX_PRO_Create();
+  ASSERT_EQ(JQX_PRO_AddWLine(p, Line(0, 0, 10, 0, 1)), 0);
+  ASSERT_EQ(JQX_PRO_Move(p, 1e10, 0), 0);
+  EXPECT_EQ(JQX_PRO_Move(p, 1e308, 0), -1);  // A·r² about the origin overflows
+  EXPECT_EQ(JQX_PRO_Move(p, 1e150, 0), -1);  // the plate's ends fall together
+  ASSERT_EQ(JQX_PRO_Move(p, -1e10, 0), 0);
+  const int q = JQX_PRO_Create();
+  ASSERT_EQ(JQX_PRO_GenerateProfile(q, 0, 27.86, 0.71, 15, 1.07, 15, 1.07, 1.5), 0);
+  ASSERT_EQ(JQX_PRO_Move(q, 1e10, 0), 0);
+  EXPECT_EQ(JQX_PRO_Move(q, 1e308, 0), -1);
+  EXPECT_EQ(JQX_PRO_Move(q, 1e308, 0), -1);
+  ASSERT_EQ(JQX_PRO_Move(q, -1e10, 1.0), 0);
+  const int r = JQX_PRO_Create();
+  ASSERT_EQ(JQX_PRO_AddWLine(r, Line(1.3e308, 1.3e308, 1.2e308, 1.3e308, 0)), 0);
+  EXPECT_EQ(JQX_PRO_Rotate(r, 45), -1);  // z of the turned start: 1.84e308
+  EXPECT_EQ(JQX_PRO_Rotate(r, 180), 0);
+  for (int h : {p, q, r}) {
+    JqxDrawingPoint points[JQX_MAX_DRAWING_POINTS];
+    int n = -1;
+    JQX_PRO_GetDrawingPoints(h, points, &n);
+    ASSERT_GT(n, 0);
+    for (int k = 0; k < n; ++k) {
+      EXPECT_TRUE(std::isfinite(points[k].y) && std::isfinite(points[k].z)) << h << " " << k;
+    }
+  }
+  // Only the moves that were taken count: the centroid lies at (0, 1).
+  JqxSectionValues v;
+  ASSERT_EQ(JQX_PRO_GetResultTqs(q, 0, &v), 0);
+  EXPECT_NEAR(v.yS, 0.0, 1e-9);
+  EXPECT_NEAR(v.zS, 1.0, 1e-9);
+  for (int h : {p, q, r}) JQX_PRO_Delete(h);
+}
+
 TEST(BadInput, UnknownAndDeletedHandles) {
   const int deleted = Ipe300();
   EXPECT_EQ(JQX_PRO_Delete(deleted), 0);

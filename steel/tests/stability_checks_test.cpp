@@ -285,13 +285,16 @@ TEST(DinPlateBuckling, Ipe300UnderCompression) {
   Member ipe("IPE", "IPE 300", "DIN");
   FRT_InternalForces f = Forces(-600);
   auto plates = std::make_unique<FRT_ResPlateBuckling>();
-  // No elastic check yet: nothing to check.
+  // No elastic check yet: it runs first on the same forces, so the plates
+  // are checked as after one (never a cleared record that reads as a pass).
   ASSERT_EQ(FRT_hCalcPlateBuckling(ipe.h(), kS235, &f, 5, 5, 500, 0, 0, plates.get()), 1);
-  for (double u : plates->utl) EXPECT_EQ(u, 0.0);
+  const auto first = std::make_unique<FRT_ResPlateBuckling>(*plates);
+  EXPECT_GT(*std::max_element(std::begin(first->utl), std::end(first->utl)), 0.0);
 
   auto elastic = std::make_unique<FRT_ResElastic>();
   ASSERT_EQ(FRT_hCalcElastic(ipe.h(), kS235, &f, 0, elastic.get()), 1);
   ASSERT_EQ(FRT_hCalcPlateBuckling(ipe.h(), kS235, &f, 5, 5, 500, 0, 0, plates.get()), 1);
+  for (std::size_t i = 0; i < std::size(plates->utl); ++i) EXPECT_EQ(plates->utl[i], first->utl[i]);
   int web = -1;
   for (int i = 0; i < elastic->nElements; ++i) {
     if (elastic->element[i].typ == 3 || elastic->element[i].typ == 4) web = i;
