@@ -126,7 +126,15 @@ FRT_API int FRT_iSetLTBLines(int handle, char curveLT);
 /* Stresses, utilisations (to fy/gamma0) and width-to-thickness classes of
  * every plate element and of the section into result, which the member also
  * keeps.  allowPlasticReserve (nonzero) lets "DIN" use the plastic reserve of
- * doubly symmetric I-sections. */
+ * doubly symmetric I-sections.  The comparison stress counts at every point
+ * (EN 1993-1-1 (6.1)); only "DIN" leaves it out where |sigma| < 0.5 fy/gamma0
+ * or |tau| < 0.5 fy/(gamma0 sqrt 3) (DIN 18800-1 El. 748).  The class of an
+ * outstand flange takes c of EN 1993-1-1 Table 5.2: (b - tw - 2r)/2 for I-
+ * and T-sections, b - tw - r for channels; the element record keeps its own
+ * clear width.  The class reported is that for the cross-section check,
+ * with the class-3 limit raised for the actual compressive stress (EN
+ * 1993-1-1 5.5.2(9)); the buckling checks classify the same plates at fy
+ * (5.5.2(10)). */
 FRT_API int FRT_hCalcElastic(int handle, double fy, FRT_InternalForces* forces,
                              int allowPlasticReserve, FRT_ResElastic* result);
 FRT_API int FRT_iCalcElastic(int handle, double fy, FRT_InternalForces* forces,
@@ -143,10 +151,11 @@ FRT_API int FRT_hCalcCt(int handle, int element, double N, double fyd, const dou
 FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
                         const double* sigmaEnd, double unused, double* ct, double* limit1,
                         double* limit2, double* limit3, double* limit3b, double* shearLimit);
-/* Plastic utilisation of the forces at fy/gamma0 into *utilisation;
- * negative when it cannot be computed (bending of a solid rectangle in both
- * planes, torsion of a solid rectangle, a member whose section is not
- * calculated). */
+/* Plastic utilisation of the forces at fy/gamma0 into *utilisation: the
+ * inverse of the load factor by which all forces together (scaled in
+ * proportion) reach the plastic resistance of the section; negative when it
+ * cannot be computed (bending of a solid rectangle in both planes, torsion
+ * of a solid rectangle, a member whose section is not calculated). */
 FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 /* Npl, Vpl,y, Vpl,z, Mpl,x, Mpl,y, Mpl,z, Mpl,xs (kN, kNm), Mpl,w (kNm²) at
@@ -182,8 +191,28 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * ("Illegal InternalForce"), fy that is not positive, negative lengths and
  * factors that would divide by zero ("kIllegalParameter"). */
 
+/* Buckling curves: a letter set with FRT_hSetBLines / FRT_hSetLTBLines wins;
+ * otherwise the section chooses.  An I-section of standard shape (from the
+ * database or generated) counts as welded when it has no root fillets
+ * (fillet radius 0) and takes the welded rows: EN 1993-1-1 Table 6.2 and
+ * DIN 18800-2 Table 5 b about y and c about z up to tf = 40 mm, c and d
+ * above; lateral-torsional buckling ("EC", Tables 6.4/6.5) c up to h/b = 2,
+ * d above.  With fillets the rolled rows hold.  A section built from wall
+ * lines has no standard shape: curve c about both axes, and the welded rows
+ * of lateral-torsional buckling by its depth over width.
+ *
+ * Class: under "EC" the buckling checks take the class of the last
+ * FRT_hCalcElastic at fy itself (EN 1993-1-1 5.5.2(10)), before any elastic
+ * check classes 1 and 2.  A section that is class 4 at fy needs its
+ * effective section: these checks refuse it ("Illegal Profil") instead of
+ * checking the gross section as class 3. */
+
 /* Flexural buckling: buckling lengths sky, skz (m) about the principal axes;
  * moment factors beta_My, beta_Mz ("DIN": beta_M; "EC": C_my, C_mz).  Under
+ * "EC" with moments utl_y holds EN 1993-1-1 (6.61) and utl_z (6.62), with
+ * chi_LT = 1; with one moment only the moment's axis holds its value and the
+ * other axis the axial ratio N / (chi N_Rd).  utl is the largest of (6.61),
+ * (6.62) and the axial ratios.  Under
  * "AISC" and "CSA" only axial force is checked; compression with bending is
  * refused ("Illegal Norm", Calc_B1 or Calc_B2).  A member too slender for
  * its slenderness to be squared in double range has the reduction factor 0:
@@ -193,7 +222,11 @@ FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
 FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                               double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
 /* Lateral-torsional buckling of I-sections (and hollow sections in the
- * biaxial case): skz is also the length of lateral-torsional buckling;
+ * biaxial case).  "EC": chi_LT of EN 1993-1-1 6.3.2.3 (lambda_LT,0 = 0.4,
+ * beta = 0.75) for sections of standard shape, 6.3.2.2 for sections built
+ * from wall lines, both without the modification factor f; with an axial
+ * force res.buckling.utl_y and utl_z hold (6.61) and (6.62) with the factors
+ * of Annex B.  skz is also the length of lateral-torsional buckling;
  * beta_lt C_mLT ("EC"); beta0, betaZ the length factors of warping and of
  * lateral bending (> 0); ksi the moment factor of the ideal moment (> 0,
  * else "Illegal Ksi"); zp the load ordinate (cm); teta a rotational
@@ -232,6 +265,65 @@ FRT_API int FRT_hCalcDrehbettung(int handle, double E, double I, double a, int n
                                  double cP, double* c);
 FRT_API int FRT_iCalcDrehbettung(int handle, double E, double I, double a, int nSpans, double cA,
                                  double cP, double* c);
+
+/* ---- Crane runway girders and section coefficients -------------------------
+ * Lengths in cm unless stated, wheel spacing and distances from the member
+ * end in m, forces kN, stresses N/mm² (compression negative). */
+
+/* Local stresses under a crane wheel (kranData->mode 0: on the top flange,
+ * EN 1993-6 5.7; 1: on the bottom flange of an underslung crane, EN 1993-6
+ * 5.8 and 6.7, "EC" members only; other modes compute nothing) into result.
+ * Mode 0: leff (Table 5.1: 3.25, or 4.25 on an elastomeric pad of at least
+ * 6 mm, times the cube root of the rail's and flange's second moment over
+ * tw; a rail on a pad is taken as not acting with the flange; railFixing -1:
+ * leff = bfr), -sigma_oz = -F/((leff + 2r) tw) with r the largest corner
+ * radius of web and top flange, tau_oxz = 0.2 sigma_oz; F = F1, or F1 + F2
+ * when the wheels are closer than leff + 2r.  Mode 1: sigma_ox, sigma_oy at
+ * the root, the wheel and the tip of each flange half (Table 5.2, or 5.3
+ * above a flange slope of 7.9 degrees; the flange thickness at the wheel
+ * for all three points), and F/Ff,Rd of each half (6.7, Table 6.2; 999 when
+ * the flange stress leaves no resistance); all times 0.75 for members
+ * started with n = 1.  With an end type 2 a second wheel never lengthens a
+ * half beyond its own effective length.  bKeep (nonzero): the element
+ * indices already in result are used, and become the member's web and
+ * flange elements for later checks (the web must be a vertical plate, the
+ * flanges top / bottom flange plates); otherwise result is cleared first.
+ * 0 for null kranData ("kIllegalParameter"), no top flange, web or bottom
+ * flange, a wheel outside its flange half, fyFlange <= 0, xw <= 0 with end
+ * type 2, an end type outside 0 to 2, gamma0 < 0.001. */
+FRT_API int FRT_hCalcKranLocal(int handle, FRT_KranData* kranData, FRT_ResKranLocal* result,
+                               bool bKeep);
+FRT_API int FRT_iCalcKranLocal(int handle, FRT_KranData* kranData, FRT_ResKranLocal* result,
+                               bool bKeep);
+/* Shear-lag effective width of flange element `element` ("EC" members; EN
+ * 1993-1-5 3.2.1 Table 3.1 with alpha0 = 1, kappa = b0/Le): L the effective
+ * span Le (m, > 0); location 0 sagging (beta1), 1 hogging (beta2), 2 end
+ * support (beta0), 3 cantilever; mode > 10 elastic: *width = beta b0 and
+ * *factor = sigma2/sigma1 = 1.25 (beta - 0.2) (3.2.2); otherwise
+ * elastic-plastic: *width = b0 max(beta^kappa, beta) (3.3) and *factor 1.
+ * *width starts as the element's full width b0 (cm); *computed = 1 when the
+ * width is reduced, else 0 (no flange element, beta above 0.999, an
+ * element outside 0 to count-1: then *width is not written). */
+FRT_API int FRT_hCalc_bEff(int handle, int element, int mode, int location, double L,
+                           double* width, double* factor, int* computed);
+FRT_API int FRT_iCalc_bEff(int handle, int element, int mode, int location, double L,
+                           double* width, double* factor, int* computed);
+/* Asymmetry (Wagner) coefficients about the centroid of the section as the
+ * member holds it: ry = Int y (y² + z²) dA / Iz - 2 (yM - yS), rz = Int z
+ * (y² + z²) dA / Iy - 2 (zM - zS) (cm) and rw = Int w (y² + z²) dA / Iw
+ * (1/cm, 0 where Iw <= 1 cm^6). */
+FRT_API int FRT_hCalcRyRzRw(int handle, double* ry, double* rz, double* rw);
+FRT_API int FRT_iCalcRyRzRw(int handle, double* ry, double* rz, double* rw);
+/* Design wheel forces of load group input->loadCase (EN 1991-3 Table 2.2 for
+ * groups 1 to 10, further combinations 11 to 15) from the characteristic
+ * actions D0 Qc, D1 Qh, D2 HL, D3 HT, D4 HS, D5 HT3, D6 wind, D7 QT, D8 and
+ * D9 buffer forces (longitudinal, transverse), D10 HTA (kN), the dynamic
+ * factors D11 to D17 phi1 to phi7, D18 the factor on Qc and D19 on Qh (and
+ * HT) of groups 14 and 15, D20 the proportion of the hoist load of group 7:
+ * loads[0] vertical, loads[1] longitudinal, loads[2] transverse (kN).  A
+ * group outside 1 to 15 gives three zeros.  1; 0 for a null pointer or a
+ * load that is not finite. */
+FRT_API int FRT_GenerateKranLoad(const FRT_KranLoadInput* input, double* loads);
 
 /* ---- Record functions (a null record is ignored; a Copy onto itself does
  * nothing) ------------------------------------------------------------------ */

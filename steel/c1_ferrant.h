@@ -53,6 +53,7 @@ inline constexpr int kProfileCHS = 108;
 inline constexpr int kProfileRHS = 109;
 inline constexpr int kProfileAngle = 135;
 inline constexpr int kProfileRolledI = 138;
+inline constexpr int kProfileOtherI = 130;  // I-section with unequal flanges
 inline constexpr int kProfileSolid = 206;
 
 // Indices of the plastic values (and of the forces, N to Mw).
@@ -150,6 +151,14 @@ class C1Ferrant {
   int BottomFlangeIndex() const { return bottomFlangeIndex_; }
   double TopFlangeWidth() const { return topWidth_; }
   double BottomFlangeWidth() const { return bottomWidth_; }
+  // The width c that the width-to-thickness classification takes (EN
+  // 1993-1-1 Table 5.2): an outstand's clear width from the face of the
+  // plate that supports it and its fillet, e.g. (b - tw - 2 r) / 2 for the
+  // flange of an I-section; every other plate's prepared c.
+  double ClassificationWidth(int i) const { return classWidths_.at(std::size_t(i)); }
+  // An I-section of standard shape without root fillets counts as welded:
+  // it takes the welded rows of the buckling curves.
+  bool IsWelded() const;
 
   // ---- Plate buckling coefficients -----------------------------------------
   // k_sigma of a plate with `kind` supported edges (2 internal, any other an
@@ -190,6 +199,10 @@ class C1Ferrant {
   const Ferrant::ElasticResult& LastElastic() const { return lastElastic_; }
   // The class the last elastic check found; 0 before any.
   int GoverningClass() const { return lastElastic_.crossClass; }
+  // The class of the same plates at fy itself, which member buckling takes
+  // (EN 1993-1-1 5.5.2(10)): the class-3 limit raised for the actual stress
+  // (5.5.2(9)) does not count.  0 before any elastic check.
+  int MemberClass() const;
   bool AllowsPlasticReserve() const { return plasticReserve_; }
 
   // ---- Plastic values ----------------------------------------------------------
@@ -296,6 +309,37 @@ class C1Ferrant {
     return WebShearBuckling(forces, std::data(elastic->element), count, lambdaW, chiW, fy, a);
   }
 
+  // ---- Crane runway girders (c1_ferrant_crane.cpp) --------------------------
+  // Local stresses under a crane wheel into res (stresses N/mm², lengths cm):
+  // mode 0 a wheel on the top flange (EN 1993-6 5.7), mode 1 on the bottom
+  // flange (EN 1993-6 5.8 and 6.7); other modes compute nothing.  res is
+  // cleared first unless bKeep, which takes the element indices already in
+  // res and makes them the member's web / flange indices for good.  0 for
+  // null crane data (res cleared unless bKeep), else 1; refusals throw.
+  int Calc_KranLocal(const FRT_KranData* kranData, FRT_ResKranLocal* res, bool bKeep);
+  // Shear-lag effective width of flange element elem (EN 1993-1-5 3.2, 3.3)
+  // at the effective span L (m), location 0 sagging, 1 hogging, 2 end
+  // support, 3 cantilever; mode > 10 elastic (3.2.2, factor = sigma2 /
+  // sigma1), else elastic-plastic (3.3).  *width (cm) starts as the full
+  // width b0 and *factor as 1.0; 1 when the width is reduced, else 0.
+  int Calc_bEff(int elem, int mode, int location, double L, double* width, double* factor);
+  // The largest corner radius (cm) of plate element `element`, 0.0 for none
+  // or an index outside the elements.
+  double GetMaxCornerRadius(int element) const;
+  // Asymmetry (Wagner) coefficients about the centroid: ry, rz (cm) and rw.
+  void CalcRyRzRw(double* ry, double* rz, double* rw) const;
+  // Design wheel forces of a load group (EN 1991-3 Table 2.2 and further
+  // combinations): out[0] vertical, out[1] longitudinal, out[2] transverse
+  // (kN).  1; 0 for a null pointer or a result out of double range.
+  static int GenerateKranLoad(const FRT_KranLoadInput* input, double* out);
+
+ private:
+  void KranLocalTop(const FRT_KranData& d, FRT_ResKranLocal& res, bool keep);
+  void KranLocalBottom(const FRT_KranData& d, FRT_ResKranLocal& res, bool keep);
+  // Refuses (error 15) an index the caller gave for a crane check that is no
+  // element of one of the plate types.
+  void RequireCraneElement(int index, std::initializer_list<int> types) const;
+
  private:
   struct PlasticValues {
     bool available = false;
@@ -401,6 +445,7 @@ class C1Ferrant {
   void FillElementRecord(int i);
   void TypeFromGroup(int i);
   void ClassifyByGeometry();
+  void FillClassificationWidths();
   bool IsCornerPlate(int i) const;
   double RoundedRhsClearWidth(int i) const;
   std::vector<int32_t> WebNodes() const;
@@ -470,6 +515,7 @@ class C1Ferrant {
   int elementCount_ = 0;
   std::vector<FRT_ElementLagerung> elements_;
   std::vector<JqxElementValues> jqxElements_;
+  std::vector<double> classWidths_;
 
   bool plasticReserve_ = false;
   Ferrant::ElasticResult lastElastic_;

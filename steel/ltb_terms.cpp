@@ -87,10 +87,14 @@ double KappaMDin(double lambdaBar, double n) {
   });
 }
 
-char EcLTCurveOfI(double h, double b) { return h / b > kCurveLimit ? 'c' : 'b'; }
+char EcLTCurveOfI(double h, double b, bool welded) {
+  const bool deep = h / b > kCurveLimit;
+  if (welded) return deep ? 'd' : 'c';
+  return deep ? 'c' : 'b';
+}
 
 char EcLTCurveOfExtents(double extentZ, double extentY) {
-  return extentZ / extentY > kCurveLimit ? 'b' : 'a';
+  return EcLTCurveOfI(extentZ, extentY, true);
 }
 
 }  // namespace Ferrant::ltb
