@@ -9,6 +9,10 @@
 // ContinuousBeam: 1 to 1000 spans times 1 to 100 load cases, pinned or with
 // both ends restrained (substitute spans); the cost must grow linearly with
 // spans x load cases.
+//
+// SampledBeam: Calc of one load case plus 101 samples of Mx and Qx per span
+// at 10, 100 and 1000 spans; a query must not depend on the number of
+// spans, so the whole stays linear in spans.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -92,5 +96,25 @@ BENCHMARK_CAPTURE(ContinuousBeamCalc, restrained, true)
     ->ArgsProduct({{1, 10, 100, 1000}, {1, 10, 100}})
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
+
+void SampledBeam(benchmark::State& state) {
+  const int spans = static_cast<int>(state.range(0));
+  C1Traeger t = ContinuousBeam(spans, 1, false);
+  for (auto _ : state) {
+    t.Calc();
+    double summe = 0.0;
+    for (int k = 1; k <= spans; ++k) {
+      const double xa = t.GetXA(k), l = t.GetXE(k) - xa;
+      for (int s = 0; s <= 100; ++s) {
+        const double x = xa + l * s / 100.0;
+        summe += t.Mx(1, x) + t.Qx(1, x);
+      }
+    }
+    benchmark::DoNotOptimize(summe);
+  }
+  state.SetComplexityN(spans);
+  state.SetItemsProcessed(state.iterations() * spans);
+}
+BENCHMARK(SampledBeam)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -126,7 +126,15 @@ FRT_API int FRT_iSetLTBLines(int handle, char curveLT);
 /* Stresses, utilisations (to fy/gamma0) and width-to-thickness classes of
  * every plate element and of the section into result, which the member also
  * keeps.  allowPlasticReserve (nonzero) lets "DIN" use the plastic reserve of
- * doubly symmetric I-sections. */
+ * doubly symmetric I-sections.  The comparison stress counts at every point
+ * (EN 1993-1-1 (6.1)); only "DIN" leaves it out where |sigma| < 0.5 fy/gamma0
+ * or |tau| < 0.5 fy/(gamma0 sqrt 3) (DIN 18800-1 El. 748).  The class of an
+ * outstand flange takes c of EN 1993-1-1 Table 5.2: (b - tw - 2r)/2 for I-
+ * and T-sections, b - tw - r for channels; the element record keeps its own
+ * clear width.  The class reported is that for the cross-section check,
+ * with the class-3 limit raised for the actual compressive stress (EN
+ * 1993-1-1 5.5.2(9)); the buckling checks classify the same plates at fy
+ * (5.5.2(10)). */
 FRT_API int FRT_hCalcElastic(int handle, double fy, FRT_InternalForces* forces,
                              int allowPlasticReserve, FRT_ResElastic* result);
 FRT_API int FRT_iCalcElastic(int handle, double fy, FRT_InternalForces* forces,
@@ -143,10 +151,11 @@ FRT_API int FRT_hCalcCt(int handle, int element, double N, double fyd, const dou
 FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
                         const double* sigmaEnd, double unused, double* ct, double* limit1,
                         double* limit2, double* limit3, double* limit3b, double* shearLimit);
-/* Plastic utilisation of the forces at fy/gamma0 into *utilisation;
- * negative when it cannot be computed (bending of a solid rectangle in both
- * planes, torsion of a solid rectangle, a member whose section is not
- * calculated). */
+/* Plastic utilisation of the forces at fy/gamma0 into *utilisation: the
+ * inverse of the load factor by which all forces together (scaled in
+ * proportion) reach the plastic resistance of the section; negative when it
+ * cannot be computed (bending of a solid rectangle in both planes, torsion
+ * of a solid rectangle, a member whose section is not calculated). */
 FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 /* Npl, Vpl,y, Vpl,z, Mpl,x, Mpl,y, Mpl,z, Mpl,xs (kN, kNm), Mpl,w (kNm²) at
@@ -182,14 +191,38 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * ("Illegal InternalForce"), fy that is not positive, negative lengths and
  * factors that would divide by zero ("kIllegalParameter"). */
 
+/* Buckling curves: a letter set with FRT_hSetBLines / FRT_hSetLTBLines wins;
+ * otherwise the section chooses.  An I-section of standard shape (from the
+ * database or generated) counts as welded when it has no root fillets
+ * (fillet radius 0) and takes the welded rows: EN 1993-1-1 Table 6.2 and
+ * DIN 18800-2 Table 5 b about y and c about z up to tf = 40 mm, c and d
+ * above; lateral-torsional buckling ("EC", Tables 6.4/6.5) c up to h/b = 2,
+ * d above.  With fillets the rolled rows hold.  A section built from wall
+ * lines has no standard shape: curve c about both axes, and the welded rows
+ * of lateral-torsional buckling by its depth over width.
+ *
+ * Class: under "EC" the buckling checks take the class of the last
+ * FRT_hCalcElastic at fy itself (EN 1993-1-1 5.5.2(10)), before any elastic
+ * check classes 1 and 2.  A section that is class 4 at fy needs its
+ * effective section: these checks refuse it ("Illegal Profil") instead of
+ * checking the gross section as class 3. */
+
 /* Flexural buckling: buckling lengths sky, skz (m) about the principal axes;
- * moment factors beta_My, beta_Mz ("DIN": beta_M; "EC": C_my, C_mz). */
+ * moment factors beta_My, beta_Mz ("DIN": beta_M; "EC": C_my, C_mz).  Under
+ * "EC" with moments utl_y holds EN 1993-1-1 (6.61) and utl_z (6.62), with
+ * chi_LT = 1; with one moment only the moment's axis holds its value and the
+ * other axis the axial ratio N / (chi N_Rd).  utl is the largest of (6.61),
+ * (6.62) and the axial ratios. */
 FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                               double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
 FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                               double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
 /* Lateral-torsional buckling of I-sections (and hollow sections in the
- * biaxial case): skz is also the length of lateral-torsional buckling;
+ * biaxial case).  "EC": chi_LT of EN 1993-1-1 6.3.2.3 (lambda_LT,0 = 0.4,
+ * beta = 0.75) for sections of standard shape, 6.3.2.2 for sections built
+ * from wall lines, both without the modification factor f; with an axial
+ * force res.buckling.utl_y and utl_z hold (6.61) and (6.62) with the factors
+ * of Annex B.  skz is also the length of lateral-torsional buckling;
  * beta_lt C_mLT ("EC"); beta0, betaZ the length factors of warping and of
  * lateral bending (> 0); ksi the moment factor of the ideal moment (> 0,
  * else "Illegal Ksi"); zp the load ordinate (cm); teta a rotational

@@ -266,12 +266,11 @@ double C1Feld::Mx(int Lf, double MA, double MB, double x) const {
     if (!HatLast(p)) return;
     m += x >= p.c ? p.P * p.c * (1.0 - x / l) : p.P * x * (1.0 - p.c / l);
   });
+  // A couple at the span's end counts like any other: Q0 includes it in the
+  // end shears, so the moment line must too, or it would break equilibrium.
   Lasten.MomentLasten().FuerLf(Lf, [&](const C1MomentLast& mo) {
     if (!HatLast(mo)) return;
-    if (x > mo.d + 1e-5)
-      m += (l - x) * mo.M / l;
-    else if (l - mo.d > 0.001)
-      m += -mo.M * x / l;
+    m += x > mo.d + 1e-5 ? (l - x) * mo.M / l : -mo.M * x / l;
   });
   return m;
 }

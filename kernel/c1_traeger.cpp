@@ -56,6 +56,7 @@ int C1Traeger::SetNFeld(int n) {
   Groesse(n);
   nFeld = n;
   m_bGeordnet = false;  // until CalcLaengen has placed the new spans
+  m_maxAnzLf = GetMaxAnzLf();
   return 1;
 }
 
@@ -296,10 +297,15 @@ int C1Traeger::GetMaxAnzLf() const {
   return n;
 }
 
-// The span at beam position x for a calculated load case, or null.
+void C1Traeger::MerkeLf(int Lf) { m_maxAnzLf = std::max(m_maxAnzLf, Lf); }
+
+// The span at beam position x for a calculated load case, or null.  The
+// count kept by the beam, or the span's own where a caller stored end values
+// in the span directly.
 const C1Feld* C1Traeger::FeldBei(int Lf, double x, double& xloc) const {
   int k = 0;
-  if (Lf < 1 || Lf > GetMaxAnzLf() || !GetFeldUndX(x, k, xloc)) return nullptr;
+  if (Lf < 1 || !GetFeldUndX(x, k, xloc)) return nullptr;
+  if (Lf > m_maxAnzLf && Lf > Felder[k].GetAnzLf()) return nullptr;
   return &Felder[k];
 }
 
@@ -453,6 +459,7 @@ void C1Traeger::DeleteFeld(int k) {
   }
   xAufl[nFeld + 1] = xE[nFeld];
   Lasten.DeleteFeld(k);
+  m_maxAnzLf = GetMaxAnzLf();
 }
 
 void C1Traeger::Verformungen() const {

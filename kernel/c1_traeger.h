@@ -62,6 +62,7 @@ class C1Traeger {
   double Mx(int Lf, double x) const;
   double Qx(int Lf, double x) const;
 
+  // The largest load-case count of the spans, walked over all of them.
   int GetMaxAnzLf() const;
   double AuflagerKraft(int Lf, int i) const;
   double AuflagerMoment(int Lf, int i) const;
@@ -103,6 +104,7 @@ class C1Traeger {
   int ErstesFeld(double x1, double x2, double& la, double& lb) const;
   const C1Feld* FeldBei(int Lf, double x, double& xloc) const;
   void StoreShears(int Lf);
+  void MerkeLf(int Lf);
 
   double TL = 0;
   int nFeld = 0;
@@ -117,4 +119,7 @@ class C1Traeger {
   std::vector<double> xAufl;
   // Whether xA and xE rise along the beam, so that a span can be found by bisection.
   bool m_bGeordnet = false;
+  // GetMaxAnzLf kept by every operation of the beam that stores end values or
+  // changes the spans, so that a query need not walk all spans.
+  int m_maxAnzLf = 0;
 };

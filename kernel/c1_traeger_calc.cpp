@@ -167,6 +167,7 @@ int C1Traeger::SolveLf(int Lf) {
     Felder[k].SetMB(Lf, 1, M[k + s]);
     Felder[k].SetMB(Lf, 2, M[k + s + 1]);
   }
+  MerkeLf(Lf);
   return 1;
 }
 
@@ -189,5 +190,6 @@ int C1Traeger::CalcEingespannt(int Lf) {
     f.SetMB(Lf, 1, MA);
     f.SetMB(Lf, 2, MB);
   }
+  if (nFeld >= 1) MerkeLf(Lf);
   return 1;
 }

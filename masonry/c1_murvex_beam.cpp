@@ -142,9 +142,10 @@ int C1Murvex::CalcKnotenMoment(double lUpper, double lLower, double lLeft, doubl
     up *= f;
     low *= f;
   }
-  // The legs take no more than the node's axial force carries at the
-  // admissible eccentricity; the upper leg is given none.
-  MUpper = CalcMomentAusE(up, zero, true);
+  // Both legs take no more than the node's reaction carries at the
+  // admissible eccentricity (EN 1996-1-1 Annex C, C.1 with the cap of the
+  // eccentricity); the upper leg is the foot of the wall above the node.
+  MUpper = CalcMomentAusE(up, R, true);
   MLower = CalcMomentAusE(low, R, true);
   return 1;
 }

@@ -73,7 +73,11 @@ void C1Murvex::CalcMWNM(int place, int row, int m2, int m3, int /*m4*/, double l
     if (IsNotAnnex1(2)) {
       if (bOneSide) phi = bTopStoreyBottom ? 0.4 : std::min(1.3 - lf / 8.0, 0.85);
     } else if (annex_ == 1) {
-      if (bOneSide) phi = bTopStoreyBottom ? 0.333 : std::min(1.6 - lf / 6.0, 0.9 * system_.dBearing / t);
+      // DIN EN 1996-3/NA: Φ1 = 1.6 − lf/6 for fk ≥ 1.8 N/mm², 1.6 − lf/5 for
+      // weaker masonry, both at most 0.9·a/t.
+      const SMate* mate = Mate(row);
+      const double span = mate && mate->fk >= 1.8 ? 6.0 : 5.0;
+      if (bOneSide) phi = bTopStoreyBottom ? 0.333 : std::min(1.6 - lf / span, 0.9 * system_.dBearing / t);
     }
     phi1 = BoundedPhi(phi);
     NRd = phi1 * A * fd;

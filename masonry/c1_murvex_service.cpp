@@ -87,7 +87,11 @@ int C1Murvex::CalcKellerwand(int row, int m2, int m3, int m4, const SInternalFor
   const double he = wallData_.dFillHeight;                     // m
   const double fd = 10000.0 * CalcFd(row, 100.0 * wall_.l * wall_.t, f, IsSet(system_.bReducedFd));
   const double t = 0.01 * wall_.t;  // m
-  const double b = system_.dL;      // m
+  // DIN EN 1996-3/NA 4.5: the limits hold for the length of wall the axial
+  // forces act on (the wall's own length, over which fd is taken); the
+  // distance of the cross walls enters β only.
+  const double b = wall_.l;         // m
+  const double bc = system_.dL;     // m, distance of the cross walls
   const double r0 = system_.dUnitHeight > 1.0 ? system_.dOverlap / system_.dUnitHeight : 0.5;
 
   // Clear height between the slabs: half of the thicker slab at each node.
@@ -103,10 +107,10 @@ int C1Murvex::CalcKellerwand(int row, int m2, int m3, int m4, const SInternalFor
   if (pq > 5.0) return status(kSurchargeTooHigh);
 
   double beta = 40.0;
-  if (b >= 2.0 * hs || r0 < 0.4)
+  if (bc >= 2.0 * hs || r0 < 0.4)
     beta = 20.0;
-  else if (b >= hs)
-    beta = 60.0 - 20.0 * b / hs;
+  else if (bc >= hs)
+    beta = 60.0 - 20.0 * bc / hs;
   r.NBasementMax = fd * t * b / 3.0;
   r.NBasementMin = gammaE * hs * he * he * b / (beta * t);
   return status(kBasementApplies);

@@ -87,6 +87,19 @@ double InPlaneShearFactor(bool bFlag, double hs, double Lw) {
   return 1.0;
 }
 
+// Compressed length of the wall in its plane, DIN EN 1996-1-1/NA NCI zu 6.2:
+// lc = 1.5·Lw − 3·e ≤ Lw with the eccentricity e = |M|/N in the plane (cm);
+// none (0) when the resultant lies at or beyond the wall's end.  Without a
+// moment in the plane the whole length counts.
+double InPlaneCompressedLength(double eS, double Lw) {
+  return std::max(std::min(1.5 * Lw - 3.0 * eS, Lw), 0.0);
+}
+
+// The places of the design shear strength: the forces at the top or at the
+// bottom of the wall.
+constexpr int kTopForces = 0;
+constexpr int kBottomForces = 2;
+
 // Governing rules of the in-plane check.
 enum ShearRule { kFriction = 0, kShearCompression = 1, kUnitRotation = 2 };
 
@@ -122,8 +135,11 @@ void C1Murvex::CalcMWSchub(int row, int m2, int m3, int /*m4*/, double /*lf*/,
   const double t = wall_.t, Lw = 100.0 * wall_.l, hs = 100.0 * wall_.hClear;
   const double A = Lw * t;
   const double eo = CalcExzentrizitaet(f.Mo, f.No, true);
-  const double ef = CalcExzentrizitaet(f.Mf, f.Nf, true);
   const double eu = CalcExzentrizitaet(f.Mu, f.Nu, true);
+  const auto inPlaneE = [this](double MS, double N) {
+    return MS == 0.0 ? 0.0 : CalcExzentrizitaet(MS, N, false);
+  };
+  const double eSf = inPlaneE(f.MSf, f.Nf), eSu = inPlaneE(f.MSu, f.Nu);
   const double fd = CalcFd(row, A, f, IsSet(system_.bReducedFd));
   const SMate* mate = Mate(row);
   const double fvk0 = mate ? 0.1 * mate->fvk0 : 0.0;
@@ -131,38 +147,51 @@ void C1Murvex::CalcMWSchub(int row, int m2, int m3, int /*m4*/, double /*lf*/,
   const double QSu = std::fabs(f.QSu), QSf = std::fabs(f.QSf);
 
   // In the plane, simplified: friction on the compressed length against the
-  // limit of three times the design shear strength.
+  // limit of three times the design shear strength; the arm Lw/2 − e is a
+  // third of the compressed length.  A resultant at or beyond the wall's end
+  // leaves nothing to carry the shear.
   if (m2 == 0) {
     const double gM = IsSet(f.bAccidental) ? gamma_.gM2 : gamma_.gM1;
     const double fvd0 = fvk0 / gM;
     const double c = system_.iPerpendOpen == 1 ? 3.0 : 1.5;
     for (int k = 1; k <= 2; ++k) {
+      const ShearFields fields = InPlaneFields(r, k == 1 ? Place::Middle : Place::Bottom);
+      const double eS = k == 1 ? eSf : eSu;
+      if (InPlaneCompressedLength(eS, Lw) <= 0.0) {
+        fields.Set(0.0, 10.0 * fvd0, kUtilisationNotComputable);
+        continue;
+      }
       const double fv = ShearStrength(row, A, f, k, false);
-      const double e = std::max(k == 1 ? ef : eu, Lw / 6.0);
+      const double e = std::max(eS, Lw / 6.0);
       const double N = k == 1 ? f.Nf : f.Nu;
       const double V1 = (Lw / 2.0 - e) * c * t * fvd0 + 0.4 * N / gM;
       const double V2 = (Lw / 2.0 - e) * 3.0 * t * fv;
       const double VRd = std::max(std::min(V1, V2), 0.001);
-      InPlaneFields(r, k == 1 ? Place::Middle : Place::Bottom)
-          .Set(VRd, 10.0 * fvd0, Utilisation(k == 1 ? QSf : QSu, VRd));
+      fields.Set(VRd, 10.0 * fvd0, Utilisation(k == 1 ? QSf : QSu, VRd));
     }
   }
 
-  // In the plane at the bottom: friction or unit tension on the compressed
-  // length, then shear compression of the units.
+  // In the plane at the bottom (DIN EN 1996-1-1/NA NCI zu 6.2): friction or
+  // unit tension on the compressed length, with the stress of the bottom
+  // forces; then shear compression of the units wherever their height is
+  // known, the smaller resistance governing.
   if (QSu > 0.01) {
-    const double lc = std::max(std::min(1.5 * (1.0 - 2.0 * ef / Lw) * Lw, Lw), 0.00001);
-    const double fv = ShearStrength(row, A, f, 0, true);
-    const double c = InPlaneShearFactor(InPlaneShearFlag(m3), hs, Lw);
-    const double lcal = std::min(1.125 * Lw, 1.333 * lc);
-    const double VRd = std::max(fv * t * lcal / c, 0.001);
-    InPlaneFields(r, Place::Bottom).Set(VRd, 10.0 * fv, Utilisation(QSu, VRd));
+    const double lc = InPlaneCompressedLength(eSu, Lw);
+    const double fv = ShearStrength(row, A, f, kBottomForces, true);
     r.iRuleSu = kFriction;
-    if (hu > 0.001 && lol / hu > 0.4) {
-      const double l1 = std::min((1.0 - 2.0 * ef / Lw) * Lw, Lw);
-      const double V3 = std::max((l1 * t * fd - f.Nu) * lol / (hu * c), 0.001);
-      const double utl = Utilisation(QSu, V3);
-      if (utl > r.utlSu) r.VrdSu = V3, r.utlSu = utl, r.iRuleSu = kShearCompression;
+    if (lc <= 0.0) {
+      InPlaneFields(r, Place::Bottom).Set(0.0, 10.0 * fv, kUtilisationNotComputable);
+    } else {
+      const double c = InPlaneShearFactor(InPlaneShearFlag(m3), hs, Lw);
+      const double lcal = std::min(1.125 * Lw, 1.333 * lc);
+      const double VRd = std::max(fv * t * lcal / c, 0.001);
+      InPlaneFields(r, Place::Bottom).Set(VRd, 10.0 * fv, Utilisation(QSu, VRd));
+      if (hu > 0.001) {
+        const double l1 = std::min(Lw - 2.0 * eSu, Lw);
+        const double V3 = std::max((l1 * t * fd - f.Nu) * lol / (hu * c), 0.001);
+        const double utl = Utilisation(QSu, V3);
+        if (utl > r.utlSu) r.VrdSu = V3, r.utlSu = utl, r.iRuleSu = kShearCompression;
+      }
     }
   }
 
@@ -171,14 +200,15 @@ void C1Murvex::CalcMWSchub(int row, int m2, int m3, int /*m4*/, double /*lf*/,
     const double V4 = std::max((lu / hu + lu / hs) * f.Nf, 0.001);
     const double utl = Utilisation(QSf, V4);
     if (utl > r.utlSf) {
-      r.fvdSf = 10.0 * ShearStrength(row, A, f, 0, true);
+      r.fvdSf = 10.0 * ShearStrength(row, A, f, kTopForces, true);
       r.utlSf = utl, r.VrdSf = V4, r.iRuleSf = kUnitRotation;
     }
   }
 
-  // Out of the plane at the top and the bottom, on the compressed thickness.
+  // Out of the plane at the top and the bottom, on the compressed thickness,
+  // each with the strength of its own forces.
   for (int k = 1; k <= 2; ++k) {
-    const double fv = ShearStrength(row, A, f, k, false);
+    const double fv = ShearStrength(row, A, f, k == 1 ? kTopForces : kBottomForces, false);
     const double e = k == 1 ? eo : eu;
     const double lc = std::min(1.5 * (1.0 - 2.0 * e / t) * t, t);
     const double lcal = std::max(std::min(1.25 * lc, t), 0.0001);

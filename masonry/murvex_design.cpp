@@ -50,8 +50,11 @@ double C1MurvexDesign::CalcFvd(const SMate* mate, double /*A*/, const SInternalF
   const double fvk0 = 0.1 * mate->fvk0;
   const double fbt = 0.1 * mate->fbtcal;
 
+  // In the plane the compressed length comes from the moment in the plane
+  // (DIN EN 1996-1-1/NA, NCI zu 6.2); the records hold none at the top,
+  // where the forces in the plane act at or below it.
   const double N = place == 0 ? forces.No : forces.Nu;
-  const double M = place == 0 ? forces.Mo : forces.Mu;
+  const double M = bInPlane ? (place == 0 ? 0.0 : forces.MSu) : (place == 0 ? forces.Mo : forces.Mu);
   const double Lc = bInPlane ? 100.0 * l_ : t_;
   const double width = bInPlane ? t_ : 100.0 * l_;
 

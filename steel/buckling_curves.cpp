@@ -38,6 +38,10 @@ CurvePair EcRolledI(double hb, double t, bool highStrength) {
   return highStrength ? CurvePair{'c', 'c'} : CurvePair{'d', 'd'};
 }
 
+// Welded I-sections, EN 1993-1-1 Table 6.2 and DIN 18800-2 Table 5 alike:
+// flanges up to 4 cm thick b and c, thicker c and d.
+CurvePair WeldedI(double t) { return t <= 4.0 ? CurvePair{'b', 'c'} : CurvePair{'c', 'd'}; }
+
 // Every other section: one letter for both axes.
 char EcOther(int profileType, bool highStrength) {
   if (profileType == kRhs) return highStrength ? 'a' : 'b';
@@ -61,6 +65,7 @@ char AutomaticBucklingCurve(const std::string& norm, const CurveSection& s, char
   const bool highStrength = !(fy > 0.001 && fy < 459.9);
   if (s.profileType == kRolledI) {
     if (axis != 'y' && axis != 'z') return 'd';
+    if (s.welded) return Pick(WeldedI(t), axis);
     return Pick(din ? DinRolledI(hb, t) : EcRolledI(hb, t, highStrength), axis);
   }
   if (din) return s.profileType == kRhs ? 'b' : 'c';
@@ -93,8 +98,17 @@ char C1Ferrant::GetBucklingCurve(char axis, double fy) const {
   if (axis == 'Z') axis = 'z';
   if (axis == 'y' && curveY_ > ' ') return curveY_;
   if (axis == 'z' && curveZ_ > ' ') return curveZ_;
-  const Ferrant::CurveSection section{profileType_, shape_.d1, shape_.b1, shape_.t1, shape_.b2, shape_.t2};
+  const Ferrant::CurveSection section{profileType_, shape_.d1, shape_.b1, shape_.t1,
+                                      shape_.b2,    shape_.t2, IsWelded()};
   return Ferrant::AutomaticBucklingCurve(norm_, section, axis, fy);
+}
+
+bool C1Ferrant::IsWelded() const {
+  const bool iSection = profileType_ == Ferrant::kProfileRolledI || profileType_ == Ferrant::kProfileOtherI;
+  if (!hasShape_ || !iSection || shape_.r > 0.0) return false;
+  return std::ranges::none_of(jqxElements_, [](const JqxElementValues& e) {
+    return std::max({e.r1, e.r2, e.r3, e.r4}) > 0.0;
+  });
 }
 
 double C1Ferrant::GetAlpha(char curve) const {

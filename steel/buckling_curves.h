@@ -12,6 +12,7 @@ struct CurveSection {
   int profileType;
   double d1;  // clear web height
   double b1, t1, b2, t2;  // flange widths and thicknesses
+  bool welded = false;  // an I-section without root fillets
 };
 
 // The curve letter of the axis 'y' or 'z' (any other letter: 'd') under

@@ -53,6 +53,7 @@ inline constexpr int kProfileCHS = 108;
 inline constexpr int kProfileRHS = 109;
 inline constexpr int kProfileAngle = 135;
 inline constexpr int kProfileRolledI = 138;
+inline constexpr int kProfileOtherI = 130;  // I-section with unequal flanges
 inline constexpr int kProfileSolid = 206;
 
 // Indices of the plastic values (and of the forces, N to Mw).
@@ -150,6 +151,14 @@ class C1Ferrant {
   int BottomFlangeIndex() const { return bottomFlangeIndex_; }
   double TopFlangeWidth() const { return topWidth_; }
   double BottomFlangeWidth() const { return bottomWidth_; }
+  // The width c that the width-to-thickness classification takes (EN
+  // 1993-1-1 Table 5.2): an outstand's clear width from the face of the
+  // plate that supports it and its fillet, e.g. (b - tw - 2 r) / 2 for the
+  // flange of an I-section; every other plate's prepared c.
+  double ClassificationWidth(int i) const { return classWidths_.at(std::size_t(i)); }
+  // An I-section of standard shape without root fillets counts as welded:
+  // it takes the welded rows of the buckling curves.
+  bool IsWelded() const;
 
   // ---- Plate buckling coefficients -----------------------------------------
   // k_sigma of a plate with `kind` supported edges (2 internal, any other an
@@ -190,6 +199,10 @@ class C1Ferrant {
   const Ferrant::ElasticResult& LastElastic() const { return lastElastic_; }
   // The class the last elastic check found; 0 before any.
   int GoverningClass() const { return lastElastic_.crossClass; }
+  // The class of the same plates at fy itself, which member buckling takes
+  // (EN 1993-1-1 5.5.2(10)): the class-3 limit raised for the actual stress
+  // (5.5.2(9)) does not count.  0 before any elastic check.
+  int MemberClass() const;
   bool AllowsPlasticReserve() const { return plasticReserve_; }
 
   // ---- Plastic values ----------------------------------------------------------
@@ -399,6 +412,7 @@ class C1Ferrant {
   void FillElementRecord(int i);
   void TypeFromGroup(int i);
   void ClassifyByGeometry();
+  void FillClassificationWidths();
   bool IsCornerPlate(int i) const;
   double RoundedRhsClearWidth(int i) const;
   std::vector<int32_t> WebNodes() const;
@@ -468,6 +482,7 @@ class C1Ferrant {
   int elementCount_ = 0;
   std::vector<FRT_ElementLagerung> elements_;
   std::vector<JqxElementValues> jqxElements_;
+  std::vector<double> classWidths_;
 
   bool plasticReserve_ = false;
   Ferrant::ElasticResult lastElastic_;

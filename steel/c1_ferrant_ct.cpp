@@ -95,7 +95,7 @@ int C1Ferrant::SetMaxct(int i, const double* start, const double* end,
     const double t = std::min(e.ta, e.te);
     // Corner plates are no plate panels and never govern the section.
     const bool panel = !IsCornerPlate(i);
-    double ct = (e.further || !panel || !(t > 0.0)) ? 0.0 : e.c / t;
+    double ct = (e.further || !panel || !(t > 0.0)) ? 0.0 : ClassificationWidth(i) / t;
     const bool chsCompressed = std::min(start[2], end[2]) < -kStressMargin;
     if (profileType_ == Ferrant::kProfileCHS && chsCompressed) ct = shape_.d1 / shape_.d2;
 
@@ -126,6 +126,19 @@ int C1Ferrant::SetMaxct(int i, const double* start, const double* end,
     }
     return 1;
   });
+}
+
+int C1Ferrant::MemberClass() const {
+  if (lastElastic_.crossClass == 0) return 0;
+  int governing = 0;
+  const int n = std::min<int>(lastElastic_.nElements, int(lastElastic_.element.size()));
+  for (int i = 0; i < n; ++i) {
+    const FRT_ResElasticElement& e = lastElastic_.element[std::size_t(i)];
+    if (e.crossClass == 0) continue;
+    const double atYield[4] = {e.limit1, e.limit2, e.limit3, -1.0};
+    governing = std::max(governing, ClassOf(e.ct, atYield));
+  }
+  return governing;
 }
 
 int C1Ferrant::Calc_ct(int i, const double* start, const double* end, double N, double fyd,

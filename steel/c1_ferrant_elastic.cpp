@@ -130,8 +130,10 @@ int C1Ferrant::CalcElementStress(int i, int fibre, double sigma, double tau,
   if (!std::isfinite(utlSigmaV) || !std::isfinite(utlTau)) {
     ThrowErrNo(Ferrant::kIllegalParameter, kCalcElastic);
   }
-  // The comparison stress counts only where both stresses are high.
-  if (std::fabs(sigma) < 0.5 * fyd || std::fabs(tau) < 0.5 * fyd / kSqrt3) {
+  // DIN 18800-1 El. 748 exempts the comparison stress where either stress
+  // is low; EN 1993-1-1 (6.1) knows no such exemption.
+  const bool exempt = norm_ == "DIN" && (std::fabs(sigma) < 0.5 * fyd || std::fabs(tau) < 0.5 * fyd / kSqrt3);
+  if (exempt) {
     sigmaV = 0.0;
     utlSigmaV = 0.0;
   }

@@ -216,7 +216,7 @@ int C1Ferrant::Calc_LT2Ec(double fy, const FRT_InternalForces* forces, FRT_ResLT
   const char letter = GetLTBucklingCurve(fy);
   const double chiLT = CalcChiLT(lambdaLT, in.n, letter);
 
-  const Ferrant::interaction::Basis basis{lastElastic_.crossClass >= 3,
+  const Ferrant::interaction::Basis basis{MemberClass() >= 3,
                                           profileType_ == kHollowRectangle};
   // Table B.2 divides by C_mLT - 0.25; between 0.25 and the smallest factor
   // of Table B.3 (0.4) its k_zy drops far below 0 and would relieve eta_z.
@@ -322,7 +322,7 @@ char C1Ferrant::GetLTBucklingCurve(double fy) const {
     const double h = shape_.t1 + shape_.d1 + shape_.t2;
     const double b = std::max(shape_.b1, shape_.b2);
     // Without flanges the section counts as deep.
-    return b > 0.0 ? Ferrant::ltb::EcLTCurveOfI(h, b) : 'c';
+    return b > 0.0 ? Ferrant::ltb::EcLTCurveOfI(h, b, IsWelded()) : 'c';
   }
   const double extentY = section_.yMax - section_.yMin;
   const double extentZ = section_.zMax - section_.zMin;

@@ -250,9 +250,10 @@ double C1Ferrant::ReducedMoment(int moment, int shear, double fyd, double N, dou
   return Md * std::clamp(factor, 0.0, 1.0);
 }
 
-// Whether the bending resistances are plastic: always under "DIN", else
-// up to class 2 of the last elastic check (and before any).
-bool C1Ferrant::BendsPlastically() const { return norm_ == "DIN" || GoverningClass() <= 2; }
+// Whether the bending resistances of the member checks are plastic: always
+// under "DIN", else up to class 2 at fy of the last elastic check (and
+// before any).
+bool C1Ferrant::BendsPlastically() const { return norm_ == "DIN" || MemberClass() <= 2; }
 
 // The plastic moment kMy or kMz, or the elastic moment about that axis, kNm.
 double C1Ferrant::MomentByClass(int moment, double fyd, const char* method) {

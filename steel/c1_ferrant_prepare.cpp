@@ -93,6 +93,7 @@ void C1Ferrant::DoPrepare() {
   for (int i = 0; i < n; ++i) FillElementRecord(i);
   for (int i = 0; i < n; ++i) TypeFromGroup(i);
   if (!thickWalled_) ClassifyByGeometry();
+  FillClassificationWidths();
   FindWebAndFlanges();
   if (!effective_) TraceElements();
 }
@@ -270,6 +271,38 @@ void C1Ferrant::ClassifyByGeometry() {
     const JqxElementValues& e = jqxElements_[std::size_t(i)];
     if (Ferrant::IsEqual(e.ya + 0.5 * e.ta, yExtent.max)) rec.Typ = Ferrant::kPlateVerticalPositive;
     if (Ferrant::IsEqual(e.ya - 0.5 * e.ta, yExtent.min)) rec.Typ = Ferrant::kPlateVerticalNegative;
+  }
+}
+
+// The end zone of an outstand at its supported edge reaches to the face of
+// the plates that support it: half their thickness and the fillet.  A plate
+// in line with the outstand (the other half of an I-section's flange)
+// supports nothing there.
+void C1Ferrant::FillClassificationWidths() {
+  classWidths_.assign(std::size_t(elementCount_), 0.0);
+  for (int i = 0; i < elementCount_; ++i) {
+    const FRT_ElementLagerung& rec = elements_[std::size_t(i)];
+    double& width = classWidths_[std::size_t(i)];
+    width = rec.c;
+    if (thickWalled_ || IsLink(i) || rec.nConnected != 1 || !(rec.da + rec.de > 0.0)) continue;
+    const JqxElementValues& ei = jqxElements_[std::size_t(i)];
+    const int32_t node = rec.ba ? ei.nodeA : ei.nodeB;
+    const double dy = ei.ye - ei.ya, dz = ei.ze - ei.za;
+    double support = 0.0;
+    double radius = rec.ba ? LargestRadius(ei.r1, ei.r3) : LargestRadius(ei.r2, ei.r4);
+    for (int j = 0; j < elementCount_; ++j) {
+      const JqxElementValues& ej = jqxElements_[std::size_t(j)];
+      if (j == i || IsLink(j) || (ej.nodeA != node && ej.nodeB != node)) continue;
+      const double ey = ej.ye - ej.ya, ez = ej.ze - ej.za;
+      const double cross = std::fabs(dy * ez - dz * ey);
+      if (cross <= 1e-6 * std::hypot(dy, dz) * std::hypot(ey, ez)) continue;
+      const bool atA = ej.nodeA == node;
+      support = std::max(support, atA ? ej.ta : ej.te);
+      radius = std::max(radius, atA ? LargestRadius(ej.r1, ej.r3) : LargestRadius(ej.r2, ej.r4));
+    }
+    if (!(support > 0.0)) continue;
+    const double zone = 0.5 * support + radius;
+    if (ei.length > zone) width = ei.length - zone;
   }
 }
 

@@ -34,6 +34,9 @@ void C1Ferrant::RequireStabilityInput(const char* method, double fy,
   if (!(section_.A > 0.0) || !(PrincipalIy() > 0.0) || !(PrincipalIz() > 0.0)) {
     ThrowErrNo(Ferrant::kIllegalProfil, method);
   }
+  // EN 1993-1-1 6.3 takes a class-4 section with its effective area and
+  // moduli; its gross section would be checked unsafely as class 3.
+  if (norm_ == "EC" && MemberClass() >= 4) ThrowErrNo(Ferrant::kIllegalProfil, method);
 }
 
 // A negative moment factor would turn a moment into relief.

@@ -79,10 +79,14 @@ double KappaMDin(double lambdaBar, double n) {
   return std::pow(1.0 / (1.0 + std::pow(lambdaBar, 2.0 * n)), 1.0 / n);
 }
 
-char EcLTCurveOfI(double h, double b) { return h / b > kCurveLimit ? 'c' : 'b'; }
+char EcLTCurveOfI(double h, double b, bool welded) {
+  const bool deep = h / b > kCurveLimit;
+  if (welded) return deep ? 'd' : 'c';
+  return deep ? 'c' : 'b';
+}
 
 char EcLTCurveOfExtents(double extentZ, double extentY) {
-  return extentZ / extentY > kCurveLimit ? 'b' : 'a';
+  return EcLTCurveOfI(extentZ, extentY, true);
 }
 
 }  // namespace Ferrant::ltb

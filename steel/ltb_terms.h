@@ -56,10 +56,11 @@ double ChiLTGeneral(double lambdaBar, double alpha);
 // DIN 18800-2 (7): kappa_M = (1 / (1 + lambdaBar^(2n)))^(1/n) above 0.4.
 double KappaMDin(double lambdaBar, double n);
 
-// EN 1993-1-1 Table 6.4/6.5 letter of an I-section of depth h and width b.
-char EcLTCurveOfI(double h, double b);
+// EN 1993-1-1 Table 6.4/6.5 letter of a rolled or welded I-section of
+// depth h and width b.
+char EcLTCurveOfI(double h, double b, bool welded);
 // The letter of a section without standard shape from its extents in z and
-// in y (the general-case table).
+// in y: a section built from plates counts as welded.
 char EcLTCurveOfExtents(double extentZ, double extentY);
 
 }  // namespace Ferrant::ltb

@@ -141,9 +141,11 @@ TEST(C1Feld, PointAndMomentLoadsAtTheirEdges) {
   EXPECT_DOUBLE_EQ(f.qx(1, 6.0, -2.0, 1.0 + 1e-9), -2.0);
   EXPECT_DOUBLE_EQ(f.Mx(1, 0, 0, 1.0), 8.0 * 1.0 * 3.0 / 4.0);  // P a b / l
 
+  // A couple M at the end of a simple span: reactions -+M/l, so by statics
+  // M(x) = -M x / l up to the couple (and the end shears agree).
   C1Feld m(4.0);
   m.Lasten.AddMomentLast(1, 4.0, 10.0, "");
-  for (double x : {0.0, 1.0, 3.9999, 4.0}) EXPECT_EQ(m.Mx(1, 0, 0, x), 0.0) << x;
+  for (double x : {0.0, 1.0, 2.0, 3.9999, 4.0}) EXPECT_NEAR(m.Mx(1, 0, 0, x), -10.0 * x / 4.0, 1e-12) << x;
   double QA = 0, QB = 0;
   m.Q0(1, QA, QB);
   EXPECT_DOUBLE_EQ(QA, -2.5);

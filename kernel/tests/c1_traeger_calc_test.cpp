@@ -350,4 +350,67 @@ TEST(C1TraegerCalc, LoadCasesAreIndependent) {
   EXPECT_NEAR(t.Felder[1].GetMB(1, 2), t.Felder[4].GetMB(1, 1), 1e-8);
 }
 
+// A couple at a span's end, by statics.  Cantilever of 3 m fixed at its
+// start with a couple of 20 kNm at its free tip: the moment is -20 kNm over
+// the whole length.  Simple span of 4 m with a couple of 10 kNm at its end:
+// reactions -+M/l, M(x) = -M x / l, so -M/2 at mid-span; the support
+// reactions give the same line.
+TEST(C1TraegerCalc, CoupleAtTheEndOfASpanFollowsStatics) {
+  C1Traeger krag = Beam({3});
+  krag.SetAufl_1Eingespannt();
+  krag.Felder[1].SetEnde(0, 0.0);
+  krag.AddLast(3, 1, 0, 3.0, 0, 20.0, 0);
+  krag.Calc();
+  for (double x : {0.0, 1.0, 2.0, 2.999, 3.0}) EXPECT_NEAR(krag.Mx(1, x), -20.0, kTol) << x;
+  EXPECT_NEAR(krag.AuflagerMoment(1, 1), 20.0, kTol);
+  EXPECT_NEAR(krag.AuflagerKraft(1, 1), 0.0, kTol);
+
+  C1Traeger einfeld = Beam({4});
+  einfeld.AddLast(3, 1, 0, 4.0, 0, 10.0, 0);
+  einfeld.Calc();
+  const double A = einfeld.AuflagerKraft(1, 1);
+  EXPECT_NEAR(A, -2.5, kTol);
+  EXPECT_NEAR(einfeld.AuflagerKraft(1, 2), 2.5, kTol);
+  for (double x : {1.0, 2.0, 3.0, 3.9995}) EXPECT_NEAR(einfeld.Mx(1, x), A * x, kTol) << x;
+  EXPECT_NEAR(einfeld.Mx(1, 2.0), -5.0, kTol);
+}
+
+// Two spans of their own stiffness under q: the three-moment equation with
+// reduced lengths gives M_B = -q (L1^3/I1 + L2^3/I2) / (8 (L1/I1 + L2/I2)).
+// L1 = 4 m, I1 = 10000 cm^4, L2 = 6 m, I2 = 30000 cm^4, q = 10 kN/m:
+// M_B = -10 (0.0064 + 0.0072) / (8 * 0.0006) = -28.333 kNm (equal Iy would
+// give -10 (64 + 216) / (8 * 10) = -35.0).
+TEST(C1TraegerCalc, TwoSpansOfDifferentStiffness) {
+  C1Traeger t = Beam({4, 6}, 10);
+  t.Felder[2].SetIy(30000);
+  t.Calc();
+  EXPECT_NEAR(t.Felder[1].GetMB(1, 2), -28.3333333, 1e-6);
+  EXPECT_NEAR(t.Felder[2].GetMB(1, 1), -28.3333333, 1e-6);
+  EXPECT_NEAR(t.Mx(1, 4.0), -28.3333333, 1e-6);
+  // Reaction at the inner support: q L1/2 + q L2/2 + |M_B|/L1 + |M_B|/L2.
+  EXPECT_NEAR(t.AuflagerKraft(1, 2), 20 + 30 + 28.3333333 / 4 + 28.3333333 / 6, 1e-6);
+}
+
+// The queries answer for every load case the beam has calculated and 0.0
+// above it, also after a span is removed and for end values a caller wrote
+// into a span itself.
+TEST(C1TraegerCalc, QueriesKnowTheCalculatedLoadCases) {
+  C1Traeger t = Beam({4, 4, 4});
+  t.AddLast(1, 4, 0, 0, 0, 10, 10);
+  t.Calc();
+  EXPECT_EQ(t.GetMaxAnzLf(), 4);
+  EXPECT_NEAR(t.Mx(4, 4.0), -16.0, kTol);  // -q l^2 / 10, three equal spans
+  EXPECT_EQ(t.Mx(5, 4.0), 0.0);
+  C1Traeger kopie = t;
+  EXPECT_NEAR(kopie.Mx(4, 4.0), -16.0, kTol);
+  t.DeleteFeld(3);
+  EXPECT_NEAR(t.Mx(4, 4.0), -16.0, kTol);  // stored values of the remaining spans
+
+  C1Traeger direkt = Beam({4});
+  direkt.Felder[1].SetMB(7, 1, -12.0);
+  EXPECT_EQ(direkt.GetMaxAnzLf(), 7);
+  EXPECT_NEAR(direkt.Mx(7, 0.0), -12.0, kTol);
+  EXPECT_EQ(direkt.Mx(8, 0.0), 0.0);
+}
+
 }  // namespace

@@ -88,9 +88,11 @@ TEST_F(Design, ShearStrengthWithoutAxialForceIsTheInitialShearStrength) {
 }
 
 TEST_F(Design, ShearStrengthGrowsWithTheStressOnTheCompressedLength) {
-  // Bottom, in the plane: N = 200 kN, M = 100 kNm on l = 4 m, t = 24 cm:
-  // e = 50 cm, lc = 1.5 (1 - 100/400) 400 = 450 > 400, so the whole length.
-  forces.Nu = -200.0, forces.Mu = 100.0;
+  // Bottom, in the plane (DIN EN 1996-1-1/NA NCI zu 6.2): N = 200 kN and the
+  // moment in the plane M = 100 kNm on l = 4 m, t = 24 cm: e = 50 cm,
+  // lc = 1.5 (1 - 100/400) 400 = 450 > 400, so the whole length.  The
+  // moment out of the plane does not shorten the length in the plane.
+  forces.Nu = -200.0, forces.MSu = 100.0, forces.Mu = 400.0;
   double fvltd, fvkd;
   const double sigma = 200.0 / (400.0 * 24.0);
   const double fvk = 0.022 + 0.4 * sigma;
@@ -99,7 +101,7 @@ TEST_F(Design, ShearStrengthGrowsWithTheStressOnTheCompressedLength) {
   EXPECT_DOUBLE_EQ(fvkd, fvk / 1.5);
   // A resultant exactly at the edge leaves no compressed length and no stress
   // to count on, not an infinite one.
-  forces.Mu = 400.0;  // e = 200 cm = Lc/2
+  forces.MSu = 400.0;  // e = 200 cm = Lc/2
   EXPECT_DOUBLE_EQ(Make().CalcFvd(&mate, 0, forces, 1, true, &fvltd, &fvkd), 0.45 * 0.048);
   EXPECT_DOUBLE_EQ(fvkd, 0.022 / 1.5);
 }

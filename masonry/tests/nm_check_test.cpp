@@ -105,6 +105,31 @@ TEST_F(AxialCheck, SimplifiedMethodAtTheEnds) {
   EXPECT_EQ(result.phio, 0.001);
 }
 
+// DIN EN 1996-3/NA, end support on one side: Φ1 = 1.6 − lf/6 ≤ 0.9·a/t for
+// fk ≥ 1.8 N/mm², Φ1 = 1.6 − lf/5 ≤ 0.9·a/t for fk < 1.8 N/mm²;
+// a = t = 24 cm (cap 0.9).
+TEST_F(AxialCheck, SimplifiedEndSupportByTheMasonryStrength) {
+  sys.dBearing = 24.0;
+  const struct {
+    double fk, lf, phi;
+  } cases[] = {
+      {5.0, 5.5, 1.6 - 5.5 / 6.0},  // 0.6833
+      {1.8, 5.5, 1.6 - 5.5 / 6.0},  // the boundary belongs to the stronger branch
+      {1.79, 5.5, 0.5},             // 1.6 − 5.5/5
+      {1.5, 4.0, 0.8},              // 1.6 − 4/5
+      {1.5, 3.0, 0.9},              // 1.0, capped at 0.9·a/t
+  };
+  for (const auto& k : cases) {
+    mate.fk = k.fk;
+    auto wall = Wall(1);
+    wall->SetFloor(2, &oneSide);
+    forces.No = 100.0;
+    result.Init();
+    wall->CalcMWNM(0, 0, 0, 1, 0, k.lf, forces, result);
+    EXPECT_NEAR(result.phio, k.phi, 1e-12) << k.fk << " " << k.lf;
+  }
+}
+
 // EN 1996-1-1 (6.8): φ∞ = 1.5, hef/t = 10, t = 24 cm, em = 2.0 cm:
 // ek = 0.002·1.5·10·sqrt(24·2.0) = 0.2078 cm; national-annex factor
 // Φm = min(1.14(1 − 2emk/t) − 0.024 hef/t, 1 − 2emk/t) = 0.6903.

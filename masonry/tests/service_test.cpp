@@ -110,21 +110,37 @@ TEST_F(Basement, AdmissibleAxialForces) {
   EXPECT_NEAR(result.NBasementMin, 158.3333, 1e-4);
 }
 
-// β = 20 for b ≥ 2h, 60 − 20b/h between h and 2h, 40 below h; 20 whenever
-// the units overlap by less than 0.4 of their height.
+// β = 20 for bc ≥ 2h, 60 − 20bc/h between h and 2h, 40 below h, bc the
+// distance of the cross walls; 20 whenever the units overlap by less than
+// 0.4 of their height.  The limits themselves hold for the loaded wall
+// length b = 5 m (DIN EN 1996-3/NA 4.5), whatever the cross walls' distance.
 TEST_F(Basement, BetaByTheDistanceOfTheCrossWalls) {
   const double base = 19.0 * 2.5 * 4.0 / 0.3;  // ρe·h·he²/t
-  for (const auto& [b, beta] : {std::pair{5.0, 20.0}, {3.75, 30.0}, {2.5, 40.0}, {2.0, 40.0}}) {
-    sys.dL = b;
+  for (const auto& [bc, beta] : {std::pair{5.0, 20.0}, {3.75, 30.0}, {2.5, 40.0}, {2.0, 40.0}}) {
+    sys.dL = bc;
     EXPECT_EQ(Run(), 0);
-    EXPECT_NEAR(result.NBasementMin, base * b / beta, 1e-9) << b;
+    EXPECT_NEAR(result.NBasementMin, base * 5.0 / beta, 1e-9) << bc;
+    EXPECT_NEAR(result.NBasementMax, 1000.0, 1e-9) << bc;
   }
   sys.dL = 2.0, sys.dUnitHeight = 25.0, sys.dOverlap = 9.0;
   Run();
-  EXPECT_NEAR(result.NBasementMin, base * 2.0 / 20.0, 1e-9);
+  EXPECT_NEAR(result.NBasementMin, base * 5.0 / 20.0, 1e-9);
   sys.dOverlap = 10.0;
   Run();
-  EXPECT_NEAR(result.NBasementMin, base * 2.0 / 40.0, 1e-9);
+  EXPECT_NEAR(result.NBasementMin, base * 5.0 / 40.0, 1e-9);
+}
+
+// DIN EN 1996-3/NA 4.5 per metre of wall: t = 0.30 m, hs = 2.5 m, he = 1.8 m,
+// γe = 18 kN/m³, cross walls 3.5 m apart: β = 60 − 20·3.5/2.5 = 32,
+// Nmin = 18·2.5·1.8²/(32·0.30) = 15.1875 kN/m, Nmax = 0.30·fd/3 = 200 kN/m
+// with fd = 2000 kN/m².
+TEST_F(Basement, LimitsPerMetreOfWall) {
+  state.l = 1.0;
+  sys.dL = 3.5;
+  wallData.dSoilWeight = 18.0, wallData.dFillHeight = 1.8;
+  EXPECT_EQ(Run(), 0);
+  EXPECT_NEAR(result.NBasementMin, 15.1875, 1e-9);
+  EXPECT_NEAR(result.NBasementMax, 200.0, 1e-9);
 }
 
 // The clear height takes half of the thicker slab at each node; without

@@ -144,14 +144,17 @@ TEST_F(WallShear, SwitchAndAnnexCodeOne) {
 
 // Out of the plane on the compressed thickness: with e = 0.45·t,
 // lc = 1.5(1 − 0.9)t = 0.15·t and lcal = 1.25·lc = 0.1875·t; VRd = fv·lcal·Lw/1.5.
-// Both ends take the strength of the bottom forces.
+// Each end takes the strength of its own forces, fvk = fvk0 + 0.6·σd
+// (DIN EN 1996-1-1/NA NCI zu 6.2): at the top No = 10 kN at e = 500 cm has
+// no compressed thickness and no stress, so fvk = fvk0.
 TEST_F(WallShear, OutOfThePlane) {
   forces.No = 10.0, forces.Mo = 50.0, forces.Qo = 3.0;
   forces.Nu = 200.0, forces.Qu = -4.0;
   const SResult r = Run(*Wall(), 1);
   EXPECT_NEAR(r.VrdPo / (0.1 * r.fvdPo * 100.0 / 1.5), 0.1875 * 24.0, 1e-9);
   EXPECT_NEAR(r.utlPo, 3.0 / r.VrdPo, 1e-12);
-  EXPECT_EQ(r.fvdPo, r.fvdPu);
+  EXPECT_NEAR(0.1 * r.fvdPo * kGM1, 0.02, 1e-12);
+  EXPECT_NEAR(r.VrdPo, 0.02 / kGM1 * 0.1875 * 24.0 * 100.0 / 1.5, 1e-9);
   // No moment at the bottom: the whole thickness, and the shear as a magnitude.
   EXPECT_NEAR(r.VrdPu / (0.1 * r.fvdPu * 100.0 / 1.5), 24.0, 1e-9);
   EXPECT_NEAR(r.utlPu, 4.0 / r.VrdPu, 1e-12);
@@ -211,7 +214,9 @@ TEST_F(WallShear, SimplifiedInPlaneRule) {
 }
 
 // Shear compression of the units: V3 = (l'·t·fd − Nu)·lol/(hu·c); it governs
-// only where its utilisation is strictly greater.
+// only where its utilisation is strictly greater.  It is the check of small
+// overlaps (DIN EN 1996-1-1/NA NCI zu 6.2, element masonry with lol/hu < 0.4)
+// and runs whenever the unit height is known.
 TEST_F(WallShear, ShearCompression) {
   sys.dUnitHeight = 25.0, sys.dOverlap = 12.5;  // lol/hu = 0.5
   forces.QSu = 2.0, forces.Nu = forces.Nf = 790.0;  // 800 kN on the whole length
@@ -219,11 +224,20 @@ TEST_F(WallShear, ShearCompression) {
   EXPECT_EQ(r.iRuleSu, 1);
   EXPECT_NEAR(r.VrdSu, (2400.0 * 0.5 / 1.5 - 790.0) * 12.5 / (25.0 * 2.0), 1e-6);
   EXPECT_NEAR(r.utlSu, 2.0 / r.VrdSu, 1e-12);
-  EXPECT_NEAR(r.fvdSu, 10.0 * 0.02 / kGM1, 1e-12);  // the friction rule's strength stays
+  // The friction rule's strength stays, that of the bottom forces:
+  // σ = 790/2400, fvlt = 0.45·fbt·sqrt(1 + σ/fbt) governs.
+  EXPECT_NEAR(r.fvdSu, 10.0 * 0.45 * 0.1 * std::sqrt(1.0 + 790.0 / 2400.0 / 0.1) / kGM1, 1e-12);
   forces.Nu = forces.Nf = 100.0;
   EXPECT_EQ(Run(*Wall(), 1).iRuleSu, 0);
-  sys.dOverlap = 10.0;  // lol/hu = 0.4: not checked
+  // lol/hu = 0.2: (800 − 790)·5/(25·2) = 1 kN against the friction rule's
+  // 83.9 kN.
+  sys.dOverlap = 5.0;
   forces.Nu = forces.Nf = 790.0;
+  r = Run(*Wall(), 1);
+  EXPECT_EQ(r.iRuleSu, 1);
+  EXPECT_NEAR(r.VrdSu, 1.0, 1e-6);
+  // Without a unit height: the friction rule alone.
+  sys.dUnitHeight = 0.0;
   EXPECT_EQ(Run(*Wall(), 1).iRuleSu, 0);
 }
 
@@ -240,6 +254,67 @@ TEST_F(WallShear, UnitRotation) {
   r = Run(*Wall(), 1);
   EXPECT_EQ(r.iRuleSf, -1);
   EXPECT_EQ(r.utlSf, 0.0);
+}
+
+// Out of the plane, each section with its own axial force, fvk = fvk0 + 0.6·σd
+// (DIN EN 1996-1-1/NA NCI zu 6.2) on the whole thickness: at the top
+// No = 100 kN (e = 2 cm, lc = min(1.5·(1 − 4/24)·24, 24) = 24 cm),
+// σ = 100/2400, fvd = (0.02 + 0.025)/1.5 = 0.03, VRd = 0.03·24·100/1.5 = 48 kN;
+// at the bottom Nu = 150 kN, fvd = (0.02 + 0.0375)/1.5, VRd = 61.333 kN.
+TEST_F(WallShear, OutOfThePlaneReadsTheForcesOfEachSection) {
+  forces.No = 100.0, forces.Mo = 2.0, forces.Qo = 6.0;
+  forces.Nu = 150.0, forces.Qu = 6.0;
+  const SResult r = Run(*Wall(), 1);
+  EXPECT_NEAR(r.fvdPo, 0.3, 1e-12);
+  EXPECT_NEAR(r.VrdPo, 48.0, 1e-9);
+  EXPECT_NEAR(r.utlPo, 6.0 / 48.0, 1e-12);
+  EXPECT_NEAR(r.fvdPu, 10.0 * 0.0575 / kGM1, 1e-12);
+  EXPECT_NEAR(r.VrdPu, 61.333333, 1e-6);
+}
+
+// A wall 2.5 m long (t = 24 cm, hs = 2.4 m, so hs/Lw < 1 and c = 1) under
+// N = 150 kN and a force H in its plane at its top (h = 2.5 m): MSu = 2.5·H.
+// DIN EN 1996-1-1/NA NCI zu 6.2: e = MSu/N, lc = 1.5·Lw − 3·e ≤ Lw,
+// σd = N/(lc·t), fvd = min(fvk0 + 0.4·σd, 0.45·fbt·sqrt(1 + σd/fbt))/γM,
+// lcal = min(1.125·Lw, 1.333·lc), VRd = fvd·t·lcal/c.
+//   H = 40 kN: e = 66.67 cm, lc = 175 cm, σd = 0.035714 kN/cm²,
+//              fvd = 0.034286/1.5, lcal = 233.275 cm, VRd = 127.968 kN;
+//   H = 60 kN: e = 100 cm, lc = 75 cm, σd = 0.083333, fvd = 0.053333/1.5,
+//              lcal = 99.975 cm, VRd = 85.312 kN;
+//   H = 80 kN: e = 133.3 cm > Lw/2: no compressed length, utilisation 999.
+TEST_F(WallShear, InPlaneForceAtTheTopOfAWall) {
+  state.l = 2.5;
+  struct Case {
+    double H, VRd, utl;
+  };
+  for (const Case& c : {Case{40.0, 127.968, 40.0 / 127.968}, Case{60.0, 85.312, 60.0 / 85.312},
+                        Case{80.0, 0.0, kUtilisationNotComputable}}) {
+    forces = SInternalForces{};
+    forces.No = forces.Nf = forces.Nu = 150.0;
+    forces.QSu = forces.QSf = c.H;
+    forces.MSu = 2.5 * c.H, forces.MSf = 1.25 * c.H;
+    const SResult r = Run(*Wall(), 1);
+    EXPECT_NEAR(r.VrdSu, c.VRd, 0.001) << c.H;
+    EXPECT_NEAR(r.utlSu, c.utl, 1e-4) << c.H;
+    EXPECT_EQ(r.iRuleSu, 0) << c.H;
+  }
+}
+
+// The simplified rule takes the eccentricity in the plane as well: for
+// H = 60 kN at the top of the same wall, at the middle MSf = 75 kNm,
+// e = 50 cm (above Lw/6), arm Lw/2 − e = 75 cm:
+// V1 = 75·1.5·24·0.02/1.5 + 0.4·150/1.5 = 76 kN, V2 = 75·3·24·0.035/1.5 = 126 kN.
+// H = 160 kN: e = 133.3 cm > Lw/2, utilisation 999.
+TEST_F(WallShear, SimplifiedRuleTakesTheEccentricityInThePlane) {
+  state.l = 2.5;
+  forces.No = forces.Nf = forces.Nu = 150.0;
+  forces.QSf = 60.0, forces.MSf = 75.0;
+  SResult r = Run(*Wall(), 0);
+  EXPECT_NEAR(r.VrdSf, 76.0, 1e-9);
+  EXPECT_NEAR(r.utlSf, 60.0 / 76.0, 1e-12);
+  forces.QSf = 160.0, forces.MSf = 200.0;
+  r = Run(*Wall(), 0);
+  EXPECT_EQ(r.utlSf, kUtilisationNotComputable);
 }
 
 }  // namespace

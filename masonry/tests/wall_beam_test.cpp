@@ -134,13 +134,13 @@ class WallNode : public ::testing::Test {
 
 TEST_F(WallNode, OneStepOfMomentDistribution) {
   auto wall = Wall(0, 100.0);
-  // Four equally stiff members (k = 0.75 each): the lower leg takes a quarter
-  // of the left span's fixed-end moment qL²/8 = 5.
+  // Four equally stiff members (k = 0.75 each): each leg takes a quarter
+  // of the left span's fixed-end moment qL²/8 = 5, of opposite signs.
   const NodeResult r = Node(*wall, 2.0, 2.0, 10.0, 0.0, 1, 1);
   EXPECT_EQ(r.zero, 0.0);
   EXPECT_DOUBLE_EQ(r.R, 10.0);
   EXPECT_DOUBLE_EQ(r.MLower, 1.25);
-  EXPECT_EQ(r.MUpper, 0.0);  // the upper leg is given no moment
+  EXPECT_DOUBLE_EQ(r.MUpper, -1.25);
 
   // An external moment that balances the span's fixed-end moment leaves
   // nothing to distribute either; the reaction stays.
@@ -181,6 +181,34 @@ TEST_F(WallNode, AnnexCodeOneReducesTheWallMoments) {
   // Fixed floors (n = 4) three times as stiff: k = 3, taken as 2.
   const double s0 = Node(*annex0, 2.0, 2.0, 10.0, 0.0, 2, 2, 30000.0).MLower;
   EXPECT_DOUBLE_EQ(Node(*annex1, 2.0, 2.0, 10.0, 0.0, 2, 2, 30000.0).MLower / s0, 0.5);
+}
+
+// EN 1996-1-1 Annex C (C.1): a wall between two storeys (legs 2.75 m,
+// 24 cm x 1 m, I = 115200 cm⁴, E = 1000) with a floor on one side only
+// (5.0 m pinned at its far end, 18 cm x 1 m, I = 48600 cm⁴, E = 3000,
+// w = 8 kN/m).  With n = 3 for every member:
+//   M1 = M2 = 3·EIw/h / (2·3·EIw/h + 3·EIf/l) · w·l²/(4·(3 - 1))
+//      = 0.418909 / (2·0.418909 + 0.2916) · 25 = 9.27267 kNm,
+// above the node (the foot of the wall above) as below it.  The reaction is
+// w·l/2 = 20 kN; at t = 24 cm both moments are capped at 20·0.45·24/100.
+TEST_F(WallNode, FootAndHeadOfTheWallsAtAOneSidedFloor) {
+  const auto node = [](const C1Murvex& wall) {
+    NodeResult r{};
+    wall.CalcKnotenMoment(2.75, 2.75, 5.0, 0.0, 8.0, 0.0, 1, 0, 115200.0, 115200.0, 48600.0, 0.0,
+                          1000.0, 1000.0, 3000.0, 3000.0, 0.0, r.zero, r.R, r.MUpper, r.MLower);
+    return r;
+  };
+  const NodeResult wide = node(*Wall(0, 300.0));  // cap 27 kNm, out of reach
+  EXPECT_DOUBLE_EQ(wide.R, 20.0);
+  EXPECT_NEAR(wide.MUpper, -9.272675, 1e-6);
+  EXPECT_NEAR(wide.MLower, 9.272675, 1e-6);
+  const NodeResult capped = node(*Wall(0, 24.0));
+  EXPECT_DOUBLE_EQ(capped.MUpper, -2.16);
+  EXPECT_DOUBLE_EQ(capped.MLower, 2.16);
+  // Annex code 1: k = 3·0.2916 / (2·4·0.418909) = 0.261035, factor 1 - k/4;
+  // the cap t/3: 20·0.3333·24/100.
+  EXPECT_NEAR(node(*Wall(1, 300.0)).MUpper, -9.272675 * (1 - 0.261035 / 4), 1e-5);
+  EXPECT_DOUBLE_EQ(node(*Wall(1, 24.0)).MUpper, -20.0 * 0.3333 * 24.0 / 100.0);
 }
 
 TEST_F(WallNode, MomentsAreCappedAtTheAdmissibleEccentricity) {

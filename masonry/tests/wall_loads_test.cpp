@@ -98,6 +98,31 @@ TEST_F(WallLoads, BaseFixityOfTheLowestStorey) {
   EXPECT_DOUBLE_EQ(floor->Mo, 0.0);
 }
 
+// A floor on one side under a middle-storey wall bends the wall's foot
+// (EN 1996-1-1 Annex C): members at the bottom node 0.75·EI/L with the legs
+// of half the storey, 1.256727 (this wall, E 2000), 1.885091 (the wall
+// below, E 3000) and 2.187 (5 m floor, 18 cm, E 30000): the foot takes
+// 25 · 1.256727/5.328818 = 5.896 kNm of the fixed-end moment 8·5²/8, capped at
+// the reaction 20 kN times 0.45·t: 2.16 kNm.
+TEST_F(WallLoads, FloorBelowBendsTheFootOfTheWall) {
+  SFloor bottom{};
+  bottom.bLeft = 1;
+  bottom.dSpanLeft = 5.0;
+  bottom.dSlabLeft = 18.0;
+  bottom.dWidthLeft = 1.0;
+  bottom.dGLeft = 8.0;
+  bottom.iFarEndLeft = 1;
+  bottom.dE = 30000.0;
+  SetFloor(2, bottom);
+  Derive(1);
+  const SInternalForces* f = Load("st\xE4ndige Last aus Decken");
+  ASSERT_NE(f, nullptr);
+  EXPECT_DOUBLE_EQ(f->Mu, -2.16);
+  EXPECT_DOUBLE_EQ(f->Mo, 0.0);
+  EXPECT_DOUBLE_EQ(f->Mf, -1.08);
+  EXPECT_DOUBLE_EQ(f->Qu, 2.16 / 2.75);
+}
+
 TEST_F(WallLoads, TopStoreyWithAndWithoutFloorAndPinnedEnds) {
   Derive(0);
   EXPECT_EQ(wall->WallState().codeTop, 0);

@@ -117,10 +117,42 @@ TEST_F(Classification, OutstandsUnderCompressionAndByTheirMoreCompressedEdge) {
   l = Ct(*m, i, -100, 100, 235);
   EXPECT_NEAR(l.l1, 9, 1e-9);
   EXPECT_NEAR(l.l3, 14, 1e-9);
-  // c/t with the prepared clear width (the joint's thickest plate, here the
-  // flange's other half, takes the place of tw).
-  EXPECT_NEAR(l.ct, m->Element(i).c / Ipe300::tf, 1e-9);
+  // EN 1993-1-1 Table 5.2 sheet 2: c = (b - tw - 2 r) / 2 for the flange of
+  // an I-section, IPE 300: (150 - 7.1 - 30) / 2 = 56.45 mm, c/t = 5.276.
+  EXPECT_NEAR(m->ClassificationWidth(i), 5.645, 1e-9);
+  EXPECT_NEAR(l.ct, 5.645 / 1.07, 1e-9);
+  EXPECT_NEAR(l.ct, 5.276, 0.0005);
+  // The prepared plate keeps its clear width for the other checks.
   EXPECT_NEAR(m->Element(i).c, Ipe300::b / 2 - Ipe300::tf / 2 - Ipe300::r, 1e-9);
+  // The web's c stays the clear depth between the fillets.
+  EXPECT_NEAR(m->ClassificationWidth(m->WebIndex()), Ipe300::hw - 2 * Ipe300::r, 1e-9);
+}
+
+TEST_F(Classification, OutstandWidthsOfChannelsTeesAndWeldedSections) {
+  // EN 1993-1-1 Table 5.2 sheet 2, c of the outstand flange (cm):
+  // welded I (r = 0) 30 x 20 x 0.8 x 1.2: c = (20 - 0.8) / 2 = 9.6;
+  // channel 20 x 8 x 0.6 x 1.0, r 1.0: c = b - tw - r = 8 - 0.6 - 1.0 = 6.4;
+  // T 19 x 8 x 0.6 x 1.0, r 0.5: flange c = (8 - 0.6 - 1.0) / 2 = 3.2, the
+  // stem from the root of its fillet: 18 - 0.5 = 17.5.
+  auto welded = Member("EC", 0, {27.6, 0.8, 20.0, 1.2, 20.0, 1.2, 0.0});
+  EXPECT_NEAR(welded->ClassificationWidth(welded->TopFlangeIndex()), 9.6, 1e-9);
+  struct Case {
+    int shape;
+    std::array<double, 7> dims;
+    double flange, stem;
+  };
+  for (const Case& c : {Case{2, {18.0, 0.6, 8.0, 1.0, 8.0, 1.0, 1.0}, 6.4, 0.0},
+                        Case{3, {18.0, 0.6, 8.0, 1.0, 0.0, 0.0, 0.5}, 3.2, 17.5}}) {
+    auto m = Member("EC", c.shape, c.dims);
+    int outstands = 0;
+    for (int i = 0; i < m->ElementCount(); ++i) {
+      if (m->Element(i).nConnected != 1) continue;
+      ++outstands;
+      const bool stem = m->Element(i).Typ == 3 || m->Element(i).Typ == 4;
+      EXPECT_NEAR(m->ClassificationWidth(i), stem ? c.stem : c.flange, 1e-9) << c.shape << " " << i;
+    }
+    EXPECT_EQ(outstands, c.shape == 2 ? 2 : 3);
+  }
 }
 
 TEST_F(Classification, DinGrenzBtAndNormsWithoutLimits) {

@@ -49,7 +49,8 @@ TEST_F(Elastic, DatabaseIpe300UnderMyIsStressedByItsElasticModulus) {
   EXPECT_NEAR(res->summary.utlSigma, std::fabs(res->summary.sigma) / 235.0, 1e-12);
   EXPECT_NEAR(res->utl, res->summary.utlSigma, 1e-12);  // no shear
   EXPECT_EQ(res->summary.tau, 0.0);
-  EXPECT_EQ(res->summary.sigmaV, 0.0);
+  // EN 1993-1-1 (6.1): the comparison stress always counts, here |sigma|.
+  EXPECT_NEAR(res->summary.sigmaV, std::fabs(res->summary.sigma), 1e-9);
   // EN 1993-1-1 Table 5.2: web in bending c/t 35 < 72, flanges 5.3 < 9: class 1.
   EXPECT_EQ(res->crossClass, 1);
   FRT_ElementLagerung web{}, element{};
@@ -80,16 +81,27 @@ TEST_F(Elastic, ShearStressesCountWithinTheClearWidthOnly) {
   EXPECT_NEAR(std::fabs(web.tau), 200.0 * S / (I * Ipe300::tw) * 10.0, 0.03 * std::fabs(web.tau));
   EXPECT_EQ(res->placeTau.element, m->WebIndex());
   EXPECT_NEAR(res->utl, std::fabs(web.tau) / (235.0 / std::sqrt(3.0)), 1e-12);
-  // The comparison stress needs both stresses high: here sigma is zero.
+  // EN 1993-1-1 (6.1) with sigma = 0: sigma_v = sqrt(3) tau.
+  EXPECT_NEAR(res->summary.sigmaV, std::sqrt(3.0) * std::fabs(web.tau), 1e-9);
+  // DIN 18800-1 El. 748 needs both stresses high: here sigma is zero.
+  auto din = Ipe("DIN");
+  din->CalcElastic(235.0 * 1.1, &f, 0, r);
   EXPECT_EQ(res->summary.sigmaV, 0.0);
 }
 
 TEST_F(Elastic, OnePointOfAnElement) {
-  auto m = Ipe();
+  auto m = Ipe("DIN");
   Ferrant::ElasticResultRef r = Ferrant::RefTo(*res);
   const int web = m->WebIndex();
   const double fyd = 235.0;
-  // |sigma| below half the strength: no comparison stress whatever tau.
+  // EN 1993-1-1 6.2.1(5), criterion (6.1), has no exemption: sigma = -0.4
+  // fyd with tau = 0.5 fyd gives sigma_v = fyd sqrt(0.16 + 0.75).
+  Ipe("EC")->CalcElementStress(web, 1, -0.4 * fyd, 0.5 * fyd, r, 0.5, fyd);
+  EXPECT_NEAR(res->element[web].sigmaV, fyd * std::sqrt(0.91), 1e-9);
+  EXPECT_NEAR(res->utl, std::sqrt(0.91), 1e-12);
+  FRT_ResElasticClear(res.get());
+  // DIN 18800-1 El. 748: |sigma| below half the strength, no comparison
+  // stress whatever tau.
   m->CalcElementStress(web, 1, -0.4 * fyd, 0.5 * fyd, r, 0.5, fyd);
   EXPECT_EQ(res->element[web].sigmaV, 0.0);
   EXPECT_NEAR(res->element[web].utlTau, 0.5 * std::sqrt(3.0), 1e-12);

@@ -148,6 +148,42 @@ TEST(BucklingCurves, AutomaticLettersOfRolledISections) {
   EXPECT_EQ(Ferrant::AutomaticBucklingCurve("AISC", none, 'y', 235), 'd');
 }
 
+TEST(BucklingCurves, WeldedISectionsTakeTheWeldedRows) {
+  // An I-section without root fillets counts as welded.  EN 1993-1-1 Table
+  // 6.2 and DIN 18800-2 Table 5, welded I: tf <= 40 mm b about y, c about z,
+  // thicker c and d (S460 alike); the rolled rows stay for sections with
+  // fillets.  Tables 6.4/6.5: welded I up to h/b = 2 curve c, above d.
+  struct Case {
+    const char* norm;
+    double hw, b, tf, r, fy;
+    char y, z, lt;
+  };
+  const Case cases[] = {
+      {"EC", 27.86, 15, 1.07, 0.0, 235, 'b', 'c', 'c'},   // h/b 2.0
+      {"EC", 27.86, 15, 1.07, 1.5, 235, 'a', 'b', 'b'},   // IPE 300, rolled
+      {"EC", 27.86, 15, 1.07, 0.0, 460, 'b', 'c', 'c'},
+      {"EC", 60.0, 20, 2.0, 0.0, 235, 'b', 'c', 'd'},     // h/b 3.2
+      {"EC", 40.0, 40, 5.0, 0.0, 235, 'c', 'd', 'c'},
+      {"DIN", 27.86, 15, 1.07, 0.0, 240, 'b', 'c', 'c'},  // DIN: the z curve
+      {"DIN", 40.0, 40, 5.0, 0.0, 240, 'c', 'd', 'd'},
+      {"DIN", 27.86, 15, 1.07, 1.5, 240, 'a', 'b', 'b'},
+  };
+  for (const Case& c : cases) {
+    auto m = std::make_unique<C1Ferrant>(kFerrantGTraits, c.norm, 0, 1.0, 1.0, 1.25, 0,
+                                         std::array<double, 7>{c.hw, 1.0, c.b, c.tf, c.b, c.tf, c.r},
+                                         0.0, "");
+    EXPECT_EQ(m->IsWelded(), c.r == 0.0);
+    EXPECT_EQ(m->GetBucklingCurve('y', c.fy), c.y) << c.norm << " " << c.hw << " " << c.r;
+    EXPECT_EQ(m->GetBucklingCurve('z', c.fy), c.z) << c.norm << " " << c.hw << " " << c.r;
+    EXPECT_EQ(m->GetLTBucklingCurve(c.fy), c.lt) << c.norm << " " << c.hw << " " << c.r;
+    // The caller's letters still win.
+    m->SetBucklingCurves('a', 'a');
+    m->SetLTBucklingCurve('a');
+    EXPECT_EQ(m->GetBucklingCurve('z', c.fy), 'a');
+    EXPECT_EQ(m->GetLTBucklingCurve(c.fy), 'a');
+  }
+}
+
 TEST(BucklingCurves, TheCallersLetterWins) {
   auto m = std::make_unique<C1Ferrant>(kFerrantGTraits, "EC", 0, 1.0, 1.0, 1.25, 0,
                                        std::array<double, 7>{27.86, 0.71, 15, 1.07, 15, 1.07, 1.5}, 0.0, "");

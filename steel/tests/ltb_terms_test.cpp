@@ -69,11 +69,15 @@ TEST(LTBTerms, ReductionFactors) {
 }
 
 TEST(LTBTerms, EurocodeCurveLetters) {
-  // EN 1993-1-1 Table 6.5: rolled I up to h/b = 2 curve b, above c.
-  EXPECT_EQ(EcLTCurveOfI(30.0, 15.0), 'b');
-  EXPECT_EQ(EcLTCurveOfI(31.5, 15.0), 'c');
-  EXPECT_EQ(EcLTCurveOfExtents(20.0, 10.0), 'a');
-  EXPECT_EQ(EcLTCurveOfExtents(21.0, 10.0), 'b');
+  // EN 1993-1-1 Table 6.5: rolled I up to h/b = 2 curve b, above c; welded
+  // I up to h/b = 2 curve c, above d (Table 6.4 gives the welded rows alike).
+  EXPECT_EQ(EcLTCurveOfI(30.0, 15.0, false), 'b');
+  EXPECT_EQ(EcLTCurveOfI(31.5, 15.0, false), 'c');
+  EXPECT_EQ(EcLTCurveOfI(30.0, 15.0, true), 'c');
+  EXPECT_EQ(EcLTCurveOfI(31.5, 15.0, true), 'd');
+  // A section built from plates counts as welded.
+  EXPECT_EQ(EcLTCurveOfExtents(20.0, 10.0), 'c');
+  EXPECT_EQ(EcLTCurveOfExtents(21.0, 10.0), 'd');
 }
 
 TEST(InteractionFactors, AnnexBMethod2) {
