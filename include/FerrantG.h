@@ -257,6 +257,65 @@ FRT_API int FRT_hCalcDrehbettung(int handle, double E, double I, double a, int n
 FRT_API int FRT_iCalcDrehbettung(int handle, double E, double I, double a, int nSpans, double cA,
                                  double cP, double* c);
 
+/* ---- Crane runway girders and section coefficients -------------------------
+ * Lengths in cm unless stated, wheel spacing and distances from the member
+ * end in m, forces kN, stresses N/mm² (compression negative). */
+
+/* Local stresses under a crane wheel (kranData->mode 0: on the top flange,
+ * EN 1993-6 5.7; 1: on the bottom flange of an underslung crane, EN 1993-6
+ * 5.8 and 6.7, "EC" members only; other modes compute nothing) into result.
+ * Mode 0: leff (Table 5.1: 3.25, or 4.25 on an elastomeric pad of at least
+ * 6 mm, times the cube root of the rail's and flange's second moment over
+ * tw; a rail on a pad is taken as not acting with the flange; railFixing -1:
+ * leff = bfr), -sigma_oz = -F/((leff + 2r) tw) with r the largest corner
+ * radius of web and top flange, tau_oxz = 0.2 sigma_oz; F = F1, or F1 + F2
+ * when the wheels are closer than leff + 2r.  Mode 1: sigma_ox, sigma_oy at
+ * the root, the wheel and the tip of each flange half (Table 5.2, or 5.3
+ * above a flange slope of 7.9 degrees; the flange thickness at the wheel
+ * for all three points), and F/Ff,Rd of each half (6.7, Table 6.2; 999 when
+ * the flange stress leaves no resistance); all times 0.75 for members
+ * started with n = 1.  With an end type 2 a second wheel never lengthens a
+ * half beyond its own effective length.  bKeep (nonzero): the element
+ * indices already in result are used, and become the member's web and
+ * flange elements for later checks (the web must be a vertical plate, the
+ * flanges top / bottom flange plates); otherwise result is cleared first.
+ * 0 for null kranData ("kIllegalParameter"), no top flange, web or bottom
+ * flange, a wheel outside its flange half, fyFlange <= 0, xw <= 0 with end
+ * type 2, an end type outside 0 to 2, gamma0 < 0.001. */
+FRT_API int FRT_hCalcKranLocal(int handle, FRT_KranData* kranData, FRT_ResKranLocal* result,
+                               bool bKeep);
+FRT_API int FRT_iCalcKranLocal(int handle, FRT_KranData* kranData, FRT_ResKranLocal* result,
+                               bool bKeep);
+/* Shear-lag effective width of flange element `element` ("EC" members; EN
+ * 1993-1-5 3.2.1 Table 3.1 with alpha0 = 1, kappa = b0/Le): L the effective
+ * span Le (m, > 0); location 0 sagging (beta1), 1 hogging (beta2), 2 end
+ * support (beta0), 3 cantilever; mode > 10 elastic: *width = beta b0 and
+ * *factor = sigma2/sigma1 = 1.25 (beta - 0.2) (3.2.2); otherwise
+ * elastic-plastic: *width = b0 max(beta^kappa, beta) (3.3) and *factor 1.
+ * *width starts as the element's full width b0 (cm); *computed = 1 when the
+ * width is reduced, else 0 (no flange element, beta above 0.999, an
+ * element outside 0 to count-1: then *width is not written). */
+FRT_API int FRT_hCalc_bEff(int handle, int element, int mode, int location, double L,
+                           double* width, double* factor, int* computed);
+FRT_API int FRT_iCalc_bEff(int handle, int element, int mode, int location, double L,
+                           double* width, double* factor, int* computed);
+/* Asymmetry (Wagner) coefficients about the centroid of the section as the
+ * member holds it: ry = Int y (y² + z²) dA / Iz - 2 (yM - yS), rz = Int z
+ * (y² + z²) dA / Iy - 2 (zM - zS) (cm) and rw = Int w (y² + z²) dA / Iw
+ * (1/cm, 0 where Iw <= 1 cm^6). */
+FRT_API int FRT_hCalcRyRzRw(int handle, double* ry, double* rz, double* rw);
+FRT_API int FRT_iCalcRyRzRw(int handle, double* ry, double* rz, double* rw);
+/* Design wheel forces of load group input->loadCase (EN 1991-3 Table 2.2 for
+ * groups 1 to 10, further combinations 11 to 15) from the characteristic
+ * actions D0 Qc, D1 Qh, D2 HL, D3 HT, D4 HS, D5 HT3, D6 wind, D7 QT, D8 and
+ * D9 buffer forces (longitudinal, transverse), D10 HTA (kN), the dynamic
+ * factors D11 to D17 phi1 to phi7, D18 the factor on Qc and D19 on Qh (and
+ * HT) of groups 14 and 15, D20 the proportion of the hoist load of group 7:
+ * loads[0] vertical, loads[1] longitudinal, loads[2] transverse (kN).  A
+ * group outside 1 to 15 gives three zeros.  1; 0 for a null pointer or a
+ * load that is not finite. */
+FRT_API int FRT_GenerateKranLoad(const FRT_KranLoadInput* input, double* loads);
+
 /* ---- Record functions (a null record is ignored; a Copy onto itself does
  * nothing) ------------------------------------------------------------------ */
 FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r);

@@ -309,6 +309,37 @@ class C1Ferrant {
     return WebShearBuckling(forces, std::data(elastic->element), count, lambdaW, chiW, fy, a);
   }
 
+  // ---- Crane runway girders (c1_ferrant_crane.cpp) --------------------------
+  // Local stresses under a crane wheel into res (stresses N/mm², lengths cm):
+  // mode 0 a wheel on the top flange (EN 1993-6 5.7), mode 1 on the bottom
+  // flange (EN 1993-6 5.8 and 6.7); other modes compute nothing.  res is
+  // cleared first unless bKeep, which takes the element indices already in
+  // res and makes them the member's web / flange indices for good.  0 for
+  // null crane data (res cleared unless bKeep), else 1; refusals throw.
+  int Calc_KranLocal(const FRT_KranData* kranData, FRT_ResKranLocal* res, bool bKeep);
+  // Shear-lag effective width of flange element elem (EN 1993-1-5 3.2, 3.3)
+  // at the effective span L (m), location 0 sagging, 1 hogging, 2 end
+  // support, 3 cantilever; mode > 10 elastic (3.2.2, factor = sigma2 /
+  // sigma1), else elastic-plastic (3.3).  *width (cm) starts as the full
+  // width b0 and *factor as 1.0; 1 when the width is reduced, else 0.
+  int Calc_bEff(int elem, int mode, int location, double L, double* width, double* factor);
+  // The largest corner radius (cm) of plate element `element`, 0.0 for none
+  // or an index outside the elements.
+  double GetMaxCornerRadius(int element) const;
+  // Asymmetry (Wagner) coefficients about the centroid: ry, rz (cm) and rw.
+  void CalcRyRzRw(double* ry, double* rz, double* rw) const;
+  // Design wheel forces of a load group (EN 1991-3 Table 2.2 and further
+  // combinations): out[0] vertical, out[1] longitudinal, out[2] transverse
+  // (kN).  1; 0 for a null pointer or a result out of double range.
+  static int GenerateKranLoad(const FRT_KranLoadInput* input, double* out);
+
+ private:
+  void KranLocalTop(const FRT_KranData& d, FRT_ResKranLocal& res, bool keep);
+  void KranLocalBottom(const FRT_KranData& d, FRT_ResKranLocal& res, bool keep);
+  // Refuses (error 15) an index the caller gave for a crane check that is no
+  // element of one of the plate types.
+  void RequireCraneElement(int index, std::initializer_list<int> types) const;
+
  private:
   struct PlasticValues {
     bool available = false;

@@ -110,4 +110,15 @@ int CalcPlateBuckling(const FerrantTraits& traits, Family family, int handle, do
 int CalcDrehbettung(const FerrantTraits& traits, Family family, int handle, double E, double I,
                     double a, int nSpans, double cA, double cP, double* c) noexcept;
 
+// The crane runway checks and the section coefficients both families share.
+int CalcKranLocal(const FerrantTraits& traits, Family family, int handle,
+                  const FRT_KranData* kranData, FRT_ResKranLocal* res, bool bKeep) noexcept;
+int CalcBEff(const FerrantTraits& traits, Family family, int handle, int element, int mode,
+             int location, double L, double* width, double* factor, int* computed) noexcept;
+int CalcRyRzRw(const FerrantTraits& traits, Family family, int handle, double* ry, double* rz,
+               double* rw) noexcept;
+// Takes no handle; a null pointer gives 0 with error 15.
+int GenerateKranLoad(const FerrantTraits& traits, const FRT_KranLoadInput* input,
+                     double* loads) noexcept;
+
 }  // namespace Ferrant::frame

@@ -200,6 +200,32 @@ FRT_API int FRT_iCalcDrehbettung(int handle, double E, double I, double a, int n
   return frame::CalcDrehbettung(kTraits, kI, handle, E, I, a, nSpans, cA, cP, c);
 }
 
+FRT_API int FRT_hCalcKranLocal(int handle, FRT_KranData* kranData, FRT_ResKranLocal* result,
+                               bool bKeep) {
+  return frame::CalcKranLocal(kTraits, kH, handle, kranData, result, bKeep);
+}
+FRT_API int FRT_iCalcKranLocal(int handle, FRT_KranData* kranData, FRT_ResKranLocal* result,
+                               bool bKeep) {
+  return frame::CalcKranLocal(kTraits, kI, handle, kranData, result, bKeep);
+}
+FRT_API int FRT_hCalc_bEff(int handle, int element, int mode, int location, double L,
+                           double* width, double* factor, int* computed) {
+  return frame::CalcBEff(kTraits, kH, handle, element, mode, location, L, width, factor, computed);
+}
+FRT_API int FRT_iCalc_bEff(int handle, int element, int mode, int location, double L,
+                           double* width, double* factor, int* computed) {
+  return frame::CalcBEff(kTraits, kI, handle, element, mode, location, L, width, factor, computed);
+}
+FRT_API int FRT_hCalcRyRzRw(int handle, double* ry, double* rz, double* rw) {
+  return frame::CalcRyRzRw(kTraits, kH, handle, ry, rz, rw);
+}
+FRT_API int FRT_iCalcRyRzRw(int handle, double* ry, double* rz, double* rw) {
+  return frame::CalcRyRzRw(kTraits, kI, handle, ry, rz, rw);
+}
+FRT_API int FRT_GenerateKranLoad(const FRT_KranLoadInput* input, double* loads) {
+  return frame::GenerateKranLoad(kTraits, input, loads);
+}
+
 // Record functions: a null record is ignored.
 FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r) {
   if (r) records::Clear(*r);
