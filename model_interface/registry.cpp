@@ -133,6 +133,11 @@ bool CRegistry::Close() {
   return true;
 }
 
+bool CRegistry::RequireOpenKey() {
+  if (!open_) m_dwError = kErrorInvalidHandle;
+  return open_;
+}
+
 platform::RegistryValue* CRegistry::Find(const char16_t* name) {
   const std::u16string folded = platform::FoldCase(name);
   for (platform::NamedRegistryValue& v : values_)
@@ -146,10 +151,7 @@ bool CRegistry::QueryValue(const char16_t* name, uint32_t* type, uint8_t* data, 
     return false;
   }
   return Guarded([&] {
-    if (!open_) {
-      m_dwError = kErrorInvalidHandle;
-      return false;
-    }
+    if (!RequireOpenKey()) return false;
     const platform::RegistryValue* v = Find(name);
     if (v == nullptr) {
       m_dwError = kErrorFileNotFound;
@@ -202,10 +204,7 @@ bool CRegistry::SetValue(const char16_t* name, uint32_t type, const uint8_t* dat
     return false;
   }
   return Guarded([&] {
-    if (!open_) {
-      m_dwError = kErrorInvalidHandle;
-      return false;
-    }
+    if (!RequireOpenKey()) return false;
     platform::RegistryValue value{type, std::vector<uint8_t>(data, data + length)};
     if (!platform::WriteRegistryValue(KeyPath(), name, value)) {
       m_dwError = kErrorCantWrite;

@@ -73,6 +73,7 @@ class CRegistry {
   const std::u16string& GetComputer() const { return m_strComputerName; }
 
  private:
+  bool RequireOpenKey();
   platform::RegistryValue* Find(const char16_t* name);
   std::u16string KeyPath() const;
   void ResetKeyInfo();
