@@ -737,7 +737,6 @@ class ZQ_TEKTRA_API ZQ_Model {
   void GetSelectedModul(char* modul) const;
   void SetProjectCenter(ZQ_ProjectCenter* p);
 
-<<<<<<< HEAD
   // Program start.  RunCalculation starts the selected module's calculation
   // on the model file and does not wait (a module calculating inside the
   // main program: RunDialog(false)); code 4 "pInfo=NULL in RunCalculation"
@@ -747,7 +746,7 @@ class ZQ_TEKTRA_API ZQ_Model {
   // not told.  The argument of RunCalculation is not used.
   void RunCalculation(bool bWait);
   void RunDialog(bool bWait);
-=======
+
   // Timber node classification: the connection of the module family KELM
   // that fits the node's members, as the label the timber-connection writer
   // takes from STimberConnectionGeometry::szConnection ("ZQ-KELM/H1
@@ -759,7 +758,6 @@ class ZQ_TEKTRA_API ZQ_Model {
   // members it found to 0.  A null node or buffer, a null pBeams, no member
   // or a member with bValid clear: false.  Reads none of the model's fields.
   bool CheckNodeForConnections(STimberConnection* pConnection, char* pszConnection);
->>>>>>> main
 };
 
 // ---------------------------------------------------------------------------
