@@ -70,7 +70,7 @@ void BM_ChecksPerVariant(benchmark::State& state) {
   wall->CalcMWNachweis(0, 1, 1, 0, 5.0);
   for (auto _ : state) {
     wall->CalcMWNachweis(0, 1, 1, 0, 5.0);
-    benchmark::DoNotOptimize(wall->Results().data());
+    benchmark::DoNotOptimize(wall->GetNoResult());
   }
   const long peak = StatusBytes("VmHWM");
   state.SetItemsProcessed(state.iterations() * variants);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "c1_murvex.h"
@@ -64,9 +65,9 @@ std::string QueryDigest(const C1Murvex& wall) {
   return d.Hex();
 }
 
-std::string RecordDigest(const C1Murvex& wall) {
+std::string RecordDigest(std::span<const SResult> records) {
   Digest d;
-  for (const SResult& r : wall.Results()) d.Bytes(&r, sizeof r);
+  for (const SResult& r : records) d.Bytes(&r, sizeof r);
   return d.Hex();
 }
 
@@ -104,7 +105,27 @@ struct GoldenWall {
     rec.data.dWindWidth = 1.0;
   }
 
+  // The answers of a calculation that keeps no records, with the records of
+  // the same calculation run once more keeping them: keeping them changes no
+  // answer.
   Answers Calc(int m1, int m2, int m3, int m4) {
+    Answers a = Once(m1, m2, m3, m4);
+    wall->KeepResultRecords(true);
+    const Answers kept = Once(m1, m2, m3, m4);
+    wall->KeepResultRecords(false);
+    EXPECT_EQ(kept.result, a.result);
+    EXPECT_EQ(kept.summary, a.summary);
+    EXPECT_EQ(kept.wallData, a.wallData);
+    EXPECT_EQ(kept.queries, a.queries);
+    EXPECT_EQ(kept.results, a.results);
+    EXPECT_EQ(a.records, RecordDigest({}));
+    a.records = kept.records;
+    a.basementRuled = kept.basementRuled;
+    a.fireChecked = kept.fireChecked;
+    return a;
+  }
+
+  Answers Once(int m1, int m2, int m3, int m4) {
     Answers a;
     SWallData data = rec.data;
     if (variant.callerLoads) {
@@ -127,7 +148,7 @@ struct GoldenWall {
     w.Bytes(&data, sizeof data);
     a.wallData = w.Hex();
     a.queries = QueryDigest(*wall);
-    a.records = RecordDigest(*wall);
+    a.records = RecordDigest(wall->Results());
     wall->GetKombination(0, a.firstText, kKombinationChars);
     a.results = wall->GetNoResult();
     for (const SResult& r : wall->Results()) {
