@@ -122,12 +122,13 @@ void BM_StartClose(benchmark::State& state) {
 }
 BENCHMARK(BM_StartClose)->Unit(benchmark::kMicrosecond);
 
-// The whole wall calculation with 2^16 variants and material rows that all
-// fail (a hundredth of the strength), asked for in turn: every row is
-// designed in full.  Thirty rows should take at most thirty times one row.
+// The whole wall calculation with 2^16 variants (2^10 under the sanitizers)
+// and material rows that all fail (a hundredth of the strength), asked for in
+// turn: every row is designed in full.  Thirty rows should take at most
+// thirty times one row.
 void BM_FailingMaterialRows(benchmark::State& state) {
   const int rows = int(state.range(0));
-  auto wall = Wall(16, 1);
+  auto wall = Wall(kSanitized ? 10 : 16, 1);
   Murvex::SMate weak = wallcalc::Mate();
   weak.fk *= 0.01;
   for (int row = 0; row < rows; ++row) wall->SetMate(row, &weak);
