@@ -52,6 +52,14 @@ int C1Ferrant::CalcElastic(double fy, const FRT_InternalForces* forces, int allo
                            Ferrant::ElasticResultRef res) {
   Ferrant::LastErrorState::Clear();
   plasticReserve_ = (allowPlasticReserve & 0xFF) != 0;
+  EvaluateElastic(fy, forces, res);
+  Ferrant::ElasticResultRef stored = Ferrant::RefTo(lastElastic_);
+  Ferrant::records::CopyElastic(stored, res);
+  return 1;
+}
+
+void C1Ferrant::EvaluateElastic(double fy, const FRT_InternalForces* forces,
+                                Ferrant::ElasticResultRef res) const {
   Ferrant::records::ClearElastic(res);
   const double fyd = Ferrant::DesignStrength(fy, Gamma0(), kCalcElastic);
   const FRT_InternalForces& f = Ferrant::CheckForces(forces, kCalcElastic);
@@ -64,9 +72,6 @@ int C1Ferrant::CalcElastic(double fy, const FRT_InternalForces* forces, int allo
   const std::array<double, 8> jqxForces = Ferrant::JqxForces(f);
   for (int i = 0; i < n; ++i) EvaluateElement(i, jqxForces, res, f.N, fyd);
   CheckDinPlasticReserve(f, res, fyd);
-  Ferrant::ElasticResultRef stored = Ferrant::RefTo(lastElastic_);
-  Ferrant::records::CopyElastic(stored, res);
-  return 1;
 }
 
 void C1Ferrant::EvaluateElement(int i, const std::array<double, 8>& forces,
