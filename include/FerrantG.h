@@ -134,7 +134,14 @@ FRT_API int FRT_iSetLTBLines(int handle, char curveLT);
  * clear width.  The class reported is that for the cross-section check,
  * with the class-3 limit raised for the actual compressive stress (EN
  * 1993-1-1 5.5.2(9)); the buckling checks classify the same plates at fy
- * (5.5.2(10)). */
+ * (5.5.2(10)).  Under "DIN" the class is the verdict of DIN 18800-1: 1
+ * plastic-plastic (Table 18), 2 elastic-plastic (Table 15), 3 elastic-
+ * elastic (Tables 12 and 13, grenz(b/t) scaled by sqrt(240 / (sigma1
+ * gamma0)) for the largest compression sigma1), 4 beyond elastic-elastic:
+ * the plates then need the plate buckling check of DIN 18800-3
+ * (FRT_hCalcPlateBuckling).  The plastic reserve (1.14 about y, 1.25 about
+ * z, El. 750) counts only for classes 1 and 2, and so do the plastic
+ * resistances of the member checks: from class 3 on they take Mel,d. */
 FRT_API int FRT_hCalcElastic(int handle, double fy, FRT_InternalForces* forces,
                              int allowPlasticReserve, FRT_ResElastic* result);
 FRT_API int FRT_iCalcElastic(int handle, double fy, FRT_InternalForces* forces,
@@ -143,7 +150,9 @@ FRT_API int FRT_iCalcElastic(int handle, double fy, FRT_InternalForces* forces,
  * the end of its clear width (three each: fibres -1, 0, +1; N/mm²) under the
  * normal force N (kN) at the design strength fyd (N/mm²): c/t, the limits of
  * classes 1, 2 and 3, the class-3 limit raised for the actual stress, and
- * the web slenderness limit for shear buckling (999999 where none applies).
+ * the web slenderness limit for shear buckling (999999 where none applies);
+ * under "DIN" the limits of DIN 18800-1 Tables 18, 15 and 12/13, the last
+ * twice (it holds for the actual stress already).
  * The double before ct is not read.  0 for an element outside 0 to count-1. */
 FRT_API int FRT_hCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
                         const double* sigmaEnd, double unused, double* ct, double* limit1,
@@ -155,7 +164,12 @@ FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const dou
  * inverse of the load factor by which all forces together (scaled in
  * proportion) reach the plastic resistance of the section; negative when it
  * cannot be computed (bending of a solid rectangle in both planes, torsion
- * of a solid rectangle, a member whose section is not calculated). */
+ * of a solid rectangle, a member whose section is not calculated).  Under
+ * "DIN" the plastic resistance counts only where the plates meet the
+ * elastic-plastic grenz(b/t) under these forces (class 1 or 2, as
+ * FRT_hCalcElastic rates them); otherwise the result is the elastic
+ * utilisation of FRT_hCalcElastic (the member's stored elastic result is
+ * not changed). */
 FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 /* Npl, Vpl,y, Vpl,z, Mpl,x, Mpl,y, Mpl,z, Mpl,xs (kN, kNm), Mpl,w (kNm²) at
@@ -203,7 +217,9 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  *
  * Class: under "EC" the buckling checks take the class of the last
  * FRT_hCalcElastic at fy itself (EN 1993-1-1 5.5.2(10)), before any elastic
- * check classes 1 and 2.  A section that is class 4 at fy needs its
+ * check classes 1 and 2.  Under "DIN" likewise: classes 1 and 2 take the
+ * plastic moments Mpl,d, classes 3 and 4 the elastic Mel,d; a host runs
+ * FRT_hCalcElastic with the member's forces first.  A section that is class 4 at fy needs its
  * effective section: these checks refuse it ("Illegal Profil") instead of
  * checking the gross section as class 3. */
 

@@ -587,9 +587,16 @@ class ZQ_TEKTRA_API CZQ_TEKTRA_Interface {
   CZQ_TEKTRA_Interface& operator=(const CZQ_TEKTRA_Interface& o);
 };
 
+// Sets the suite's "bStandAlone" flag (registry, current user,
+// software\Quarvel\Tektra2005) to "1" for its lifetime and then back: to "1"
+// when it was 1 before (a number or the text "1"), else to "0".  A missing
+// key is left missing; no registry failure reaches the host.
 class ZQ_TEKTRA_API ZQ_ProjectCenter {
  public:
-  int32_t iStandAloneSaved;
+  int32_t iStandAloneSaved;  // the flag found at construction, 0 when none
+
+  ZQ_ProjectCenter();
+  ~ZQ_ProjectCenter();
 };
 
 // ---------------------------------------------------------------------------

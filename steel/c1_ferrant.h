@@ -533,6 +533,9 @@ class C1Ferrant {
   bool IsLink(int i) const { return jqxElements_[std::size_t(i)].link == 1; }
 
   // Steps of the checks.
+  // Stresses, utilisations and classes of every plate element into res
+  // (cleared by the caller); nothing is kept.
+  void EvaluateSection(const FRT_InternalForces& f, double fyd, Ferrant::ElasticResultRef res) const;
   void EvaluateElement(int i, const std::array<double, 8>& forces, Ferrant::ElasticResultRef res,
                        double N, double fyd) const;
   bool FreeEdgeMoreCompressed(int i, double sa, double sb) const;
@@ -555,6 +558,7 @@ class C1Ferrant {
   // kMz, the axes the checks turn the forces into.
   double ElasticModulus(int moment) const;
   double SolidRectangleUtilisation(double u, const FRT_InternalForces& f, double fyd);
+  double DinPlasticOrElastic(double u, const FRT_InternalForces& f, double fyd) const;
   bool SharesNode(int i, int j) const;
 
   const Traits& traits_;
