@@ -64,9 +64,6 @@ void C1Ferrant::EvaluateElastic(double fy, const FRT_InternalForces* forces,
   const double fyd = Ferrant::DesignStrength(fy, Gamma0(), kCalcElastic);
   const FRT_InternalForces& f = Ferrant::CheckForces(forces, kCalcElastic);
   EvaluateSection(f, fyd, res);
-  Ferrant::ElasticResultRef stored = Ferrant::RefTo(lastElastic_);
-  Ferrant::records::CopyElastic(stored, res);
-  return 1;
 }
 
 void C1Ferrant::EvaluateSection(const FRT_InternalForces& f, double fyd,
