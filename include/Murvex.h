@@ -118,6 +118,9 @@ MURA_API int MURAMate_Start(const char* norm, int annex);
 MURA_API int MURAMate_GetGrpsNo(void);
 MURA_API int MURAMate_GetGrp(int group, char* name, int* nMortar, int* nClass,
                              char* mortarNames[], char* classNames[]);
+/* fbtcal (the fifth value): the calculated tensile strength of the units by
+   their kind, as MurvexG.h says; the solid-unit groups assume units without
+   grip holes. */
 MURA_API int MURAMate_GetMaterialValues(int group, int klasse, int mortarSlot, int unused,
                                         double* values);
 

@@ -156,7 +156,14 @@ MURA_API int MURAMate_GetGrpsNo(void);
 MURA_API int MURAMate_GetGrp(int group, char* name, int* nMortar, int* nClass,
                              char* mortarNames[], char* classNames[]);
 /* MURA_MATE_VALUES doubles: class index, mortar group, fk, fvk0, fbtcal,
-   unit weight, plaster, creep, E, 8e-6, fk table, unit type, gross density. */
+   unit weight, plaster, creep, E, 8e-6, fk table, unit type, gross density.
+   fbtcal is the calculated tensile strength of the units by their kind (DIN
+   EN 1996-1-1/NA, fst = 1.25 x the class): 0.020 fst hollow blocks, 0.026 fst
+   perforated units (the clay units HLzA, HLzB, HLzW keep a lower 0.020 fst),
+   0.032 fst solid units.  The solid-unit groups assume units without grip
+   holes: for units with grip holes set 0.026 fst in the material row.
+   Autoclaved aerated concrete and the free group take
+   0.0656 fst / (sqrt(fst/25) + 0.7). */
 MURA_API int MURAMate_GetMaterialValues(int group, int klasse, int mortarSlot, int unused,
                                         double* values);
 
