@@ -16,6 +16,7 @@
 
 #include "case_fold.h"
 #include "text1252.h"
+#include "whole_file.h"
 
 namespace platform {
 namespace {
@@ -273,28 +274,6 @@ std::string Folder(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Writes `text` beside `path` and renames it over `path`.
-bool ReplaceFile(const std::string& path, const std::string& text) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  struct stat st;
-  if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  const bool written = done == text.size() && ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !written || ::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return true;
-}
-
 // The folder's lock: the file itself is replaced by each write, so its own
 // lock would not hold across one.
 class FolderLock {
@@ -409,7 +388,7 @@ bool WriteRegistryValue(std::u16string_view key, std::u16string_view name, const
   std::string out;
   if (text->starts_with("\xEF\xBB\xBF")) out = "\xEF\xBB\xBF";
   for (const std::string& l : lines) out += l + (crlf ? "\r\n" : "\n");
-  return ReplaceFile(path, out);
+  return WriteFileAtomically(path, out);
 }
 
 }  // namespace platform

@@ -17,7 +17,7 @@
 
 #include "ZQDOMU.h"
 #include "document.h"
-#include "file_io.h"
+#include "whole_file.h"
 #include "xml_form.h"
 
 namespace {
@@ -39,14 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto parsed = zqdom::ParseDocument(input);
   static const std::string in_file = Scratch("in.zqx");
   static const std::string out_file = Scratch("out.zqx");
-  Check(zqdom::WriteFileAtomically(in_file, input));
+  Check(platform::WriteFileAtomically(in_file, input));
   ZQDOM_HDOC doc = ZQDOM_OpenDoc(in_file.c_str());
   Check((doc != nullptr) == (parsed != nullptr));
   if (doc) {
     Check(ZQDOM_SaveDocAs(doc, out_file.c_str()) == 1);
     Check(ZQDOM_CloseDoc(doc) == 1);
     std::string saved;
-    Check(zqdom::ReadWholeFile(out_file, saved));
+    Check(platform::ReadWholeFile(out_file, saved));
     const auto reread = zqdom::ParseDocument(saved);
     Check(reread && zqdom::SameTree(*parsed, *reread));
     Check(zqdom::WriteDocument(*reread) == saved);

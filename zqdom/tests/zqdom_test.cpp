@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -240,6 +241,26 @@ TEST_F(Zqdom, FailedSaveLeavesTheOldFile) {
   ASSERT_EQ(ZQDOM_SaveDoc(d), 1);
   EXPECT_EQ(Listing(), listing);
   EXPECT_NE(ReadFile(Path("doc.zqx")), before);
+}
+
+// Windows paths of the hosts: a drive path lives below $ZQ_DRIVE_ROOT; reads
+// forgive letter case, writes do not; without a drive root nothing is read
+// or written.
+TEST_F(Zqdom, DrivePathsLiveBelowTheDriveRoot) {
+  std::filesystem::create_directories(Path("drives/C/Projekte"));
+  WriteFile("drives/C/Projekte/model.zqx", "<zqdoc format=\"1\"><e n=\"m\"/></zqdoc>");
+  ::setenv("ZQ_DRIVE_ROOT", Path("drives").c_str(), 1);
+  ZQDOM_HDOC d = ZQDOM_OpenDoc("c:\\PROJEKTE\\Model.zqx");
+  ASSERT_TRUE(d);
+  EXPECT_STREQ(ZQDOM_GetCompleteFileName(d), "c:\\PROJEKTE\\Model.zqx");
+  EXPECT_EQ(ZQDOM_SaveDocAs(d, "C:\\Projekte\\Neu \xfc.zqx"), 1);
+  EXPECT_TRUE(std::filesystem::exists(Path("drives/C/Projekte/Neu \xc3\xbc.zqx")));
+  EXPECT_EQ(ZQDOM_SaveDocAs(d, "C:\\projekte\\x.zqx"), 0) << "a write takes the path as it is";
+  ::unsetenv("ZQ_DRIVE_ROOT");
+  EXPECT_EQ(ZQDOM_SaveDocAs(d, "C:\\Projekte\\y.zqx"), 0);
+  EXPECT_FALSE(ZQDOM_OpenDoc("C:\\Projekte\\model.zqx"));
+  EXPECT_EQ(ZQDOM_StoreFileInAttr(ZQDOM_GetRootElement(d), "f", "C:\\Projekte\\model.zqx", 1), 0);
+  ZQDOM_CloseDoc(d);
 }
 
 TEST_F(Zqdom, OpenRefusesWhatIsNoDocument) {

@@ -23,14 +23,16 @@
 
 #include "base64.h"
 #include "document.h"
-#include "file_io.h"
 #include "number_text.h"
 #include "text1252.h"
+#include "whole_file.h"
 #include "xml_form.h"
 
 namespace {
 
 using namespace zqdom;
+using platform::ReadWholeFile;
+using platform::WriteFileAtomically;
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "zqdomtool: %s\n", message.c_str());
