@@ -387,6 +387,66 @@ FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
  * load that is not finite. */
 FRT_API int FRT_GenerateKranLoad(const FRT_KranLoadInput* input, double* loads);
 
+/* ---- Effective and cold-formed cross-sections ------------------------------ */
+/* The cold-formed description (FRT_ColdFormedData, FerrantRecords.h) by
+ * address: the member keeps the address, not a copy, and reads the
+ * description at every effective-section build, so the caller keeps it
+ * alive and unchanged while the member may build one; 0 clears it.  1.  A
+ * description the build cannot use (counts or plate indices outside the
+ * lists, more than 150 elements, groups or plates of a group, a wall line
+ * the cross-section library split into several plate elements or that does
+ * not exist, numbers that are not finite, t < 0) makes the build fail with
+ * "kOtherError" ("PrepareColdFormedCalculation"); a group without plates with
+ * "PrepareColdFormedCalculation: Group has no plates". */
+FRT_API int FRT_hSetColdFormedData(int handle, intptr_t data);
+FRT_API int FRT_iSetColdFormedData(int handle, intptr_t data);
+/* The class-4 effective cross-section after EN 1993-1-5 4.3, 4.4 and 4.5.4
+ * (column-like interpolation with curve a over the panel length a, cm, above
+ * 0.001): every compressed plate of class 4 is divided into effective parts
+ * and ineffective ones (rho of 4.4(2), slenderness over the plate's centre-line
+ * length or the description's flat width; "AISC"/"CSA": Winter's formula);
+ * the shift e_N of the centroid adds N e_N to the moments, and the plates are
+ * computed again until Iy changes by less than 0.5 % (at most four passes).
+ * A cold-formed member (description set) has its edge and intermediate
+ * stiffeners reduced for distortional buckling after EN 1993-1-3 5.5.3: the
+ * spring of (5.10b) with b1 from the flange's junction with the web to the
+ * stiffener's centroid, sigma_cr,s of (5.15), chi_d of (5.12) (0 where the
+ * spring or the stiffener section gives no positive sigma_cr,s) on the
+ * thickness of the stiffener and of the adjoining part of its flange; an
+ * edge fold takes k_sigma of (5.13b).
+ * Without bRebuild the section is the one for uniform compression (half the
+ * squash load fy A / gamma_M0) and is kept by the member: later calls with
+ * the same fy and a return it again, with the same handle, and evaluate the
+ * caller's forces on it (My + N eNz/100, Mz + N eNy/100); another fy or a,
+ * or a new FRT_hCalculate of the member, builds it anew.  With bRebuild it is
+ * built for the caller's forces, not kept, and res is the member's own
+ * elastic result under them (classes as the build takes them: class 3 only
+ * by the raised limit counts as 4).  res: the elastic result of the forces on
+ * the effective section; bForceClass4 sets its overall class to 4; eNy, eNz
+ * the member's centroid minus the effective section's (cm); Aeff (cm²),
+ * Iyeff, Izeff (cm4); utilPlastic the plastic utilisation when bPlastic, else
+ * 0.  tracePath: the trace of the new member (null: none).  The member's own
+ * stored elastic result is left as it was.
+ * Returns the handle of the effective section, always of the h family (also
+ * from FRT_iMake_EffCrossection), closed with FRT_hClose.  Every check runs
+ * on it.  A handle stays valid until FRT_hClose: closing the member first
+ * leaves it alive, and a section the member replaces (rebuild, new fy or
+ * a) is only let go by the member.  0 on failure: null pointers, forces not
+ * finite, fy <= 0, gamma_M0 below 0.001, a <= 0.001
+ * ("kIllegalPlateBuckling_L"), a profile the cross-section library cannot
+ * create ("kOtherError"), a new section without area or of more than 149
+ * plates ("TooManyElements"), all under "Make_EffCrossection" unless said. */
+FRT_API int FRT_hMake_EffCrossection(int handle, double fy, FRT_InternalForces* forces, double a,
+                                     bool bPlastic, double* utilPlastic, FRT_ResElastic* res,
+                                     double* eNy, double* eNz, double* Aeff, double* Iyeff,
+                                     double* Izeff, const char* tracePath, bool bForceClass4,
+                                     bool bRebuild);
+FRT_API int FRT_iMake_EffCrossection(int handle, double fy, FRT_InternalForces* forces, double a,
+                                     bool bPlastic, double* utilPlastic, FRT_ResElastic* res,
+                                     double* eNy, double* eNz, double* Aeff, double* Iyeff,
+                                     double* Izeff, const char* tracePath, bool bForceClass4,
+                                     bool bRebuild);
+
 /* ---- Record functions (a null record is ignored; a Copy onto itself does
  * nothing) ------------------------------------------------------------------ */
 FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r);

@@ -3,6 +3,7 @@
 // with the reason in the last-error state.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -131,5 +132,35 @@ int CalcPlateBucklingRedStress(const FerrantTraits& traits, Family family, int h
     return m.Calc_PB_RedStress(fy, forces, a, bPlasticFlange, bHotRolled, kranData, kranLocal, res);
   });
 }
+
+// The effective cross-section: the member of `handle` builds it, and it is
+// registered in the h family (once: the cached section keeps its handle).
+struct EffectiveOutputs {
+  double* utilPlastic;
+  double* eNy;
+  double* eNz;
+  double* Aeff;
+  double* Iyeff;
+  double* Izeff;
+};
+// The handle of the effective section `eff` that `parent` built; 0 when
+// there is none.
+int RegisterEffective(const FerrantTraits& traits, C1Ferrant& parent, C1Ferrant* eff);
+template <class ResElastic>
+int MakeEffCrossection(const FerrantTraits& traits, Family family, int handle, double fy,
+                       const FRT_InternalForces* forces, double a, bool bPlastic, ResElastic* res,
+                       const EffectiveOutputs& out, const char* tracePath, bool bForceClass4,
+                       bool bRebuild) noexcept {
+  return OnMember(traits, family, handle, "Make_EffCrossection", [&](C1Ferrant& m) {
+    CheckPointer(res, "Make_EffCrossection");
+    C1Ferrant* eff = m.Make_EffCrossection(fy, forces, a, bPlastic, out.utilPlastic, RefTo(*res),
+                                           out.eNy, out.eNz, out.Aeff, out.Iyeff, out.Izeff,
+                                           tracePath, bForceClass4, bRebuild);
+    return RegisterEffective(traits, m, eff);
+  });
+}
+// The caller's cold-formed description by address; 0 clears it.
+int SetColdFormedData(const FerrantTraits& traits, Family family, int handle,
+                      intptr_t data) noexcept;
 
 }  // namespace Ferrant::frame

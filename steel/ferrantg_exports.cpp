@@ -242,6 +242,31 @@ FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
                                            bHotRolled, kranData, kranLocal, result);
 }
 
+FRT_API int FRT_hSetColdFormedData(int handle, intptr_t data) {
+  return frame::SetColdFormedData(kTraits, kH, handle, data);
+}
+FRT_API int FRT_iSetColdFormedData(int handle, intptr_t data) {
+  return frame::SetColdFormedData(kTraits, kI, handle, data);
+}
+FRT_API int FRT_hMake_EffCrossection(int handle, double fy, FRT_InternalForces* forces, double a,
+                                     bool bPlastic, double* utilPlastic, FRT_ResElastic* res,
+                                     double* eNy, double* eNz, double* Aeff, double* Iyeff,
+                                     double* Izeff, const char* tracePath, bool bForceClass4,
+                                     bool bRebuild) {
+  return frame::MakeEffCrossection(kTraits, kH, handle, fy, forces, a, bPlastic, res,
+                                   {utilPlastic, eNy, eNz, Aeff, Iyeff, Izeff}, tracePath,
+                                   bForceClass4, bRebuild);
+}
+FRT_API int FRT_iMake_EffCrossection(int handle, double fy, FRT_InternalForces* forces, double a,
+                                     bool bPlastic, double* utilPlastic, FRT_ResElastic* res,
+                                     double* eNy, double* eNz, double* Aeff, double* Iyeff,
+                                     double* Izeff, const char* tracePath, bool bForceClass4,
+                                     bool bRebuild) {
+  return frame::MakeEffCrossection(kTraits, kI, handle, fy, forces, a, bPlastic, res,
+                                   {utilPlastic, eNy, eNz, Aeff, Iyeff, Izeff}, tracePath,
+                                   bForceClass4, bRebuild);
+}
+
 // Record functions: a null record is ignored.
 FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r) {
   if (r) records::Clear(*r);

@@ -18,6 +18,13 @@ C1Ferrant* HandleRegistries::Find(Family family, int handle) const {
   return it == members.end() ? nullptr : it->second.get();
 }
 
+int HandleRegistries::FindHandle(Family family, const C1Ferrant* member) const {
+  for (const auto& [handle, registered] : Map(family)) {
+    if (registered.get() == member) return handle;
+  }
+  return 0;
+}
+
 bool HandleRegistries::Close(Family family, int handle) {
   Members& members = Map(family);
   const auto it = members.find(handle);
