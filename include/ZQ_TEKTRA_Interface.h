@@ -857,6 +857,16 @@ class ZQ_TEKTRA_API ZQ_Model {
   // result readers; input finishing leaves hDoc null).
   void SaveModel();
 
+  // Program start.  RunCalculation starts the selected module's calculation
+  // on the model file and does not wait (a module calculating inside the
+  // main program: RunDialog(false)); code 4 "pInfo=NULL in RunCalculation"
+  // when the module is not installed.  RunDialog opens the model file in the
+  // suite's main program, waiting for it to end when asked.  A program that
+  // cannot start is shown in a message box captioned "Error"; the host is
+  // not told.  The argument of RunCalculation is not used.
+  void RunCalculation(bool bWait);
+  void RunDialog(bool bWait);
+
   // Timber node classification: the connection of the module family KELM
   // that fits the node's members, as the label the timber-connection writer
   // takes from STimberConnectionGeometry::szConnection ("ZQ-KELM/H1
