@@ -17,7 +17,7 @@
 namespace ZQ_TEKTRA_Interface {
 
 class WriterTest : public ::testing::Test {
- protected:
+ public:
   ~WriterTest() override {
     for (ZQDOM_HDOC d : docs_) ZQDOM_CloseDoc(d);
   }
