@@ -265,7 +265,18 @@ FRT_API int FRT_iCalcLTBuckling(int handle, double fy, FRT_InternalForces* force
  * When the member holds no elastic result yet (none run since the section
  * was calculated), the elastic check runs first on the same forces and fy,
  * and its result is kept as FRT_hCalcElastic would keep it; its errors are
- * reported under "Calc_PB".  The forces are not changed. */
+ * reported under "Calc_PB".  The forces are not changed.  A plate within
+ * the elastic-elastic grenz(b/t) of DIN 18800-1 (Tables 12 and 13 under the
+ * field's edge stresses) whose shear does not buckle it (kappa_tau = 1)
+ * needs no plate check (El. 740): its utl is that of the stress check
+ * (sigma / fyd, tau / (fyd / sqrt 3), and sigma_v / fyd where both reach
+ * half their limit) and its kappaPK, kappaK and kappaP are 1.  A checked
+ * plate: lambdaBar_P = sqrt(fy / sigma_Pi) and sqrt(fy / (sqrt 3 tau_Pi))
+ * with the characteristic fy; tau the mean shear stress over the field's
+ * width; an outstand whose free edge is the more compressed takes k_sigma
+ * = 0.57 - 0.21 psi + 0.07 psi²; outstands kappa = 1 / (lambdaBar² + 0.51)
+ * (DIN 18800-3 Table 1); a ratio above 1 in the interaction (9) counts as
+ * it is, not raised to its exponent. */
 FRT_API int FRT_hCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
                                    double sky, double skz, double a, double kSigma, double kTau,
                                    FRT_ResPlateBuckling* res);
@@ -330,6 +341,41 @@ FRT_API int FRT_iCalc_bEff(int handle, int element, int mode, int location, doub
  * (1/cm, 0 where Iw <= 1 cm^6). */
 FRT_API int FRT_hCalcRyRzRw(int handle, double* ry, double* rz, double* rw);
 FRT_API int FRT_iCalcRyRzRw(int handle, double* ry, double* rz, double* rw);
+/* Plate buckling of every plate element by the reduced-stress method ("EC"
+ * members only; EN 1993-1-5 section 10) into result: fy (N/mm²), a the panel
+ * length between transverse stiffeners (cm, above 0.001), bPlasticFlange
+ * (flange-induced buckling with k = 0.4, else 0.55), bHotRolled (Annex B
+ * with alpha_p 0.13, else 0.34).  Per plate: alpha_cr of sigma_x
+ * (k_sigma from the edge stresses), of tau (k_tau of a / c) and of sigma_z,
+ * lambda_p = sqrt(fy / (alpha_cr sigma_v)); rho_x of 4.4(2) interpolated
+ * towards column-like buckling (4.5.4, curve a); rho_z of Annex B (1 up to
+ * lambda_p0); chi_w = 0.83 / lambda_p, at most eta (1.2 up to S460, else
+ * 1.0); utl[i] the largest of the ratios and of the interaction (10.5).
+ * utlSigmaX, utlSigmaZ, utlTau are the largest sigma_x / (rho_x fy/gM1),
+ * sigma_z / (rho_z fy/gM1) and tau / (chi_w fy/(gM1 sqrt 3)) of all plates.
+ * With kranData of mode 0 the web carries the wheel (FRT_hCalcKranLocal
+ * gives leff; sigma_z = F / (leff tw)): patch loading (EN 1993-1-5 6, kF = 6
+ * + 2 (hw/a)², ly at most a, lambda_F = sqrt(ly tw fy / Fcr)) gives Leff =
+ * chi_F ly (cm) and FyLy = ly tw fy/gM1 (kN), and utlFlangeInd the ratio of
+ * hw/tw to its limit of section 8 (compression flange by the sign of My).
+ * kranLocal (may be null): its web (element[0][0]) and top flange
+ * (element[1][0]) indices, where >= 0, become the member's for good; they
+ * must name a vertical plate and a top-flange plate ("Calc_KranLocal",
+ * "kIllegalParameter").  The member's stored elastic result (FRT_hCalcElastic)
+ * is left as it was.  0 for another norm, null forces or result, forces that
+ * are not finite, gamma_M0 or gamma_M1 below 0.001, fy <= 0, a <= 0.001
+ * ("Calc_PB_RedStress"), and the errors of FRT_hCalcElastic and
+ * FRT_hCalcKranLocal. */
+FRT_API int FRT_hCalc_PlateBuckling_RedStress(int handle, double fy,
+                                              const FRT_InternalForces* forces, double a,
+                                              bool bPlasticFlange, bool bHotRolled,
+                                              FRT_KranData* kranData, FRT_ResKranLocal* kranLocal,
+                                              FRT_ResKranBuckling* result);
+FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
+                                              const FRT_InternalForces* forces, double a,
+                                              bool bPlasticFlange, bool bHotRolled,
+                                              FRT_KranData* kranData, FRT_ResKranLocal* kranLocal,
+                                              FRT_ResKranBuckling* result);
 /* Design wheel forces of load group input->loadCase (EN 1991-3 Table 2.2 for
  * groups 1 to 10, further combinations 11 to 15) from the characteristic
  * actions D0 Qc, D1 Qh, D2 HL, D3 HT, D4 HS, D5 HT3, D6 wind, D7 QT, D8 and

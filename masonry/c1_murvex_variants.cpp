@@ -1,5 +1,7 @@
 // Combination variants: every combination of n load cases is checked once per
 // choice of the upper or lower partial factor of each load case, 2^n times.
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "c1_murvex.h"
@@ -77,6 +79,36 @@ void C1Murvex::SumVariant(const C1Komb::SLastKomb& c, std::span<const SInternalF
   }
 }
 
+void C1Murvex::RunningSums::Start(int anz) {
+  const std::size_t n = std::size_t(std::max(anz, 0)) + 1;
+  prefix_.resize(n);
+  prefix_[0].Init();
+  upper_.assign(n, 0);
+  valid_ = 0;
+}
+
+const SInternalForces& C1Murvex::RunningSums::Next(const C1Komb::SLastKomb& c,
+                                                   std::span<const SInternalForces> sums,
+                                                   std::string_view pattern) {
+  const int anz = int(prefix_.size()) - 1;
+  int from = valid_ + 1;
+  for (int i = 1; i <= anz; ++i) {
+    const std::size_t e = std::size_t(i);
+    const char bUpper = PatternAt(pattern, c.Lf[e]) == '1';
+    if (bUpper != upper_[e]) {
+      upper_[e] = bUpper;
+      from = std::min(from, i);
+    }
+  }
+  for (int i = from; i <= anz; ++i) {
+    const std::size_t e = std::size_t(i);
+    prefix_[e] = prefix_[e - 1];
+    prefix_[e].AddScaled(sums[e], (upper_[e] ? c.ga_o[e] : c.ga_u[e]) * c.ksi[e]);
+  }
+  valid_ = anz;
+  return prefix_[std::size_t(anz)];
+}
+
 int C1Murvex::CalcSchnittgrKomb(int k, std::string_view pattern, SInternalForces& forces) const {
   const C1Komb::SLastKomb* c = komb_.GetLastKombPtr(k);
   if (!c) return 0;
@@ -119,8 +151,28 @@ int C1Murvex::CalcSchnittgrUeberlagerung(std::int64_t n, int mode, int& k, std::
   return 1;
 }
 
-std::string_view C1Murvex::ResultPattern(int i) const {
-  if (i < 0 || i >= int(resultPatterns_.size())) return {};
-  const Pattern& p = resultPatterns_[std::size_t(i)];
-  return std::string_view(p.data(), p.size());
+bool C1Murvex::ResultVariant(int i, int& k, std::int64_t& j) const {
+  if (i < 0 || i >= resultCount_) return false;
+  const auto run = std::upper_bound(runs_.begin(), runs_.end(), i,
+                                    [](int index, const VariantRun& r) { return index < r.first; });
+  if (run == runs_.begin()) return false;
+  k = std::prev(run)->komb;
+  j = std::int64_t(i - std::prev(run)->first) + 1;
+  return true;
+}
+
+int C1Murvex::ResultKombination(int i) const {
+  int k = 0;
+  std::int64_t j = 0;
+  return ResultVariant(i, k, j) ? k : 0;
+}
+
+std::string C1Murvex::ResultPattern(int i) const {
+  int k = 0;
+  std::int64_t j = 0;
+  const C1Komb::SLastKomb* c = ResultVariant(i, k, j) ? komb_.GetLastKombPtr(k) : nullptr;
+  if (!c) return {};
+  Pattern p;
+  VariantPattern(*c, j, p);
+  return std::string(p.data(), p.size());
 }

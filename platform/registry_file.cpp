@@ -9,13 +9,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <utility>
 
 #include "case_fold.h"
 #include "text1252.h"
+#include "whole_file.h"
 
 namespace platform {
 namespace {
@@ -207,10 +206,8 @@ std::optional<ParsedFile> Parse(std::string text) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  std::string text;
+  if (!ReadWholeFile(path, text)) return std::nullopt;
   return text;
 }
 
@@ -271,28 +268,6 @@ std::string Folder(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Writes `text` beside `path` and renames it over `path`.
-bool ReplaceFile(const std::string& path, const std::string& text) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  struct stat st;
-  if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  const bool written = done == text.size() && ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !written || ::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return true;
 }
 
 // The folder's lock: the file itself is replaced by each write, so its own
@@ -369,8 +344,13 @@ std::optional<std::vector<NamedRegistryValue>> ReadRegistryKey(std::u16string_vi
 }
 
 bool WriteRegistryValue(std::u16string_view key, std::u16string_view name, const RegistryValue& value) {
-  const std::string path = RegistryFilePath();
+  // A registry file that is a link is rewritten where the link points.
+  std::string path = RegistryFilePath();
   if (path.empty()) return false;
+  if (char* real = ::realpath(path.c_str(), nullptr)) {
+    path = real;
+    std::free(real);
+  }
   FolderLock lock(Folder(path));
   if (!lock.held()) return false;
   std::optional<std::string> text = ReadFile(path);
@@ -409,7 +389,7 @@ bool WriteRegistryValue(std::u16string_view key, std::u16string_view name, const
   std::string out;
   if (text->starts_with("\xEF\xBB\xBF")) out = "\xEF\xBB\xBF";
   for (const std::string& l : lines) out += l + (crlf ? "\r\n" : "\n");
-  return ReplaceFile(path, out);
+  return WriteFileAtomically(path, out);
 }
 
 }  // namespace platform

@@ -52,13 +52,18 @@ int C1Ferrant::CalcElastic(double fy, const FRT_InternalForces* forces, int allo
                            Ferrant::ElasticResultRef res) {
   Ferrant::LastErrorState::Clear();
   plasticReserve_ = (allowPlasticReserve & 0xFF) != 0;
+  EvaluateElastic(fy, forces, res);
+  Ferrant::ElasticResultRef stored = Ferrant::RefTo(lastElastic_);
+  Ferrant::records::CopyElastic(stored, res);
+  return 1;
+}
+
+void C1Ferrant::EvaluateElastic(double fy, const FRT_InternalForces* forces,
+                                Ferrant::ElasticResultRef res) const {
   Ferrant::records::ClearElastic(res);
   const double fyd = Ferrant::DesignStrength(fy, Gamma0(), kCalcElastic);
   const FRT_InternalForces& f = Ferrant::CheckForces(forces, kCalcElastic);
   EvaluateSection(f, fyd, res);
-  Ferrant::ElasticResultRef stored = Ferrant::RefTo(lastElastic_);
-  Ferrant::records::CopyElastic(stored, res);
-  return 1;
 }
 
 void C1Ferrant::EvaluateSection(const FRT_InternalForces& f, double fyd,

@@ -67,6 +67,32 @@ class Document {
   Element* root_;
 };
 
+// Visits the subtree of `root` depth first in document order, without
+// recursion (no nesting depth can exhaust the stack): enter(element, depth)
+// before its children, leave(element, depth) after them.
+template <class Enter, class Leave>
+void WalkTree(const Element& root, Enter enter, Leave leave) {
+  struct Step {
+    const Element* element;
+    size_t depth;
+    bool leaving;
+  };
+  std::vector<Step> pending{{&root, 0, false}};
+  while (!pending.empty()) {
+    const Step s = pending.back();
+    pending.pop_back();
+    if (s.leaving) {
+      leave(*s.element, s.depth);
+      continue;
+    }
+    enter(*s.element, s.depth);
+    pending.push_back({s.element, s.depth, true});
+    for (const Element* c = s.element->last_child; c; c = c->previous) {
+      pending.push_back({c, s.depth + 1, false});
+    }
+  }
+}
+
 // Same names, attributes (type, name, value bits) and children, in order.
 bool SameTree(const Document& a, const Document& b);
 

@@ -313,31 +313,24 @@ std::unique_ptr<Document> ParseDocument(std::string_view utf8) {
 
 std::string WriteDocument(const Document& document) {
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zqdoc format=\"1\">\n";
-  // Depth first without recursion: a null entry closes the element below it.
-  std::vector<std::pair<const Element*, size_t>> pending{{document.Root(), 0}};
-  std::vector<const Element*> children;
-  while (!pending.empty()) {
-    const auto [e, depth] = pending.back();
-    pending.pop_back();
-    if (!e) {
-      AppendIndent(out, depth);
-      out += "</e>\n";
-      continue;
-    }
-    AppendIndent(out, depth);
-    out += "<e";
-    AppendTextAttribute(out, "n", e->name);
-    if (e->attributes.empty() && !e->first_child) {
-      out += "/>\n";
-      continue;
-    }
-    out += ">\n";
-    for (const Attribute& a : e->attributes) AppendAttribute(out, a, depth + 1);
-    pending.emplace_back(nullptr, depth);
-    children.clear();
-    for (const Element* c = e->first_child; c; c = c->next) children.push_back(c);
-    for (auto it = children.rbegin(); it != children.rend(); ++it) pending.emplace_back(*it, depth + 1);
-  }
+  WalkTree(
+      *document.Root(),
+      [&](const Element& e, size_t depth) {
+        AppendIndent(out, depth);
+        out += "<e";
+        AppendTextAttribute(out, "n", e.name);
+        if (e.attributes.empty() && !e.first_child) {
+          out += "/>\n";
+          return;
+        }
+        out += ">\n";
+        for (const Attribute& a : e.attributes) AppendAttribute(out, a, depth + 1);
+      },
+      [&](const Element& e, size_t depth) {
+        if (e.attributes.empty() && !e.first_child) return;
+        AppendIndent(out, depth);
+        out += "</e>\n";
+      });
   out += "</zqdoc>\n";
   return out;
 }

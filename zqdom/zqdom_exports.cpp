@@ -9,14 +9,16 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "ZQDOMU.h"
 #include "document.h"
-#include "file_io.h"
-#include "file_system.h"
+#include "paths.h"
+#include "text1252.h"
+#include "whole_file.h"
 #include "xml_form.h"
 
 #define ZQDOM_EXPORT extern "C" __attribute__((visibility("default")))
@@ -138,8 +140,17 @@ const char* Result(std::string text) {
   return result.c_str();
 }
 
+// Paths come in Windows form ("C:\\x\\a.zqx", Windows-1252).  Reads forgive
+// letter case as the platform does, writes take the path as it is; a drive
+// path without a drive root reads nothing and writes nothing.
+bool ReadFromPath(const char* path, std::string& bytes) {
+  const std::optional<std::string> native = platform::MapPathForRead(platform::Cp1252ToUtf8(path));
+  return native && platform::ReadWholeFile(*native, bytes);
+}
+
 bool Save(OpenDocument& d, const char* path) {
-  return WriteFileAtomically(platform::NativePath(path), WriteDocument(*d.tree));
+  const std::optional<std::string> native = platform::MapPath(platform::Cp1252ToUtf8(path));
+  return native && platform::WriteFileAtomically(*native, WriteDocument(*d.tree));
 }
 
 Element* FindWithAttr(Element* first, const char* attr, const char* text) {
@@ -159,7 +170,7 @@ ZQDOM_EXPORT ZQDOM_HDOC ZQDOM_OpenDoc(const char* path) {
   if (!path) return nullptr;
   try {
     std::string bytes;
-    if (!ReadWholeFile(platform::NativePath(path), bytes)) return nullptr;
+    if (!ReadFromPath(path, bytes)) return nullptr;
     auto d = std::make_shared<OpenDocument>();
     d->tree = ParseDocument(bytes);
     if (!d->tree) return nullptr;
@@ -347,7 +358,7 @@ ZQDOM_EXPORT int ZQDOM_StoreFileInAttr(ZQDOM_HELEM elem, const char* attr, const
   try {
     // Read before taking the document's lock: the file may be large.
     std::string bytes;
-    if (!ReadWholeFile(platform::NativePath(path), bytes) || bytes.size() > INT_MAX) return 0;
+    if (!ReadFromPath(path, bytes) || bytes.size() > INT_MAX) return 0;
     return SetAttribute(elem, attr, [&](Attribute& a) {
       a.type = AttributeType::kFile;
       a.bytes = std::move(bytes);

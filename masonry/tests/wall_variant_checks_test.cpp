@@ -25,6 +25,7 @@ class VariantChecks : public ::testing::Test {
   Records rec;
 
   VariantChecks() {
+    wall->KeepResultRecords(true);  // the tests read the whole records
     const SFloor f = Floors(20.0, 10.0);
     wall->SetFloor(0, &f);
   }
@@ -47,13 +48,19 @@ TEST_F(VariantChecks, OneResultPerVariantWithTheChecksOfItsSituation) {
     EXPECT_EQ(r.iIndex, int(i));
     EXPECT_EQ(r.iMate, 0);
     // The forces are the variant's: recomputed from its whole pattern.
-    const std::string_view pattern = wall->ResultPattern(int(i));
+    const std::string pattern = wall->ResultPattern(int(i));
     ASSERT_EQ(pattern.size(), 80u);
     EXPECT_EQ(std::string_view(r.strPattern), pattern.substr(0, 64));
+    EXPECT_EQ(wall->ResultKombination(int(i)), r.iKomb);
     SInternalForces f;
     wall->CalcSchnittgrKomb(r.iKomb, pattern, f);
-    EXPECT_EQ(r.Nf, f.Nf);
-    EXPECT_EQ(r.Mo, f.Mo);
+    // Summed from zero for the query, carried on from the variant before for
+    // the checks: the same bits.
+    for (auto [checked, summed] : {std::pair{r.No, f.No}, {r.Mo, f.Mo}, {r.Qo, f.Qo}, {r.Nu, f.Nu},
+                                   {r.Mu, f.Mu}, {r.Qu, f.Qu}, {r.Nf, f.Nf}, {r.Mf, f.Mf},
+                                   {r.Qf, f.Qf}, {r.MSu, f.MSu}, {r.QSu, f.QSu}, {r.MSf, f.MSf},
+                                   {r.QSf, f.QSf}})
+      EXPECT_EQ(std::memcmp(&checked, &summed, sizeof checked), 0);
     if (Art(r) == 1) {
       ++ultimate;
       EXPECT_GT(r.utlo, 0.0);
@@ -186,7 +193,7 @@ TEST_F(VariantChecks, WholePatternBeyondTheRecordsSixtyFourPositions) {
   ASSERT_GE(slot, 64);
   bool checked = false;
   for (const SResult& r : wall->Results()) {
-    const std::string_view p = wall->ResultPattern(r.iIndex);
+    const std::string p = wall->ResultPattern(r.iIndex);
     if (p[std::size_t(slot)] != '1') continue;
     checked = true;
     // The record cannot hold the choice; the checks used the upper factor.
@@ -210,6 +217,7 @@ TEST_F(VariantChecks, WholePatternBeyondTheRecordsSixtyFourPositions) {
 
 TEST(VariantChecksMurvex, NarrowerBuildChecksItsVariants) {
   auto wall = wallcalc::MiddleWall(MurvexVariant::kWall);
+  wall->KeepResultRecords(true);  // the test reads the whole records
   const SFloor f = Floors(20.0, 10.0);
   wall->SetFloor(0, &f);
   Records rec;

@@ -43,20 +43,33 @@ TEST(Process, DescriptorsAboveStandardErrorAreClosed) {
   ::close(fd);
 }
 
-TEST(Process, ChildrenNobodyWaitsForAreReaped) {
-  const StartedProcess p = StartProcess({"/bin/sh", "-c", "exit 0"}, false);
-  ASSERT_EQ(p.error, 0);
-  // Until the child has ended, without collecting it.
+// Until the child has ended, without collecting it.
+void AwaitEnd(pid_t pid) {
   for (int i = 0; i < 400; ++i) {
     siginfo_t info{};
-    if (::waitid(P_PID, p.pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == p.pid) break;
+    if (::waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  ReapFinishedChildren();
+}
+
+bool Collected(pid_t pid) {
   int status = 0;
   errno = 0;
-  EXPECT_EQ(::waitpid(p.pid, &status, WNOHANG), -1);
-  EXPECT_EQ(errno, ECHILD);
+  return ::waitpid(pid, &status, WNOHANG) == -1 && errno == ECHILD;
+}
+
+TEST(Process, ChildrenNobodyWaitsForAreReapedAtTheNextStart) {
+  const StartedProcess first = StartProcess({"/bin/sh", "-c", "exit 0"}, false);
+  ASSERT_EQ(first.error, 0);
+  AwaitEnd(first.pid);
+  const StartedProcess second = StartProcess({"/bin/sh", "-c", "exit 0"}, true);
+  EXPECT_TRUE(Collected(first.pid));
+  EXPECT_EQ(WaitForProcess(second.pid), 0);
+
+  const StartedProcess third = StartProcess({"/bin/sh", "-c", "exit 0"}, false);
+  AwaitEnd(third.pid);
+  ReapFinishedChildren();
+  EXPECT_TRUE(Collected(third.pid));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -242,6 +244,26 @@ TEST_F(Zqdom, FailedSaveLeavesTheOldFile) {
   EXPECT_NE(ReadFile(Path("doc.zqx")), before);
 }
 
+// Windows paths of the hosts: a drive path lives below $ZQ_DRIVE_ROOT; reads
+// forgive letter case, writes do not; without a drive root nothing is read
+// or written.
+TEST_F(Zqdom, DrivePathsLiveBelowTheDriveRoot) {
+  std::filesystem::create_directories(Path("drives/C/Projekte"));
+  WriteFile("drives/C/Projekte/model.zqx", "<zqdoc format=\"1\"><e n=\"m\"/></zqdoc>");
+  ::setenv("ZQ_DRIVE_ROOT", Path("drives").c_str(), 1);
+  ZQDOM_HDOC d = ZQDOM_OpenDoc("c:\\PROJEKTE\\Model.zqx");
+  ASSERT_TRUE(d);
+  EXPECT_STREQ(ZQDOM_GetCompleteFileName(d), "c:\\PROJEKTE\\Model.zqx");
+  EXPECT_EQ(ZQDOM_SaveDocAs(d, "C:\\Projekte\\Neu \xfc.zqx"), 1);
+  EXPECT_TRUE(std::filesystem::exists(Path("drives/C/Projekte/Neu \xc3\xbc.zqx")));
+  EXPECT_EQ(ZQDOM_SaveDocAs(d, "C:\\projekte\\x.zqx"), 0) << "a write takes the path as it is";
+  ::unsetenv("ZQ_DRIVE_ROOT");
+  EXPECT_EQ(ZQDOM_SaveDocAs(d, "C:\\Projekte\\y.zqx"), 0);
+  EXPECT_FALSE(ZQDOM_OpenDoc("C:\\Projekte\\model.zqx"));
+  EXPECT_EQ(ZQDOM_StoreFileInAttr(ZQDOM_GetRootElement(d), "f", "C:\\Projekte\\model.zqx", 1), 0);
+  ZQDOM_CloseDoc(d);
+}
+
 TEST_F(Zqdom, OpenRefusesWhatIsNoDocument) {
   EXPECT_FALSE(ZQDOM_OpenDoc(Path("missing.zqx").c_str()));
   EXPECT_FALSE(ZQDOM_OpenDoc(WriteFile("empty.zqx", "").c_str()));
@@ -364,6 +386,29 @@ TEST_F(Zqdom, DocumentsOnSeparateThreads) {
   for (ZQDOM_HELEM c = ZQDOM_GetFirstChild(ZQDOM_GetRootElement(d)); c; c = ZQDOM_GetNextChild(c)) ++n;
   EXPECT_EQ(n, 20 * 49);
   ZQDOM_CloseDoc(d);
+}
+
+// One document used by several threads while another closes it: every call
+// either works on the whole document or finds the handle dead.
+TEST_F(Zqdom, ClosingWhileOtherThreadsWork) {
+  ZQDOM_HDOC d = NewDoc();
+  ZQDOM_HELEM root = ZQDOM_GetRootElement(d);
+  for (int i = 0; i < 100; ++i) ZQDOM_SetInt(ZQDOM_AddChildElement(root, "c"), "i", i);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([root] {
+      for (int round = 0; round < 200; ++round) {
+        for (ZQDOM_HELEM c = ZQDOM_GetFirstChild(root); c; c = ZQDOM_GetNextChild(c)) {
+          ZQDOM_SetInt(c, "i", ZQDOM_GetInt(c, "i") + 1);
+        }
+        ZQDOM_DeleteElement(ZQDOM_AddChildElement(root, "tmp"));
+      }
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(ZQDOM_CloseDoc(d), 1);
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(ZQDOM_GetFirstChild(root), nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace zqdom {
+namespace platform {
 
 // False when the file cannot be opened or read, or is not a regular file.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
@@ -16,4 +16,4 @@ bool ReadWholeFile(const std::string& path, std::string& bytes);
 // keeps its own.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-}  // namespace zqdom
+}  // namespace platform

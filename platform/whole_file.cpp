@@ -1,4 +1,4 @@
-#include "file_io.h"
+#include "whole_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-namespace zqdom {
+namespace platform {
 namespace {
 
 class Descriptor {
@@ -87,4 +87,4 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   return ok;
 }
 
-}  // namespace zqdom
+}  // namespace platform
