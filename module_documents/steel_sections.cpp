@@ -191,7 +191,7 @@ bool WriteSteelProfile(ZQDOM_HELEM element, const SCrossSectionSteel& s, const s
 int WriteSteelSection(ZQDOM_HDOC doc, int i, const SCrossSectionSteel* section, int user_db,
                       int project_db) {
   if (!section) return 0;
-  const std::string joined = GetDocumentProgramId(doc);
+  const std::string joined = JoinedModuleId(doc);
   ZQDOM_HELEM element = FindSectionElement(doc, i, joined);
   if (!element) return 0;
   return WriteSteelProfile(element, *section, joined, user_db, project_db) ? 1 : 0;
