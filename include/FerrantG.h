@@ -265,7 +265,18 @@ FRT_API int FRT_iCalcLTBuckling(int handle, double fy, FRT_InternalForces* force
  * When the member holds no elastic result yet (none run since the section
  * was calculated), the elastic check runs first on the same forces and fy,
  * and its result is kept as FRT_hCalcElastic would keep it; its errors are
- * reported under "Calc_PB".  The forces are not changed. */
+ * reported under "Calc_PB".  The forces are not changed.  A plate within
+ * the elastic-elastic grenz(b/t) of DIN 18800-1 (Tables 12 and 13 under the
+ * field's edge stresses) whose shear does not buckle it (kappa_tau = 1)
+ * needs no plate check (El. 740): its utl is that of the stress check
+ * (sigma / fyd, tau / (fyd / sqrt 3), and sigma_v / fyd where both reach
+ * half their limit) and its kappaPK, kappaK and kappaP are 1.  A checked
+ * plate: lambdaBar_P = sqrt(fy / sigma_Pi) and sqrt(fy / (sqrt 3 tau_Pi))
+ * with the characteristic fy; tau the mean shear stress over the field's
+ * width; an outstand whose free edge is the more compressed takes k_sigma
+ * = 0.57 - 0.21 psi + 0.07 psi²; outstands kappa = 1 / (lambdaBar² + 0.51)
+ * (DIN 18800-3 Table 1); a ratio above 1 in the interaction (9) counts as
+ * it is, not raised to its exponent. */
 FRT_API int FRT_hCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
                                    double sky, double skz, double a, double kSigma, double kTau,
                                    FRT_ResPlateBuckling* res);

@@ -9,8 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <utility>
 
@@ -208,10 +206,8 @@ std::optional<ParsedFile> Parse(std::string text) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  std::string text;
+  if (!ReadWholeFile(path, text)) return std::nullopt;
   return text;
 }
 
@@ -348,8 +344,13 @@ std::optional<std::vector<NamedRegistryValue>> ReadRegistryKey(std::u16string_vi
 }
 
 bool WriteRegistryValue(std::u16string_view key, std::u16string_view name, const RegistryValue& value) {
-  const std::string path = RegistryFilePath();
+  // A registry file that is a link is rewritten where the link points.
+  std::string path = RegistryFilePath();
   if (path.empty()) return false;
+  if (char* real = ::realpath(path.c_str(), nullptr)) {
+    path = real;
+    std::free(real);
+  }
   FolderLock lock(Folder(path));
   if (!lock.held()) return false;
   std::optional<std::string> text = ReadFile(path);

@@ -513,6 +513,11 @@ class C1Ferrant {
                        double L, double kSigma, double kTau, const PlateBucklingArrays& res);
   int Calc_PB_Field(int i, PlateField& field, double fy, double N, double sky, double skz,
                     double L);
+  // Whether plate i under the edge stresses of its field lies beyond the
+  // elastic-elastic grenz(b/t) of DIN 18800-1 and so needs a plate check.
+  bool NeedsDinPlateCheck(int i, double sigmaA, double sigmaE, double N, double fyd) const;
+  // The mean shear stress (N/mm², magnitude) over the clear width of plate i.
+  double MeanFieldShear(int i, const FRT_InternalForces& forces) const;
   double WebShearBuckling(const FRT_InternalForces* forces, const FRT_ResElasticElement* entries,
                           int count, double* lambdaW, double* chiW, double fy, double a);
 

@@ -1,6 +1,8 @@
 #include "process.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,20 +45,48 @@ TEST(Process, DescriptorsAboveStandardErrorAreClosed) {
   ::close(fd);
 }
 
-TEST(Process, ChildrenNobodyWaitsForAreReaped) {
-  const StartedProcess p = StartProcess({"/bin/sh", "-c", "exit 0"}, false);
-  ASSERT_EQ(p.error, 0);
-  // Until the child has ended, without collecting it.
+TEST(Process, ProgramsStartWithoutTheHostsBlockedOrIgnoredSignals) {
+  sigset_t block, old;
+  sigemptyset(&block);
+  sigaddset(&block, SIGTERM);
+  ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, &block, &old), 0);
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGINT, &ignore, &previous);
+  // A blocked or ignored signal would let the program live on.
+  EXPECT_EQ(RunToEnd({"/bin/sh", "-c", "kill -TERM $$; exit 0"}), 128 + SIGTERM);
+  EXPECT_EQ(RunToEnd({"/bin/sh", "-c", "kill -INT $$; exit 0"}), 128 + SIGINT);
+  ::sigaction(SIGINT, &previous, nullptr);
+  ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
+}
+
+// Until the child has ended, without collecting it.
+void AwaitEnd(pid_t pid) {
   for (int i = 0; i < 400; ++i) {
     siginfo_t info{};
-    if (::waitid(P_PID, p.pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == p.pid) break;
+    if (::waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  ReapFinishedChildren();
+}
+
+bool Collected(pid_t pid) {
   int status = 0;
   errno = 0;
-  EXPECT_EQ(::waitpid(p.pid, &status, WNOHANG), -1);
-  EXPECT_EQ(errno, ECHILD);
+  return ::waitpid(pid, &status, WNOHANG) == -1 && errno == ECHILD;
+}
+
+TEST(Process, ChildrenNobodyWaitsForAreReapedAtTheNextStart) {
+  const StartedProcess first = StartProcess({"/bin/sh", "-c", "exit 0"}, false);
+  ASSERT_EQ(first.error, 0);
+  AwaitEnd(first.pid);
+  const StartedProcess second = StartProcess({"/bin/sh", "-c", "exit 0"}, true);
+  EXPECT_TRUE(Collected(first.pid));
+  EXPECT_EQ(WaitForProcess(second.pid), 0);
+
+  const StartedProcess third = StartProcess({"/bin/sh", "-c", "exit 0"}, false);
+  AwaitEnd(third.pid);
+  ReapFinishedChildren();
+  EXPECT_TRUE(Collected(third.pid));
 }
 
 }  // namespace

@@ -171,6 +171,14 @@ TEST_F(RegistryFileTest, ConcurrentWritersLoseNothing) {
   EXPECT_EQ(ReadRegistryKey(u"HKEY_CURRENT_USER\\k")->size(), 80u);
 }
 
+TEST_F(RegistryFileTest, ALinkedFileStaysALink) {
+  const auto target = folder_.Write("dotfiles/registry.reg", "[HKEY_CURRENT_USER\\k]\n");
+  std::filesystem::create_symlink(target, file_);
+  ASSERT_TRUE(WriteRegistryValue(u"HKEY_CURRENT_USER\\k", u"v", Dword(1)));
+  EXPECT_TRUE(std::filesystem::is_symlink(file_));
+  EXPECT_EQ(ReadAll(target), "[HKEY_CURRENT_USER\\k]\n\"v\"=dword:00000001\n");
+}
+
 TEST(RegistryFilePath, FollowsTheVariablesInOrder) {
   ScopedEnvironment file(kRegistryFileVariable, nullptr);
   ScopedEnvironment home("HOME", "/home/u");

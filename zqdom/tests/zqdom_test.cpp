@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cmath>
@@ -385,6 +386,29 @@ TEST_F(Zqdom, DocumentsOnSeparateThreads) {
   for (ZQDOM_HELEM c = ZQDOM_GetFirstChild(ZQDOM_GetRootElement(d)); c; c = ZQDOM_GetNextChild(c)) ++n;
   EXPECT_EQ(n, 20 * 49);
   ZQDOM_CloseDoc(d);
+}
+
+// One document used by several threads while another closes it: every call
+// either works on the whole document or finds the handle dead.
+TEST_F(Zqdom, ClosingWhileOtherThreadsWork) {
+  ZQDOM_HDOC d = NewDoc();
+  ZQDOM_HELEM root = ZQDOM_GetRootElement(d);
+  for (int i = 0; i < 100; ++i) ZQDOM_SetInt(ZQDOM_AddChildElement(root, "c"), "i", i);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([root] {
+      for (int round = 0; round < 200; ++round) {
+        for (ZQDOM_HELEM c = ZQDOM_GetFirstChild(root); c; c = ZQDOM_GetNextChild(c)) {
+          ZQDOM_SetInt(c, "i", ZQDOM_GetInt(c, "i") + 1);
+        }
+        ZQDOM_DeleteElement(ZQDOM_AddChildElement(root, "tmp"));
+      }
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(ZQDOM_CloseDoc(d), 1);
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(ZQDOM_GetFirstChild(root), nullptr);
 }
 
 }  // namespace
