@@ -132,6 +132,8 @@ int CalcPlateBucklingRedStress(const FerrantTraits& traits, Family family, int h
     return m.Calc_PB_RedStress(fy, forces, a, bPlasticFlange, bHotRolled, kranData, kranLocal, res);
   });
 }
+int AddStiffener(const FerrantTraits& traits, Family family, int handle, int plate, double pos,
+                 double area, double inertia, double ecc) noexcept;
 
 // The effective cross-section: the member of `handle` builds it, and it is
 // registered in the h family (once: the cached section keeps its handle).
