@@ -490,6 +490,45 @@ FRT_API int FRT_iMake_EffCrossection(int handle, double fy, FRT_InternalForces* 
                                      double* Izeff, const char* tracePath, bool bForceClass4,
                                      bool bRebuild);
 
+/* Plate buckling of an "EC" member by the effective-width method (EN
+ * 1993-1-5 4 to 8) into result: fy (N/mm²), a the panel length (cm, above
+ * 0.001).  The effective section is built as FRT_hMake_EffCrossection does
+ * without rebuild (and let go afterwards: a handle to it stays valid).
+ * utlSigmaX = eta_1, the largest sigma / (fy / gamma_M0) on the effective
+ * section times gamma_M1 / gamma_M0; utlTau = eta_3, the shear buckling of the
+ * gross web (EN 1993-1-5 5); with kranData of mode 0 (FRT_hCalcKranLocal gives
+ * leff) utlSigmaZ = eta_2 = F gamma_M1 / (fy Leff tw) of patch loading (6: kF
+ * = 6 + 2 (hw/a)², ly at most a, lambda_F = sqrt(ly tw fy / Fcr)), FyLy =
+ * ly tw fy / gamma_M1 (kN), Leff = chi_F ly (cm) and utlFlangeInd the ratio of
+ * section 8 (the compression flange by the sign of My; 0 without one), as
+ * FRT_hCalc_PlateBuckling_RedStress computes them; else these four are 0.
+ * utlInteraction: the largest of eta_1, eta_2, (eta_2 + 0.8 eta_1) / 1.4
+ * (7.2) and, for eta_3 > 0.5 and eta1Bar = max(eta_1, |My|/My,Rd +
+ * |Mz|/Mz,Rd) at least Mf,Rd / Mpl,Rd, eta1Bar + (1 - Mf,Rd / Mpl,Rd)(2
+ * eta_3 - 1)² (7.1(1); Mf,Rd the plastic moment of the smaller flange at the
+ * distance of the flange centroids, 0 without a pair of flanges), else
+ * max(eta_1, eta_3); My,Rd and Mz,Rd the plastic moments of the effective
+ * section.  utl[i], per plate element i of the member, the largest over the
+ * effective plates it gave: sigma / fyd when the effective section is class
+ * 4 (bForceClass4), else c/t over its class-2 (bPlastic) or raised class-3
+ * limit; 0 for links.  kranLocal (may be null): its web and top flange
+ * indices become the member's, as in FRT_hCalcKranLocal.  0 for another norm
+ * ("Illegal Norm"), forces not finite, gamma_M0 or gamma_M1 below 0.001, fy
+ * <= 0, a <= 0.001, a moment on a section without plastic moment about its
+ * axis ("Illegal Profil"), a profile the cross-section library cannot create
+ * ("kOtherError"), all under "Calc_PB_EffCrossection", and the errors of
+ * FRT_hMake_EffCrossection and FRT_hCalcKranLocal. */
+FRT_API int FRT_hCalc_PlateBuckling_EffCrossection(int handle, double fy,
+                                                  const FRT_InternalForces* forces, double a,
+                                                  bool bPlastic, FRT_KranData* kranData,
+                                                  FRT_ResKranLocal* kranLocal,
+                                                  FRT_ResKranBuckling* result, bool bForceClass4);
+FRT_API int FRT_iCalc_PlateBuckling_EffCrossection(int handle, double fy,
+                                                  const FRT_InternalForces* forces, double a,
+                                                  bool bPlastic, FRT_KranData* kranData,
+                                                  FRT_ResKranLocal* kranLocal,
+                                                  FRT_ResKranBuckling* result, bool bForceClass4);
+
 /* ---- Record functions (a null record is ignored; a Copy onto itself does
  * nothing) ------------------------------------------------------------------ */
 FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r);

@@ -411,6 +411,7 @@ class C1Ferrant {
   struct CraneWebLoad {
     bool active = false;
     double sigmaZ = 0.0, Leff = 0.0, FyLy = 0.0, flangeInd = 0.0;
+    double F = 0.0, tw = 0.0;  // the wheel load (kN) and the web's thickness (cm)
   };
   CraneWebLoad CraneWebUnderWheel(const RedStressInput& in, const FRT_ResKranLocal* kranLocal);
   // Plate element i: 1 when checked (out filled), 0 when skipped.
@@ -480,11 +481,36 @@ class C1Ferrant {
   C1Ferrant* EffCrossection() const { return effCrossection_; }
   C1Ferrant* Parent() const { return parent_; }
   void TraceCrossSection(int profile, const char* text, const std::vector<int>* map);
+  // Of an effective section: the member element each of its elements came
+  // from (-1 for a link or none).
+  int SourceElement(int j) const {
+    return j >= 0 && j < int(sourceElements_.size()) ? sourceElements_[std::size_t(j)] : -1;
+  }
+
+  // ---- EC plate buckling with the effective section (c1_ferrant_pb_effective.cpp)
+  // eta_1 on the effective section, eta_3 of the web, patch loading and
+  // flange-induced buckling under a crane wheel, combined after EN 1993-1-5
+  // section 7.  1 or throws; the result is cleared first.
+  template <class ResKranBuckling>
+  int Calc_PB_EffCrossection(double fy, double a, const FRT_InternalForces* forces, bool bPlastic,
+                             const FRT_KranData* kranData, const FRT_ResKranLocal* kranLocal,
+                             ResKranBuckling* result, bool bForceClass4) {
+    Ferrant::CheckPointer(result, "Calc_PB_EffCrossection");
+    return RunPbEffective(fy, a, forces, bPlastic, kranData, kranLocal,
+                          Ferrant::RefToKranBuckling(*result), bForceClass4);
+  }
+  // M_f,Rd / M_pl,Rd of EN 1993-1-5 7.1(1): the plastic moment of the
+  // flanges alone (the smaller flange at the distance of the flange
+  // centroids) over the member's My,pl; 0 without a pair of flanges.
+  double FlangeMomentShare();
   // The shifts of the cached effective section (cm).
   double ENyStored() const { return eNyStored_; }
   double ENzStored() const { return eNzStored_; }
 
  private:
+  int RunPbEffective(double fy, double a, const FRT_InternalForces* forces, bool bPlastic,
+                     const FRT_KranData* kranData, const FRT_ResKranLocal* kranLocal,
+                     Ferrant::KranBucklingRef res, bool bForceClass4);
   int RunRedStress(double fy, const FRT_InternalForces* forces, double a, bool bPlasticFlange,
                    bool bHotRolled, const FRT_KranData* kranData,
                    const FRT_ResKranLocal* kranLocal, Ferrant::KranBucklingRef res);
@@ -494,6 +520,9 @@ class C1Ferrant {
   // Refuses (error 15) an index the caller gave for a crane check that is no
   // element of one of the plate types.
   void RequireCraneElement(int index, std::initializer_list<int> types) const;
+  // The web (element[0][0]) and top flange (element[1][0]) of a caller's
+  // local record, where >= 0, become the member's; null changes nothing.
+  void AdoptCraneElements(const FRT_ResKranLocal* kranLocal);
 
  private:
   struct PlasticValues {
@@ -703,6 +732,7 @@ class C1Ferrant {
   C1Ferrant* parent_ = nullptr;
   double eNyStored_ = 0.0, eNzStored_ = 0.0;
   double effFy_ = 0.0, effPanel_ = 0.0;
+  std::vector<int> sourceElements_;
 };
 
 template <class ResPlateBuckling>

@@ -235,6 +235,13 @@ C1Ferrant* C1Ferrant::Make_EffCrossection(double fy, const FRT_InternalForces* f
     object->curveY_ = curveY_;
     object->curveZ_ = curveZ_;
     object->curveLT_ = curveLT_;
+    object->sourceElements_.assign(std::size_t(object->elementCount_), -1);
+    for (int j = 0; j < object->elementCount_; ++j) {
+      const int line = object->jqxElements_[std::size_t(j)].wallLine;
+      if (line >= 0 && line <= work.map.Counter()) {
+        object->sourceElements_[std::size_t(j)] = work.map.iOldPlate[std::size_t(line)];
+      }
+    }
     if (converged) break;
 
     // 12. Stresses of the next iteration: each member plate from the first
@@ -243,9 +250,7 @@ C1Ferrant* C1Ferrant::Make_EffCrossection(double fy, const FRT_InternalForces* f
     std::fill(work.sigmaE.begin(), work.sigmaE.end(), 0.0);
     std::vector<bool> seen(std::size_t(n), false);
     for (int j = 0; j < object->elementCount_; ++j) {
-      const int line = object->jqxElements_[std::size_t(j)].wallLine;
-      if (line < 0 || line > work.map.Counter()) continue;
-      const int e = work.map.iOldPlate[std::size_t(line)];
+      const int e = object->SourceElement(j);
       if (e < 0 || e >= n) continue;
       double sA = 0.0, sE = 0.0;
       object->CalcElementEndStresses(j, &Fp, &sA, &sE, &tauA, &tauE);

@@ -19,6 +19,11 @@ inline constexpr int kMaxColdFormedElements = 150;
 // 1993-1-3 (5.12); 0 for NaN (no stiffness to tell it).
 double DistortionalReduction(double lambdaD);
 
+// EN 1993-1-5 7.1(1): eta1Bar + (1 - Mf,Rd / Mpl,Rd)(2 eta3 - 1)² where
+// eta3 > 0.5 and eta1Bar (the moment ratio) reaches flangeShare = Mf,Rd /
+// Mpl,Rd; elsewhere the larger of eta1 (the normal stress) and eta3.
+double BendingShearInteraction(double eta1, double eta1Bar, double eta3, double flangeShare);
+
 // What the cold-formed description says of one plate element of the member.
 struct ColdFormedPlate {
   double width = 0.0;  // flat width (cm); below 0.001 none given

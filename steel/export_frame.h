@@ -161,6 +161,18 @@ int MakeEffCrossection(const FerrantTraits& traits, Family family, int handle, d
     return RegisterEffective(traits, m, eff);
   });
 }
+// Plate buckling with the effective cross-section.
+template <class ResKranBuckling>
+int CalcPlateBucklingEffCrossection(const FerrantTraits& traits, Family family, int handle,
+                                    double fy, const FRT_InternalForces* forces, double a,
+                                    bool bPlastic, const FRT_KranData* kranData,
+                                    const FRT_ResKranLocal* kranLocal, ResKranBuckling* res,
+                                    bool bForceClass4) noexcept {
+  return OnMember(traits, family, handle, "Calc_PB_EffCrossection", [&](C1Ferrant& m) {
+    return m.Calc_PB_EffCrossection(fy, a, forces, bPlastic, kranData, kranLocal, res,
+                                    bForceClass4);
+  });
+}
 // The caller's cold-formed description by address; 0 clears it.
 int SetColdFormedData(const FerrantTraits& traits, Family family, int handle,
                       intptr_t data) noexcept;

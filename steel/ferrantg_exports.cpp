@@ -275,6 +275,23 @@ FRT_API int FRT_iMake_EffCrossection(int handle, double fy, FRT_InternalForces* 
                                    bForceClass4, bRebuild);
 }
 
+FRT_API int FRT_hCalc_PlateBuckling_EffCrossection(int handle, double fy,
+                                                  const FRT_InternalForces* forces, double a,
+                                                  bool bPlastic, FRT_KranData* kranData,
+                                                  FRT_ResKranLocal* kranLocal,
+                                                  FRT_ResKranBuckling* result, bool bForceClass4) {
+  return frame::CalcPlateBucklingEffCrossection(kTraits, kH, handle, fy, forces, a, bPlastic,
+                                                kranData, kranLocal, result, bForceClass4);
+}
+FRT_API int FRT_iCalc_PlateBuckling_EffCrossection(int handle, double fy,
+                                                  const FRT_InternalForces* forces, double a,
+                                                  bool bPlastic, FRT_KranData* kranData,
+                                                  FRT_ResKranLocal* kranLocal,
+                                                  FRT_ResKranBuckling* result, bool bForceClass4) {
+  return frame::CalcPlateBucklingEffCrossection(kTraits, kI, handle, fy, forces, a, bPlastic,
+                                                kranData, kranLocal, result, bForceClass4);
+}
+
 // Record functions: a null record is ignored.
 FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r) {
   if (r) records::Clear(*r);

@@ -339,4 +339,96 @@ TEST(EffectiveSection, StockySectionStaysWhole) {
   FRT_hCloseAll();
 }
 
+// ---- EC plate buckling with the effective section ----------------------------
+
+// The welded I under N only (gamma_M0 = gamma_M1 = 1): eta_1 = N / (Aeff fy);
+// no shear, no wheel: the overall value is eta_1.
+TEST(PlateBucklingEffective, WeldedIUnderAxialForce) {
+  const int h = WeldedI(20, 1, 60, 0.5);
+  const double A = Area(h);
+  FRT_InternalForces f = Forces(-500.0);
+  FRT_ResKranBuckling r{};
+  ASSERT_EQ(FRT_hCalc_PlateBuckling_EffCrossection(h, 235.0, &f, 1000.0, false, nullptr, nullptr, &r,
+                                                   false),
+            1)
+      << LastError();
+  const double Aeff = A - 17.28;
+  EXPECT_NEAR(r.utlSigmaX, 500.0 / (Aeff * 23.5), 0.002);
+  EXPECT_EQ(r.utlSigmaZ, 0.0);
+  EXPECT_EQ(r.utlTau, 0.0);
+  EXPECT_EQ(r.FyLy, 0.0);
+  EXPECT_EQ(r.Leff, 0.0);
+  EXPECT_EQ(r.utlFlangeInd, 0.0);
+  EXPECT_NEAR(r.utlInteraction, r.utlSigmaX, 1e-12);
+  // Per member plate: the web (the only class-4 plate) by its effective
+  // pieces; every value finite.
+  for (double u : r.utl) EXPECT_TRUE(std::isfinite(u));
+  FRT_hClose(h);
+}
+
+TEST(PlateBucklingEffective, OtherNormsAndInputAreRefused) {
+  const int din = FRT_hStartOnTheFly("DIN", 0, 1.0, 1.0, 1.25, 0.0, nullptr);
+  FRT_hAddLine(din, 0, -10, -30, 10, -30, 1, 1, 0, 0, 0, 0);
+  FRT_hAddLine(din, 0, -10, 30, 10, 30, 1, 1, 0, 0, 0, 0);
+  FRT_hAddLine(din, 0, 0, -30, 0, 30, 0.5, 0.5, 0, 0, 0, 0);
+  ASSERT_EQ(FRT_hCalculate(din), 1);
+  FRT_InternalForces f = Forces(-100.0);
+  FRT_ResKranBuckling r{};
+  r.utlSigmaX = 7.0;
+  EXPECT_EQ(FRT_hCalc_PlateBuckling_EffCrossection(din, 235.0, &f, 1000.0, false, nullptr, nullptr,
+                                                   &r, false),
+            0);
+  EXPECT_EQ(LastError(), steel_test::ErrorText("Illegal Norm", "Calc_PB_EffCrossection"));
+  EXPECT_EQ(r.utlSigmaX, 0.0);  // cleared first
+  const int h = WeldedI(20, 1, 60, 0.5);
+  EXPECT_EQ(FRT_hCalc_PlateBuckling_EffCrossection(h, 235.0, &f, 0.0, false, nullptr, nullptr, &r,
+                                                   false),
+            0);
+  EXPECT_EQ(LastError(), steel_test::ErrorText("kIllegalPlateBuckling_L", "Calc_PB_EffCrossection"));
+  EXPECT_EQ(FRT_hCalc_PlateBuckling_EffCrossection(h, 235.0, &f, 1000.0, false, nullptr, nullptr,
+                                                   nullptr, false),
+            0);
+  EXPECT_EQ(LastError(), steel_test::ErrorText("kIllegalParameter", "Calc_PB_EffCrossection"));
+  FRT_hCloseAll();
+}
+
+// EN 1993-1-5 7.1(1) on a welded girder, flanges 300 x 20, web 1200 x 8,
+// S235: Mf,Rd = 30 * 2 * 122 fy, Mpl,Rd = (7320 + 0.8 * 120² / 4) fy, Mf / Mpl
+// = 7320 / 10200 = 0.7176; at eta1Bar = eta3 = 0.9: 0.9 + (1 - 0.7176) (2 *
+// 0.9 - 1)² = 1.081 (with (1 - My / My,Rd) in place of the flanges' share the
+// check would pass at 0.964).
+TEST(PlateBucklingEffective, BendingAndShearInteractionOfAGirder) {
+  C1Ferrant girder(Ferrant::kFerrantGTraits, "EC", 0, 1.0, 1.0, 1.25, 0,
+                   {120.0, 0.8, 30.0, 2.0, 30.0, 2.0, 0.0}, 0.0, "");
+  const double share = girder.FlangeMomentShare();
+  EXPECT_NEAR(share, 7320.0 / 10200.0, 0.003);
+  EXPECT_NEAR(Ferrant::BendingShearInteraction(0.9, 0.9, 0.9, 7320.0 / 10200.0), 1.081, 0.0005);
+  // eta_3 of exactly 0.5, or a moment below the flanges' share: the larger
+  // of eta_1 and eta_3.
+  EXPECT_EQ(Ferrant::BendingShearInteraction(0.4, 0.9, 0.5, share), 0.5);
+  EXPECT_EQ(Ferrant::BendingShearInteraction(0.6, 0.6, 0.9, share), 0.9);
+  // Without a pair of flanges the factor is 1.
+  EXPECT_NEAR(Ferrant::BendingShearInteraction(0.5, 0.5, 0.9, 0.0), 0.5 + 0.64, 1e-12);
+}
+
+// The check lets go of the member's effective section; a handle the caller
+// holds to it stays valid until closed.
+TEST(PlateBucklingEffective, HandedOutSectionOutlivesTheCheck) {
+  const int h = WeldedI(20, 1, 60, 0.5);
+  const Effective e = Make(h, Forces(-500.0));
+  ASSERT_NE(e.handle, 0);
+  FRT_InternalForces f = Forces(-500.0, 10.0);
+  FRT_ResKranBuckling r{};
+  ASSERT_EQ(FRT_hCalc_PlateBuckling_EffCrossection(h, 235.0, &f, 1000.0, true, nullptr, nullptr, &r,
+                                                   true),
+            1)
+      << LastError();
+  EXPECT_GT(r.utlInteraction, r.utlSigmaX - 1e-12);
+  EXPECT_NEAR(Area(e.handle), e.A, 1e-9);
+  // The member builds a new one now.
+  EXPECT_NE(Make(h, Forces(-500.0)).handle, e.handle);
+  EXPECT_EQ(FRT_hClose(e.handle), 1);
+  EXPECT_EQ(FRT_hCloseAll(), 1);
+}
+
 }  // namespace
