@@ -3,6 +3,8 @@
 // cases per combination and the combinations grow.  Both should stay flat.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -68,7 +70,7 @@ void BM_ChecksPerVariant(benchmark::State& state) {
   wall->CalcMWNachweis(0, 1, 1, 0, 5.0);
   for (auto _ : state) {
     wall->CalcMWNachweis(0, 1, 1, 0, 5.0);
-    benchmark::DoNotOptimize(wall->Results().data());
+    benchmark::DoNotOptimize(wall->GetNoResult());
   }
   const long peak = StatusBytes("VmHWM");
   state.SetItemsProcessed(state.iterations() * variants);
@@ -100,5 +102,53 @@ void Cases(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_ChecksPerVariant)->Apply(Cases)->Unit(benchmark::kMillisecond);
+
+// Heap bytes in use.
+long HeapBytes() { return long(mallinfo2().uordblks); }
+
+// Opening and closing a wall object as MURA_Start and MURA_Close do, and the
+// heap an open wall holds before it calculates.
+void BM_StartClose(benchmark::State& state) {
+  for (auto _ : state) {
+    auto wall = std::make_unique<C1Murvex>(Murvex::MurvexGVariant::kWall, "EC", 0, 1.5, 1.3, 1.0);
+    benchmark::DoNotOptimize(wall.get());
+  }
+  constexpr int kOpen = 100;
+  std::vector<std::unique_ptr<C1Murvex>> walls;
+  const long before = HeapBytes();
+  for (int i = 0; i < kOpen; ++i)
+    walls.push_back(std::make_unique<C1Murvex>(Murvex::MurvexGVariant::kWall, "EC", 0, 1.5, 1.3, 1.0));
+  state.counters["bytes_per_open_wall"] = double(HeapBytes() - before) / kOpen;
+}
+BENCHMARK(BM_StartClose)->Unit(benchmark::kMicrosecond);
+
+// The whole wall calculation with 2^16 variants (2^10 under the sanitizers)
+// and material rows that all fail (a hundredth of the strength), asked for in
+// turn: every row is designed in full.  Thirty rows should take at most
+// thirty times one row.
+void BM_FailingMaterialRows(benchmark::State& state) {
+  const int rows = int(state.range(0));
+  auto wall = Wall(kSanitized ? 10 : 16, 1);
+  Murvex::SMate weak = wallcalc::Mate();
+  weak.fk *= 0.01;
+  for (int row = 0; row < rows; ++row) wall->SetMate(row, &weak);
+  wallcalc::Records rec;
+  const auto calc = [&] {
+    Murvex::SResult out;
+    out.Init();
+    Murvex::ResultSummary summary(out);
+    Murvex::SWallData data = rec.data;
+    wall->CalcWall(rows == 1 ? 0 : 1, 1, 1, 0, rec.checks, rec.fire, rec.factors, data, 3000.0,
+                   3000.0, rec.system, summary);
+    return out;
+  };
+  if (calc().iMate != rows - 1) {
+    state.SkipWithError("the rows do not all fail");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(calc());
+  state.counters["rows"] = rows;
+}
+BENCHMARK(BM_FailingMaterialRows)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace

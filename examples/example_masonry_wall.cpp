@@ -1,9 +1,12 @@
 // Designs a sample storey wall through libMurvexG.so: a 2.75 m storey, a
 // 24 cm calcium-silicate wall between two storeys, 5 m floors on both sides,
 // wind on its face, the library's built-in actions, the German national annex
-// (annex code 1).  Prints the governing utilisation of each check with its
-// combination, the material row kept and whether the simplified method may be
-// used.
+// (annex code 1).  Prints, for each check, the governing design values next
+// to its utilisation and combination (axial force with bending: N, e, Phi and
+// N_Rd; shear: N, V, f_vd and V_Rd; serviceability: N, e and its limit), the
+// effective height the checks took, the material row kept and whether the
+// simplified method may be used.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -20,22 +23,71 @@ constexpr int kAnnex = 1;
 // The library's texts are Windows-1252; the terminal takes UTF-8.
 std::string Utf8(const char* text) { return platform::Cp1252ToUtf8(text); }
 
+// A check of one section: its utilisation in the summary and its slot among
+// the summary's governing indexes.
 struct Check {
   const char* name;
   double SResult::*utilisation;
-  int governing;  // its slot among the summary's governing indexes
+  int governing;
 };
 
-const Check kChecks[] = {
-    {"axial force + bending, top", &SResult::utlo, MURA_GOV_UTLO},
-    {"axial force + bending, middle", &SResult::utlf, MURA_GOV_UTLF},
-    {"axial force + bending, bottom", &SResult::utlu, MURA_GOV_UTLU},
-    {"shear out of plane, top", &SResult::utlPo, MURA_GOV_UTLPO},
-    {"shear out of plane, bottom", &SResult::utlPu, MURA_GOV_UTLPU},
-    {"shear in plane, middle", &SResult::utlSf, MURA_GOV_UTLSF},
-    {"shear in plane, bottom", &SResult::utlSu, MURA_GOV_UTLSU},
-    {"serviceability e < t/3", &SResult::t3Utl, MURA_GOV_T3},
+// Axial force with bending (EN 1996-1-1 6.1.2): the design values the summary
+// keeps with each governing utilisation.  At the middle e is e_mk and Phi is
+// Phi_m (6.1.2.2); at the ends e is the eccentricity as used and Phi Phi_i.
+struct AxialCheck {
+  Check check;
+  double SResult::*N;
+  double SResult::*e;
+  double SResult::*phi;
+  double SResult::*NRd;
 };
+
+const AxialCheck kAxialChecks[] = {
+    {{"top", &SResult::utlo, MURA_GOV_UTLO}, &SResult::No, &SResult::eo, &SResult::phio, &SResult::Nrdo},
+    {{"middle", &SResult::utlf, MURA_GOV_UTLF}, &SResult::Nf, &SResult::emf, &SResult::phif, &SResult::Nrdf},
+    {{"bottom", &SResult::utlu, MURA_GOV_UTLU}, &SResult::Nu, &SResult::eu, &SResult::phiu, &SResult::Nrdu},
+};
+
+// Shear (DIN EN 1996-1-1/NA NCI zu 6.2): the shear force, strength and
+// resistance the summary keeps; the axial force, whose friction the strength
+// counts on, is that of the governing combination at the same section.
+enum class Section { Top, Middle, Bottom };
+
+struct ShearCheck {
+  Check check;
+  Section section;
+  double SResult::*V;
+  double SResult::*fvd;
+  double SResult::*VRd;
+};
+
+const ShearCheck kShearChecks[] = {
+    {{"out of plane, top", &SResult::utlPo, MURA_GOV_UTLPO}, Section::Top, &SResult::Qo, &SResult::fvdPo,
+     &SResult::VrdPo},
+    {{"out of plane, bottom", &SResult::utlPu, MURA_GOV_UTLPU}, Section::Bottom, &SResult::Qu,
+     &SResult::fvdPu, &SResult::VrdPu},
+    {{"in plane, middle", &SResult::utlSf, MURA_GOV_UTLSF}, Section::Middle, &SResult::QSf, &SResult::fvdSf,
+     &SResult::VrdSf},
+    {{"in plane, bottom", &SResult::utlSu, MURA_GOV_UTLSU}, Section::Bottom, &SResult::QSu, &SResult::fvdSu,
+     &SResult::VrdSu},
+};
+
+// The combination of a governing result, "-" where the check found nothing.
+std::string Combination(int wall, const SResult& summary, const Check& c) {
+  if (!(summary.*c.utilisation > 0.0)) return "-";
+  char komb[MURA_KOMB_TEXT_SIZE] = "";
+  MURA_GetKombination(wall, summary.iGov[c.governing], komb);
+  return Utf8(komb);
+}
+
+// The design axial force of a governing result at one section.
+double AxialForceAt(int wall, int index, Section section) {
+  double f[12] = {};
+  if (MURA_GetInternalForces(wall, index, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8],
+                             &f[9], &f[10], &f[11]) != 1)
+    return 0.0;
+  return section == Section::Top ? f[0] : section == Section::Middle ? f[4] : f[8];
+}
 
 int Fail(const char* step) {
   char text[MURA_LAST_ERROR_SIZE];
@@ -108,15 +160,43 @@ int main() {
   std::printf("Material row %d: %s, class %s, %s (fk = %.1f N/mm2)\n\n", summary.iMate,
               Utf8(groupName).c_str(), classNames[klasse], Utf8(mortarNames[mortar]).c_str(),
               mate.fk);
-  std::printf("%-32s %12s  %s\n", "check", "utilisation", "governing combination");
-  std::printf("%-32s %12s  %s\n", "--------------------------------", "-----------",
-              "---------------------");
-  for (const Check& c : kChecks) {
-    char komb[MURA_KOMB_TEXT_SIZE] = "";
-    const double utl = summary.*c.utilisation;
-    if (utl > 0.0) MURA_GetKombination(wall, summary.iGov[c.governing], komb);
-    std::printf("%-32s %12.3f  %s\n", c.name, utl, utl > 0.0 ? Utf8(komb).c_str() : "-");
+  // The floors' edge restraint (SSystem.bClamp) is left off: rho2 = 1, so the
+  // effective height is the clear height (EN 1996-1-1 5.5.1.2).
+  std::printf("Edge restraint by the floors (clamping switch SSystem.bClamp) off: rho2 = 1,\n"
+              "effective height hef = clear height = %.2f m (EN 1996-1-1 5.5.1.2)\n\n",
+              summary.hef);
+
+  std::printf("Axial force with bending (EN 1996-1-1 6.1.2, general method)\n");
+  std::printf("%-22s %9s %7s %6s %9s %11s  %s\n", "section", "N_Ed kN", "e cm", "Phi", "N_Rd kN",
+              "utilisation", "governing combination");
+  for (const AxialCheck& a : kAxialChecks) {
+    const double utl = summary.*a.check.utilisation;
+    std::printf("%-22s %9.1f %7.2f %6.3f %9.1f %11.3f  %s\n", a.check.name, summary.*a.N, summary.*a.e,
+                summary.*a.phi, summary.*a.NRd, utl, Combination(wall, summary, a.check).c_str());
   }
+  std::printf("  (middle: e = e_mk with creep, Phi = Phi_m; ends: e as used, Phi = Phi_i)\n\n");
+
+  std::printf("Shear (DIN EN 1996-1-1/NA NCI zu 6.2)\n");
+  std::printf("%-22s %9s %7s %6s %9s %11s  %s\n", "section", "N_Ed kN", "V_Ed kN", "f_vd", "V_Rd kN",
+              "utilisation", "governing combination");
+  for (const ShearCheck& s : kShearChecks) {
+    const double utl = summary.*s.check.utilisation;
+    if (!(utl > 0.0)) {
+      std::printf("%-22s %9s %7s %6s %9s %11.3f  -\n", s.check.name, "-", "-", "-", "-", utl);
+      continue;
+    }
+    const double N = AxialForceAt(wall, summary.iGov[s.check.governing], s.section);
+    std::printf("%-22s %9.1f %7.2f %6.3f %9.1f %11.3f  %s\n", s.check.name, N, std::fabs(summary.*s.V),
+                summary.*s.fvd, summary.*s.VRd, utl, Combination(wall, summary, s.check).c_str());
+  }
+  std::printf("  (f_vd in N/mm2; no in-plane load in this example)\n\n");
+
+  const Check t3{"e < t/3", &SResult::t3Utl, MURA_GOV_T3};
+  std::printf("Serviceability, characteristic (DIN EN 1996-1-1/NA)\n");
+  std::printf("%-22s %9s %7s %6s %9s %11s  %s\n", "check", "N_k kN", "e cm", "", "e_adm cm",
+              "utilisation", "governing combination");
+  std::printf("%-22s %9.1f %7.2f %6s %9.2f %11.3f  %s\n", t3.name, summary.t3N, summary.t3E, "",
+              summary.t3EAdm, summary.t3Utl, Combination(wall, summary, t3).c_str());
 
   char reason[MURA_SIMPLE_TEXT_SIZE];
   const int simple = MURA_CheckModeSimple(wall, 0, 0, 1, 1, &system, reason);

@@ -141,7 +141,14 @@ FRT_API int FRT_iSetLTBLines(int handle, char curveLT);
  * clear width.  The class reported is that for the cross-section check,
  * with the class-3 limit raised for the actual compressive stress (EN
  * 1993-1-1 5.5.2(9)); the buckling checks classify the same plates at fy
- * (5.5.2(10)). */
+ * (5.5.2(10)).  Under "DIN" the class is the verdict of DIN 18800-1: 1
+ * plastic-plastic (Table 18), 2 elastic-plastic (Table 15), 3 elastic-
+ * elastic (Tables 12 and 13, grenz(b/t) scaled by sqrt(240 / (sigma1
+ * gamma0)) for the largest compression sigma1), 4 beyond elastic-elastic:
+ * the plates then need the plate buckling check of DIN 18800-3
+ * (FRT_hCalcPlateBuckling).  The plastic reserve (1.14 about y, 1.25 about
+ * z, El. 750) counts only for classes 1 and 2, and so do the plastic
+ * resistances of the member checks: from class 3 on they take Mel,d. */
 FRT_API int FRT_hCalcElastic(int handle, double fy, FRT_InternalForces* forces,
                              int allowPlasticReserve, FRT_ResElastic* result);
 FRT_API int FRT_iCalcElastic(int handle, double fy, FRT_InternalForces* forces,
@@ -150,7 +157,9 @@ FRT_API int FRT_iCalcElastic(int handle, double fy, FRT_InternalForces* forces,
  * the end of its clear width (three each: fibres -1, 0, +1; N/mm²) under the
  * normal force N (kN) at the design strength fyd (N/mm²): c/t, the limits of
  * classes 1, 2 and 3, the class-3 limit raised for the actual stress, and
- * the web slenderness limit for shear buckling (999999 where none applies).
+ * the web slenderness limit for shear buckling (999999 where none applies);
+ * under "DIN" the limits of DIN 18800-1 Tables 18, 15 and 12/13, the last
+ * twice (it holds for the actual stress already).
  * The double before ct is not read.  0 for an element outside 0 to count-1. */
 FRT_API int FRT_hCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
                         const double* sigmaEnd, double unused, double* ct, double* limit1,
@@ -162,7 +171,12 @@ FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const dou
  * inverse of the load factor by which all forces together (scaled in
  * proportion) reach the plastic resistance of the section; negative when it
  * cannot be computed (bending of a solid rectangle in both planes, torsion
- * of a solid rectangle, a member whose section is not calculated). */
+ * of a solid rectangle, a member whose section is not calculated).  Under
+ * "DIN" the plastic resistance counts only where the plates meet the
+ * elastic-plastic grenz(b/t) under these forces (class 1 or 2, as
+ * FRT_hCalcElastic rates them); otherwise the result is the elastic
+ * utilisation of FRT_hCalcElastic (the member's stored elastic result is
+ * not changed). */
 FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 /* Npl, Vpl,y, Vpl,z, Mpl,x, Mpl,y, Mpl,z, Mpl,xs (kN, kNm), Mpl,w (kNm²) at
@@ -210,7 +224,9 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  *
  * Class: under "EC" the buckling checks take the class of the last
  * FRT_hCalcElastic at fy itself (EN 1993-1-1 5.5.2(10)), before any elastic
- * check classes 1 and 2.  A section that is class 4 at fy needs its
+ * check classes 1 and 2.  Under "DIN" likewise: classes 1 and 2 take the
+ * plastic moments Mpl,d, classes 3 and 4 the elastic Mel,d; a host runs
+ * FRT_hCalcElastic with the member's forces first.  A section that is class 4 at fy needs its
  * effective section: these checks refuse it ("Illegal Profil") instead of
  * checking the gross section as class 3. */
 
@@ -321,6 +337,41 @@ FRT_API int FRT_iCalc_bEff(int handle, int element, int mode, int location, doub
  * (1/cm, 0 where Iw <= 1 cm^6). */
 FRT_API int FRT_hCalcRyRzRw(int handle, double* ry, double* rz, double* rw);
 FRT_API int FRT_iCalcRyRzRw(int handle, double* ry, double* rz, double* rw);
+/* Plate buckling of every plate element by the reduced-stress method ("EC"
+ * members only; EN 1993-1-5 section 10) into result: fy (N/mm²), a the panel
+ * length between transverse stiffeners (cm, above 0.001), bPlasticFlange
+ * (flange-induced buckling with k = 0.4, else 0.55), bHotRolled (Annex B
+ * with alpha_p 0.13, else 0.34).  Per plate: alpha_cr of sigma_x
+ * (k_sigma from the edge stresses), of tau (k_tau of a / c) and of sigma_z,
+ * lambda_p = sqrt(fy / (alpha_cr sigma_v)); rho_x of 4.4(2) interpolated
+ * towards column-like buckling (4.5.4, curve a); rho_z of Annex B (1 up to
+ * lambda_p0); chi_w = 0.83 / lambda_p, at most eta (1.2 up to S460, else
+ * 1.0); utl[i] the largest of the ratios and of the interaction (10.5).
+ * utlSigmaX, utlSigmaZ, utlTau are the largest sigma_x / (rho_x fy/gM1),
+ * sigma_z / (rho_z fy/gM1) and tau / (chi_w fy/(gM1 sqrt 3)) of all plates.
+ * With kranData of mode 0 the web carries the wheel (FRT_hCalcKranLocal
+ * gives leff; sigma_z = F / (leff tw)): patch loading (EN 1993-1-5 6, kF = 6
+ * + 2 (hw/a)², ly at most a, lambda_F = sqrt(ly tw fy / Fcr)) gives Leff =
+ * chi_F ly (cm) and FyLy = ly tw fy/gM1 (kN), and utlFlangeInd the ratio of
+ * hw/tw to its limit of section 8 (compression flange by the sign of My).
+ * kranLocal (may be null): its web (element[0][0]) and top flange
+ * (element[1][0]) indices, where >= 0, become the member's for good; they
+ * must name a vertical plate and a top-flange plate ("Calc_KranLocal",
+ * "kIllegalParameter").  The member's stored elastic result (FRT_hCalcElastic)
+ * is left as it was.  0 for another norm, null forces or result, forces that
+ * are not finite, gamma_M0 or gamma_M1 below 0.001, fy <= 0, a <= 0.001
+ * ("Calc_PB_RedStress"), and the errors of FRT_hCalcElastic and
+ * FRT_hCalcKranLocal. */
+FRT_API int FRT_hCalc_PlateBuckling_RedStress(int handle, double fy,
+                                              const FRT_InternalForces* forces, double a,
+                                              bool bPlasticFlange, bool bHotRolled,
+                                              FRT_KranData* kranData, FRT_ResKranLocal* kranLocal,
+                                              FRT_ResKranBuckling* result);
+FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
+                                              const FRT_InternalForces* forces, double a,
+                                              bool bPlasticFlange, bool bHotRolled,
+                                              FRT_KranData* kranData, FRT_ResKranLocal* kranLocal,
+                                              FRT_ResKranBuckling* result);
 /* Design wheel forces of load group input->loadCase (EN 1991-3 Table 2.2 for
  * groups 1 to 10, further combinations 11 to 15) from the characteristic
  * actions D0 Qc, D1 Qh, D2 HL, D3 HT, D4 HS, D5 HT3, D6 wind, D7 QT, D8 and

@@ -83,7 +83,13 @@ MURA_API int MURA_SetGeom(int handle, int row, const double* geom);
 MURA_API int MURA_SetFloor(int handle, int row, const double* floor);
 MURA_API int MURA_SetMate(int handle, int row, const double* mate);
 /* checks: 4 ints (axial, shear, fire, serviceability); fire: 4 ints (column,
-   wall kind, variant, 0). */
+   wall kind, variant, 0).  Wind model m4: any value but 2 makes wind pressure
+   and wind suction two alternative actions, each bending the wall in its own
+   sense.  m4 = 2 adds them into ONE action, pressure + |suction| in the sense
+   of the pressure: the wall is then bent one way only and never checked with
+   suction bending it outward, which may govern an exterior wall.  Give
+   m4 = 2 only where both really act together in one sense; for an exterior
+   wall give another value. */
 MURA_API int MURA_CalcWall(int handle, int m1, int m2, int m3, int m4, const int* checks,
                            const int* fire, const double* factors, double* wallData,
                            double EAbove, double EBelow, const double* system, double* summary);
@@ -100,12 +106,23 @@ MURA_API int MURA_GetInternalForces(int handle, int index, double* No, double* M
                                     double* Nu, double* Mu, double* Qu, double* QSu);
 MURA_API int MURA_TestFireProtectionTables(int handle, int column, int wallKind, int variant,
                                            double alpha6, double L, double t, double* result);
+/* Shear check of one section with material row 0 (MURA_SHEAR_DOUBLES).
+   The shear stress is tau = 1.5 V / (dim1 dim2 factor): the factor DIVIDES
+   (below 0.01 in magnitude it counts as 0.9), whereas the factor c of DIN EN
+   1996-1-1/NA NCI zu 6.2 multiplies (V_Rd = l_cal f_vd t / c, c from 1.0 for
+   h/l <= 1 to 1.5 for h/l >= 2, and 1.5 out of the plane).  Passing that c
+   here makes the stress smaller where the clause makes it larger (for
+   c = 1.5 a third too small).  To check by the clause give dim1 dim2 =
+   l_cal t and the factor 1.5 / c. */
 MURA_API int MURA_CalcShear(int handle, double* shear);
 
 MURA_API int MURAMate_Start(const char* norm, int annex);
 MURA_API int MURAMate_GetGrpsNo(void);
 MURA_API int MURAMate_GetGrp(int group, char* name, int* nMortar, int* nClass,
                              char* mortarNames[], char* classNames[]);
+/* fbtcal (the fifth value): the calculated tensile strength of the units by
+   their kind, as MurvexG.h says; the solid-unit groups assume units without
+   grip holes. */
 MURA_API int MURAMate_GetMaterialValues(int group, int klasse, int mortarSlot, int unused,
                                         double* values);
 

@@ -89,7 +89,7 @@ MURA_API int MURA_SetLoadCombination(int handle, const MURA_NS(SLoadCombinationI
 /* The design of the wall.  m1: 0 material row 0 only, else rows 0 up to the
    highest set, the first that passes kept; m2: 0 simplified, 1 general
    method (anything else: -1, error 1); m3: 0 top storey, 2 lowest storey,
-   else between; m4: 2 wind pressure and suction as one action.  wallData
+   else between; m4: the wind model (below).  wallData
    slots 16 to 21 come back as outputs (what they held is not read).  A
    number that is not finite in factors, the inputs of wallData, system or
    the moduli: -1, error 1, nothing calculated.  summary: reset with
@@ -101,7 +101,14 @@ MURA_API int MURA_SetLoadCombination(int handle, const MURA_NS(SLoadCombinationI
    cases do not have, or loads so large that their forces, or their sum in a
    combination, leave the range of doubles; -13 load cases or combinations refused (an id outside
    0 to 48, a combination kind outside 1 to 7, an entry naming no load case
-   given, a factor that is not finite, more than 2499 combinations). */
+   given, a factor that is not finite, more than 2499 combinations).
+   Wind model m4: any value but 2 makes wind pressure and wind suction two
+   alternative actions, each bending the wall in its own sense.  m4 = 2 adds
+   them into ONE action, pressure + |suction| in the sense of the pressure:
+   the wall is then bent one way only and never checked with suction bending
+   it outward, which may govern an exterior wall.  Give m4 = 2 only where
+   both really act together in one sense; for an exterior wall give another
+   value. */
 MURA_API int MURA_CalcWall(int handle, int m1, int m2, int m3, int m4,
                            const MURA_NS(SChecks)* checks, const MURA_NS(SFire)* fire,
                            const MURA_NS(SFactors)* factors, MURA_NS(SWallData)* wallData,
@@ -135,7 +142,15 @@ MURA_API int MURA_GetInternalForces(int handle, int index, double* No, double* M
    L and t in m. */
 MURA_API int MURA_TestFireProtectionTables(int handle, int column, int wallKind, int variant,
                                            double alpha6, double L, double t, double* result);
-/* Shear check of one section with material row 0; writes the outputs. */
+/* Shear check of one section with material row 0; writes the outputs.
+   The shear stress is tau = 1.5 V / (dim1 dim2 c): the factor c DIVIDES
+   (below 0.01 in magnitude it counts as 0.9), whereas the factor c of DIN EN
+   1996-1-1/NA NCI zu 6.2 multiplies (V_Rd = l_cal f_vd t / c, so
+   tau = c V / (l_cal t), c from 1.0 for h/l <= 1 to 1.5 for h/l >= 2, and
+   1.5 out of the plane).  Passing that c here makes the stress smaller where
+   the clause makes it larger (1.5 / c^2 times the clause's stress: for
+   c = 1.5 a third too small).  To check by the clause give dim1 dim2 = l_cal t and
+   the factor 1.5 / c. */
 MURA_API int MURA_CalcShear(int handle, MURA_NS(SShear)* shear);
 
 /* ---- Catalogue of masonry units and mortars ---------------------------- */
@@ -147,7 +162,14 @@ MURA_API int MURAMate_GetGrpsNo(void);
 MURA_API int MURAMate_GetGrp(int group, char* name, int* nMortar, int* nClass,
                              char* mortarNames[], char* classNames[]);
 /* MURA_MATE_VALUES doubles: class index, mortar group, fk, fvk0, fbtcal,
-   unit weight, plaster, creep, E, 8e-6, fk table, unit type, gross density. */
+   unit weight, plaster, creep, E, 8e-6, fk table, unit type, gross density.
+   fbtcal is the calculated tensile strength of the units by their kind (DIN
+   EN 1996-1-1/NA, fst = 1.25 x the class): 0.020 fst hollow blocks, 0.026 fst
+   perforated units (the clay units HLzA, HLzB, HLzW keep a lower 0.020 fst),
+   0.032 fst solid units.  The solid-unit groups assume units without grip
+   holes: for units with grip holes set 0.026 fst in the material row.
+   Autoclaved aerated concrete and the free group take
+   0.0656 fst / (sqrt(fst/25) + 0.7). */
 MURA_API int MURAMate_GetMaterialValues(int group, int klasse, int mortarSlot, int unused,
                                         double* values);
 

@@ -588,9 +588,16 @@ class ZQ_TEKTRA_API CZQ_TEKTRA_Interface {
   CZQ_TEKTRA_Interface& operator=(const CZQ_TEKTRA_Interface& o);
 };
 
+// Sets the suite's "bStandAlone" flag (registry, current user,
+// software\Quarvel\Tektra2005) to "1" for its lifetime and then back: to "1"
+// when it was 1 before (a number or the text "1"), else to "0".  A missing
+// key is left missing; no registry failure reaches the host.
 class ZQ_TEKTRA_API ZQ_ProjectCenter {
  public:
-  int32_t iStandAloneSaved;
+  int32_t iStandAloneSaved;  // the flag found at construction, 0 when none
+
+  ZQ_ProjectCenter();
+  ~ZQ_ProjectCenter();
 };
 
 // ---------------------------------------------------------------------------
@@ -730,6 +737,28 @@ class ZQ_TEKTRA_API ZQ_Model {
   void SetSelectedModul(const char* modul);
   void GetSelectedModul(char* modul) const;
   void SetProjectCenter(ZQ_ProjectCenter* p);
+
+  // Program start.  RunCalculation starts the selected module's calculation
+  // on the model file and does not wait (a module calculating inside the
+  // main program: RunDialog(false)); code 4 "pInfo=NULL in RunCalculation"
+  // when the module is not installed.  RunDialog opens the model file in the
+  // suite's main program, waiting for it to end when asked.  A program that
+  // cannot start is shown in a message box captioned "Error"; the host is
+  // not told.  The argument of RunCalculation is not used.
+  void RunCalculation(bool bWait);
+  void RunDialog(bool bWait);
+
+  // Timber node classification: the connection of the module family KELM
+  // that fits the node's members, as the label the timber-connection writer
+  // takes from STimberConnectionGeometry::szConnection ("ZQ-KELM/H1
+  // Hanging" ... "ZQ-KELM/H10 Glued fasteners").  Writes the label (or "")
+  // into the caller's buffer of 256 bytes and returns true when a connection
+  // fits.  The test that fits writes dRole (and for some joints
+  // dInclination) into the members it used; nothing else changes, except
+  // that the collar-beam test sets direction components below 1e-5 of the
+  // members it found to 0.  A null node or buffer, a null pBeams, no member
+  // or a member with bValid clear: false.  Reads none of the model's fields.
+  bool CheckNodeForConnections(STimberConnection* pConnection, char* pszConnection);
 };
 
 // ---------------------------------------------------------------------------

@@ -22,9 +22,8 @@ bool IstListe(char c) { return c == 'G' || c == 'Q' || c == 'S' || c == 'A'; }
 C1Komb::C1Komb(const C1KombVariant& variant) : variant_(variant) {
   // Mode 1 writes combinations 1 and 2 unconditionally.
   if (variant.maxKomb < 3) throw C1Exception("C1Komb::C1Komb, unzul. Anzahl Lastkombinationen");
-  komb_.resize(std::size_t(variant.maxKomb));
-  // Twice the records, rounded up to a power of two, keeps the probing short.
-  hashTab_.resize(std::bit_ceil(2u * unsigned(variant.maxKomb)));
+  // The combination table and the duplicate search grow with what a
+  // generation writes: an open object holds only a few records.
   RadlastenMerken();
   Init();
 }
@@ -209,7 +208,13 @@ void C1Komb::KombPruefen(int k) const {
 
 C1Komb::SLastKomb& C1Komb::NeueKomb(int k) {
   KombPruefen(k);
+  Wachsen(k);
   return komb_[std::size_t(k)];
+}
+
+void C1Komb::Wachsen(int k) {
+  // Records never written read as emptied ones, as after Init.
+  if (k >= int(komb_.size())) komb_.resize(std::size_t(k) + 1);
 }
 
 void C1Komb::KombLoeschen() { std::fill(komb_.begin(), komb_.end(), SLastKomb{}); }

@@ -180,11 +180,13 @@ class C1Komb {
   bool GleicheKomb(const SLastKomb& a, const SLastKomb& b);
   std::uint64_t KombHash(const SLastKomb& k);
   void SituationenMerken();
+  void Wachsen(int k);  // the table holds record k
   void ZulaessigkeitBerechnen();
 
   C1KombVariant variant_;
   std::array<SEinwirkung, kMaxEinw> einw_;
-  std::vector<SLastKomb> komb_;  // variant_.maxKomb records, allocated once
+  // Records 0 .. the highest written; grown on demand up to variant_.maxKomb.
+  std::vector<SLastKomb> komb_;
   C1SicherheitsbeiwerteEinw beiwerte_;
   std::array<double, kMaxEinw> radGa_o_{};  // upper factor of a wheel-load row, 0 for none
   int ArtKomb1 = 0;

@@ -1,6 +1,7 @@
 // Generation of the combinations: the partial-factor rules per design
 // situation, alternative groups, and the clean-up that follows.
 #include <algorithm>
+#include <bit>
 
 #include "c1_exception.h"
 #include "c1_komb.h"
@@ -82,7 +83,7 @@ int C1Komb::SetLastKomb(int k, int e, double ksi, double ga_o, double ga_u) {
   KombPruefen(k);
   if (e >= kMaxEinw) throw C1Exception("C1Komb::SetLastKomb, zu viele Einwirkungen");
   if (k < 1 || e < 1) return 0;
-  SLastKomb& c = komb_[std::size_t(k)];
+  SLastKomb& c = NeueKomb(k);
   const SEinwirkung& a = einw_[e];
   if (c.Anz + a.AnzLf > kMaxLf - 1) throw C1Exception("C1Komb::SetLastKomb, zu viele Lastf\xE4lle");
   for (int i = 1; i <= a.AnzLf; ++i) {
@@ -159,6 +160,7 @@ int C1Komb::Calc(int mode, int /*unused*/) {
         if (art_[S]) last = GenKombArt(S, 0, last + 1);
       break;
   }
+  Wachsen(last);
   mLastKombAnz = last;
 
   RemoveDoubles();
@@ -170,7 +172,7 @@ int C1Komb::Calc(int mode, int /*unused*/) {
 void C1Komb::GenKombEinheit(double faktor1, double faktor2) {
   const double faktor[3] = {0.0, faktor1, faktor2};
   for (int k = 1; k <= 2; ++k) {
-    SLastKomb& c = komb_[std::size_t(k)];
+    SLastKomb& c = NeueKomb(k);
     c.Art = k == 1 ? 1 : 5;
     c.Anz = mLfAnz;
     // Every slot given out acts, whatever its action's use.
@@ -396,7 +398,9 @@ void C1Komb::EntferneDoppelte() {
   // emptied in place so that the numbering holds.  Kept combinations are
   // found through a hash table over their numbers.
   faktorSchluessel_.Clear();
-  std::fill(hashTab_.begin(), hashTab_.end(), 0);
+  // Twice the combinations, rounded up to a power of two, keeps the probing
+  // short.
+  hashTab_.assign(std::bit_ceil(2u * unsigned(std::max(mLastKombAnz, 1))), 0);
   const std::size_t mask = hashTab_.size() - 1;
   for (int k = 1; k <= mLastKombAnz; ++k) {
     SLastKomb& c = komb_[std::size_t(k)];

@@ -98,15 +98,22 @@ struct GroupRow {
   double Wichte, Rohdichte;
 };
 
+// SteinArt, the rule of the calculated tensile strength of the units, follows
+// the kind of unit of DIN EN 1996-1-1/NA: 0 hollow blocks (0.020 fst), 1
+// perforated units and units with grip holes (0.026 fst), 2 solid units
+// (0.032 fst).  No row takes more than its kind allows (the kind is noted
+// where the name does not make it plain); the clay units with hole patterns
+// A, B and W keep their lower rule.  Rule 3 belongs to autoclaved aerated
+// concrete and the freely defined group.
 const GroupRow kGroups[] = {
     {"Hochlochziegel HLzA", 0, 0, {0, 1, 2, 3}, 1, 11, 1, 12.0, 1.2},
     {"Hochlochziegel HLzB", 0, 0, {0, 1, 2, 3}, 1, 11, 1, 12.0, 1.2},
     {"Hochlochziegel HLzB-T1", 0, 0, {0, 1, 2, 3}, 1, 11, 1, 12.0, 1.2},
-    {"Mauertafelziegel T1", 0, 2, {0, 1, 2, 3}, 1, 11, 1, 12.0, 1.2},
+    {"Mauertafelziegel T1", 0, 1, {0, 1, 2, 3}, 1, 11, 1, 12.0, 1.2},  // perforated
     {"Kalksandstein-Lochstein mit Normalmauerm\xF6rtel", 0, 1, {0, 1, 2, 3}, 1, 11, 2, 16.0, 1.6},
-    {"Hohlblockstein mit Normalmauerm\xF6rtel", 0, 1, {0, 1, 2, 3}, 1, 11, 0, 18.0, 1.8},
+    {"Hohlblockstein mit Normalmauerm\xF6rtel", 0, 0, {0, 1, 2, 3}, 1, 11, 0, 18.0, 1.8},  // hollow
     {"Hochlochziegel HLzW", 1, 0, {0, 1, 2, 3}, 1, 7, 1, 12.0, 1.2},
-    {"Mauertafelziegel T2, T3, T4", 1, 2, {0, 1, 2, 3}, 1, 7, 1, 12.0, 1.2},
+    {"Mauertafelziegel T2, T3, T4", 1, 1, {0, 1, 2, 3}, 1, 7, 1, 12.0, 1.2},  // perforated
     {"Leichlanglochziegel LLZ mit Normalmauerm\xF6rtel", 1, 1, {0, 1, 2, 3}, 1, 7, 1, 12.0, 1.2},
     {"Vollziegel mit Normalm\xF6rtel", 2, 2, {0, 1, 2, 3}, 1, 11, 1, 12.0, 0.75},
     {"Kalksandstein-Vollstein mit Normalm\xF6rtel", 2, 2, {0, 1, 2, 3}, 1, 11, 2, 16.0, 1.4},
@@ -115,12 +122,14 @@ const GroupRow kGroups[] = {
     {"Kalksandstein Planelemente KS XL-N", 3, 2, {6}, 1, 11, 2, 18.0, 1.8},
     {"Kalksandstein Planelemente KS XL-E", 3, 2, {6}, 1, 11, 2, 18.0, 1.8},
     {"Kalksandstein Plansteine KS P", 3, 2, {6}, 1, 11, 2, 18.0, 1.8},
-    {"Kalksandstein Plansteine KS L-P", 3, 2, {6}, 1, 11, 2, 18.0, 1.8},
-    {"Mauerziegel mit Leichtmauerm\xF6rtel", 4, 2, {4, 5}, 0, 8, 1, 18.0, 1.8},
-    {"Kalkandstein mit Leichtmauerm\xF6rtel", 4, 2, {4, 5}, 0, 8, 2, 18.0, 1.8},
-    {"Leichtbetonsteine Hbl, Hbn", 5, 3, {0, 1, 2, 3}, 0, 5, 3, 9.0, 0.7},
-    {"Leichtbetonsteine V, Vbl", 6, 3, {0, 1, 2, 3}, 0, 7, 3, 9.0, 0.7},
-    {"Leichtbetonsteine Vn, Vbn, Vm, Vmb", 7, 3, {0, 1, 2, 3}, 1, 7, 3, 14.0, 1.4},
+    {"Kalksandstein Plansteine KS L-P", 3, 1, {6}, 1, 11, 2, 18.0, 1.8},  // perforated (L)
+    // Lightweight mortar is laid with perforated units as a rule, and these
+    // groups do not tell solid ones apart: perforated.
+    {"Mauerziegel mit Leichtmauerm\xF6rtel", 4, 1, {4, 5}, 0, 8, 1, 18.0, 1.8},
+    {"Kalkandstein mit Leichtmauerm\xF6rtel", 4, 1, {4, 5}, 0, 8, 2, 18.0, 1.8},
+    {"Leichtbetonsteine Hbl, Hbn", 5, 0, {0, 1, 2, 3}, 0, 5, 3, 9.0, 0.7},       // hollow
+    {"Leichtbetonsteine V, Vbl", 6, 2, {0, 1, 2, 3}, 0, 7, 3, 9.0, 0.7},         // solid
+    {"Leichtbetonsteine Vn, Vbn, Vm, Vmb", 7, 2, {0, 1, 2, 3}, 1, 7, 3, 14.0, 1.4},  // solid
     {"Leichtbetonvollbl\xF6" "cke mit Schlitzen mit Normalmauerm\xF6rtel", 8, 2, {0, 1, 2, 3}, 0, 5, 3, 9.0,
      0.7},
     {"Vollsteine aus Leichtbeton mit Leichtmauerm\xF6rtel", 9, 2, {4, 5}, 0, 3, 3, 9.0, 0.7},

@@ -26,7 +26,10 @@ class C1MaterialStone {
   struct MateGroups {
     std::string name;
     std::int32_t iGrpFk;
-    std::int32_t SteinArt;  // rule for the calculated tensile strength, 0 to 3
+    // Rule for the calculated tensile strength of the units: 0 hollow blocks,
+    // 1 perforated units and units with grip holes, 2 solid units
+    // (DIN EN 1996-1-1/NA), 3 autoclaved aerated concrete and free values.
+    std::int32_t SteinArt;
     std::int32_t MrtGruppen[kMortarSlots];
     std::int32_t iKlasseMin;
     std::int32_t iKlasseMax;

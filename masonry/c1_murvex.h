@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -124,9 +125,8 @@ class C1Murvex {
   // that choice at the position of each load-case number.
   static constexpr int kPatternLength = C1Komb::kMaxLf;  // positions 0 .. 79
   using Pattern = std::array<char, kPatternLength>;
-  // The most variants one calculation checks: every variant gets a result
-  // record, so beyond this the results would not fit in memory.  2^20 lets a
-  // caller's combination of the most entries it may give (20) be checked.
+  // The most variants one calculation checks.  2^20 lets a caller's
+  // combination of the most entries it may give (20) be checked.
   static constexpr std::int64_t kMaxVariants = std::int64_t(1) << 20;
 
   // Design forces of combination k under a pattern (a position beyond the
@@ -144,13 +144,23 @@ class C1Murvex {
   // Design checks of every variant with one material row
   // (c1_murvex_checks.cpp): m2 method, m3 storey position, m4 wind model, lf
   // the larger span of the top floors (m).  One result per variant, in the
-  // order of the variants.  More variants than kMaxVariants: error 11 before
-  // any check.  A utilisation that is not a number counts as 999.  Returns 1.
-  int CalcMWNachweis(int row, int m2, int m3, int m4, double lf);
-  std::span<const Murvex::SResult> Results() const { return results_; }
-  // The whole pattern of result i (the record keeps its first 64 positions);
-  // empty for an index out of range.
-  std::string_view ResultPattern(int i) const;
+  // order of the variants, each handed to `visit` as it is checked.  More
+  // variants than kMaxVariants: error 11 before any check.  A utilisation
+  // that is not a number counts as 999.  Returns 1.
+  //
+  // A result is not kept: the queries read only its combination and variant,
+  // which the position in the list gives.  Whole records are kept while the
+  // trace is open (its report lists them) or when asked for.
+  using ResultVisitor = std::function<void(Murvex::SResult&)>;
+  int CalcMWNachweis(int row, int m2, int m3, int m4, double lf, const ResultVisitor& visit = {});
+  void KeepResultRecords(bool bKeep) { keepRecords_ = bKeep; }
+  // The whole records of the last row checked, when kept; else empty.
+  std::span<const Murvex::SResult> Results() const { return records_; }
+  // The combination number and the whole factor pattern of result i (a
+  // record keeps only the first 64 positions); 0 and empty for an index out
+  // of range.
+  int ResultKombination(int i) const;
+  std::string ResultPattern(int i) const;
 
   // Fire resistance of a combination that holds the fire action
   // (c1_murvex_fire.cpp); 1 when the check ran, 0 when not due.  Error 10
@@ -181,7 +191,7 @@ class C1Murvex {
   int GetKombination(int index, std::string& text, std::size_t maxChars) const;
   // The forces of result `index`, recomputed from the characteristic loads.
   int GetInternalForces(int index, Murvex::SInternalForces& forces) const;
-  int GetNoResult() const { return int(results_.size()); }
+  int GetNoResult() const { return resultCount_; }
   // The fire-resistance table of the annex code for material row 0 (zeros
   // when unset): a required thickness or length in cm.
   double TestFireProtectionTables(int iColumn, int iWallKind, int iVariant, double dAlpha,
@@ -253,10 +263,13 @@ class C1Murvex {
   // Combination record of result `index` and the whole factor pattern of its
   // variant; null for an index outside the results or an unknown combination.
   const C1Komb::SLastKomb* ResultCombination(int index, std::string& pattern) const;
+  // Combination number and variant (from 1) of result i; false outside the
+  // results.
+  bool ResultVariant(int i, int& k, std::int64_t& j) const;
   // Steps of the wall calculation (c1_murvex_calc.cpp).
   void DefineActions(int m4);
   void SimplifiedMethodForces(int m3);
-  void DesignMaterialRows(int m1, int m2, int m3, int m4, double lf);
+  void DesignMaterialRows(int m1, int m2, int m3, int m4, double lf, Murvex::SummarySink& summary);
   // Material rows a calculation tries (the unset ones are skipped), and the
   // first of them that is set (0 when none is).
   int RowsTried(int m1) const { return m1 == 0 ? 1 : rowsInUse_; }
@@ -307,6 +320,14 @@ class C1Murvex {
   int rowsInUse_ = 0;
   std::vector<Murvex::SLoadAdditional> additional_;
   std::vector<Murvex::SInternalForces> loads_;
-  std::vector<Murvex::SResult> results_;
-  std::vector<Pattern> resultPatterns_;  // the whole pattern of each result
+  // The results of the last row checked, in the order of the variants: the
+  // variants of combination `komb` are results first .. first + 2^Anz - 1.
+  struct VariantRun {
+    int first;
+    int komb;
+  };
+  std::vector<VariantRun> runs_;
+  int resultCount_ = 0;
+  bool keepRecords_ = false;
+  std::vector<Murvex::SResult> records_;  // only while kept
 };

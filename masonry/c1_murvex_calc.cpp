@@ -4,6 +4,7 @@
 // passes, the envelope into the host's summary, and a report to the trace.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <initializer_list>
 #include <span>
 
@@ -117,8 +118,9 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   // which this one rebuilds: a calculation that fails on the way must not
   // leave them to be read as its own.
   loads_.clear();
-  results_.clear();
-  resultPatterns_.clear();
+  runs_.clear();
+  resultCount_ = 0;
+  records_.clear();
   m2_ = m2;
   m3_ = m3;
   m4_ = m4;
@@ -144,9 +146,7 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
 
   const SFloor* top = Floor(0);
   const double lf = top ? std::max(top->dSpanLeft, top->dSpanRight) : 0.0;
-  DesignMaterialRows(m1, m2, m3, m4, lf);
-
-  for (const SResult& r : results_) r.Envelope(summary);
+  DesignMaterialRows(m1, m2, m3, m4, lf, summary);
   wallData = wallData_;
   TraceReport();
   return 1;
@@ -195,22 +195,26 @@ int C1Murvex::FirstRowTried(int m1) const {
   return 0;
 }
 
-void C1Murvex::DesignMaterialRows(int m1, int m2, int m3, int m4, double lf) {
-  bool bTried = false;
+// Each result is judged and folded into the envelope as it is checked.  The
+// summary takes the results of the row kept only: every row folds into a copy
+// of it, and the copy of the last row tried is written back once all rows
+// are done, so that a row that fails on the way leaves no trace in it.
+void C1Murvex::DesignMaterialRows(int m1, int m2, int m3, int m4, double lf, SummarySink& summary) {
+  std::unique_ptr<SummarySink> rowSummary;
   for (int row = 0; row < RowsTried(m1); ++row) {
     if (!Mate(row)) continue;
-    results_.clear();
-    bTried = true;
-    CalcMWNachweis(row, m2, m3, m4, lf);
+    rowSummary = summary.Copy();
     bool bFails = false;
-    for (SResult& r : results_) {
+    CalcMWNachweis(row, m2, m3, m4, lf, [&](SResult& r) {
       r.iMate = row;
       CheckUtilisations(r);
       bFails = bFails || ResultFails(r);
-    }
+      r.Envelope(*rowSummary);
+    });
     if (!bFails) break;
   }
-  if (!bTried) SetError(MissingMaterial, "CalcWall");
+  if (!rowSummary) SetError(MissingMaterial, "CalcWall");
+  summary.Assign(*rowSummary);
 }
 
 void C1Murvex::TraceReport() {
@@ -219,8 +223,8 @@ void C1Murvex::TraceReport() {
     return std::any_of(values.begin(), values.end(), [](double v) { return v >= 0.001; });
   };
   trace_.Print("\nNormalkraft + Moment\n");
-  for (std::size_t i = 0; i < results_.size(); ++i) {
-    const SResult& r = results_[i];
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    const SResult& r = records_[i];
     if (!any({r.utlo, r.utlu, r.utlf})) continue;
     trace_.Print(
         "index=%3d, No=%7.2lf, Mo=%6.2lf, eo=%5.2lf, phio=%5.2lf, fd0=%5.2lf,  Nrdo=%7.2lf, "
@@ -231,8 +235,8 @@ void C1Murvex::TraceReport() {
         r.Nrdu, r.utlu, r.Nf, r.Mf, r.ef, r.phif, r.fdf, r.Nrdf, r.utlf);
   }
   trace_.Print("\nSchub\n");
-  for (std::size_t i = 0; i < results_.size(); ++i) {
-    const SResult& r = results_[i];
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    const SResult& r = records_[i];
     if (!any({r.utlPo, r.utlSo, r.utlPu, r.utlSu, r.utlPf, r.utlSf})) continue;
     trace_.Print(
         "index=%3d, Qo=%6.2lf, VrdPo=%6.2lf, utlPo=%7.2lf, VrdSo=%6.2lf, utlSo=%7.2lf,   "
@@ -242,8 +246,8 @@ void C1Murvex::TraceReport() {
         r.utlSu, r.Qf, r.VrdPf, r.utlPf, r.QSf, r.VrdSf, r.utlSf);
   }
   trace_.Print("\nBrandschutz\n");
-  for (std::size_t i = 0; i < results_.size(); ++i) {
-    const SResult& r = results_[i];
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    const SResult& r = records_[i];
     if (!any({r.fireUtl})) continue;
     trace_.Print(
         "index=%3d, N=%7.2lf, M=%6.2lf, omega=%6.2lf, al6=%6.2lf, minT=%6.2lf, mintL=%6.2lf, "
@@ -251,23 +255,23 @@ void C1Murvex::TraceReport() {
         int(i), r.fireN, r.fireM, r.fireOmega, r.fireAl6, r.fireMinT, r.fireMintL, r.fireUtl);
   }
   trace_.Print("\nGebrauchstauglichkeit (char. e<t/3)\n");
-  for (std::size_t i = 0; i < results_.size(); ++i) {
-    const SResult& r = results_[i];
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    const SResult& r = records_[i];
     if (!any({r.t3Utl})) continue;
     trace_.Print("index=%3d, N=%7.2lf, M=%6.2lf, e=%6.2lf, zul.e=%6.2lf, utl%7.2lf\n", int(i),
                  r.t3N, r.t3M, r.t3E, r.t3EAdm, r.t3Utl);
   }
   trace_.Print("\nGebrauchstauglichkeit (char. Randdehnung bei Scheiben<10-4\n");
-  for (std::size_t i = 0; i < results_.size(); ++i) {
-    const SResult& r = results_[i];
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    const SResult& r = records_[i];
     if (!any({r.edgeUtl})) continue;
     trace_.Print(
         "index=%3d, N=%7.2lf, M=%6.2lf, e=%6.2lf, zul.e=%6.2lf, Dehnung=%7.4lf, utl%7.2lf\n",
         int(i), r.edgeN, r.edgeM, r.edgeE, r.edgeEAdm, r.edgeStrain, r.edgeUtl);
   }
   trace_.Print("\nGebrauchstauglichkeit (h\xE4ufig. e<l/3 bei Scheiben)\n");
-  for (std::size_t i = 0; i < results_.size(); ++i) {
-    const SResult& r = results_[i];
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    const SResult& r = records_[i];
     if (!any({r.l3Utl})) continue;
     trace_.Print("index=%3d, N=%7.2lf, M=%6.2lf, e=%6.2lf, zul.e=%6.2lf, utl%7.2lf\n", int(i),
                  r.l3N, r.l3M, r.l3E, r.l3EAdm, r.l3Utl);

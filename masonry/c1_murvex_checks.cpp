@@ -1,5 +1,6 @@
 // The design checks of every combination variant with one material row: one
-// result record per variant, in the order of the variants.
+// result per variant, in the order of the variants, handed on as it is
+// checked; the list keeps only where each combination's variants begin.
 #include <algorithm>
 #include <cstring>
 
@@ -44,15 +45,18 @@ void C1Murvex::CheckVariant(int art, int row, int m2, int m3, int m4, double lf,
   for (double SResult::*u : kUtilisations) r.*u = CheckedUtilisation(r.*u);
 }
 
-int C1Murvex::CalcMWNachweis(int row, int m2, int m3, int m4, double lf) {
-  results_.clear();
-  resultPatterns_.clear();
+int C1Murvex::CalcMWNachweis(int row, int m2, int m3, int m4, double lf,
+                             const ResultVisitor& visit) {
+  runs_.clear();
+  resultCount_ = 0;
+  records_.clear();
+  records_.shrink_to_fit();
   const std::int64_t count = VariantCount(3);
   if (count > kMaxVariants) SetError(TooManyVariants, "CalcMWNachweis");
-  results_.reserve(std::size_t(count));
-  resultPatterns_.reserve(std::size_t(count));
 
   const bool bTrace = trace_.IsOpen();
+  const bool bKeep = keepRecords_ || bTrace;  // the trace's report lists every record
+  if (bKeep) records_.reserve(std::size_t(count));
   if (bTrace && variant_.traceLoads) {
     trace_.Print("\nCalcMWNachweis: Schnittgr\xF6\xDF" "en charakteristisch\n");
     for (std::size_t i = 0; i < loads_.size(); ++i) {
@@ -79,6 +83,7 @@ int C1Murvex::CalcMWNachweis(int row, int m2, int m3, int m4, double lf) {
     const bool bAccidental = komb_.KombHatAEinwirkung(k);
     const bool bFire = komb_.KombHatBrandlast(k);
     const std::int64_t variants = std::int64_t(1) << std::max(c.Anz, 0);
+    runs_.push_back({resultCount_, k});
     for (std::int64_t j = 1; j <= variants; ++j) {
       VariantPattern(c, j, pattern);
       SumVariant(c, sums, std::string_view(pattern.data(), pattern.size()), f);
@@ -94,16 +99,17 @@ int C1Murvex::CalcMWNachweis(int row, int m2, int m3, int m4, double lf) {
             "iZaehler-1=%3d, iKomb=%2d:%.10s10,  No=%6.2lf, Nf=%6.2lf, Nu=%6.2lf,   Mo=%6.2lf, "
             "Mf=%6.2lf, Mu=%6.2lf,  Qo=%6.2lf, Qf=%6.2lf, Qu=%6.2lf,  Msu=%6.2lf, Qsu=%6.2lf, "
             "Msf=%6.2lf, Qsf=%6.2lf \n",
-            int(results_.size()), k, pattern.data(), f.No, f.Nf, f.Nu, f.Mo, f.Mf, f.Mu, f.Qo,
+            resultCount_, k, pattern.data(), f.No, f.Nf, f.Nu, f.Mo, f.Mf, f.Mu, f.Qo,
             f.Qf, f.Qu, f.MSu, f.QSu, f.MSf, f.QSf);
 
       SResult r;
       r.SetFromInternalForces(f);
-      r.iIndex = int(results_.size());
+      r.iIndex = resultCount_;
       r.iMate = row;
       CheckVariant(c.Art, row, m2, m3, m4, lf, f, r);
-      results_.push_back(r);
-      resultPatterns_.push_back(pattern);
+      ++resultCount_;
+      if (visit) visit(r);
+      if (bKeep) records_.push_back(r);
     }
   }
   return 1;

@@ -30,10 +30,8 @@ constexpr ActionCodes kNarrowBuild{{"", "g", "q", "wd", "ws", "", "", "", ""}, 5
 }  // namespace
 
 const C1Komb::SLastKomb* C1Murvex::ResultCombination(int index, std::string& pattern) const {
-  pattern.clear();
-  if (index < 0 || index >= GetNoResult()) return nullptr;
   pattern = ResultPattern(index);
-  return komb_.GetLastKombPtr(results_[index].iKomb);
+  return komb_.GetLastKombPtr(ResultKombination(index));
 }
 
 int C1Murvex::GetLoad(int index, SInternalForces& load) const {
@@ -78,7 +76,7 @@ int C1Murvex::GetInternalForces(int index, SInternalForces& forces) const {
   std::string pattern;
   if (index < 0 || index >= GetNoResult()) return 0;
   SInternalForces sum;
-  if (ResultCombination(index, pattern)) CalcSchnittgrKomb(results_[index].iKomb, pattern, sum);
+  if (ResultCombination(index, pattern)) CalcSchnittgrKomb(ResultKombination(index), pattern, sum);
   forces = sum;
   return 1;
 }

@@ -1,5 +1,7 @@
 // Combination variants: every combination of n load cases is checked once per
 // choice of the upper or lower partial factor of each load case, 2^n times.
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "c1_murvex.h"
@@ -119,8 +121,28 @@ int C1Murvex::CalcSchnittgrUeberlagerung(std::int64_t n, int mode, int& k, std::
   return 1;
 }
 
-std::string_view C1Murvex::ResultPattern(int i) const {
-  if (i < 0 || i >= int(resultPatterns_.size())) return {};
-  const Pattern& p = resultPatterns_[std::size_t(i)];
-  return std::string_view(p.data(), p.size());
+bool C1Murvex::ResultVariant(int i, int& k, std::int64_t& j) const {
+  if (i < 0 || i >= resultCount_) return false;
+  const auto run = std::upper_bound(runs_.begin(), runs_.end(), i,
+                                    [](int index, const VariantRun& r) { return index < r.first; });
+  if (run == runs_.begin()) return false;
+  k = std::prev(run)->komb;
+  j = std::int64_t(i - std::prev(run)->first) + 1;
+  return true;
+}
+
+int C1Murvex::ResultKombination(int i) const {
+  int k = 0;
+  std::int64_t j = 0;
+  return ResultVariant(i, k, j) ? k : 0;
+}
+
+std::string C1Murvex::ResultPattern(int i) const {
+  int k = 0;
+  std::int64_t j = 0;
+  const C1Komb::SLastKomb* c = ResultVariant(i, k, j) ? komb_.GetLastKombPtr(k) : nullptr;
+  if (!c) return {};
+  Pattern p;
+  VariantPattern(*c, j, p);
+  return std::string(p.data(), p.size());
 }

@@ -76,6 +76,32 @@ void ArraySummary::SetGov(Gov g, int index) {
   if (element >= 0) summary_[element] = index;
 }
 
+std::unique_ptr<SummarySink> ResultSummary::Copy() const {
+  auto own = std::make_unique<SResult>();
+  std::memcpy(static_cast<void*>(own.get()), summary_, sizeof(SResult));
+  auto copy = std::make_unique<ResultSummary>(*own);
+  copy->own_ = std::move(own);
+  return copy;
+}
+
+void ResultSummary::Assign(const SummarySink& copy) {
+  if (const auto* c = dynamic_cast<const ResultSummary*>(&copy); c && c != this)
+    std::memcpy(static_cast<void*>(summary_), c->summary_, sizeof(SResult));
+}
+
+std::unique_ptr<SummarySink> ArraySummary::Copy() const {
+  auto own = std::make_unique<std::array<double, kSummaryDoubles>>();
+  std::memcpy(own->data(), summary_, sizeof(double) * kSummaryDoubles);
+  auto copy = std::make_unique<ArraySummary>(own->data());
+  copy->own_ = std::move(own);
+  return copy;
+}
+
+void ArraySummary::Assign(const SummarySink& copy) {
+  if (const auto* c = dynamic_cast<const ArraySummary*>(&copy); c && c != this)
+    std::memcpy(summary_, c->summary_, sizeof(double) * kSummaryDoubles);
+}
+
 void StartLeastValues(SummarySink& summary) {
   for (Sum f : {Sum::minNo, Sum::minMo, Sum::minNf, Sum::minMf, Sum::minNu, Sum::minMu,
                 Sum::minNfS, Sum::minMSf, Sum::minNuS, Sum::minMSu})

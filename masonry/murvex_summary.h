@@ -3,7 +3,9 @@
 // a SummarySink; each layout only says where a field lives.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
 #include "murvex_results.h"
 
@@ -65,18 +67,26 @@ class SummarySink {
   virtual double Get(Sum f) const = 0;
   virtual void Set(Sum f, double value) = 0;
   virtual void SetGov(Gov g, int index) = 0;
+  // A sink over a private copy of this summary, and writing such a copy back
+  // byte for byte: a calculation folds each material row into a copy and
+  // keeps the one of the row it keeps.
+  virtual std::unique_ptr<SummarySink> Copy() const = 0;
+  virtual void Assign(const SummarySink& copy) = 0;
 };
 
 // MurvexG: the host's SResult.
 class ResultSummary final : public SummarySink {
  public:
-  explicit ResultSummary(SResult& summary) : summary_(summary) {}
-  double Get(Sum f) const override { return FieldOf(summary_, f); }
-  void Set(Sum f, double value) override { SetField(summary_, f, value); }
-  void SetGov(Gov g, int index) override { summary_.iGov[int(g)] = index; }
+  explicit ResultSummary(SResult& summary) : summary_(&summary) {}
+  double Get(Sum f) const override { return FieldOf(*summary_, f); }
+  void Set(Sum f, double value) override { SetField(*summary_, f, value); }
+  void SetGov(Gov g, int index) override { summary_->iGov[int(g)] = index; }
+  std::unique_ptr<SummarySink> Copy() const override;
+  void Assign(const SummarySink& copy) override;
 
  private:
-  SResult& summary_;
+  std::unique_ptr<SResult> own_;  // a copy's record
+  SResult* summary_;
 };
 
 // Murvex: the host's 167 doubles (element 0 and 144 are never written).
@@ -86,8 +96,11 @@ class ArraySummary final : public SummarySink {
   double Get(Sum f) const override;
   void Set(Sum f, double value) override;
   void SetGov(Gov g, int index) override;
+  std::unique_ptr<SummarySink> Copy() const override;
+  void Assign(const SummarySink& copy) override;
 
  private:
+  std::unique_ptr<std::array<double, kSummaryDoubles>> own_;  // a copy's doubles
   double* summary_;
 };
 

@@ -9,11 +9,13 @@
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "FerrantRecords.h"
 #include "JqxReg.h"
+#include "check_input.h"
 #include "elastic_result.h"
 #include "ferrant_errno.h"
 #include "ferrant_traits.h"
@@ -61,6 +63,32 @@ enum PlasticComponent : int { kN = 0, kVy, kVz, kMx, kMy, kMz, kMxs, kMw };
 
 // The eight forces in JqxReg's order: N, My, Mz, Mw, Vy, Vz, Mx, Mxs.
 std::array<double, 8> JqxForces(const FRT_InternalForces& f);
+
+// The fields of a reduced-stress result record of either build's size.
+struct KranBucklingRef {
+  double& utlSigmaX;
+  double& utlSigmaZ;
+  double& utlTau;
+  double& utlInteraction;
+  double& FyLy;
+  double& Leff;
+  double& utlFlangeInd;
+  std::span<double> utl;
+};
+template <class Result>
+KranBucklingRef RefToKranBuckling(Result& r) {
+  return {r.utlSigmaX, r.utlSigmaZ, r.utlTau, r.utlInteraction, r.FyLy,
+          r.Leff,      r.utlFlangeInd, std::span<double>(r.utl)};
+}
+
+// A longitudinal stiffener of a plate element: its position from the
+// element's start (cm), its own area (cm²), second moment about its own
+// centroid (cm⁴) and the distance of that centroid from the plate's
+// mid-plane (cm).
+struct Stiffener {
+  int plate = -1;
+  double pos = 0.0, area = 0.0, inertia = 0.0, ecc = 0.0;
+};
 
 }  // namespace Ferrant
 
@@ -189,6 +217,10 @@ class C1Ferrant {
   // forces into res, and into the member's stored copy.  1.
   int CalcElastic(double fy, const FRT_InternalForces* forces, int allowPlasticReserve,
                   Ferrant::ElasticResultRef res);
+  // The same evaluation for a check's own use: the stored copy and the
+  // plastic-reserve choice stay as they are.
+  void EvaluateElastic(double fy, const FRT_InternalForces* forces,
+                       Ferrant::ElasticResultRef res) const;
   // Merges one stress point of element i into res.  1.
   int CalcElementStress(int i, int fibre, double sigma, double tau, Ferrant::ElasticResultRef res,
                         double xl, double fyd) const;
@@ -333,8 +365,55 @@ class C1Ferrant {
   // (kN).  1; 0 for a null pointer or a result out of double range.
   static int GenerateKranLoad(const FRT_KranLoadInput* input, double* out);
 
+  // ---- Plate buckling by the reduced-stress method (EN 1993-1-5 section 10;
+  // c1_ferrant_redstress.cpp, c1_ferrant_stiffened.cpp).  Every plate
+  // element under the forces, the crane web also under the wheel (patch
+  // loading, section 6, and flange-induced buckling, section 8); plates with
+  // stiffeners after Annex A.  fy N/mm², a the panel length (cm).  1 or
+  // throws; the result is cleared first.
+  template <class ResKranBuckling>
+  int Calc_PB_RedStress(double fy, const FRT_InternalForces* forces, double a,
+                        bool bPlasticFlange, bool bHotRolled, const FRT_KranData* kranData,
+                        const FRT_ResKranLocal* kranLocal, ResKranBuckling* result) {
+    Ferrant::CheckPointer(result, "Calc_PB_RedStress");
+    return RunRedStress(fy, forces, a, bPlasticFlange, bHotRolled, kranData, kranLocal,
+                        Ferrant::RefToKranBuckling(*result));
+  }
+
+  // k_sigma,z of a plate a long and b wide under a load spread over c (cm).
+  static double Calc_PB_Calc_kSigmaZ(double a, double b, double c);
+
+  // What one plate of the reduced-stress check gives.
+  struct RedStressPlate {
+    double rhoX = 1.0, rhoZ = 1.0, chiW = 1.0;
+    double alphaCr = 999999.0, alphaCrX = 999999.0, alphaCrZ = 999999.0, alphaCrTau = 999999.0;
+    double etaX = 0.0, etaZ = 0.0, etaTau = 0.0, utl = 0.0;
+    double FyLy = 0.0, Leff = 0.0, flangeInd = 0.0;
+  };
+  // The arguments of one reduced-stress check.
+  struct RedStressInput {
+    double fy = 0.0;
+    const FRT_InternalForces* forces = nullptr;
+    double a = 0.0;
+    bool plasticFlange = false, hotRolled = false;
+    const FRT_KranData* kranData = nullptr;
+  };
+  // The crane web under the wheel: its transverse stress and what patch
+  // loading and flange-induced buckling give.
+  struct CraneWebLoad {
+    bool active = false;
+    double sigmaZ = 0.0, Leff = 0.0, FyLy = 0.0, flangeInd = 0.0;
+  };
+  CraneWebLoad CraneWebUnderWheel(const RedStressInput& in, const FRT_ResKranLocal* kranLocal);
+  // Plate element i: 1 when checked (out filled), 0 when skipped.
+  int Calc_PB_RedStressPlate(int i, const RedStressInput& in, const CraneWebLoad& crane,
+                             RedStressPlate& out);
+
  private:
-  void KranLocalTop(const FRT_KranData& d, FRT_ResKranLocal& res, bool keep);
+  int RunRedStress(double fy, const FRT_InternalForces* forces, double a, bool bPlasticFlange,
+                   bool bHotRolled, const FRT_KranData* kranData,
+                   const FRT_ResKranLocal* kranLocal, Ferrant::KranBucklingRef res);
+    void KranLocalTop(const FRT_KranData& d, FRT_ResKranLocal& res, bool keep);
   void KranLocalBottom(const FRT_KranData& d, FRT_ResKranLocal& res, bool keep);
   // Refuses (error 15) an index the caller gave for a crane check that is no
   // element of one of the plate types.
@@ -454,6 +533,9 @@ class C1Ferrant {
   bool IsLink(int i) const { return jqxElements_[std::size_t(i)].link == 1; }
 
   // Steps of the checks.
+  // Stresses, utilisations and classes of every plate element into res
+  // (cleared by the caller); nothing is kept.
+  void EvaluateSection(const FRT_InternalForces& f, double fyd, Ferrant::ElasticResultRef res) const;
   void EvaluateElement(int i, const std::array<double, 8>& forces, Ferrant::ElasticResultRef res,
                        double N, double fyd) const;
   bool FreeEdgeMoreCompressed(int i, double sa, double sb) const;
@@ -476,6 +558,7 @@ class C1Ferrant {
   // kMz, the axes the checks turn the forces into.
   double ElasticModulus(int moment) const;
   double SolidRectangleUtilisation(double u, const FRT_InternalForces& f, double fyd);
+  double DinPlasticOrElastic(double u, const FRT_InternalForces& f, double fyd) const;
   bool SharesNode(int i, int j) const;
 
   const Traits& traits_;
@@ -520,6 +603,7 @@ class C1Ferrant {
   bool plasticReserve_ = false;
   Ferrant::ElasticResult lastElastic_;
   std::vector<double> lastValues_;
+  std::vector<Ferrant::Stiffener> stiffeners_;
 };
 
 template <class ResPlateBuckling>

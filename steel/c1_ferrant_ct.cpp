@@ -40,7 +40,7 @@ double CompressedShare(double N, double fyd, double t, double c, double sMax) {
 }
 
 // DIN grenz(b/t) of the elastic method for the stress ratio psi, k scaling
-// it for the actual stress.
+// it for the actual stress (DIN 18800-1 Tables 12 and 13).
 double DinElasticLimit(bool outstand, bool freeEdge, double psi, double k) {
   auto root = [](double x) { return std::sqrt(x); };
   const double freeEdgeCoefficient = 0.57 - 0.21 * psi + 0.07 * psi * psi;
@@ -194,20 +194,24 @@ int C1Ferrant::CalcGrenzct(int i, bool freeEdge, double* limit1, double* limit2,
   });
 }
 
-// DIN: limit 2 the plastic, limit 3 the elastic grenz(b/t); limits 1 and 4
-// do not apply.
+// DIN 18800-1: limit 1 the grenz(b/t) of the plastic-plastic method (Table
+// 18), limit 2 that of the elastic-plastic method (Table 15), limit 3 that
+// of the elastic-elastic method (Tables 12 and 13).  The elastic limit holds
+// for the actual largest compression sigma1 already, scaled by
+// sqrt(240 / (sigma1 gamma_M)) with sigma1 gamma_M compared with the 240
+// N/mm² of S235 whatever the steel, so limit 4 is that limit again.
 void C1Ferrant::DinLimits(int i, bool freeEdge, double alpha, double psi, double fyd, double sMin,
                           double limits[4]) const {
   if (profileType_ == Ferrant::kProfileCHS) return;
   const bool outstand = IsOutstand(Element(i));
-  const double k = std::sqrt(fyd / std::fabs(sMin));
+  const double k = std::sqrt(240.0 / (Gamma0() * std::fabs(sMin)));
   const double e = std::sqrt(240.0 / (1.1 * fyd));
-  limits[kLimit3] = DinElasticLimit(outstand, freeEdge, psi, k);
-  if (!outstand) {
-    limits[kLimit2] = 37.0 * e / alpha;
-  } else {
-    limits[kLimit2] = freeEdge ? 11.0 * e / alpha : 11.0 * e / (alpha * std::sqrt(alpha));
-  }
+  limits[kLimit3] = limits[kLimit4] = DinElasticLimit(outstand, freeEdge, psi, k);
+  // An outstand whose free edge is the more compressed keeps its plastic
+  // share alpha; with the free edge in tension it is alpha sqrt(alpha).
+  const double share = outstand && !freeEdge ? alpha * std::sqrt(alpha) : alpha;
+  limits[kLimit1] = (outstand ? 9.0 : 32.0) * e / share;
+  limits[kLimit2] = (outstand ? 11.0 : 37.0) * e / share;
 }
 
 void C1Ferrant::EcLimits(int i, bool freeEdge, double alpha, double psi, double ct, double fyd,

@@ -52,9 +52,22 @@ int C1Ferrant::CalcElastic(double fy, const FRT_InternalForces* forces, int allo
                            Ferrant::ElasticResultRef res) {
   Ferrant::LastErrorState::Clear();
   plasticReserve_ = (allowPlasticReserve & 0xFF) != 0;
+  EvaluateElastic(fy, forces, res);
+  Ferrant::ElasticResultRef stored = Ferrant::RefTo(lastElastic_);
+  Ferrant::records::CopyElastic(stored, res);
+  return 1;
+}
+
+void C1Ferrant::EvaluateElastic(double fy, const FRT_InternalForces* forces,
+                                Ferrant::ElasticResultRef res) const {
   Ferrant::records::ClearElastic(res);
   const double fyd = Ferrant::DesignStrength(fy, Gamma0(), kCalcElastic);
   const FRT_InternalForces& f = Ferrant::CheckForces(forces, kCalcElastic);
+  EvaluateSection(f, fyd, res);
+}
+
+void C1Ferrant::EvaluateSection(const FRT_InternalForces& f, double fyd,
+                                Ferrant::ElasticResultRef res) const {
   // The element table must describe the profile as it is now.
   const int n = JQX_PRO_GetnTqe(profile_.Handle(), 0);
   if (n <= 0 || n != elementCount_ || std::size_t(n) >= res.element.size()) {
@@ -64,9 +77,6 @@ int C1Ferrant::CalcElastic(double fy, const FRT_InternalForces* forces, int allo
   const std::array<double, 8> jqxForces = Ferrant::JqxForces(f);
   for (int i = 0; i < n; ++i) EvaluateElement(i, jqxForces, res, f.N, fyd);
   CheckDinPlasticReserve(f, res, fyd);
-  Ferrant::ElasticResultRef stored = Ferrant::RefTo(lastElastic_);
-  Ferrant::records::CopyElastic(stored, res);
-  return 1;
 }
 
 void C1Ferrant::EvaluateElement(int i, const std::array<double, 8>& forces,
@@ -178,7 +188,9 @@ int C1Ferrant::CheckDinPlasticReserve(const FRT_InternalForces& given, Ferrant::
   const double elastic = (std::fabs(n) + std::fabs(my) + std::fabs(mz)) / fk;
   const double plastic = (std::fabs(n) + std::fabs(my) / 1.14 + std::fabs(mz) / 1.25) / fk;
   FRT_ResElasticElement& summary = res.summary;
-  summary.utlSigma = std::min({summary.utlSigma, elastic, plastic});
+  // DIN 18800-1 El. 750: the reserve alpha_pl needs plates within the
+  // elastic-plastic grenz(b/t) of Table 15 (classes 1 and 2).
+  if (res.crossClass <= 2) summary.utlSigma = std::min({summary.utlSigma, elastic, plastic});
   if (elastic > 1.0 && n + my <= 0.8 * fk && n + mz <= 0.8 * fk) summary.utlSigmaV /= 1.1;
   res.utl = LargestUtilisation(summary);
   return 1;

@@ -191,9 +191,26 @@ double C1Ferrant::CalcTSV_Util(double fy, const FRT_InternalForces* forces) {
   if (IsPrepared()) {
     u = JQX_TSV_Utilization(profile_.Handle(), 0, fyd / 10.0, Ferrant::JqxForces(f).data());
     if (u < 0.0 && profileType_ == Ferrant::kProfileSolid) u = SolidRectangleUtilisation(u, f, fyd);
+    if (norm_ == "DIN") u = DinPlasticOrElastic(u, f, fyd);
   }
   if (u < 0.0 && traits_.tsvFailureIsError) ThrowErrNo(Ferrant::kIllegalTSVCalculation, kMethod);
   return u;
+}
+
+// DIN 18800-1 7.5.3: the plastic resistance of the section counts only
+// where its plates meet the elastic-plastic grenz(b/t) of Table 15 under
+// these forces; otherwise the elastic-elastic method holds and the
+// utilisation is that of the elastic stresses.  The member's stored elastic
+// result stays as it is.
+double C1Ferrant::DinPlasticOrElastic(double u, const FRT_InternalForces& f, double fyd) const {
+  if (thickWalled_) return u;
+  Ferrant::ElasticResult elastic;
+  elastic.element.assign(lastElastic_.element.size(), FRT_ResElasticElement{});
+  Ferrant::RaiseUnder(traits_, "CalcTSV_Util", [&] {
+    EvaluateSection(f, fyd, Ferrant::RefTo(elastic));
+    return 1;
+  });
+  return elastic.crossClass >= 3 ? elastic.utl : u;
 }
 
 // JqxReg leaves solid sections to the member: closed forms for bending in
@@ -250,10 +267,11 @@ double C1Ferrant::ReducedMoment(int moment, int shear, double fyd, double N, dou
   return Md * std::clamp(factor, 0.0, 1.0);
 }
 
-// Whether the bending resistances of the member checks are plastic: always
-// under "DIN", else up to class 2 at fy of the last elastic check (and
-// before any).
-bool C1Ferrant::BendsPlastically() const { return norm_ == "DIN" || MemberClass() <= 2; }
+// Whether the bending resistances of the member checks are plastic: up to
+// class 2 at fy of the last elastic check (and before any).  Under "DIN"
+// that is where the plates meet the elastic-plastic grenz(b/t) of DIN
+// 18800-1 Table 15; beyond it the elastic-elastic method holds with Mel,d.
+bool C1Ferrant::BendsPlastically() const { return MemberClass() <= 2; }
 
 // The plastic moment kMy or kMz, or the elastic moment about that axis, kNm.
 double C1Ferrant::MomentByClass(int moment, double fyd, const char* method) {

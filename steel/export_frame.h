@@ -121,4 +121,15 @@ int CalcRyRzRw(const FerrantTraits& traits, Family family, int handle, double* r
 int GenerateKranLoad(const FerrantTraits& traits, const FRT_KranLoadInput* input,
                      double* loads) noexcept;
 
+// Plate buckling by the reduced-stress method, and its stiffeners.
+template <class ResKranBuckling>
+int CalcPlateBucklingRedStress(const FerrantTraits& traits, Family family, int handle, double fy,
+                               const FRT_InternalForces* forces, double a, bool bPlasticFlange,
+                               bool bHotRolled, const FRT_KranData* kranData,
+                               const FRT_ResKranLocal* kranLocal, ResKranBuckling* res) noexcept {
+  return OnMember(traits, family, handle, "Calc_PB_RedStress", [&](C1Ferrant& m) {
+    return m.Calc_PB_RedStress(fy, forces, a, bPlasticFlange, bHotRolled, kranData, kranLocal, res);
+  });
+}
+
 }  // namespace Ferrant::frame

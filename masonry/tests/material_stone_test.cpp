@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "c1_material_stone.h"
@@ -88,12 +89,14 @@ TEST(MaterialStone, MaterialValuesOfAChoice) {
   EXPECT_EQ(v[3], 0.22);
   EXPECT_DOUBLE_EQ(v[4], 0.032 * 15.0);
 
-  // NM IIIa of lightweight concrete reads the NM III column.
+  // NM IIIa of lightweight concrete reads the NM III column.  The units are
+  // solid: fbtcal = 0.032 fst (DIN EN 1996-1-1/NA), not rule 3's
+  // 0.0656 fst / (sqrt(fst/25) + 0.7) = 0.1614.
   ASSERT_EQ(stone.GetMaterialValues(20, 0, 3, 0, v), 1);
   EXPECT_EQ(v[2], 1.8);
   EXPECT_EQ(v[1], 3.0);
   EXPECT_EQ(v[3], 0.26);
-  EXPECT_DOUBLE_EQ(v[4], 0.0656 * 2.5 / (std::sqrt(0.1) + 0.7));
+  EXPECT_DOUBLE_EQ(v[4], 0.032 * 2.5);
 
   // LM 36 reads the single column of table 9.
   ASSERT_EQ(stone.GetMaterialValues(24, 2, 1, 0, v), 1);
@@ -146,6 +149,65 @@ TEST(MaterialStone, UnitStrengthIsOneAndAQuarterTimesTheStrengthClass) {
     }
   }
   EXPECT_GT(checked, 150);
+}
+
+// DIN EN 1996-1-1/NA, calculated tensile strength of the units:
+// fbt,cal = 0.020 fst for hollow blocks, 0.026 fst for perforated units and
+// units with grip holes, 0.032 fst for solid units.  No group gives more than
+// its kind of unit allows; the clay units with hole patterns A, B and W keep
+// their lower 0.020 fst.  Autoclaved aerated concrete and the free group keep
+// rule 3.
+TEST(MaterialStone, UnitTensileStrengthAtMostThatOfTheKindOfUnit) {
+  enum Kind { kHollow, kPerforated, kSolid, kOwnRule };
+  const double share[3] = {0.020, 0.026, 0.032};
+  const struct {
+    int group;
+    Kind kind;
+    double expected;  // share of fst the group gives
+  } groups[] = {
+      {0, kPerforated, 0.020}, {1, kPerforated, 0.020}, {2, kPerforated, 0.020},  // HLzA, HLzB, HLzB-T1
+      {3, kPerforated, 0.026},  // Mauertafelziegel T1
+      {4, kPerforated, 0.026},  // KS-Lochstein
+      {5, kHollow, 0.020},      // Hohlblockstein
+      {6, kPerforated, 0.020},  // HLzW
+      {7, kPerforated, 0.026},  // Mauertafelziegel T2, T3, T4
+      {8, kPerforated, 0.026},  // Leichtlanglochziegel
+      {9, kSolid, 0.032},  {10, kSolid, 0.032}, {11, kSolid, 0.032},  // Vollziegel, KS-Voll-, KS-Blockstein
+      {12, kSolid, 0.032}, {13, kSolid, 0.032}, {14, kSolid, 0.032},  // KS XL, XL-N, XL-E
+      {15, kSolid, 0.032},                                              // KS P
+      {16, kPerforated, 0.026},                                         // KS L-P
+      {17, kPerforated, 0.026}, {18, kPerforated, 0.026},               // with lightweight mortar
+      {19, kHollow, 0.020},                                             // lightweight concrete Hbl, Hbn
+      {20, kSolid, 0.032}, {21, kSolid, 0.032},                         // V, Vbl; Vn, Vbn, Vm, Vmb
+      {22, kSolid, 0.032}, {23, kSolid, 0.032},                         // Vbl with slots; V with LM
+      {24, kPerforated, 0.026},                                         // lightweight concrete, perforated
+      {25, kOwnRule, 0.0}, {26, kOwnRule, 0.0},                         // aerated concrete, free values
+  };
+  C1MaterialStone stone;
+  ASSERT_EQ(std::size(groups), std::size_t(stone.GetGrpsNo()));
+  GroupTexts g;
+  for (const auto& k : groups) {
+    ASSERT_EQ(g.Read(stone, k.group), 1);
+    for (int klasse = 0; klasse < g.nClass; ++klasse) {
+      double v[13];
+      ASSERT_EQ(stone.GetMaterialValues(k.group, klasse, 0, 0, v), 1);
+      const double fst = 1.25 * std::atof(g.klasse[klasse]);
+      if (k.kind == kOwnRule) {
+        EXPECT_DOUBLE_EQ(v[4], 0.0656 * fst / (std::sqrt(fst / 25.0) + 0.7)) << k.group;
+        continue;
+      }
+      EXPECT_LE(v[4], share[k.kind] * fst + 1e-12) << k.group << " " << g.klasse[klasse];
+      EXPECT_NEAR(v[4], k.expected * fst, 1e-12) << k.group << " " << g.klasse[klasse];
+    }
+  }
+  // Hollow lightweight-concrete blocks, class "2": 0.020 x 2.5 = 0.05 N/mm²
+  // (rule 3 would give 0.1614, more than three times as much).
+  double v[13];
+  ASSERT_EQ(stone.GetMaterialValues(19, 0, 0, 0, v), 1);
+  EXPECT_DOUBLE_EQ(v[4], 0.05);
+  // Hollow blocks of class "12": 0.020 x 15 = 0.30 N/mm² instead of 0.39.
+  ASSERT_EQ(stone.GetMaterialValues(5, 4, 0, 0, v), 1);
+  EXPECT_DOUBLE_EQ(v[4], 0.3);
 }
 
 // DIN EN 1996-1-1/NA: fk = K fst^alpha fm^beta with alpha, beta > 0, so fk

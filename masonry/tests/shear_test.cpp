@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <tuple>
@@ -38,6 +39,19 @@ TEST_F(StandAloneShear, PeakStressOfTheSection) {
   EXPECT_NEAR(10.0 * Run(*wall, 10.0, 0.0, 0, 100.0, 24.0, 0.005).tau, 0.069444, 1e-6);
   // A shear force acting the other way is as large.
   EXPECT_NEAR(10.0 * Run(*wall, -10.0, 0.0, 0, 100.0, 24.0, 1.0).tau, 0.0625, 1e-12);
+}
+
+// The factor of the stand-alone check divides the section, while the factor
+// c of DIN EN 1996-1-1/NA NCI zu 6.2 multiplies the stress: V_Rd =
+// l_cal·fvd·t/c, c = 1.5 for h/l >= 2.  With l_cal = 200 cm, t = 24 cm,
+// V = 30 kN the clause gives V/V_Rd = 1.5·30/(200·24·fvd); the check gives it
+// with the factor 1.5/c = 1.0, and only 1/1.5 of it with the factor 1.5.
+TEST_F(StandAloneShear, TheFactorDividesWhereTheClauseMultiplies) {
+  auto wall = Wall();
+  const ShearOut asTheClause = Run(*wall, 30.0, 0.05, 1, 200.0, 24.0, 1.5 / 1.5);
+  const double fvd = std::min(asTheClause.fvkd, asTheClause.fvltd);
+  EXPECT_NEAR(asTheClause.utl, 1.5 * 30.0 / (200.0 * 24.0 * fvd), 1e-12);
+  EXPECT_NEAR(Run(*wall, 30.0, 0.05, 1, 200.0, 24.0, 1.5).utl, asTheClause.utl / 1.5, 1e-12);
 }
 
 // DIN EN 1996-1-1/NA (NCI zu 6.2): fvlt = 0.45 fbt sqrt(1 + σ/fbt);

@@ -65,6 +65,7 @@ TEST_F(WallCalc, UltimateCombinationsOfTheBuiltInActions) {
 TEST_F(WallCalc, FireActionIsLeftOutOfTheText) {
   s.fire = SFire{2, 1, 1, 0};
   auto wall = s.Open();
+  wall->KeepResultRecords(true);  // the test reads the whole records
   ASSERT_EQ(Calc(*wall), 1);
   bool bFireSeen = false;
   for (int i = 0; i < wall->GetNoResult(); ++i) {
@@ -114,6 +115,7 @@ TEST_F(WallCalc, QueriesRefuseIndexesOutsideTheLists) {
 
 TEST_F(WallCalc, InternalForcesOfAResultAreItsCheckedForces) {
   auto wall = s.Open();
+  wall->KeepResultRecords(true);  // the test reads the whole records
   ASSERT_EQ(Calc(*wall), 1);
   for (int i = 0; i < wall->GetNoResult(); ++i) {
     const SResult& r = wall->Results()[i];
@@ -180,6 +182,7 @@ TEST_F(WallCalc, LoadsComeFromTheFirstRowTried) {
 
 TEST_F(WallCalc, NoUtilisationThatIsNoNumberPassesOrHides) {
   auto wall = s.Open();
+  wall->KeepResultRecords(true);  // the test reads the whole records
   SMate broken = s.mate;
   broken.fk = 0.0;  // no compressive strength at all
   wall->SetMate(0, &broken);
@@ -195,6 +198,7 @@ TEST_F(WallCalc, NoUtilisationThatIsNoNumberPassesOrHides) {
 
 TEST_F(WallCalc, SimplifiedMethodTakesNoFloorMoments) {
   auto wall = s.Open();
+  wall->KeepResultRecords(true);  // the test reads the whole records
   ASSERT_EQ(Calc(*wall, 0, 0), 1);
   for (const SResult& r : wall->Results()) {
     EXPECT_EQ(r.Mo, 0.0);
@@ -220,6 +224,7 @@ TEST_F(WallCalc, SpanLimitOfTheSimplifiedMethodRunsItsOwnCalculation) {
 TEST_F(WallCalc, SpanLimitCalculationChecksWhatTheBuildChecks) {
   for (const WallVariant* variant : {&MurvexGVariant::kWall, &MurvexVariant::kWall}) {
     auto wall = s.Open(*variant);
+    wall->KeepResultRecords(true);  // the test reads the whole records
     ASSERT_EQ(Calc(*wall, 0, 1, 1), 1);
     std::string text;
     ASSERT_EQ(wall->CheckModeSimple(0, 0, 1, 0, s.system, text), 1) << text;
@@ -237,6 +242,7 @@ TEST_F(WallCalc, SpanLimitCalculationChecksWhatTheBuildChecks) {
 // results of the last one stay readable as they were.
 TEST_F(WallCalc, SpanLimitWithoutItsCalculationKeepsTheResults) {
   auto wall = s.Open();
+  wall->KeepResultRecords(true);  // the test reads the whole records
   ASSERT_EQ(Calc(*wall, 0, 1, 0), 1);  // m4 = 0 stored
   const int n = wall->GetNoResult();
   ASSERT_GT(n, 0);
@@ -304,6 +310,7 @@ TEST_F(WallCalc, WithoutTryingRowsRowZeroMustBeSet) {
 // A row that passes ends the search: the rows after it are never designed.
 TEST_F(WallCalc, FirstRowThatPassesIsKept) {
   auto wall = s.Open();
+  wall->KeepResultRecords(true);  // the test reads the whole records
   SMate weak = s.mate;
   weak.fk *= 0.01;
   wall->SetMate(2, &weak);
@@ -341,6 +348,7 @@ TEST_F(WallCalc, ResultsWithoutTheBasementRuleAreNotHeldToItsLimits) {
   }
   s.mate.fk = 60.0, s.mate.fvk0 = 5.0, s.mate.fbtcal = 5.0;
   auto wall = s.Open();
+  wall->KeepResultRecords(true);  // the test reads the whole records
   wall->SetMate(1, &s.mate);
   ASSERT_EQ(Calc(*wall, 1), 1);
   const auto& results = wall->Results();
@@ -393,6 +401,7 @@ TEST_F(WallCalc, BasementMiddleForceFollowsTheFill) {
 // No fire-resistance class: no fire action, no combination holds one.
 TEST_F(WallCalc, WithoutFireClassNoCombinationHoldsFire) {
   auto wall = s.Open();
+  wall->KeepResultRecords(true);  // the test reads the whole records
   ASSERT_EQ(Calc(*wall), 1);
   ASSERT_GT(wall->GetNoResult(), 0);
   for (const SResult& r : wall->Results())
@@ -435,13 +444,14 @@ TEST_F(WallCalc, WithoutResetTheGreatestValuesStay) {
 // narrower build's live action keeps the floors of each side apart.
 TEST_F(WallCalc, ActionIsNamedByItsFirstLoadCase) {
   auto wall = s.Open(MurvexVariant::kWall);
+  wall->KeepResultRecords(true);  // the test reads the whole records
   ASSERT_EQ(Calc(*wall), 1);
   const C1KombX& komb = wall->GetKomb();
   int seen = 0;
   for (int i = 0; i < wall->GetNoResult(); ++i) {
     const C1Komb::SLastKomb* k = komb.GetLastKombPtr(wall->Results()[i].iKomb);
     ASSERT_NE(k, nullptr);
-    const std::string_view pattern = wall->ResultPattern(i);
+    const std::string pattern = wall->ResultPattern(i);
     std::vector<int> live;  // the load cases of action 2 ("q"), in the record's order
     for (int e = 1; e <= k->Anz; ++e)
       if (komb.GetEinwOfLastfall(k->Lf[e]) == 2) live.push_back(e);

@@ -161,18 +161,29 @@ TEST_F(WallLoads, WindOnACantilever) {
   EXPECT_DOUBLE_EQ(wall->WallData().outWindSuction, -0.4);
 }
 
+// Wind model 2 adds pressure and suction into one load in the sense of the
+// pressure, 0.5 + |-0.3|: no load bends the wall the suction's way, as the
+// suction of the two alternative loads of any other model does.
 TEST_F(WallLoads, OneWindLoadUnderWindModelTwo) {
   rec.data.iWind = 1;
   rec.data.dVelocityPressure = 1.0;
   rec.data.dWindWidth = 1.0;
   rec.data.dPressureCoeff = 0.5;
   rec.data.dSuctionCoeff = -0.3;
+  Derive(1, 0);
+  ASSERT_NE(Load("Winddruck"), nullptr);
+  ASSERT_NE(Load("Windsog"), nullptr);
+  const double pressureMf = Load("Winddruck")->Mf, suctionMf = Load("Windsog")->Mf;
+  EXPECT_LT(pressureMf * suctionMf, 0.0);
   Derive(1, 2);
   EXPECT_DOUBLE_EQ(wall->WallData().outWindPressure, 0.8);
   EXPECT_DOUBLE_EQ(wall->WallData().outWindSuction, 0.0);
   EXPECT_EQ(Count("Wind"), 1);
   EXPECT_EQ(Count("Windsog"), 0);
   EXPECT_EQ(Count("Winddruck"), 0);
+  const SInternalForces* w = Load("Wind");
+  ASSERT_NE(w, nullptr);
+  EXPECT_NEAR(w->Mf, pressureMf * 0.8 / 0.5, 1e-9);
 }
 
 // Earth pressure over the full height of a wall pinned at both ends: a

@@ -25,6 +25,7 @@ class VariantChecks : public ::testing::Test {
   Records rec;
 
   VariantChecks() {
+    wall->KeepResultRecords(true);  // the tests read the whole records
     const SFloor f = Floors(20.0, 10.0);
     wall->SetFloor(0, &f);
   }
@@ -47,7 +48,7 @@ TEST_F(VariantChecks, OneResultPerVariantWithTheChecksOfItsSituation) {
     EXPECT_EQ(r.iIndex, int(i));
     EXPECT_EQ(r.iMate, 0);
     // The forces are the variant's: recomputed from its whole pattern.
-    const std::string_view pattern = wall->ResultPattern(int(i));
+    const std::string pattern = wall->ResultPattern(int(i));
     ASSERT_EQ(pattern.size(), 80u);
     EXPECT_EQ(std::string_view(r.strPattern), pattern.substr(0, 64));
     SInternalForces f;
@@ -186,7 +187,7 @@ TEST_F(VariantChecks, WholePatternBeyondTheRecordsSixtyFourPositions) {
   ASSERT_GE(slot, 64);
   bool checked = false;
   for (const SResult& r : wall->Results()) {
-    const std::string_view p = wall->ResultPattern(r.iIndex);
+    const std::string p = wall->ResultPattern(r.iIndex);
     if (p[std::size_t(slot)] != '1') continue;
     checked = true;
     // The record cannot hold the choice; the checks used the upper factor.
@@ -210,6 +211,7 @@ TEST_F(VariantChecks, WholePatternBeyondTheRecordsSixtyFourPositions) {
 
 TEST(VariantChecksMurvex, NarrowerBuildChecksItsVariants) {
   auto wall = wallcalc::MiddleWall(MurvexVariant::kWall);
+  wall->KeepResultRecords(true);  // the test reads the whole records
   const SFloor f = Floors(20.0, 10.0);
   wall->SetFloor(0, &f);
   Records rec;

@@ -140,6 +140,30 @@ FRT_InternalForces DrawForces(Script& s) {
   return f;
 }
 
+// Crane data: a wheel on either flange, realistic or drawn values.
+void DrawCrane(Script& s, FRT_KranData& d) {
+  d = FRT_KranData{};
+  const uint8_t how = s.Byte();
+  d.mode = how % 4 == 3 ? int(int8_t(s.Byte())) : how % 2;
+  d.fyFlange = s.Pick(kStrengths);
+  d.F1 = s.Pick(kForces);
+  d.F2 = s.Pick(kForces);
+  d.spacing = s.Pick(kLengths);
+  d.railFixing = int(int8_t(s.Byte())) % 3;
+  d.bfr = s.Pick(kDimensions);
+  d.hr = s.Pick(kDimensions);
+  d.tPad = s.Pick(kThicknesses);
+  d.Ar = s.Pick(kDimensions);
+  d.Ir = s.Pick(kDimensions);
+  d.er = s.Pick(kDimensions);
+  d.bAtWeldToe = s.Byte() % 2;
+  d.endType = int(int8_t(s.Byte())) % 4;
+  d.xw = s.Pick(kLengths);
+  d.nTip = s.Pick(kDimensions);
+  d.sigmaFlange[0] = s.Pick(kStresses);
+  d.sigmaFlange[1] = s.Pick(kStresses);
+}
+
 // A broken invariant: which one, then abort (the fuzzer keeps the input).
 [[noreturn]] void Fail(const char* what, int line) {
   std::fprintf(stderr, "ferrant_fuzz.cpp:%d: %s\n", line, what);
@@ -383,6 +407,74 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
       }
       break;
     }
+    case 14: {  // crane runway: local stresses, shear lag, Wagner coefficients, wheel loads
+      const uint8_t what = s.Byte() % 4;
+      if (what == 0) {
+        auto d = Record<FRT_KranData>();
+        DrawCrane(s, *d);
+        auto res = Record<FRT_ResKranLocal>();
+        const bool keep = s.Byte() % 2;
+        if (keep) {
+          for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 2; ++k) res->element[j][k] = int(int8_t(s.Byte()));
+        }
+        const bool null = s.Byte() == 0xFF;
+        if ((hFamily ? FRT_hCalcKranLocal : FRT_iCalcKranLocal)(m, null ? nullptr : d.get(), res.get(),
+                                                                keep) == 1) {
+          for (double v : {res->leff, res->sigmaOz, res->tauOxz, res->F, res->utl[0], res->utl[1]})
+            EXPECT_FINITE(v);
+        }
+      } else if (what == 1) {
+        const int element = int(int8_t(s.Byte())), mode = s.Byte() % 16, location = s.Byte() % 5;
+        const double L = s.Pick(kLengths);
+        double width = kNaN, factor = kNaN;
+        int computed = -1;
+        if ((hFamily ? FRT_hCalc_bEff : FRT_iCalc_bEff)(m, element, mode, location, L, &width, &factor,
+                                                         &computed) == 1) {
+          EXPECT(computed == 0 || computed == 1);
+          if (computed == 1) EXPECT(std::isfinite(width) && std::isfinite(factor));
+        }
+      } else if (what == 2) {
+        double ry = kNaN, rz = kNaN, rw = kNaN;
+        if ((hFamily ? FRT_hCalcRyRzRw : FRT_iCalcRyRzRw)(m, &ry, &rz, &rw) == 1) {
+          EXPECT_FINITE(ry);
+          EXPECT_FINITE(rz);
+          EXPECT_FINITE(rw);
+        }
+      } else {
+        auto in = Record<FRT_KranLoadInput>();
+        in->loadCase = int(int8_t(s.Byte()));
+        for (double& v : in->D) v = s.Pick(kForces);
+        double loads[3] = {kNaN, kNaN, kNaN};
+        if (FRT_GenerateKranLoad(in.get(), loads) == 1)
+          for (double v : loads) EXPECT_FINITE(v);
+      }
+      break;
+    }
+    case 15: {  // plate buckling by the reduced-stress method
+      const double fy = s.Pick(kStrengths);
+      const FRT_InternalForces f = DrawForces(s);
+      const double a = s.Pick(kField);
+      const bool plasticFlange = s.Byte() % 2, hotRolled = s.Byte() % 2;
+      auto d = Record<FRT_KranData>();
+      DrawCrane(s, *d);
+      auto local = Record<FRT_ResKranLocal>();
+      FRT_ResKranLocalClear(local.get());
+      local->element[0][0] = int(int8_t(s.Byte()));
+      local->element[1][0] = int(int8_t(s.Byte()));
+      const uint8_t pointers = s.Byte();
+      auto res = Record<FRT_ResKranBuckling>();
+      if ((hFamily ? FRT_hCalc_PlateBuckling_RedStress : FRT_iCalc_PlateBuckling_RedStress)(
+              m, fy, &f, a, plasticFlange, hotRolled, pointers & 1 ? d.get() : nullptr,
+              pointers & 2 ? local.get() : nullptr, res.get()) == 1) {
+        for (double v : {res->utlSigmaX, res->utlSigmaZ, res->utlTau, res->FyLy, res->Leff,
+                         res->utlFlangeInd})
+          EXPECT(std::isfinite(v) && v >= 0.0);
+        EXPECT(res->utlInteraction == 0.0);
+        for (double v : res->utl) EXPECT(std::isfinite(v) && v >= 0.0);
+      }
+      break;
+    }
     case 12: {  // closing
       const int result = (hFamily ? FRT_hClose : FRT_iClose)(m);
       if (result == 1) {
@@ -473,6 +565,10 @@ void Step(Script& s, Members& members) {
       return;
     case 6:
       (s.Byte() % 2 ? FRT_hCloseAll : FRT_iCloseAll)();
+      return;
+    case 21:
+    case 22:
+      Check(s, members, op & 0x80, 14 + op % 24 - 21);
       return;
     default:
       Check(s, members, op & 0x80, (op % 24 - 7) % 14);

@@ -156,14 +156,18 @@ TEST_F(Classification, OutstandWidthsOfChannelsTeesAndWeldedSections) {
 }
 
 TEST_F(Classification, DinGrenzBtAndNormsWithoutLimits) {
-  // DIN 18800-1 Table 12 (elastic, internal, psi = 1): 37.8 sqrt(fyd / sigma);
-  // Table 15 (plastic): 37 sqrt(240 / fy) / alpha.
+  // DIN 18800-1 Table 12 (elastic-elastic, internal, psi = 1): 37.8
+  // sqrt(240 / (sigma1 gamma_M)), here gamma_M = 1; Table 15 (elastic-
+  // plastic): 37 sqrt(240 / fy) / alpha; Table 18 (plastic-plastic): 32
+  // sqrt(240 / fy) / alpha.  The elastic limit holds for the actual stress
+  // already: limit 4 is the same (it was 999999, which let every c/t pass as
+  // class 3).
   auto din = Ipe("DIN");
   Limits l = Ct(*din, din->WebIndex(), -100, -100, 240);
-  EXPECT_EQ(l.l1, 999999.0);
+  EXPECT_NEAR(l.l1, 32 * std::sqrt(240 / (1.1 * 240)), 1e-9);
   EXPECT_NEAR(l.l2, 37 * std::sqrt(240 / (1.1 * 240)), 1e-9);
   EXPECT_NEAR(l.l3, 37.8 * std::sqrt(240 / 100.0), 1e-9);
-  EXPECT_EQ(l.l4, 999999.0);
+  EXPECT_EQ(l.l4, l.l3);
   EXPECT_EQ(l.shear, 999999.0);
   // Outstand with the free edge more compressed, psi = 0.5 (Table 13).
   const int i = Outstand(*din);

@@ -19,6 +19,7 @@ namespace {
 
 using steel_test::ErrorText;
 using steel_test::LastError;
+using steel_test::Forces;
 
 constexpr double kS235 = 235.0;
 
@@ -55,14 +56,6 @@ class Member {
  private:
   int h_;
 };
-
-FRT_InternalForces Forces(double N, double My = 0.0, double Mz = 0.0) {
-  FRT_InternalForces f{};
-  f.N = N;
-  f.My = My;
-  f.Mz = Mz;
-  return f;
-}
 
 // EN 1993-1-1 6.3.1, IPE 300 in S235 (A = 53.81 cm², i_y = 12.46 cm, i_z =
 // 3.35 cm): lambdaBar_z = 500 / 3.35 / 93.9 = 1.589, curve b chi = 0.3113,

@@ -23,6 +23,15 @@ inline std::string ErrorText(const char* message, const char* method) {
   return std::string(message) + " in function:  C1Ferrant::" + method;
 }
 
+// Axial force (kN) and moments (kNm); everything else 0.
+inline FRT_InternalForces Forces(double N, double My = 0.0, double Mz = 0.0) {
+  FRT_InternalForces f{};
+  f.N = N;
+  f.My = My;
+  f.Mz = Mz;
+  return f;
+}
+
 // A JqxReg profile of the test's own, deleted at the end.
 class Profile {
  public:

@@ -3,8 +3,14 @@
 // record, and catches the library's exception by type across the boundary.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "ZQ_TEKTRA_Interface.h"
 #include "../expect_error.h"
@@ -182,6 +188,34 @@ TEST(Host, CatchesTheExceptionByType) {
   } catch (...) {
     ADD_FAILURE() << "not caught by type";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The catalogue the library read when it was loaded (the sample
+// installation): an installed module's calculation starts, a missing one is
+// code 4.  The stand-in starter logs into a file of the test's own.
+TEST(Host, StartsInstalledModulesFromTheCatalogueReadAtLoad) {
+  char log[] = "/tmp/zqhostlog.XXXXXX";
+  const int fd = ::mkstemp(log);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  ::setenv("ZQ_PROGRAM_LOG", log, 1);
+  auto m = std::make_unique<ZQ_Model>();
+  std::strcpy(m->modelName, "Q:\\Projekte\\Halle.zqx");
+  m->SetSelectedModul("ZQ-VELK/S9");
+  ExpectError([&] { m->RunCalculation(false); }, 4, u"pInfo=NULL in RunCalculation");
+  m->SetSelectedModul("ZQ-VELK/S2");
+  m->RunDialog(true);
+  std::ifstream in(log);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line.substr(0, line.find('|')), "tektra2005.exe");
+  EXPECT_NE(line.find("/Q/Projekte/Halle.zqx"), std::string::npos) << line;
+  ::unsetenv("ZQ_PROGRAM_LOG");
+  std::remove(log);
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+#include "program_start.h"
+
+#include <cstring>
+
+#include "ZQ_TEKTRA_Interface.h"
+#include "message_box.h"
+#include "paths.h"
+#include "process.h"
+#include "registry.h"
+#include "text1252.h"
+#include "throw.h"
+
+namespace ZQ_TEKTRA_Interface {
+namespace {
+
+// The native form of a path of the command; a drive path without a drive
+// root stays as written (the program at it then cannot start).
+std::string NativeArgument(std::u16string_view windows_path) {
+  const std::string utf8 = platform::Utf16ToUtf8(windows_path);
+  return platform::MapPathForRead(utf8).value_or(utf8);
+}
+
+std::string NativeProgram(std::u16string_view windows_path) {
+  return platform::MapPathForRead(platform::Utf16ToUtf8(windows_path)).value_or("");
+}
+
+std::u16string ProgramFolder(std::u16string_view install_dir) { return std::u16string(install_dir) + u"\\prog\\"; }
+
+// A text field of the model, which may lack its terminator.
+std::string_view Field(const char (&field)[256]) { return {field, strnlen(field, sizeof field)}; }
+
+void ReportFailedStart(int error) {
+  platform::ShowMessageBox(platform::Cp1252ToUtf16(std::strerror(error)), u"Error",
+                           platform::kMbOk | platform::kMbIconInformation);
+}
+
+int Launch(const LaunchCommand& command, bool wait) {
+  const platform::StartedProcess started = platform::StartProcess(command.argv, wait);
+  if (started.error != 0) {
+    ReportFailedStart(started.error);
+    return wait ? -1 : 0;
+  }
+  return wait ? platform::WaitForProcess(started.pid) : 1;
+}
+
+}  // namespace
+
+LaunchCommand CalculationCommand(std::u16string_view install_dir, const ProgramInfo& info,
+                                 std::string_view model_name) {
+  const std::u16string starter = ProgramFolder(install_dir) + u"Pelkar.exe";
+  const std::u16string library = ProgramFolder(install_dir) + info.calcDLLName;
+  const std::u16string model = platform::Cp1252ToUtf16(model_name);
+  LaunchCommand command;
+  command.text = platform::Utf16ToCp1252(starter + u" " + library + u"  " + info.calcProcName + u" \"" + model + u"\"");
+  command.argv = {NativeProgram(starter), NativeArgument(library)};
+  if (!info.calcProcName.empty()) command.argv.push_back(platform::Utf16ToUtf8(info.calcProcName));
+  command.argv.push_back(NativeArgument(model));
+  return command;
+}
+
+LaunchCommand DialogCommand(std::u16string_view install_dir, std::string_view model_name) {
+  const std::u16string program = ProgramFolder(install_dir) + u"tektra2005.exe";
+  const std::u16string model = platform::Cp1252ToUtf16(model_name);
+  LaunchCommand command;
+  command.text = platform::Utf16ToCp1252(program + u" \"" + model + u"\"");
+  command.argv = {NativeProgram(program), NativeArgument(model)};
+  return command;
+}
+
+int LaunchProgram(const LaunchCommand& command, int /*show_state*/) { return Launch(command, false); }
+
+int LaunchProgramAndWait(const LaunchCommand& command, int /*show_state*/) { return Launch(command, true); }
+
+void ZQ_Model::RunCalculation(bool /*bWait*/) {
+  const std::string module(Field(selectedModul));
+  const ProgramInfo* info = FindProgramInfo(module.c_str());
+  if (info == nullptr) Throw(4, u"pInfo=NULL in RunCalculation");
+  if (info->calcProcName == u"calcFunc") {
+    RunDialog(false);
+    return;
+  }
+  LaunchProgram(CalculationCommand(GetInstallDir(), *info, Field(modelName)), 0);
+}
+
+void ZQ_Model::RunDialog(bool bWait) {
+  const LaunchCommand command = DialogCommand(GetInstallDir(), Field(modelName));
+  if (bWait) {
+    LaunchProgramAndWait(command, 0);
+  } else {
+    LaunchProgram(command, 0);
+  }
+}
+
+}  // namespace ZQ_TEKTRA_Interface

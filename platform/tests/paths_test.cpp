@@ -1,0 +1,87 @@
+#include "paths.h"
+
+#include <gtest/gtest.h>
+
+#include "scoped_environment.h"
+
+namespace platform {
+namespace {
+
+using testing_support::ScopedEnvironment;
+using testing_support::TempFolder;
+
+TEST(MapPath, DriveLettersLiveBelowTheDriveRoot) {
+  ScopedEnvironment root(kDriveRootVariable, "/r");
+  struct Case {
+    const char* windows;
+    const char* native;
+  } cases[] = {
+      {"C:\\x\\pi\\a.pi", "/r/C/x/pi/a.pi"},
+      {"c:\\x", "/r/C/x"},
+      {"C:/x/y", "/r/C/x/y"},
+      {"D:", "/r/D"},
+      {"C:\\", "/r/C"},
+      {"rel\\a.zqx", "rel/a.zqx"},
+      {"/abs/b.zqx", "/abs/b.zqx"},
+      {"\\S\\prog\\", "/S/prog/"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MapPath(c.windows).value_or("<none>"), c.native) << c.windows;
+}
+
+TEST(MapPath, WithoutADriveRootADrivePathIsMissing) {
+  ScopedEnvironment root(kDriveRootVariable, nullptr);
+  EXPECT_FALSE(MapPath("C:\\x\\a.pi"));
+  EXPECT_FALSE(MapPathForRead("C:\\x\\a.pi"));
+  EXPECT_FALSE(PathExists("C:\\"));
+  EXPECT_EQ(MapPath("x\\a.pi"), "x/a.pi");
+  ScopedEnvironment empty(kDriveRootVariable, "");
+  EXPECT_FALSE(MapPath("C:\\x"));
+}
+
+TEST(MapPath, ReadsForgiveLetterCaseWritesDoNot) {
+  TempFolder tmp;
+  tmp.Write("C/Quarvel/PI/Velk S2.pi", "x");
+  ScopedEnvironment root(kDriveRootVariable, tmp.str());
+  const std::string real = tmp.str() + "/C/Quarvel/PI/Velk S2.pi";
+  EXPECT_EQ(MapPathForRead("c:\\QUARVEL\\pi\\velk s2.PI"), real);
+  EXPECT_TRUE(PathExists("C:\\quarvel\\Pi\\VELK S2.pi"));
+  EXPECT_EQ(MapPath("c:\\QUARVEL\\pi\\velk s2.PI"), tmp.str() + "/C/QUARVEL/pi/velk s2.PI");
+  // A missing component keeps its spelling, and so does what follows it.
+  EXPECT_EQ(MapPathForRead("C:\\quarvel\\none\\A.pi"), tmp.str() + "/C/Quarvel/none/A.pi");
+  EXPECT_FALSE(PathExists("C:\\quarvel\\none\\A.pi"));
+  EXPECT_FALSE(PathExists(""));
+}
+
+TEST(MapPath, UmlautsFoldToo) {
+  TempFolder tmp;
+  tmp.Write("\xC3\x96lf\xC3\xA4sser.pi", "x");  // Ölfässer.pi in UTF-8
+  EXPECT_TRUE(PathExists(tmp.str() + "/\xC3\xB6LF\xC3\x84SSER.PI"));  // öLFÄSSER.PI
+}
+
+std::vector<std::string> Names(const std::vector<DirectoryEntry>& entries) {
+  std::vector<std::string> names;
+  for (const DirectoryEntry& e : entries) names.push_back(e.name);
+  return names;
+}
+
+TEST(ListDirectory, MatchesWildcardsRegardlessOfCaseInOneOrder) {
+  TempFolder tmp;
+  for (const char* name : {"b.pi", "a.pi", "A.pi", "C.PI", "notes.txt", "noext", "x[1].pi", ".pi"})
+    tmp.Write(name, "");
+  std::filesystem::create_directory(tmp.path() / "sub.pi");
+  using V = std::vector<std::string>;
+  // Names that fold alike follow their bytes: "A.pi" (0x41) before "a.pi".
+  EXPECT_EQ(Names(ListDirectory(tmp.str(), "*.pi")), (V{".pi", "A.pi", "a.pi", "b.pi", "C.PI", "sub.pi", "x[1].pi"}));
+  EXPECT_EQ(Names(ListDirectory(tmp.str(), "?.PI")), (V{"A.pi", "a.pi", "b.pi", "C.PI"}));
+  EXPECT_EQ(Names(ListDirectory(tmp.str(), "x[1].pi")), (V{"x[1].pi"}));
+  EXPECT_EQ(ListDirectory(tmp.str(), "*.*").size(), 9u);  // also "noext"
+  EXPECT_EQ(ListDirectory(tmp.str(), "*").size(), 9u);    // never "." or ".."
+  EXPECT_TRUE(ListDirectory(tmp.str(), "").empty());
+  EXPECT_TRUE(ListDirectory(tmp.str() + "/missing", "*").empty());
+  const std::vector<DirectoryEntry> sub = ListDirectory(tmp.str(), "sub.pi");
+  ASSERT_EQ(sub.size(), 1u);
+  EXPECT_TRUE(sub[0].directory);
+}
+
+}  // namespace
+}  // namespace platform

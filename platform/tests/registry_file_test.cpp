@@ -1,0 +1,196 @@
+#include "registry_file.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "scoped_environment.h"
+
+namespace platform {
+namespace {
+
+using testing_support::ReadAll;
+using testing_support::ScopedEnvironment;
+using testing_support::TempFolder;
+
+constexpr char16_t kStartSys[] = u"HKEY_CURRENT_USER\\software\\Quarvel\\StartSys";
+
+// A registry file in a folder of its own, named by ZQ_REGISTRY_FILE.
+class RegistryFileTest : public ::testing::Test {
+ protected:
+  std::filesystem::path Install(const std::string& text) {
+    file_ = folder_.Write("registry.reg", text);
+    return file_;
+  }
+  std::optional<RegistryValue> Value(std::u16string_view key, std::u16string_view name) {
+    auto values = ReadRegistryKey(key);
+    if (!values) return std::nullopt;
+    for (const NamedRegistryValue& v : *values)
+      if (v.name == name) return v.value;
+    return std::nullopt;
+  }
+  std::vector<std::string> FolderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder_.path())) names.push_back(e.path().filename());
+    return names;
+  }
+
+  TempFolder folder_;
+  std::filesystem::path file_ = folder_.path() / "registry.reg";
+  ScopedEnvironment env_{kRegistryFileVariable, file_.string()};
+};
+
+RegistryValue Sz(std::u16string_view text) { return {kRegSz, StringValueBytes(text)}; }
+RegistryValue Dword(uint32_t n) {
+  return {kRegDword, {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)}};
+}
+
+TEST_F(RegistryFileTest, ReadsEveryValueForm) {
+  Install(
+      "Windows Registry Editor Version 5.00\r\n"
+      "\r\n"
+      "; the suite's start values\r\n"
+      "[HKEY_CURRENT_USER\\Software\\Quarvel\\StartSys]\r\n"
+      "\"QuarvelInstallDir\"=\"C:\\\\Quarvel\\\\\"\r\n"
+      "\"quoted\"=\"say \\\"hi\\\"\"\r\n"
+      "\"n\"=dword:0000000a\r\n"
+      "\"bin\"=hex:01,ff,\\\r\n"
+      "  00\r\n"
+      "\"exp\"=hex(2):25,00,00,00\r\n"
+      "\"multi\"=hex(7):61,00,00,00,00,00\r\n"
+      "\"empty\"=hex:\r\n"
+      "@=\"default\"\r\n"
+      "\"n\"=dword:0000000b\r\n");
+  EXPECT_EQ(Value(kStartSys, u"QuarvelInstallDir"), Sz(u"C:\\Quarvel\\"));
+  EXPECT_EQ(Value(kStartSys, u"quoted"), Sz(u"say \"hi\""));
+  EXPECT_EQ(Value(kStartSys, u"n"), Dword(11)) << "the last setting counts";
+  EXPECT_EQ(Value(kStartSys, u"bin"), (RegistryValue{kRegBinary, {1, 0xFF, 0}}));
+  EXPECT_EQ(Value(kStartSys, u"exp"), (RegistryValue{kRegExpandSz, {0x25, 0, 0, 0}}));
+  EXPECT_EQ(Value(kStartSys, u"multi"), (RegistryValue{kRegMultiSz, {0x61, 0, 0, 0, 0, 0}}));
+  EXPECT_EQ(Value(kStartSys, u"empty"), (RegistryValue{kRegBinary, {}}));
+  EXPECT_EQ(Value(kStartSys, u""), Sz(u"default"));
+  EXPECT_EQ(ReadRegistryKey(kStartSys)->size(), 8u);
+  // Keys compare regardless of case; a key with only keys below it exists.
+  EXPECT_TRUE(ReadRegistryKey(u"hkey_current_user\\SOFTWARE\\quarvel\\startsys\\"));
+  EXPECT_EQ(ReadRegistryKey(u"HKEY_CURRENT_USER\\software\\Quarvel")->size(), 0u);
+  EXPECT_FALSE(ReadRegistryKey(u"HKEY_CURRENT_USER\\software\\Quarv"));
+  EXPECT_FALSE(ReadRegistryKey(u"HKEY_CURRENT_USER\\software\\Quarvel\\Tektra2005"));
+}
+
+TEST_F(RegistryFileTest, UmlautsAndOtherTextsRoundTrip) {
+  Install("[HKEY_CURRENT_USER\\k]\n");
+  for (std::u16string text : {u"", u"Gr\u00f6\u00dfe \\ \"x\"", u"line\nbreak", u"tab\there"}) {
+    ASSERT_TRUE(WriteRegistryValue(u"HKEY_CURRENT_USER\\k", u"v", Sz(text)));
+    EXPECT_EQ(Value(u"HKEY_CURRENT_USER\\k", u"v"), Sz(text));
+  }
+  // A string the quoted form cannot hold keeps its bytes in hex(1) form.
+  EXPECT_NE(ReadAll(file_).find("\"v\"=hex(1):74,00,61,00,62,00,09,00"), std::string::npos);
+  const RegistryValue odd{kRegSz, {0x31, 0x00, 0x32}};
+  ASSERT_TRUE(WriteRegistryValue(u"HKEY_CURRENT_USER\\k", u"odd", odd));
+  EXPECT_EQ(Value(u"HKEY_CURRENT_USER\\k", u"odd"), odd);
+}
+
+TEST_F(RegistryFileTest, WritesReplaceOrAppendOneLineAndKeepTheRest) {
+  Install(
+      "Windows Registry Editor Version 5.00\n"
+      "; kept\n"
+      "[HKEY_CURRENT_USER\\software\\Quarvel\\Tektra2005]\n"
+      "\"BSTANDALONE\"=dword:00000001\n"
+      "\"other\"=\"x\"\n"
+      "\n"
+      "[HKEY_CURRENT_USER\\software\\Quarvel\\StartSys\\Sub]\n"
+      "\"y\"=\"z\"\n");
+  constexpr char16_t kTektra[] = u"HKEY_CURRENT_USER\\software\\Quarvel\\Tektra2005";
+  ASSERT_TRUE(WriteRegistryValue(kTektra, u"bStandAlone", Sz(u"1")));
+  ASSERT_TRUE(WriteRegistryValue(kTektra, u"new", Dword(0xA)));
+  ASSERT_TRUE(WriteRegistryValue(kStartSys, u"QuarvelInstallDir", Sz(u"Q:\\Quarvel")));
+  EXPECT_EQ(ReadAll(file_),
+            "Windows Registry Editor Version 5.00\n"
+            "; kept\n"
+            "[HKEY_CURRENT_USER\\software\\Quarvel\\Tektra2005]\n"
+            "\"BSTANDALONE\"=\"1\"\n"
+            "\"other\"=\"x\"\n"
+            "\"new\"=dword:0000000a\n"
+            "\n"
+            "[HKEY_CURRENT_USER\\software\\Quarvel\\StartSys\\Sub]\n"
+            "\"y\"=\"z\"\n"
+            "\n"
+            "[HKEY_CURRENT_USER\\software\\Quarvel\\StartSys]\n"
+            "\"QuarvelInstallDir\"=\"Q:\\\\Quarvel\"\n");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"registry.reg"}) << "no temporary file left";
+}
+
+TEST_F(RegistryFileTest, AMissingKeyIsNeverCreated) {
+  const std::string text = "[HKEY_CURRENT_USER\\software\\Quarvel\\StartSys]\r\n\"a\"=\"b\"\r\n";
+  Install(text);
+  EXPECT_FALSE(WriteRegistryValue(u"HKEY_CURRENT_USER\\software\\Quarvel\\Tektra2005", u"bStandAlone", Sz(u"1")));
+  EXPECT_FALSE(WriteRegistryValue(u"HKEY_LOCAL_MACHINE\\software\\Quarvel\\StartSys", u"a", Sz(u"1")));
+  EXPECT_EQ(ReadAll(file_), text);
+}
+
+TEST_F(RegistryFileTest, AMissingFileReadsEmptyAndIsNotCreated) {
+  EXPECT_FALSE(ReadRegistryKey(kStartSys));
+  EXPECT_FALSE(WriteRegistryValue(kStartSys, u"a", Sz(u"1")));
+  EXPECT_TRUE(FolderEntries().empty());
+}
+
+TEST_F(RegistryFileTest, AMalformedFileReadsEmptyAndIsNeverRewritten) {
+  const char* malformed[] = {
+      "\"a\"=\"value before any key\"\n",
+      "[HKEY_CURRENT_USER\\k]\n\"a\"=\"unterminated\n",
+      "[HKEY_CURRENT_USER\\k]\n\"a\"=\"bad \\escape\"\n",
+      "[HKEY_CURRENT_USER\\k]\n\"a\"=dword:123456789\n",
+      "[HKEY_CURRENT_USER\\k]\n\"a\"=dword:xyz\n",
+      "[HKEY_CURRENT_USER\\k]\n\"a\"=hex:1,2\n",
+      "[HKEY_CURRENT_USER\\k]\n\"a\"=-\n",
+      "[-HKEY_CURRENT_USER\\k]\n",
+      "[HKEY_CURRENT_USER\\k\n",
+      "[HKEY_CURRENT_USER\\k]\nplain text\n",
+      "[HKEY_CURRENT_USER\\k]\nWindows Registry Editor Version 5.00\n",
+  };
+  for (const char* text : malformed) {
+    Install(text);
+    EXPECT_FALSE(ReadRegistryKey(u"HKEY_CURRENT_USER\\k")) << text;
+    EXPECT_FALSE(WriteRegistryValue(u"HKEY_CURRENT_USER\\k", u"a", Sz(u"1"))) << text;
+    EXPECT_EQ(ReadAll(file_), text);
+  }
+}
+
+TEST_F(RegistryFileTest, ConcurrentWritersLoseNothing) {
+  Install("[HKEY_CURRENT_USER\\k]\n");
+  std::vector<std::thread> writers;
+  for (int t = 0; t < 8; ++t) {
+    writers.emplace_back([t] {
+      for (int i = 0; i < 10; ++i) {
+        const std::u16string name = u"v" + std::u16string(1, char16_t(u'a' + t)) + char16_t(u'0' + i);
+        WriteRegistryValue(u"HKEY_CURRENT_USER\\k", name, Dword(t * 10 + i));
+      }
+    });
+  }
+  for (std::thread& w : writers) w.join();
+  EXPECT_EQ(ReadRegistryKey(u"HKEY_CURRENT_USER\\k")->size(), 80u);
+}
+
+TEST_F(RegistryFileTest, ALinkedFileStaysALink) {
+  const auto target = folder_.Write("dotfiles/registry.reg", "[HKEY_CURRENT_USER\\k]\n");
+  std::filesystem::create_symlink(target, file_);
+  ASSERT_TRUE(WriteRegistryValue(u"HKEY_CURRENT_USER\\k", u"v", Dword(1)));
+  EXPECT_TRUE(std::filesystem::is_symlink(file_));
+  EXPECT_EQ(ReadAll(target), "[HKEY_CURRENT_USER\\k]\n\"v\"=dword:00000001\n");
+}
+
+TEST(RegistryFilePath, FollowsTheVariablesInOrder) {
+  ScopedEnvironment file(kRegistryFileVariable, nullptr);
+  ScopedEnvironment home("HOME", "/home/u");
+  {
+    ScopedEnvironment xdg("XDG_CONFIG_HOME", "/cfg");
+    EXPECT_EQ(RegistryFilePath(), "/cfg/quarvel/registry.reg");
+  }
+  ScopedEnvironment xdg("XDG_CONFIG_HOME", nullptr);
+  EXPECT_EQ(RegistryFilePath(), "/home/u/.config/quarvel/registry.reg");
+  ScopedEnvironment set(kRegistryFileVariable, "/x/r.reg");
+  EXPECT_EQ(RegistryFilePath(), "/x/r.reg");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,377 @@
+// Plate buckling by the reduced-stress method (EN 1993-1-5 section 10) with
+// patch loading (section 6), flange-induced buckling (section 8), Annex B,
+// and the formulas of stiffened plates (Annex A).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "buckling_curves.h"
+#include "c1_ferrant.h"
+#include "ferrant_errno.h"
+#include "handle_registry.h"
+#include "reduced_stress.h"
+#include "steel_test_support.h"
+
+namespace {
+
+using steel_test::ErrorText;
+using steel_test::LastError;
+namespace rs = Ferrant::redstress;
+
+// ---- Formulas --------------------------------------------------------------
+
+// EN 1993-1-5 6 and 8: hw 100, tw 1, flange 30 x 2, a 200, leff 30 (ss = 30
+// - 2 tf = 26), S235.  kF = 6 + 2 (100/200)² = 6.5 (6.6); Fcr = 0.9 · 6.5 ·
+// 21000 · 1³ / 100 = 1228.5 kN (6.5); m1 = 30, m2 = 0.02 (100/2)² = 50 (6.8);
+// ly = 26 + 2 · 2 (1 + sqrt 80) = 65.777 (6.10); Fy = 65.777 · 23.5 = 1545.8;
+// lambdaF = sqrt(1545.8 / 1228.5) = 1.1217 (6.4); chiF = 0.5 / 1.1217 =
+// 0.4457 (6.3); Leff = 29.32 cm.
+TEST(ReducedStressFormulas, PatchLoadingOfSection6) {
+  const rs::PatchLoading p = rs::PatchLoadingOfWeb(100, 1, 2, 30, 200, 26, 210000, 235);
+  EXPECT_NEAR(p.kF, 6.5, 1e-12);
+  EXPECT_NEAR(p.Fcr, 1228.5, 1e-9);
+  EXPECT_NEAR(p.ly, 65.777, 0.001);
+  EXPECT_NEAR(p.Fy, 1545.8, 0.05);
+  EXPECT_NEAR(p.lambdaF, 1.1217, 0.0001);
+  EXPECT_NEAR(p.chiF, 0.4457, 0.0001);
+  EXPECT_NEAR(p.Leff, 29.32, 0.005);
+  // (6.10): ly is at most the panel length.
+  EXPECT_NEAR(rs::PatchLoadingOfWeb(100, 1, 2, 30, 50, 26, 210000, 235).ly, 50.0, 1e-12);
+  // (6.9): below lambdaF 0.5, m2 = 0: a stocky web (tw 3) takes ly =
+  // 26 + 4 (1 + sqrt 10) = 42.649.
+  const rs::PatchLoading stocky = rs::PatchLoadingOfWeb(100, 3, 2, 30, 200, 26, 210000, 235);
+  EXPECT_NEAR(stocky.ly, 26 + 4 * (1 + std::sqrt(10.0)), 1e-9);
+  EXPECT_EQ(stocky.chiF, 1.0);
+}
+
+// EN 1993-1-5 (8.1): hw/tw = 100 against 0.55 · 210000/235 · sqrt(100/60).
+TEST(ReducedStressFormulas, FlangeInducedBucklingOfSection8) {
+  EXPECT_NEAR(rs::FlangeInducedRatio(100, 1, 60, 0.55, 210000, 235), 0.1576, 0.0001);
+  EXPECT_NEAR(rs::FlangeInducedRatio(100, 1, 60, 0.4, 210000, 235), 0.1576 * 0.55 / 0.4, 0.0001);
+  EXPECT_EQ(rs::FlangeInducedRatio(100, 1, 0, 0.55, 210000, 235), 0.0);
+}
+
+// EN 1993-1-5 Annex B (B.1) and Table B.1.
+TEST(ReducedStressFormulas, AnnexBReductionFactor) {
+  EXPECT_NEAR(rs::RhoAnnexB(1.0, 0.34, 0.70), 0.72758, 0.00001);
+  EXPECT_NEAR(rs::RhoAnnexB(1.2, 0.13, 0.80), 0.72122, 0.00001);
+  // On the plateau phi² < lambda for alpha_p 0.34, lambda_p0 0.80 and lambda
+  // 0.40 to 0.74: the plate is stocky, rho = 1 (never NaN).
+  for (double l : {0.1, 0.4, 0.5, 0.74, 0.8}) EXPECT_EQ(rs::RhoAnnexB(l, 0.34, 0.80), 1.0) << l;
+  EXPECT_LT(rs::RhoAnnexB(0.81, 0.34, 0.80), 1.0);
+}
+
+// EN 1993-1-5 Table 5.1 with eta 1.2 (S235 to S460) and 1.0 above.
+TEST(ReducedStressFormulas, ShearReductionOfTable51) {
+  EXPECT_EQ(rs::ShearEta(460), 1.2);
+  EXPECT_EQ(rs::ShearEta(460.5), 1.0);
+  EXPECT_NEAR(rs::ChiW(0.5, 1.2, true), 1.2, 1e-12);
+  EXPECT_NEAR(rs::ChiW(1.0, 1.2, true), 0.83, 1e-12);
+  EXPECT_NEAR(rs::ChiW(1.2, 1.2, true), 0.72105, 0.00001);  // 1.37 / (0.7 + 1.2)
+  EXPECT_NEAR(rs::ChiW(1.2, 1.2, false), 0.83 / 1.2, 1e-12);
+  // 0.83 / lambda is never above eta: the cap holds to lambda = 0.83 / eta.
+  EXPECT_NEAR(rs::ChiW(0.6, 1.2, false), 1.2, 1e-12);
+  EXPECT_NEAR(rs::ChiW(0.6, 1.0, false), 1.0, 1e-12);
+}
+
+// EN 1993-1-5 A.2.2: Isl 100 cm⁴, Asl 20 cm², t 1, b1 = b2 = 50 cm.  ac =
+// 4.33 (100 · 50² · 50² / 100)^(1/4) = 216.5 cm (A.4); a >= ac: 1.05 · 21000
+// sqrt(100 · 100) / (20 · 50 · 50) = 44.10 kN/cm² (A.5); a = 150: pi² 21000
+// 100 / (20 · 150²) + 21000 · 100 · 150² / (4 pi² 0.91 · 20 · 50² · 50²) =
+// 46.06 + 10.52 = 56.58 (A.6).
+TEST(ReducedStressFormulas, StiffenerColumnOfA22) {
+  EXPECT_NEAR(rs::StiffenerWaveLength(100, 1, 50, 50), 216.5, 0.05);
+  EXPECT_NEAR(rs::StiffenerCriticalStress(100, 20, 1, 50, 50, 300, 21000), 44.10, 0.005);
+  EXPECT_NEAR(rs::StiffenerCriticalStress(100, 20, 1, 50, 50, 216.6, 21000), 44.10, 0.005);
+  EXPECT_NEAR(rs::StiffenerCriticalStress(100, 20, 1, 50, 50, 150, 21000), 56.58, 0.005);
+}
+
+// EN 1993-1-5 A.3 with the stiffeners' second moment taken as a third
+// (5.3(4)): b = 100, t = 1, sum Isl = 300 cm⁴ gives Isl/(t³ b) = 1.
+TEST(ReducedStressFormulas, ShearCoefficientOfStiffenedWebsA3) {
+  // alpha = 1 < 3 (A.6): 4.1 + (6.3 + 0.18) / 1 + 2.2 · 1 = 12.78.
+  EXPECT_NEAR(rs::StiffenedShearCoefficient(100, 100, 1, 300, {}), 12.78, 1e-9);
+  // alpha = 4 (A.5): k_tau,sl = max(9/16 · 1, 2.1 · cbrt(100/100)) = 2.1;
+  // k_tau = 5.34 + 4/16 + 2.1 = 7.69.
+  EXPECT_NEAR(rs::StiffenedShearCoefficient(400, 100, 1, 300, {}), 7.69, 1e-9);
+  // Never more than a sub-panel's own: W = 50, a = 100: 5.34 + 4 · 0.25.
+  EXPECT_NEAR(rs::StiffenedShearCoefficient(100, 100, 1, 300, {50, 50}), 6.34, 1e-9);
+}
+
+// The k_sigma,z table of the check: exact entries, one interpolation, the
+// table's edges; inputs below 0.01 cm refused.
+TEST(ReducedStressFormulas, TransverseBucklingCoefficientTable) {
+  EXPECT_NEAR(C1Ferrant::Calc_PB_Calc_kSigmaZ(100, 100, 10), 3.27, 1e-12);
+  EXPECT_NEAR(C1Ferrant::Calc_PB_Calc_kSigmaZ(400, 100, 10), 0.5375, 1e-12);
+  EXPECT_NEAR(C1Ferrant::Calc_PB_Calc_kSigmaZ(10, 100, 20), 21.0, 1e-12);
+  EXPECT_NEAR(C1Ferrant::Calc_PB_Calc_kSigmaZ(4000, 100, 20), 0.01 + (0.19 - 0.01) * 0.05, 1e-12);
+  EXPECT_NEAR(C1Ferrant::Calc_PB_Calc_kSigmaZ(150, 100, 150), (6.08 + 2.55) / 2, 1e-12);
+  EXPECT_NO_THROW(C1Ferrant::Calc_PB_Calc_kSigmaZ(100, 100, 0.01));
+  const char* names[] = {"Calc_PB_Calc_kSigmaZ (Parameter a)", "Calc_PB_Calc_kSigmaZ (Parameter b)",
+                         "Calc_PB_Calc_kSigmaZ (Parameter c)"};
+  for (int k = 0; k < 3; ++k) {
+    double in[3] = {100, 100, 10};
+    in[k] = 0.009;
+    EXPECT_THROW(C1Ferrant::Calc_PB_Calc_kSigmaZ(in[0], in[1], in[2]), Ferrant::Ferrant_ErrNo);
+    EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", names[k]));
+  }
+  EXPECT_THROW(C1Ferrant::Calc_PB_Calc_kSigmaZ(100, 1e308, std::nan("")), Ferrant::Ferrant_ErrNo);
+}
+
+// ---- The check on members -------------------------------------------------
+
+// A welded girder of centre lines (cm): flanges 30 x 2 at z = 0 and z = 102,
+// web 1 cm between them (clear width 100, full width 102, hw = 100).
+int StartGirder(const char* norm = "EC") {
+  const int h = FRT_hStartOnTheFly(norm, 0, 1.0, 1.0, 1.25, 0.0, "");
+  FRT_hAddLine(h, 0, -15, 0, 15, 0, 2, 2, 0, 0, 0, 0);
+  FRT_hAddLine(h, 0, 0, 0, 0, 102, 1, 1, 0, 0, 0, 0);
+  FRT_hAddLine(h, 0, -15, 102, 15, 102, 2, 2, 0, 0, 0, 0);
+  return FRT_hCalculate(h) == 1 ? h : 0;
+}
+
+int WebOf(int h) {
+  FRT_ElementLagerung e{};
+  for (int i = 0; FRT_hGetElementValues(h, i, &e) == 1; ++i) {
+    if (e.Typ == 3 || e.Typ == 4) return i;
+  }
+  return -1;
+}
+
+FRT_ResKranBuckling Check(int h, const FRT_InternalForces& f, double a, FRT_KranData* crane = nullptr,
+                          int* ok = nullptr, FRT_ResKranLocal* local = nullptr) {
+  FRT_ResKranBuckling r;
+  std::memset(&r, 0x41, sizeof r);
+  const int result = FRT_hCalc_PlateBuckling_RedStress(h, 235, &f, a, false, false, crane, local, &r);
+  if (ok) *ok = result;
+  return r;
+}
+
+// Uniform compression N = -1000 kN on A = 220 cm²: sigma_x = 4.5455 kN/cm²
+// in every plate (psi = 1, no shear, no crane): alpha_cr = sigma_cr,x /
+// sigma_x, so lambda_p is the (b/t) / (28.4 eps sqrt(k_sigma)) of EN 1993-1-5
+// 4.4(2), and utl = sigma_x / (rho fy) with rho of (4.2) and (4.3).
+TEST(ReducedStress, UniformCompressionFollowsClause44) {
+  const int h = StartGirder();
+  ASSERT_NE(h, 0);
+  FRT_InternalForces f{};
+  f.N = -1000;
+  int ok = 0;
+  const FRT_ResKranBuckling r = Check(h, f, 1000, nullptr, &ok);
+  ASSERT_EQ(ok, 1) << LastError();
+  const double sigma = 1000.0 / 220.0;
+  FRT_ElementLagerung e{};
+  for (int i = 0; FRT_hGetElementValues(h, i, &e) == 1; ++i) {
+    const bool internal = e.nConnected == 2;
+    const double kSigma = internal ? 4.0 : 0.43;
+    const double lambdaP = (e.c / e.ta) / (28.4 * std::sqrt(kSigma));
+    const double rho = internal ? std::min(1.0, (lambdaP - 0.055 * 4) / (lambdaP * lambdaP))
+                                : std::min(1.0, (lambdaP - 0.188) / (lambdaP * lambdaP));
+    // 28.4 is sqrt(189800 / 235) rounded: agreement to 0.1 %.
+    EXPECT_NEAR(r.utl[i], sigma / (rho * 23.5), 1e-3 * r.utl[i]) << i;
+  }
+  EXPECT_NEAR(r.utlSigmaX, sigma / (0.49731 * 23.5), 1e-4);  // the web: lambda_p 1.7594
+  EXPECT_EQ(r.utlSigmaZ, 0.0);
+  EXPECT_EQ(r.utlTau, 0.0);
+  EXPECT_EQ(r.utlInteraction, 0.0);
+  EXPECT_EQ(r.FyLy, 0.0);
+  EXPECT_EQ(r.Leff, 0.0);
+  EXPECT_EQ(r.utl[5], 0.0);  // beyond the elements
+  FRT_hClose(h);
+}
+
+// EN 1993-1-5 4.5.4 (4.13): a short panel, a = 60 cm against the web's 100:
+// sigma_cr,c = 18980 (1/60)² = 5.272, xi = 4 (60/100)² - 1 = 0.44, column
+// curve a at lambda_c = sqrt(23.5/5.272) = 2.1112: chi_c = 0.2016; rho_c =
+// (0.4973 - 0.2016) 0.44 (2 - 0.44) + 0.2016 = 0.4046.
+TEST(ReducedStress, ShortPanelInterpolatesTowardsTheColumn) {
+  const int h = StartGirder();
+  FRT_InternalForces f{};
+  f.N = -1000;
+  int ok = 0;
+  const FRT_ResKranBuckling r = Check(h, f, 60, nullptr, &ok);
+  ASSERT_EQ(ok, 1);
+  const double chiC = Ferrant::ReductionFactor(0.21, 2.1112374);
+  EXPECT_NEAR(chiC, 0.2016, 0.0001);
+  const double rhoC = (0.497313 - chiC) * 0.44 * (2 - 0.44) + chiC;
+  EXPECT_NEAR(r.utl[WebOf(h)], (1000.0 / 220.0) / (rhoC * 23.5), 1e-4);
+  FRT_hClose(h);
+}
+
+// Pure shear of the web: utlTau = tau / (chi_w fy / sqrt 3) (EN 1993-1-5
+// (10.5), 5.2); tau is the largest shear at the ends of the clear width.
+// The web: k_tau(a = 1000 / 100) = 5.34 + 4/100 (the check's k_tau), tau_cr =
+// 5.38 · 1.898, lambda = sqrt(23.5 / (sqrt 3 tau_cr)) ...: taken from the
+// closed form chi_w = 0.83 / lambda_p with lambda_p = sqrt(fy / (sqrt 3
+// tau_cr)).
+TEST(ReducedStress, ShearRatioIsAgainstTheShearStrength) {
+  const int h = StartGirder();
+  FRT_InternalForces f{};
+  f.Vz = 100;
+  int ok = 0;
+  const FRT_ResKranBuckling r = Check(h, f, 1000, nullptr, &ok);
+  ASSERT_EQ(ok, 1);
+  const int web = WebOf(h);
+  double s1, s2, t1, t2;
+  C1Ferrant* m = Ferrant::Registries().Find(Ferrant::Family::kH, h);
+  ASSERT_NE(m, nullptr);
+  m->CalcElementEndStresses(web, &f, &s1, &s2, &t1, &t2);
+  const double tau = 0.1 * std::max(std::fabs(t1), std::fabs(t2));
+  const double tauCr = (5.34 + 4.0 / 100.0) * 18980 * 1e-4;
+  const double lambdaP = std::sqrt(23.5 / (std::sqrt(3.0) * tauCr));
+  const double chiW = std::min(1.2, 0.83 / lambdaP);
+  EXPECT_NEAR(r.utl[web], tau / (chiW * 23.5 / std::sqrt(3.0)), 1e-6);
+  EXPECT_NEAR(r.utlTau, r.utl[web], 1e-12);
+  FRT_hClose(h);
+}
+
+// The crane web under a wheel of 100 kN with leff 30 cm (no rail: leff =
+// bfr), a = 200: Leff, FyLy of section 6 and the ratio of section 8 as in
+// PatchLoadingOfSection6; sigma_z = 100 / (30 · 1) = 3.333 kN/cm²,
+// sigma_cr,z = 2 · 1.898 · 100 / 29.32 = 12.947, lambda_z = 1.3473, rho_z
+// (Annex B, alpha_p 0.34, psi = 0: lambda_p0 0.70) = 0.54589: eta_z =
+// 3.333 / (0.54589 · 23.5) = 0.25984.
+TEST(ReducedStress, CraneWebPatchLoadingAndFlangeInducedBuckling) {
+  const int h = StartGirder();
+  FRT_KranData d{};
+  d.mode = 0;
+  d.F1 = 100;
+  d.F2 = 100;
+  d.spacing = 10;
+  d.railFixing = -1;
+  d.bfr = 30;
+  FRT_InternalForces f{};
+  int ok = 0;
+  const FRT_ResKranBuckling r = Check(h, f, 200, &d, &ok);
+  ASSERT_EQ(ok, 1) << LastError();
+  EXPECT_NEAR(r.Leff, 29.32, 0.005);
+  EXPECT_NEAR(r.FyLy, 1545.8, 0.05);
+  EXPECT_NEAR(r.utlFlangeInd, 0.1576, 0.0001);
+  EXPECT_NEAR(r.utlSigmaZ, 0.25984, 0.00001);
+  EXPECT_NEAR(r.utl[WebOf(h)], 0.25984, 0.00001);
+  // A wheel on the bottom flange puts no transverse stress into the web.
+  d.mode = 1;
+  const FRT_ResKranBuckling bottom = Check(h, f, 200, &d, &ok);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(bottom.utlSigmaZ, 0.0);
+  EXPECT_EQ(bottom.Leff, 0.0);
+  FRT_hClose(h);
+}
+
+// The member's stored elastic result is the last FRT_hCalcElastic's: the
+// check's own evaluation does not replace it.
+TEST(ReducedStress, KeepsTheStoredElasticResult) {
+  const int h = StartGirder();
+  FRT_InternalForces f{};
+  f.My = 50;
+  FRT_ResElastic stored{};
+  ASSERT_EQ(FRT_hCalcElastic(h, 235, &f, 0, &stored), 1);
+  C1Ferrant* m = Ferrant::Registries().Find(Ferrant::Family::kH, h);
+  const double before = m->LastElastic().utl;
+  FRT_InternalForces other{};
+  other.N = -2000;
+  int ok = 0;
+  Check(h, other, 300, nullptr, &ok);
+  ASSERT_EQ(ok, 1);
+  EXPECT_EQ(m->LastElastic().utl, before);
+  EXPECT_EQ(m->LastElastic().utl, stored.utl);
+  FRT_hClose(h);
+}
+
+TEST(ReducedStress, PureTensionChecksNoPlate) {
+  const int h = StartGirder();
+  FRT_InternalForces f{};
+  f.N = 500;
+  int ok = 0;
+  const FRT_ResKranBuckling r = Check(h, f, 300, nullptr, &ok);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(r.utlSigmaX, 0.0);
+  for (double u : r.utl) EXPECT_EQ(u, 0.0);
+  FRT_hClose(h);
+}
+
+// Refused input: never a cleared record reported as a pass.
+TEST(ReducedStress, RefusedInput) {
+  FRT_InternalForces f{};
+  f.N = -100;
+  struct Case {
+    const char* name;
+    double fy, a;
+    double force;
+    const char* message;
+  } cases[] = {
+      {"fy 0", 0.0, 300, -100, "kIllegalParameter"},
+      {"fy NaN", std::nan(""), 300, -100, "kIllegalParameter"},
+      {"a 0.001", 235, 0.001, -100, "kIllegalPlateBuckling_L"},
+      {"a infinite", 235, INFINITY, -100, "kIllegalPlateBuckling_L"},
+      {"N infinite", 235, 300, INFINITY, "Illegal InternalForce"},
+  };
+  const int h = StartGirder();
+  for (const Case& c : cases) {
+    FRT_InternalForces g{};
+    g.N = c.force;
+    FRT_ResKranBuckling r{};
+    EXPECT_EQ(FRT_hCalc_PlateBuckling_RedStress(h, c.fy, &g, c.a, false, false, nullptr, nullptr, &r), 0)
+        << c.name;
+    EXPECT_EQ(LastError(), ErrorText(c.message, "Calc_PB_RedStress")) << c.name;
+  }
+  FRT_ResKranBuckling r{};
+  EXPECT_EQ(FRT_hCalc_PlateBuckling_RedStress(h, 235, nullptr, 300, false, false, nullptr, nullptr, &r), 0);
+  EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "Calc_PB_RedStress"));
+  EXPECT_EQ(FRT_hCalc_PlateBuckling_RedStress(h, 235, &f, 300, false, false, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(FRT_iCalc_PlateBuckling_RedStress(h, 235, &f, 300, false, false, nullptr, nullptr, &r), 0);
+  // A kept index must name a plate of the right type.
+  FRT_ResKranLocal local;
+  FRT_ResKranLocalClear(&local);
+  local.element[0][0] = 0;  // a top flange half, not the web
+  EXPECT_EQ(FRT_hCalc_PlateBuckling_RedStress(h, 235, &f, 300, false, false, nullptr, &local, &r), 0);
+  EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "Calc_KranLocal"));
+  local.element[0][0] = 99;
+  EXPECT_EQ(FRT_hCalc_PlateBuckling_RedStress(h, 235, &f, 300, false, false, nullptr, &local, &r), 0);
+  FRT_hClose(h);
+
+  const int din = StartGirder("DIN");
+  EXPECT_EQ(FRT_hCalc_PlateBuckling_RedStress(din, 235, &f, 300, false, false, nullptr, nullptr, &r), 0);
+  EXPECT_EQ(LastError(), ErrorText("Illegal Norm", "Calc_PB_RedStress"));
+  FRT_hClose(din);
+
+  // gamma_M1 below 0.001 on a member over the caller's profile.
+  steel_test::Profile p;
+  p.Line(-15, 0, 15, 0, 2);
+  p.Line(0, 0, 0, 102, 1);
+  p.Line(-15, 102, 15, 102, 2);
+  JQX_PRO_Calculate(p.handle());
+  const int i = FRT_iStart(p.handle(), "EC", 0, 1.0, 0.0005, 1.25, 0.0, "");
+  ASSERT_NE(i, 0);
+  EXPECT_EQ(FRT_iCalc_PlateBuckling_RedStress(i, 235, &f, 300, false, false, nullptr, nullptr, &r), 0);
+  EXPECT_EQ(LastError(), ErrorText("Illegal Gamma", "Calc_PB_RedStress"));
+  FRT_iClose(i);
+}
+
+// Both families run the same check.
+TEST(ReducedStress, BothFamiliesAgree) {
+  steel_test::Profile p;
+  p.Line(-15, 0, 15, 0, 2);
+  p.Line(0, 0, 0, 102, 1);
+  p.Line(-15, 102, 15, 102, 2);
+  JQX_PRO_Calculate(p.handle());
+  JQX_PRO_Move(p.handle(), 0, -51);
+  JQX_PRO_Calculate(p.handle());
+  const int i = FRT_iStart(p.handle(), "EC", 0, 1.0, 1.0, 1.25, 0.0, "");
+  const int h = StartGirder();
+  FRT_InternalForces f{};
+  f.N = -300;
+  f.My = 80;
+  f.Vz = 150;
+  FRT_ResKranBuckling ri{}, rh{};
+  ASSERT_EQ(FRT_iCalc_PlateBuckling_RedStress(i, 235, &f, 250, true, true, nullptr, nullptr, &ri), 1);
+  ASSERT_EQ(FRT_hCalc_PlateBuckling_RedStress(h, 235, &f, 250, true, true, nullptr, nullptr, &rh), 1);
+  EXPECT_NEAR(ri.utlSigmaX, rh.utlSigmaX, 1e-9);
+  EXPECT_NEAR(ri.utlTau, rh.utlTau, 1e-9);
+  EXPECT_GT(rh.utlSigmaX, 0.0);
+  FRT_iClose(i);
+  FRT_hClose(h);
+}
+
+}  // namespace
