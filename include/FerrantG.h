@@ -272,7 +272,18 @@ FRT_API int FRT_iCalcLTBuckling(int handle, double fy, FRT_InternalForces* force
  * When the member holds no elastic result yet (none run since the section
  * was calculated), the elastic check runs first on the same forces and fy,
  * and its result is kept as FRT_hCalcElastic would keep it; its errors are
- * reported under "Calc_PB".  The forces are not changed. */
+ * reported under "Calc_PB".  The forces are not changed.  A plate within
+ * the elastic-elastic grenz(b/t) of DIN 18800-1 (Tables 12 and 13 under the
+ * field's edge stresses) whose shear does not buckle it (kappa_tau = 1)
+ * needs no plate check (El. 740): its utl is that of the stress check
+ * (sigma / fyd, tau / (fyd / sqrt 3), and sigma_v / fyd where both reach
+ * half their limit) and its kappaPK, kappaK and kappaP are 1.  A checked
+ * plate: lambdaBar_P = sqrt(fy / sigma_Pi) and sqrt(fy / (sqrt 3 tau_Pi))
+ * with the characteristic fy; tau the mean shear stress over the field's
+ * width; an outstand whose free edge is the more compressed takes k_sigma
+ * = 0.57 - 0.21 psi + 0.07 psi²; outstands kappa = 1 / (lambdaBar² + 0.51)
+ * (DIN 18800-3 Table 1); a ratio above 1 in the interaction (9) counts as
+ * it is, not raised to its exponent. */
 FRT_API int FRT_hCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
                                    double sky, double skz, double a, double kSigma, double kTau,
                                    FRT_ResPlateBuckling* res);
@@ -372,6 +383,31 @@ FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
                                               bool bPlasticFlange, bool bHotRolled,
                                               FRT_KranData* kranData, FRT_ResKranLocal* kranLocal,
                                               FRT_ResKranBuckling* result);
+/* A longitudinal stiffener on plate element `plate` for the reduced-stress
+ * checks that follow (kept until the member is closed; at most 150 per
+ * member, "TooManyElements"; a plate outside the elements or a value that is
+ * not finite, a negative area or second moment: "kIllegalParameter";
+ * "AddStiffener"): pos its distance from the element's start (cm), area
+ * (cm²) and inertia (cm⁴) of the stiffener alone about its own centroid,
+ * ecc the distance of that centroid from the plate's mid-plane (cm).
+ * Once a member has stiffeners, FRT_hCalc_PlateBuckling_RedStress cuts each
+ * stiffened plate into sub-panels, checks them as plates, and checks the
+ * stiffened plate as a whole: each stiffener and the compressed ones lumped
+ * as columns on an elastic foundation (EN 1993-1-5 A.2.1, A.2.2; plating
+ * attached as in Table 4.1), column-like buckling of 4.5.3 with alpha_e =
+ * 0.49 + 0.09 / (i/e) (open stiffeners: the record cannot tell a closed
+ * one, so curve a's 0.21 is not taken), shear by A.3 with the stiffeners'
+ * second moment taken as a third (5.3(4), sum Isl / 3) and never above a
+ * sub-panel's k_tau, chi_w of Table 5.1 with a rigid end post; a crane web
+ * also under the wheel with k_sigma,z of a table over a/b and leff/a.  The
+ * web is never better than its sub-panels.  Refused when the check runs
+ * ("Calc_PB_RedStress"): more than two stiffeners on a plate ("Too many
+ * stiffener in plate"), a stiffener within 0.001 cm of a plate end or of
+ * another one, or on a plate the section no longer has. */
+FRT_API int FRT_hCalc_PlateBucklingAddStiffener(int handle, int plate, double pos, double area,
+                                                double inertia, double ecc);
+FRT_API int FRT_iCalc_PlateBucklingAddStiffener(int handle, int plate, double pos, double area,
+                                                double inertia, double ecc);
 /* Design wheel forces of load group input->loadCase (EN 1991-3 Table 2.2 for
  * groups 1 to 10, further combinations 11 to 15) from the characteristic
  * actions D0 Qc, D1 Qh, D2 HL, D3 HT, D4 HS, D5 HT3, D6 wind, D7 QT, D8 and

@@ -292,6 +292,23 @@ class C1Murvex {
   static void SumVariant(const C1Komb::SLastKomb& komb,
                          std::span<const Murvex::SInternalForces> sums, std::string_view pattern,
                          Murvex::SInternalForces& forces);
+  // The sums of SumVariant for the variants of one combination in their
+  // order.  A variant takes the factors of its leading entries from the one
+  // before, so the sum is carried on from the first entry whose factor
+  // differs: the same terms added in the same order, bit for bit the sum
+  // from zero, at about two entries per variant instead of all.
+  class RunningSums {
+   public:
+    void Start(int anz);
+    const Murvex::SInternalForces& Next(const C1Komb::SLastKomb& komb,
+                                        std::span<const Murvex::SInternalForces> sums,
+                                        std::string_view pattern);
+
+   private:
+    std::vector<Murvex::SInternalForces> prefix_;  // [i]: the sum of entries 1 .. i
+    std::vector<char> upper_;                      // [i]: entry i took its upper factor
+    int valid_ = 0;                                // prefix_[0 .. valid_] hold
+  };
   void CheckVariant(int art, int row, int m2, int m3, int m4, double lf,
                     const Murvex::SInternalForces& forces, Murvex::SResult& result);
   void TraceLoads();

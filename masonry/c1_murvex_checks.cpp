@@ -74,6 +74,7 @@ int C1Murvex::CalcMWNachweis(int row, int m2, int m3, int m4, double lf,
   // Combination by combination: the characteristic forces of its entries are
   // summed once, each variant only weighs them.
   std::vector<SInternalForces> sums;
+  RunningSums running;
   Pattern pattern;
   SInternalForces f;
   for (int k = 1; k <= komb_.GetLastKombAnz(); ++k) {
@@ -84,9 +85,10 @@ int C1Murvex::CalcMWNachweis(int row, int m2, int m3, int m4, double lf,
     const bool bFire = komb_.KombHatBrandlast(k);
     const std::int64_t variants = std::int64_t(1) << std::max(c.Anz, 0);
     runs_.push_back({resultCount_, k});
+    running.Start(c.Anz);
     for (std::int64_t j = 1; j <= variants; ++j) {
       VariantPattern(c, j, pattern);
-      SumVariant(c, sums, std::string_view(pattern.data(), pattern.size()), f);
+      f = running.Next(c, sums, std::string_view(pattern.data(), pattern.size()));
       // Finite loads whose weighted sum leaves the range of doubles: no
       // check could weigh it, and a switched-off check must not pass it on.
       if (!f.IsFinite()) SetError(UnknownLoadKind, "CalcMWNachweis");

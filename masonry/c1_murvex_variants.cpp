@@ -79,6 +79,36 @@ void C1Murvex::SumVariant(const C1Komb::SLastKomb& c, std::span<const SInternalF
   }
 }
 
+void C1Murvex::RunningSums::Start(int anz) {
+  const std::size_t n = std::size_t(std::max(anz, 0)) + 1;
+  prefix_.resize(n);
+  prefix_[0].Init();
+  upper_.assign(n, 0);
+  valid_ = 0;
+}
+
+const SInternalForces& C1Murvex::RunningSums::Next(const C1Komb::SLastKomb& c,
+                                                   std::span<const SInternalForces> sums,
+                                                   std::string_view pattern) {
+  const int anz = int(prefix_.size()) - 1;
+  int from = valid_ + 1;
+  for (int i = 1; i <= anz; ++i) {
+    const std::size_t e = std::size_t(i);
+    const char bUpper = PatternAt(pattern, c.Lf[e]) == '1';
+    if (bUpper != upper_[e]) {
+      upper_[e] = bUpper;
+      from = std::min(from, i);
+    }
+  }
+  for (int i = from; i <= anz; ++i) {
+    const std::size_t e = std::size_t(i);
+    prefix_[e] = prefix_[e - 1];
+    prefix_[e].AddScaled(sums[e], (upper_[e] ? c.ga_o[e] : c.ga_u[e]) * c.ksi[e]);
+  }
+  valid_ = anz;
+  return prefix_[std::size_t(anz)];
+}
+
 int C1Murvex::CalcSchnittgrKomb(int k, std::string_view pattern, SInternalForces& forces) const {
   const C1Komb::SLastKomb* c = komb_.GetLastKombPtr(k);
   if (!c) return 0;

@@ -1,5 +1,6 @@
 #include "process.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -51,7 +52,18 @@ StartedProcess StartProcess(const std::vector<std::string>& argv, bool wait_late
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-  started.error = ::posix_spawn(&started.pid, args[0], &actions, nullptr, args.data(), environ);
+  // The program starts with no signal blocked or ignored, whatever the host
+  // set for itself.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  started.error = ::posix_spawn(&started.pid, args[0], &actions, &attributes, args.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (started.error != 0) {
     started.pid = -1;

@@ -380,6 +380,11 @@ class C1Ferrant {
                         Ferrant::RefToKranBuckling(*result));
   }
 
+  // Appends a longitudinal stiffener to plate element `plate` (at most 150
+  // per member: error 7; a plate outside the elements or a value that is not
+  // finite: error 15).  Stiffeners stay with the member.
+  void AddStiffener(int plate, double pos, double area, double inertia, double ecc);
+  const std::vector<Ferrant::Stiffener>& Stiffeners() const { return stiffeners_; }
   // k_sigma,z of a plate a long and b wide under a load spread over c (cm).
   static double Calc_PB_Calc_kSigmaZ(double a, double b, double c);
 
@@ -413,7 +418,8 @@ class C1Ferrant {
   int RunRedStress(double fy, const FRT_InternalForces* forces, double a, bool bPlasticFlange,
                    bool bHotRolled, const FRT_KranData* kranData,
                    const FRT_ResKranLocal* kranLocal, Ferrant::KranBucklingRef res);
-    void KranLocalTop(const FRT_KranData& d, FRT_ResKranLocal& res, bool keep);
+    void StiffenedRedStress(const RedStressInput& in, Ferrant::KranBucklingRef res, double& utlMax, int& governing);
+  void KranLocalTop(const FRT_KranData& d, FRT_ResKranLocal& res, bool keep);
   void KranLocalBottom(const FRT_KranData& d, FRT_ResKranLocal& res, bool keep);
   // Refuses (error 15) an index the caller gave for a crane check that is no
   // element of one of the plate types.
@@ -507,6 +513,11 @@ class C1Ferrant {
                        double L, double kSigma, double kTau, const PlateBucklingArrays& res);
   int Calc_PB_Field(int i, PlateField& field, double fy, double N, double sky, double skz,
                     double L);
+  // Whether plate i under the edge stresses of its field lies beyond the
+  // elastic-elastic grenz(b/t) of DIN 18800-1 and so needs a plate check.
+  bool NeedsDinPlateCheck(int i, double sigmaA, double sigmaE, double N, double fyd) const;
+  // The mean shear stress (N/mm², magnitude) over the clear width of plate i.
+  double MeanFieldShear(int i, const FRT_InternalForces& forces) const;
   double WebShearBuckling(const FRT_InternalForces* forces, const FRT_ResElasticElement* entries,
                           int count, double* lambdaW, double* chiW, double fy, double a);
 

@@ -1,11 +1,13 @@
 // Plate buckling of every plate element by DIN 18800-3, and the shear
 // buckling of the web by EN 1993-1-5 section 5.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "c1_ferrant.h"
 #include "check_input.h"
 #include "plate_buckling_din.h"
+#include "steel_ksigma.h"
 
 using Ferrant::ThrowErrNo;
 
@@ -17,7 +19,8 @@ constexpr double kNarrowestField = 0.0001;
 constexpr double kTension = 0.001;
 constexpr double kThinnest = 0.001;
 constexpr double kGivenCoefficient = 0.01;
-constexpr double kNoStress = 0.0001;
+// Shear stresses (N/mm²) below this buckle nothing.
+constexpr double kNoShear = 0.001;
 constexpr double kSqrt3 = 1.7320508075688772;
 
 // The value of the largest magnitude; the later one wins a tie.
@@ -63,6 +66,9 @@ int C1Ferrant::RunPlateBuckling(double fy, const FRT_InternalForces* forces, dou
     field.c = e.c;
     field.t = (e.ta + e.te) / 2.0;
     CalcElementEndStresses(i, forces, &field.sigmaA, &field.sigmaE, &field.tauA, &field.tauE);
+    // DIN 18800-3 takes the mean shear stress of a field: at its edges a
+    // web's shear stress is smallest.
+    field.tauA = field.tauE = MeanFieldShear(i, *forces);
     field.kSigma = kSigma;
     field.kTau = kTau;
     if (Calc_PB_Field(i, field, fy, forces->N, sky, skz, L) == 1) {
@@ -92,20 +98,38 @@ int C1Ferrant::Calc_PB_Field(int i, PlateField& f, double fy, double N, double s
     const double psi = Ferrant::plate::DinStressRatio(f.sigmaA, f.sigmaE);
     double kSigma = 0.0, kTau = 0.0;
     CalcKSigma(f.kind, i, norm_, &kSigma, &kTau, psi, alpha, f.sigmaA, f.sigmaE);
+    // An outstand whose free edge is the more compressed buckles by the
+    // row of that edge (DIN 18800-3 Table 1, as the grenz(b/t) of DIN
+    // 18800-1 Table 13).
+    if (f.kind == 1 && FreeEdgeMoreCompressed(i, f.sigmaA, f.sigmaE)) {
+      kSigma = Ferrant::KSigmaOutstandFreeEdge(psi);
+    }
     if (f.kSigma < kGivenCoefficient) f.kSigma = kSigma;
     if (f.kTau < kGivenCoefficient) f.kTau = kTau;
 
+    // The slenderness takes the characteristic strength.
     const double sigmaE = Ferrant::plate::EulerStress(f.t, f.c);
-    const double lambdaP = std::sqrt(fyd / (f.kSigma * sigmaE));
-    const double lambdaTau = std::sqrt(fyd / (f.kTau * sigmaE));
+    const double lambdaP = std::sqrt(fy / (f.kSigma * sigmaE));
+    const double lambdaTau = std::sqrt(fy / (kSqrt3 * f.kTau * sigmaE));
     double kappaTau = 0.0;
     Calc_PB_Kappa(f.kind, &f.kappaP, &kappaTau, lambdaP, lambdaTau, psi);
+
+    // DIN 18800-1 El. 740: a plate within the elastic-elastic grenz(b/t)
+    // needs no plate check, unless its shear stress buckles it (kappa_tau
+    // below 1); its stresses are checked as they are.
+    const bool shearBuckles = tauMax > kNoShear && kappaTau < 1.0;
+    if (!shearBuckles && !NeedsDinPlateCheck(i, f.sigmaA, f.sigmaE, N, fy / Gamma0())) {
+      f.kappaPK = f.kappaK = f.kappaP = 1.0;
+      f.utl = Ferrant::plate::DinStressUtilisation(sigmaMax, tauMax, fyd);
+      if (!std::isfinite(f.utl)) ThrowErrNo(Ferrant::kIllegalParameter, "Calc_PB_Field");
+      return 1;
+    }
 
     f.kappaK = 1.0;
     if (N < 0.0) {
       f.kappaK = std::min(BucklingOfAxis('Y', sky, fy).chi, BucklingOfAxis('Z', skz, fy).chi);
     }
-    const double lambdaC = Ferrant::plate::ColumnSlenderness(fyd, sigmaE);
+    const double lambdaC = Ferrant::plate::ColumnSlenderness(fy, sigmaE);
     double kappaC = 0.0, unused = 0.0;
     Calc_PB_Kappa(f.kind, &kappaC, &unused, lambdaC, 0.0, 1.0);
     // Upper-case letter: no imperfection, the elastic column curve.
@@ -114,10 +138,7 @@ int C1Ferrant::Calc_PB_Field(int i, PlateField& f, double fy, double N, double s
 
     const double uSigma = sigmaMax / (f.kappaPK * f.kappaK * f.kappaP * fyd);
     const double uTau = tauMax / (kappaTau * fyd / kSqrt3);
-    double e1 = 1.0 + std::pow(f.kappaP, 4);
-    double e2 = 1.0 + f.kappaP * std::pow(kappaTau, 6);
-    if (uSigma <= kNoStress || uTau <= kNoStress) e1 = e2 = 1.0;
-    f.utl = std::pow(uSigma, e1) + std::pow(uTau, e2);
+    f.utl = Ferrant::plate::DinInteraction(uSigma, uTau, f.kappaP, kappaTau);
     if (!std::isfinite(f.utl)) ThrowErrNo(Ferrant::kIllegalParameter, "Calc_PB_Field");
     return 1;
   } catch (Ferrant::Ferrant_ErrNo code) {
@@ -127,11 +148,46 @@ int C1Ferrant::Calc_PB_Field(int i, PlateField& f, double fy, double N, double s
   }
 }
 
+bool C1Ferrant::NeedsDinPlateCheck(int i, double sigmaA, double sigmaE, double N,
+                                   double fyd) const {
+  // The field's edge stresses rate the plate as the elastic check rates it.
+  const double start[3] = {0.0, sigmaA, 0.0}, end[3] = {0.0, sigmaE, 0.0};
+  Ferrant::ElasticResult rated;
+  rated.element.assign(std::size_t(i) + 1, FRT_ResElasticElement{});
+  SetMaxct(i, start, end, Ferrant::RefTo(rated), N, fyd);
+  return rated.element[std::size_t(i)].crossClass >= 4;
+}
+
+double C1Ferrant::MeanFieldShear(int i, const FRT_InternalForces& forces) const {
+  const FRT_ElementLagerung& e = elements_[std::size_t(i)];
+  const double l = jqxElements_[std::size_t(i)].length;
+  if (IsLink(i) || e.c < kNarrowestField || !(l > 0.0)) return 0.0;
+  const std::array<double, 8> jqxForces = Ferrant::JqxForces(forces);
+  // Simpson's rule over the clear width: exact for the parabolic shear flow
+  // of a straight plate.
+  constexpr int kIntervals = 8;
+  const double from = e.da / l, to = (l - e.de) / l;
+  double sum = 0.0;
+  for (int k = 0; k <= kIntervals; ++k) {
+    const double xl = from + (to - from) * k / kIntervals;
+    double tau = 0.0;
+    for (int fibre = -1; fibre <= 1; ++fibre) {
+      double out[2] = {0.0, 0.0};
+      if (JQX_PRO_GetSpan(profile_.Handle(), 0, i, fibre, xl, out, jqxForces.data()) == 0) continue;
+      tau = std::max(tau, std::fabs(10.0 * out[1]));
+    }
+    const double weight = (k == 0 || k == kIntervals) ? 1.0 : (k % 2 == 1 ? 4.0 : 2.0);
+    sum += weight * tau;
+  }
+  return sum / (3.0 * kIntervals);
+}
+
 int C1Ferrant::Calc_PB_Kappa(int kind, double* kappa, double* kappaTau, double lambdaP,
                              double lambdaTau, double psi) const {
   namespace plate = Ferrant::plate;
   if (kind == 1) {
-    *kappa = plate::KappaOutstand(lambdaP, profileType_ == Ferrant::kProfileRolledI || profileType_ == 130);
+    *kappa = plate::KappaOutstand(lambdaP, profileType_ == Ferrant::kProfileRolledI ||
+                                               profileType_ == Ferrant::kProfileOtherI);
   } else if (kind == 2) {
     *kappa = plate::KappaInternal(lambdaP, psi);
   }

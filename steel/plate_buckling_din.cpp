@@ -18,6 +18,8 @@ constexpr double kRatioOffset = 0.0001;
 // Below this slenderness the internal-plate curve turns back; the plate
 // is stocky and carries its full stress.
 constexpr double kInternalCurvePeak = 0.44;
+// A stress ratio below this is no stress: the interaction is linear.
+constexpr double kNoStressRatio = 0.0001;
 
 }  // namespace
 
@@ -39,9 +41,10 @@ double KappaInternal(double lambdaBar, double psi) {
   });
 }
 
-double KappaOutstand(double lambdaBar, bool rolledI) {
+double KappaOutstand(double lambdaBar, bool iSection) {
   return GuardedReduction(lambdaBar, [&] {
-    const double kappa = rolledI ? 0.7 / lambdaBar : 1.0 / (lambdaBar * lambdaBar + 0.51);
+    double kappa = 1.0 / (lambdaBar * lambdaBar + 0.51);
+    if (iSection) kappa = std::min(kappa, 0.7 / lambdaBar);
     return kappa < 0.0 ? 1.0 : std::min(1.0, kappa);
   });
 }
@@ -53,7 +56,23 @@ double KappaTau(double lambdaBar) {
   });
 }
 
-double ColumnSlenderness(double fyd, double sigmaE) { return std::sqrt(fyd / (4.0 * sigmaE)); }
+double ColumnSlenderness(double fy, double sigmaE) { return std::sqrt(fy / (4.0 * sigmaE)); }
+
+double DinInteraction(double uSigma, double uTau, double kappa, double kappaTau) {
+  double e1 = 1.0 + std::pow(kappa, 4);
+  double e2 = 1.0 + kappa * std::pow(kappaTau, 6);
+  if (uSigma <= kNoStressRatio || uTau <= kNoStressRatio) e1 = e2 = 1.0;
+  auto term = [](double u, double e) { return u > 1.0 ? u : std::pow(u, e); };
+  return term(uSigma, e1) + term(uTau, e2);
+}
+
+double DinStressUtilisation(double sigma, double tau, double fyd) {
+  const double uSigma = std::fabs(sigma) / fyd;
+  const double uTau = std::fabs(tau) * kSqrt3 / fyd;
+  double u = std::max(uSigma, uTau);
+  if (uSigma >= 0.5 && uTau >= 0.5) u = std::max(u, std::hypot(uSigma, uTau));
+  return u;
+}
 
 double ColumnLikeFactor(double lambdaC, double alpha, double kappaC, double chiC) {
   const double big = std::clamp(lambdaC * lambdaC + 0.5, 2.0, 4.0);

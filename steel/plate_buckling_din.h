@@ -14,18 +14,32 @@ double EulerStress(double t, double b);
 double DinStressRatio(double sigmaA, double sigmaE);
 
 // DIN 18800-3 Table 1: kappa for normal stress of a plate supported on
-// both longitudinal edges (internal) or on one (outstand; rolled I-sections
-// use 0.7 / lambdaBar), and kappa_tau = 0.84 / lambdaBar for shear.
+// both longitudinal edges (internal) or on one (outstand: 1 / (lambdaBar² +
+// 0.51); the flanges of I-sections take 0.7 / lambdaBar where that is
+// smaller), and kappa_tau = 0.84 / lambdaBar for shear.  lambdaBar =
+// sqrt(fy,k / sigma_Pi), for shear sqrt(fy,k / (sqrt(3) tau_Pi)).
 double KappaInternal(double lambdaBar, double psi);
-double KappaOutstand(double lambdaBar, bool rolledI);
+double KappaOutstand(double lambdaBar, bool iSection);
 double KappaTau(double lambdaBar);
+
+// DIN 18800-3 (9): (sigma / sigma_P,R,d)^e1 + (tau / tau_P,R,d)^e2 with e1
+// = 1 + kappa^4, e2 = 1 + kappa kappa_tau^6 (both 1 where either ratio is
+// negligible).  A ratio above 1 fails by itself and is not raised to a
+// power: the utilisation stays a measure of the shortfall.
+double DinInteraction(double uSigma, double uTau, double kappa, double kappaTau);
+
+// The stress check of a plate that needs no plate check (DIN 18800-1 El.
+// 746 to 748): sigma / fyd, tau / (fyd / sqrt(3)) and sigma_v / fyd, the
+// last only where sigma and tau both reach half their limit.
+double DinStressUtilisation(double sigma, double tau, double fyd);
 
 // DIN 18800-3: interpolation between plate and column behaviour of a short
 // field of aspect ratio alpha; lambdaC the column slenderness, kappaC and
 // chiC the plate and column reduction factors at it.
 double ColumnLikeFactor(double lambdaC, double alpha, double kappaC, double chiC);
-// The plate's column slenderness over the field width.
-double ColumnSlenderness(double fyd, double sigmaE);
+// The plate's column slenderness over the field width, of the
+// characteristic strength fy (N/mm²).
+double ColumnSlenderness(double fy, double sigmaE);
 
 // EN 1993-1-5 4.4(2): the plate slenderness lambdaBar_p = (b/t) / (28.4 eps
 // sqrt(k_sigma)) with eps = sqrt(235 / fy) (fy in N/mm²), and rho of an

@@ -51,10 +51,16 @@ TEST_F(VariantChecks, OneResultPerVariantWithTheChecksOfItsSituation) {
     const std::string pattern = wall->ResultPattern(int(i));
     ASSERT_EQ(pattern.size(), 80u);
     EXPECT_EQ(std::string_view(r.strPattern), pattern.substr(0, 64));
+    EXPECT_EQ(wall->ResultKombination(int(i)), r.iKomb);
     SInternalForces f;
     wall->CalcSchnittgrKomb(r.iKomb, pattern, f);
-    EXPECT_EQ(r.Nf, f.Nf);
-    EXPECT_EQ(r.Mo, f.Mo);
+    // Summed from zero for the query, carried on from the variant before for
+    // the checks: the same bits.
+    for (auto [checked, summed] : {std::pair{r.No, f.No}, {r.Mo, f.Mo}, {r.Qo, f.Qo}, {r.Nu, f.Nu},
+                                   {r.Mu, f.Mu}, {r.Qu, f.Qu}, {r.Nf, f.Nf}, {r.Mf, f.Mf},
+                                   {r.Qf, f.Qf}, {r.MSu, f.MSu}, {r.QSu, f.QSu}, {r.MSf, f.MSf},
+                                   {r.QSf, f.QSf}})
+      EXPECT_EQ(std::memcmp(&checked, &summed, sizeof checked), 0);
     if (Art(r) == 1) {
       ++ultimate;
       EXPECT_GT(r.utlo, 0.0);

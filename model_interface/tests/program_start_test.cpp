@@ -163,7 +163,7 @@ TEST_F(SampleStart, ACalculationInsideTheMainProgramStartsOnlyTheMainProgram) {
 }
 
 TEST_F(SampleStart, RunDialogWaitsOnlyWhenAsked) {
-  ScopedEnvironment delay("ZQ_STANDIN_DELAY_MS", "300");
+  ScopedEnvironment delay("ZQ_STANDIN_DELAY_MS", "1000");
   const auto model = Model("ZQ-VELK/S2");
   model->RunDialog(false);
   EXPECT_EQ(Log(), "") << "returned before the program wrote";

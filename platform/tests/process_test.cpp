@@ -1,6 +1,8 @@
 #include "process.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +43,21 @@ TEST(Process, DescriptorsAboveStandardErrorAreClosed) {
   EXPECT_EQ(RunToEnd({"/bin/sh", "-c", "test -e /proc/$$/fd/2"}), 0);
   ::close(50);
   ::close(fd);
+}
+
+TEST(Process, ProgramsStartWithoutTheHostsBlockedOrIgnoredSignals) {
+  sigset_t block, old;
+  sigemptyset(&block);
+  sigaddset(&block, SIGTERM);
+  ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, &block, &old), 0);
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGINT, &ignore, &previous);
+  // A blocked or ignored signal would let the program live on.
+  EXPECT_EQ(RunToEnd({"/bin/sh", "-c", "kill -TERM $$; exit 0"}), 128 + SIGTERM);
+  EXPECT_EQ(RunToEnd({"/bin/sh", "-c", "kill -INT $$; exit 0"}), 128 + SIGINT);
+  ::sigaction(SIGINT, &previous, nullptr);
+  ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
 }
 
 // Until the child has ended, without collecting it.

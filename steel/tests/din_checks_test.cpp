@@ -1,12 +1,15 @@
 // The DIN 18800 paths by hand: the b/t verdict of DIN 18800-1 and what it
-// decides (plastic reserve, plastic or elastic resistances).
+// decides (plastic reserve, plastic or elastic resistances), and the plate
+// buckling check of DIN 18800-3.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
 #include "c1_ferrant.h"
+#include "plate_buckling_din.h"
 #include "steel_test_support.h"
 
 namespace {
@@ -150,6 +153,170 @@ TEST(DinVerdict, SlenderWebTakesTheElasticResistance) {
   FRT_hGetPlasticValues(stocky.h(), kFyd355, values);
   ASSERT_EQ(FRT_hCalcBuckling(stocky.h(), kFyk355, &g2, 0.001, 0.001, 1.0, 1.0, &b), 1);
   EXPECT_NEAR(b.utl_y, 10.0 / values[0] + My / values[4], 1e-3);
+}
+
+// ---- Plate buckling, DIN 18800-3 --------------------------------------------
+
+// A generated member over its own profile, gamma_M = 1.1.
+std::unique_ptr<C1Ferrant> Generated(int shape, std::array<double, 7> dims) {
+  return std::make_unique<C1Ferrant>(Ferrant::kFerrantGTraits, "DIN", 0, 1.1, 1.1, 1.25, shape, dims,
+                                     0.0, "");
+}
+
+int FirstOfType(const C1Ferrant& m, int typ) {
+  for (int i = 0; i < m.ElementCount(); ++i) {
+    if (m.Element(i).Typ == typ) return i;
+  }
+  return -1;
+}
+
+// sigma_e = 189800 (t / b)² N/mm²; lambdaBar_P = sqrt(fy,k / sigma_Pi).
+double LambdaP(double fyk, double k, double t, double b) {
+  return std::sqrt(fyk / (k * 189800.0 * (t / b) * (t / b)));
+}
+
+// DIN 18800-1 El. 740: the flange of an IPE 300 (c/t = 5.28) lies within
+// its elastic-elastic grenz(b/t) 12.9 sqrt(240 / (1.1 sigma1)): no plate
+// check, its utilisation is that of the stress check, sigma / fyd = 0.50,
+// though the member buckles (kappa 0.23 about z over 6 m).  It reported
+// (0.50 / (0.23 kappa))^2, about 4.7, a failure.
+TEST(DinPlateChecks, CompactRolledFlangeNeedsNoPlateCheck) {
+  const int h = FRT_hStart(JQX_STANDARD_DB, "IPE", "IPE 300", "DIN", 0, 1.1, 1.1, 1.25, 0.0, "");
+  ASSERT_NE(h, 0);
+  double tqs[23] = {};
+  FRT_hGetTqsValues(h, tqs);
+  const double A = tqs[0], Wel = tqs[7];
+  FRT_InternalForces f = Forces(-200.0, 40.0);
+  auto elastic = std::make_unique<FRT_ResElastic>();
+  ASSERT_EQ(FRT_hCalcElastic(h, 240.0, &f, 0, elastic.get()), 1);
+  auto plates = std::make_unique<FRT_ResPlateBuckling>();
+  ASSERT_EQ(FRT_hCalcPlateBuckling(h, 240.0, &f, 6.0, 6.0, 500.0, 0, 0, plates.get()), 1);
+  FRT_ResBuckling member;
+  FRT_hCalcBuckling(h, 240.0, &f, 6.0, 6.0, 1.0, 1.0, &member);
+  EXPECT_LT(member.kappa_z, 0.25);
+  const double fyd = 240.0 / 1.1;
+  const double sigma = (200.0 / A + 100 * 40.0 / std::fabs(Wel)) * 10;  // N/mm², compressed flange
+  int compressed = 0;
+  for (int i = 0; i < elastic->nElements; ++i) {
+    if (elastic->element[i].typ != 1) continue;  // the top flange, compressed by My > 0
+    ++compressed;
+    EXPECT_NEAR(plates->utl[i], sigma / fyd, 2e-3) << i;
+    EXPECT_NEAR(plates->utl[i], 0.50, 0.01) << i;
+    EXPECT_EQ(plates->kappaP[i], 1.0) << i;
+    EXPECT_EQ(plates->kappaK[i], 1.0) << i;
+    EXPECT_EQ(plates->kappaPK[i], 1.0) << i;
+    EXPECT_NEAR(plates->kSigma[i], 0.43, 0.01) << i;
+  }
+  EXPECT_EQ(compressed, 2);
+  FRT_hClose(h);
+}
+
+// DIN 18800-3 Table 1, outstand with the free edge more compressed: a
+// channel 200 x 100 x 4 (flange c/t = 9.6 / 0.4 = 24) under Mz = 2.5 kNm
+// compresses the flange tips (psi about -0.30, the web edge in tension).
+// k_sigma = 0.57 - 0.21 psi + 0.07 psi² = 0.64, where the row of the
+// supported edge gave 1.7 - 5 psi + 17.1 psi² = 4.7; kappa = 1 / (lambdaBar²
+// + 0.51) = 0.61 and the flange holds 0.88 (sigma alone: the interaction is
+// linear), where it passed at 0.53.
+TEST(DinPlateChecks, ChannelFlangeWithTheTipMoreCompressed) {
+  auto m = Generated(2, {20.0, 0.4, 10.0, 0.4, 10.0, 0.4, 0.0});
+  ASSERT_EQ(m->ProfileType(), 132);
+  FRT_InternalForces f = Forces(0.0, 0.0, 2.5);
+  const int flange = FirstOfType(*m, 1);
+  ASSERT_GE(flange, 0);
+  double sa = 0, se = 0, ta = 0, te = 0;
+  m->CalcElementEndStresses(flange, &f, &sa, &se, &ta, &te);
+  ASSERT_TRUE(m->Element(flange).ba);
+  ASSERT_GT(sa, 0.0);  // supported edge in tension
+  ASSERT_LT(se, 0.0);  // tip compressed
+  const double psi = sa / se;
+  EXPECT_NEAR(psi, -0.30, 0.01);
+  const double kSigma = 0.57 - 0.21 * psi + 0.07 * psi * psi;
+  const double c = m->Element(flange).c;
+  EXPECT_NEAR(c, 9.6, 1e-9);
+  const double kappa = 1 / (std::pow(LambdaP(240, kSigma, 0.4, c), 2) + 0.51);
+  const double uSigma = std::fabs(se) / (kappa * 240 / 1.1);
+  ASSERT_LT(uSigma, 1.0);
+
+  auto elastic = std::make_unique<FRT_ResElastic>();
+  m->CalcElastic(240.0, &f, 0, Ferrant::RefTo(*elastic));
+  EXPECT_EQ(elastic->element[flange].crossClass, 4);  // beyond Table 13 (free edge)
+  auto plates = std::make_unique<FRT_ResPlateBuckling>();
+  ASSERT_EQ(m->Calc_PB(240.0, &f, 1.0, 1.0, 100.0, 0, 0, plates.get()), 1);
+  EXPECT_NEAR(plates->kSigma[flange], kSigma, 1e-6);
+  EXPECT_NEAR(plates->kSigma[flange], 0.64, 0.005);
+  EXPECT_NEAR(plates->kappaP[flange], kappa, 1e-6);
+  EXPECT_NEAR(plates->utl[flange], uSigma, 1e-6);
+  EXPECT_NEAR(plates->utl[flange], 0.88, 0.01);
+}
+
+// DIN 18800-3 Table 1 on the flange of a welded I-girder (400 x 10, web
+// 1200 x 8, S235, gamma_M = 1.1) in uniform compression sigma = 120 N/mm²:
+// c = 20 - 0.5 = 19.5 cm (from the face of the thicker plate at the joint),
+// k_sigma = 0.43, lambdaBar_P = sqrt(240 / (0.43 · 499.2)) = 1.057 with
+// fy,k (1.008 with fyd), kappa = 1 / (lambdaBar² + 0.51) = 0.614 (0.7 /
+// lambdaBar with fyd gave 0.694, 13 % more); utilisation 120 / (0.614 ·
+// 218.2) = 0.896 (sigma alone: linear).
+TEST(DinPlateChecks, WeldedFlangeOutstand) {
+  auto m = Generated(0, {120.0, 0.8, 40.0, 1.0, 40.0, 1.0, 0.0});
+  ASSERT_TRUE(m->IsWelded());
+  const int flange = m->TopFlangeIndex();
+  ASSERT_GE(flange, 0);
+  const double c = m->Element(flange).c;
+  EXPECT_NEAR(c, 19.5, 1e-9);
+  FRT_InternalForces f = Forces(-120.0 / 10 * m->SectionValues().A);
+  double sa = 0, se = 0, ta = 0, te = 0;
+  m->CalcElementEndStresses(flange, &f, &sa, &se, &ta, &te);
+  EXPECT_NEAR(sa, -120.0, 0.5);
+  const double lambdaP = LambdaP(240, 0.43, 1.0, c);
+  EXPECT_NEAR(lambdaP, 1.057, 1e-3);
+  const double kappa = 1 / (lambdaP * lambdaP + 0.51);
+  EXPECT_NEAR(kappa, 0.614, 1e-3);
+  const double uSigma = std::fabs(sa) / (kappa * 240 / 1.1);
+
+  auto plates = std::make_unique<FRT_ResPlateBuckling>();
+  ASSERT_EQ(m->Calc_PB(240.0, &f, 0.001, 0.001, 500.0, 0, 0, plates.get()), 1);
+  EXPECT_NEAR(plates->kSigma[flange], 0.43, 1e-9);
+  EXPECT_NEAR(plates->kappaP[flange], kappa, 1e-6);
+  EXPECT_EQ(plates->kappaK[flange], 1.0);
+  EXPECT_EQ(plates->kappaPK[flange], 1.0);
+  EXPECT_NEAR(plates->utl[flange], uSigma, 1e-6);
+  EXPECT_NEAR(plates->utl[flange], 0.896, 2e-3);
+}
+
+// DIN 18800-3 on a web panel (1200 x 8, flanges 400 x 25, a = 2400 mm,
+// alpha = 2, k_tau = 5.34 + 4 / 4 = 6.34) under Vz = 300 kN: the field's
+// shear stress is its mean over the clear width, V S / (I t) averaged:
+// 30.96 N/mm², 0.99 V / (hw tw), where the edges carry 26.7 (14 % less).
+// lambdaBar_P,tau = sqrt(fy,k / (sqrt(3) tau_Pi)) = 1.610, kappa_tau =
+// 0.84 / 1.610 = 0.522.
+TEST(DinPlateChecks, WebPanelTakesItsMeanShearStress) {
+  auto m = Generated(0, {120.0, 0.8, 40.0, 2.5, 40.0, 2.5, 0.0});
+  const int web = m->WebIndex();
+  ASSERT_GE(web, 0);
+  FRT_InternalForces f{};
+  f.Vz = 300.0;
+  // Thin-walled: S(z) = b tf d + tw (d² - z²) / 2 with d = 61.25 cm.
+  const double d = 61.25, I = m->SectionValues().Iy;
+  const double meanS = 40 * 2.5 * d + 0.8 * (d * d - 60.0 * 60.0 / 3) / 2;
+  const double edgeS = 40 * 2.5 * d + 0.8 * (d * d - 60.0 * 60.0) / 2;
+  const double tauMean = 10 * 300.0 * meanS / (I * 0.8);  // N/mm²
+  EXPECT_NEAR(tauMean, 30.96, 0.05);
+  EXPECT_NEAR(tauMean, 0.99 * 10 * 300.0 / (120 * 0.8), 0.1);
+  double sa = 0, se = 0, ta = 0, te = 0;
+  m->CalcElementEndStresses(web, &f, &sa, &se, &ta, &te);
+  EXPECT_NEAR(std::fabs(ta), 10 * 300.0 * edgeS / (I * 0.8), 0.01 * std::fabs(ta));
+
+  const double sigmaE = 189800.0 * (0.8 / 120) * (0.8 / 120);
+  const double lambdaTau = std::sqrt(240.0 / (std::sqrt(3.0) * 6.34 * sigmaE));
+  EXPECT_NEAR(lambdaTau, 1.610, 1e-3);
+  const double kappaTau = 0.84 / lambdaTau;
+  auto plates = std::make_unique<FRT_ResPlateBuckling>();
+  ASSERT_EQ(m->Calc_PB(240.0, &f, 0.001, 0.001, 240.0, 0, 0, plates.get()), 1);
+  EXPECT_NEAR(plates->kTau[web], 6.34, 1e-9);
+  // No normal stress: the shear term alone, linear.
+  EXPECT_NEAR(plates->utl[web], tauMean / (kappaTau * 240 / 1.1 / std::sqrt(3.0)), 0.01 * plates->utl[web]);
+  EXPECT_NEAR(plates->utl[web], 0.471, 0.005);
 }
 
 }  // namespace

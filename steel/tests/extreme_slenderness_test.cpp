@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -58,8 +59,8 @@ TEST(ReductionFactorGuard, EveryFactorIsZeroBeyondRange) {
        [](double l) { return plate::KappaInternal(l, 1.0); }, 0.78},
       {"kappa outstand, DIN 18800-3 Table 1: 1 / 1.51",
        [](double l) { return plate::KappaOutstand(l, false); }, 1 / 1.51},
-      {"kappa outstand rolled, DIN 18800-3 Table 1: 0.7",
-       [](double l) { return plate::KappaOutstand(l, true); }, 0.7},
+      {"kappa outstand of an I-section, DIN 18800-3 Table 1: the smaller of 0.7 and 1 / 1.51",
+       [](double l) { return plate::KappaOutstand(l, true); }, 1 / 1.51},
       {"kappa_tau, DIN 18800-3 Table 1: 0.84", [](double l) { return plate::KappaTau(l); }, 0.84},
       {"rho internal, EN 1993-1-5 (4.2): 1 - 0.055 (3 + 1)",
        [](double l) { return plate::RhoInternal(l, 1.0); }, 0.78},
@@ -155,6 +156,34 @@ FRT_InternalForces Forces(double N, double My = 0.0, double Mz = 0.0) {
   return f;
 }
 
+// A welded girder whose web (1200 x 8, c/t = 150) lies beyond the elastic-
+// elastic grenz(b/t) of DIN 18800-1 under compression, so that it needs
+// the plate check of DIN 18800-3; "DIN", gamma_M = 1.
+class SlenderGirder {
+ public:
+  explicit SlenderGirder(const Family& family) : family_(family) {
+    if (family.name[0] == 'h') {
+      handle_ = FRT_hStartGenerateProfile("DIN", 0, 1.0, 1.0, 1.25, 0, 120, 0.8, 40, 2.5, 40, 2.5, 0, 0.0, "");
+    } else {
+      JQX_PRO_GenerateProfile(profile_.handle(), 0, 120, 0.8, 40, 2.5, 40, 2.5, 0);
+      JQX_PRO_Calculate(profile_.handle());
+      handle_ = FRT_iStart(profile_.handle(), "DIN", 0, 1.0, 1.0, 1.25, 0.0, "");
+    }
+    EXPECT_NE(handle_, 0) << family.name;
+  }
+  ~SlenderGirder() { family_.close(handle_); }
+  SlenderGirder(const SlenderGirder&) = delete;
+  SlenderGirder& operator=(const SlenderGirder&) = delete;
+  int Plates(FRT_InternalForces f, double sk, FRT_ResPlateBuckling& r) const {
+    return family_.plates(handle_, kS235, &f, sk, sk, 500.0, 0.0, 0.0, &r);
+  }
+
+ private:
+  const Family& family_;
+  steel_test::Profile profile_;
+  int handle_ = 0;
+};
+
 bool AllFinite(const FRT_ResBuckling& r) {
   for (double v : {r.utl, r.dn_y, r.dn_z, r.lambda_y, r.lambdaBar_y, r.kappa_y, r.utl_y, r.lambda_z,
                    r.lambdaBar_z, r.kappa_z, r.utl_z}) {
@@ -206,12 +235,20 @@ TEST(ExtremeSlenderness, TorsionalAndPlateBucklingOfAnInfinitelySlenderMemberAre
     EXPECT_GT(lt.kappa_N, 0.0);
     EXPECT_LT(lt.utl, 1.0);
 
-    Ipe300 din(family, "DIN");
+    // The web of the girder needs a plate check (N = -2000 kN, sigma = 69
+    // N/mm²: 37.8 sqrt(240 / 69) = 70.5 < 150).
+    SlenderGirder din(family);
     auto plates = std::make_unique<FRT_ResPlateBuckling>();
-    EXPECT_EQ(din.Plates(Forces(-100), 1e156, *plates), 0);
+    EXPECT_EQ(din.Plates(Forces(-2000), 1e156, *plates), 0);
     EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "Calc_PB_Field"));
-    ASSERT_EQ(din.Plates(Forces(-100), 3.0, *plates), 1);
-    EXPECT_GT(plates->kappaK[0], 0.0);
+    ASSERT_EQ(din.Plates(Forces(-2000), 3.0, *plates), 1);
+    EXPECT_GT(*std::max_element(std::begin(plates->kappaK), std::end(plates->kappaK)), 0.0);
+    EXPECT_LT(*std::min_element(std::begin(plates->kappaP), std::begin(plates->kappaP) + 5), 1.0);
+    // The plates of an IPE 300 lie within their grenz(b/t): no plate check
+    // (DIN 18800-1 El. 740), so no member factor and nothing to refuse.
+    Ipe300 ipe(family, "DIN");
+    ASSERT_EQ(ipe.Plates(Forces(-100), 1e156, *plates), 1);
+    EXPECT_EQ(plates->kappaK[0], 1.0);
   }
 }
 

@@ -11,19 +11,43 @@ using namespace Ferrant::plate;
 
 TEST(DinPlateBuckling, ReductionFactorsOfTable1) {
   // DIN 18800-3 Table 1: internal plate kappa = c (1/l - 0.22/l²), c =
-  // 1.25 - 0.25 psi <= 1.25; three-sided support 1 / (l² + 0.51); rolled
-  // outstands 0.7 / l; shear 0.84 / l.
+  // 1.25 - 0.25 psi <= 1.25; three-sided support 1 / (l² + 0.51); the
+  // outstands of I-sections take 0.7 / l only where it is smaller, which
+  // is only between l = 0.700 and 0.729 (by at most 0.03 %): at l = 1.4
+  // Table 1 gives 0.405, where 0.7 / l gave 0.5; shear 0.84 / l.
   EXPECT_NEAR(KappaInternal(1.0, 1.0), 0.78, 1e-12);
   EXPECT_NEAR(KappaInternal(1.0, -1.0), 0.78 * 1.25, 1e-12);
   EXPECT_NEAR(KappaInternal(2.0, 0.0), 1.0 * (0.5 - 0.055) * 1.25 / 1.0, 1e-12);
   EXPECT_NEAR(KappaOutstand(1.0, false), 1 / 1.51, 1e-12);
-  EXPECT_NEAR(KappaOutstand(1.4, true), 0.5, 1e-12);
+  EXPECT_NEAR(KappaOutstand(1.4, true), 1 / (1.96 + 0.51), 1e-12);
+  for (double l : {0.5, 0.69, 0.73, 1.0, 2.0, 5.0}) EXPECT_EQ(KappaOutstand(l, true), KappaOutstand(l, false)) << l;
+  EXPECT_NEAR(KappaOutstand(0.714, true), 0.7 / 0.714, 1e-12);
   EXPECT_NEAR(KappaTau(1.2), 0.7, 1e-12);
   EXPECT_EQ(KappaTau(0.5), 1.0);
   // Stocky plates carry their full stress: the curve turns back below
   // 0.44 and must not reduce them (at 0.22 it would give 0).
   for (double l : {0.0, 0.1, 0.22, 0.25, 0.3, 0.44}) EXPECT_EQ(KappaInternal(l, 1.0), 1.0) << l;
   EXPECT_EQ(KappaOutstand(0.0, false), 1.0);
+}
+
+TEST(DinPlateBuckling, InteractionOfNormalAndShearStress) {
+  // DIN 18800-3 (9): e1 = 1 + kappa^4, e2 = 1 + kappa kappa_tau^6.
+  EXPECT_NEAR(DinInteraction(0.5, 0.5, 1.0, 1.0), 0.5, 1e-12);
+  EXPECT_NEAR(DinInteraction(0.6, 0.5, 0.8, 0.9), std::pow(0.6, 1.4096) + std::pow(0.5, 1 + 0.8 * std::pow(0.9, 6)),
+              1e-12);
+  // A ratio above 1 fails as it is: 1.2, not 1.2^1.41 = 1.29.
+  EXPECT_NEAR(DinInteraction(1.2, 0.5, 0.8, 0.9), 1.2 + std::pow(0.5, 1 + 0.8 * std::pow(0.9, 6)), 1e-12);
+  // One stress alone: linear.
+  EXPECT_EQ(DinInteraction(0.7, 0.0, 0.8, 0.9), 0.7);
+}
+
+TEST(DinPlateBuckling, StressCheckOfAPlateWithoutPlateCheck) {
+  // DIN 18800-1 El. 746 to 748 at fyd = 200 N/mm².
+  EXPECT_NEAR(DinStressUtilisation(-100, 0, 200), 0.5, 1e-12);
+  // sigma 0.75 fyd and tau 0.61 fyd / sqrt(3): sigma_v = sqrt(sigma² + 3 tau²).
+  EXPECT_NEAR(DinStressUtilisation(150, 70, 200), std::sqrt(150.0 * 150 + 3 * 70.0 * 70) / 200, 1e-12);
+  // sigma below half its limit: no sigma_v (El. 748).
+  EXPECT_NEAR(DinStressUtilisation(80, 70, 200), 70 * std::sqrt(3.0) / 200, 1e-12);
 }
 
 TEST(DinPlateBuckling, StressRatioStaysFinite) {

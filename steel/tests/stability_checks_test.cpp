@@ -294,15 +294,17 @@ TEST(DinPlateBuckling, Ipe300UnderCompression) {
   }
   ASSERT_GE(web, 0);
   // Uniform compression of an internal plate: k_sigma = 4 (DIN 18800-3
-  // Table 1); the member factor is the smaller flexural chi.
+  // Table 1).  The web (c/t = 24.86 / 0.71 = 35) lies within the elastic-
+  // elastic grenz(b/t) 37.8 sqrt(240 / 111.5) = 55.5 (DIN 18800-1 Table
+  // 12): it needs no plate check (El. 740), so no factor reduces it and its
+  // utilisation is sigma / fyd = 0.474 with sigma = N / A (it was divided by
+  // the member's chi, 0.474 / 0.33 = 1.43, a failure the member check of
+  // DIN 18800-2 covers on its own).
   EXPECT_NEAR(plates->kSigma[web], 4.0, 1e-9);
-  FRT_ResBuckling b;
-  FRT_InternalForces g = f;
-  FRT_hCalcBuckling(ipe.h(), kS235, &g, 5, 5, 1, 1, &b);
-  EXPECT_NEAR(plates->kappaK[web], std::min(b.kappa_y, b.kappa_z), 1e-9);
-  EXPECT_EQ(plates->kappaP[web], 1.0);  // a stocky web
-  // No shear: utl = sigma / (kappa_K fyd) with sigma = N / A.
-  EXPECT_NEAR(plates->utl[web], 600 / (53.81 * 23.5) / plates->kappaK[web], 2e-3);
+  EXPECT_EQ(plates->kappaK[web], 1.0);
+  EXPECT_EQ(plates->kappaPK[web], 1.0);
+  EXPECT_EQ(plates->kappaP[web], 1.0);
+  EXPECT_NEAR(plates->utl[web], 600 / (53.81 * 23.5), 2e-3);
   // A given k_sigma is used and reported.
   FRT_hCalcPlateBuckling(ipe.h(), kS235, &f, 5, 5, 500, 3.0, 0, plates.get());
   EXPECT_EQ(plates->kSigma[web], 3.0);
