@@ -198,10 +198,15 @@ int C1Murvex::FirstRowTried(int m1) const {
 // Each result is judged and folded into the envelope as it is checked.  The
 // summary takes the results of the row kept only: every row folds into a copy
 // of it, and the copy of the last row tried is written back once all rows
-// are done, so that a row that fails on the way leaves no trace in it.
+// are done, so that a row that fails on the way leaves no trace in it.  A row
+// that has failed with another row to come will not be kept: the rest of its
+// results are checked (their errors count) but not folded.
 void C1Murvex::DesignMaterialRows(int m1, int m2, int m3, int m4, double lf, SummarySink& summary) {
+  int lastRow = -1;
+  for (int row = 0; row < RowsTried(m1); ++row)
+    if (Mate(row)) lastRow = row;
   std::unique_ptr<SummarySink> rowSummary;
-  for (int row = 0; row < RowsTried(m1); ++row) {
+  for (int row = 0; row <= lastRow; ++row) {
     if (!Mate(row)) continue;
     rowSummary = summary.Copy();
     bool bFails = false;
@@ -209,7 +214,7 @@ void C1Murvex::DesignMaterialRows(int m1, int m2, int m3, int m4, double lf, Sum
       r.iMate = row;
       CheckUtilisations(r);
       bFails = bFails || ResultFails(r);
-      r.Envelope(*rowSummary);
+      if (!bFails || row == lastRow) r.Envelope(*rowSummary);
     });
     if (!bFails) break;
   }

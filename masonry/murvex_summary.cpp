@@ -7,50 +7,6 @@
 
 namespace Murvex {
 
-namespace {
-
-struct FieldPlace {
-  std::size_t offset;  // in SResult
-  bool isInt;
-  int element;         // in the array of doubles, -1 for none
-};
-
-constexpr FieldPlace kPlaces[] = {
-#define MURVEX_SUMMARY_PLACE(name, index) \
-  {offsetof(SResult, name), std::is_same_v<decltype(SResult::name), std::int32_t>, index},
-    MURVEX_SUMMARY_FIELDS(MURVEX_SUMMARY_PLACE)
-#undef MURVEX_SUMMARY_PLACE
-};
-
-const FieldPlace& PlaceOf(Sum f) { return kPlaces[std::size_t(f)]; }
-
-}  // namespace
-
-double FieldOf(const SResult& r, Sum f) {
-  const FieldPlace& p = PlaceOf(f);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(&r) + p.offset;
-  if (p.isInt) {
-    std::int32_t v;
-    std::memcpy(&v, bytes, sizeof v);
-    return v;
-  }
-  double v;
-  std::memcpy(&v, bytes, sizeof v);
-  return v;
-}
-
-void SetField(SResult& r, Sum f, double value) {
-  const FieldPlace& p = PlaceOf(f);
-  auto* bytes = reinterpret_cast<unsigned char*>(&r) + p.offset;
-  if (p.isInt) {
-    // Int fields only ever receive int values (indexes, rows, codes).
-    const auto v = static_cast<std::int32_t>(value);
-    std::memcpy(bytes, &v, sizeof v);
-  } else {
-    std::memcpy(bytes, &value, sizeof value);
-  }
-}
-
 int GovElement(Gov g) {
   const int slot = int(g);
   if (slot <= int(Gov::MaxQu)) return 125 + slot % 5;  // top and bottom share

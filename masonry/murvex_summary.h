@@ -4,8 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "murvex_results.h"
 
@@ -53,9 +56,48 @@ enum class Sum : std::uint8_t {
 #undef MURVEX_SUMMARY_ENUM
 };
 
+// Where a summary field lives.  Inline, as the envelope reads and writes
+// about a hundred fields of every result.
+struct FieldPlace {
+  std::size_t offset;  // in SResult
+  bool isInt;
+  int element;         // in the array of doubles, -1 for none
+};
+
+inline constexpr FieldPlace kFieldPlaces[] = {
+#define MURVEX_SUMMARY_PLACE(name, index) \
+  {offsetof(SResult, name), std::is_same_v<decltype(SResult::name), std::int32_t>, index},
+    MURVEX_SUMMARY_FIELDS(MURVEX_SUMMARY_PLACE)
+#undef MURVEX_SUMMARY_PLACE
+};
+
+inline const FieldPlace& PlaceOf(Sum f) { return kFieldPlaces[std::size_t(f)]; }
+
 // A field of a result record, ints given as doubles.
-double FieldOf(const SResult& r, Sum f);
-void SetField(SResult& r, Sum f, double value);
+inline double FieldOf(const SResult& r, Sum f) {
+  const FieldPlace& p = PlaceOf(f);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&r) + p.offset;
+  if (p.isInt) {
+    std::int32_t v;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+  }
+  double v;
+  std::memcpy(&v, bytes, sizeof v);
+  return v;
+}
+
+inline void SetField(SResult& r, Sum f, double value) {
+  const FieldPlace& p = PlaceOf(f);
+  auto* bytes = reinterpret_cast<unsigned char*>(&r) + p.offset;
+  if (p.isInt) {
+    // Int fields only ever receive int values (indexes, rows, codes).
+    const auto v = static_cast<std::int32_t>(value);
+    std::memcpy(bytes, &v, sizeof v);
+  } else {
+    std::memcpy(bytes, &value, sizeof value);
+  }
+}
 
 // Element of the array of doubles that holds a governing index; -1 for none.
 // The top and the bottom extremes share elements 125 to 129.

@@ -3,6 +3,7 @@
 //   <out>/drive/Q/Quarvel/pi/<code>.pi       one program-info document per line
 //   <out>/drive/Q/Quarvel/prog/<library>     the libraries the lines name
 //   <out>/drive/Q/Quarvel/Vorlagen/          the template folder
+//   <out>/drive/Q/Quarvel/user/profiles.jqz  the user's cross-section database, empty
 // Usage: make_sample_installation <program table> <out>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "JqxReg.h"
 #include "document_writer.h"
 
 namespace fs = std::filesystem;
@@ -22,7 +24,7 @@ constexpr const char* kRegistry =
     "\n"
     "[HKEY_CURRENT_USER\\software\\Quarvel\\StartSys]\n"
     "\"QuarvelInstallDir\"=\"Q:\\\\Quarvel\"\n"
-    "\"userProfil\"=\"Q:\\\\Quarvel\\\\user\"\n"
+    "\"userProfil\"=\"Q:\\\\Quarvel\\\\user\\\\profiles.jqz\"\n"
     "\n"
     "[HKEY_CURRENT_USER\\software\\Quarvel\\ini\\Start]\n"
     "\"VorlagenDir\"=\"Q:\\\\Quarvel\\\\Vorlagen\"\n";
@@ -33,6 +35,14 @@ std::string DocumentName(const std::string& code) {
   for (char& c : name)
     if (c == '/') c = '_';
   return name + ".pi";
+}
+
+// An empty database of the cross-section library.
+void WriteEmptyProfileDatabase(const fs::path& path) {
+  const int db = JQX_DB_Open("", 1);
+  const bool saved = JQX_DB_Save(db, path.string().c_str()) == 0;
+  JQX_DB_Close(db);
+  if (!saved) throw std::runtime_error(path.string() + ": cannot be written");
 }
 
 void WriteText(const fs::path& path, const std::string& text) {
@@ -63,6 +73,7 @@ int main(int argc, char** argv) {
     }
     for (const std::string& library : libraries)
       WriteText(install / "prog" / library, "stand-in library of the sample installation\n");
+    WriteEmptyProfileDatabase(install / "user" / "profiles.jqz");
     WriteText(out / "registry.reg", kRegistry);
   } catch (const std::exception& e) {
     std::cerr << "make_sample_installation: " << e.what() << "\n";

@@ -1,0 +1,89 @@
+#include "document_access.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "paths.h"
+#include "text1252.h"
+
+namespace ZQ_TEKTRA_Interface {
+
+bool ModuleIdentity::Matches(std::string_view pattern) const {
+  if (pattern.find('/') == std::string_view::npos) return family == pattern;
+  const std::string slashed = Slashed();
+  if (!pattern.empty() && pattern.back() == '*') {
+    pattern.remove_suffix(1);
+    return std::string_view(slashed).starts_with(pattern);
+  }
+  return slashed == pattern;
+}
+
+std::optional<ModuleIdentity> ReadModuleIdentity(ZQDOM_HDOC doc) {
+  ZQDOM_HELEM root = ZQDOM_GetRootElement(doc);
+  if (!root) return std::nullopt;
+  ModuleIdentity id;
+  id.root = root;
+  id.family = ZQDOM_GetString(root, "progname");
+  id.variant = ZQDOM_GetString(root, "modulename");
+  return id;
+}
+
+std::string GetDocumentProgramId(ZQDOM_HDOC doc) {
+  const auto id = ReadModuleIdentity(doc);
+  return id ? id->Joined() : std::string();
+}
+
+ZQDOM_HELEM ChildOrAdd(ZQDOM_HELEM parent, const char* name) {
+  ZQDOM_HELEM c = ZQDOM_FindFirstChild(parent, name);
+  return c ? c : ZQDOM_AddChildElement(parent, name);
+}
+
+ZQDOM_HELEM ChildPath(ZQDOM_HELEM parent, std::initializer_list<const char*> names) {
+  ZQDOM_HELEM e = parent;
+  for (const char* n : names) e = ZQDOM_FindFirstChild(e, n);
+  return e;
+}
+
+void DeleteChildren(ZQDOM_HELEM parent, const char* name) {
+  if (name) {
+    ForEachChild(parent, name, [](ZQDOM_HELEM c) { ZQDOM_DeleteElement(c); });
+    return;
+  }
+  ZQDOM_HELEM c = ZQDOM_GetFirstChild(parent);
+  while (c) {
+    ZQDOM_HELEM next = ZQDOM_GetNextChild(c);
+    ZQDOM_DeleteElement(c);
+    c = next;
+  }
+}
+
+std::string NumberedName(std::string_view base, int number) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "_%i", number);
+  return std::string(base) + digits;
+}
+
+void DeleteNumberedChildren(ZQDOM_HELEM parent, std::string_view base) {
+  auto numbered = [base](std::string_view name) {
+    if (name.size() <= base.size() + 1 || !name.starts_with(base) || name[base.size()] != '_') {
+      return false;
+    }
+    const std::string_view digits = name.substr(base.size() + 1);
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  ZQDOM_HELEM c = ZQDOM_GetFirstChild(parent);
+  while (c) {
+    ZQDOM_HELEM next = ZQDOM_GetNextChild(c);
+    if (numbered(ZQDOM_GetElementName(c))) ZQDOM_DeleteElement(c);
+    c = next;
+  }
+}
+
+std::string ToStdString(std::u16string_view text) { return platform::Utf16ToCp1252(text); }
+
+std::string FileSystemPath(std::string_view windows_path) {
+  const auto native = platform::MapPath(platform::Cp1252ToUtf8(windows_path));
+  return native ? platform::Utf8ToCp1252(*native) : std::string();
+}
+
+}  // namespace ZQ_TEKTRA_Interface
