@@ -224,7 +224,15 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * checking the gross section as class 3. */
 
 /* Flexural buckling: buckling lengths sky, skz (m) about the principal axes;
- * moment factors beta_My, beta_Mz ("DIN": beta_M; "EC": C_my, C_mz).  Under
+ * moment factors beta_My, beta_Mz ("DIN": beta_m of DIN 18800-2 Table 11,
+ * 1.0 for a uniform moment; "EC": C_my, C_mz).  Under "DIN" with both
+ * moments the result is the larger of the form with delta n and El. 321
+ * (N / (kappa Npl,d) + k_y My / Mpl,y,d + k_z Mz / Mpl,z,d, a = lambdaBar
+ * (2 beta - 4) + (alpha_pl - 1) <= 0.8 with the same factors, alpha_pl =
+ * Mpl / Mel <= 1.25, k <= 1.5).  DIN moment resistances with shear: Mpl,d
+ * (1.1 - 0.3 V / Vpl), and for doubly symmetric I-sections about y with N
+ * <= 0.1 Npl at most (1 - 0.37 V / Vpl) / 0.88 Mpl,d (DIN 18800-1 Table
+ * 16).  Under
  * "EC" with moments utl_y holds EN 1993-1-1 (6.61) and utl_z (6.62), with
  * chi_LT = 1; with one moment only the moment's axis holds its value and the
  * other axis the axial ratio N / (chi N_Rd).  utl is the largest of (6.61),
@@ -243,14 +251,24 @@ FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
  * from wall lines, both without the modification factor f; with an axial
  * force res.buckling.utl_y and utl_z hold (6.61) and (6.62) with the factors
  * of Annex B.  skz is also the length of lateral-torsional buckling;
- * beta_lt C_mLT ("EC"); beta0, betaZ the length factors of warping and of
- * lateral bending (> 0); ksi the moment factor of the ideal moment (> 0,
- * else "Illegal Ksi"); zp the load ordinate (cm); teta a rotational
- * restraint (kNm/m per rad, >= 0); n the exponent of the DIN kappa_M (> 0);
- * Mkiy a given ideal moment (kNm; 0: computed).  0 also when no usable ideal
- * moment was found (nothing recorded as an error).  Under "AISC" and "CSA"
- * only axial force is checked; a case with bending is refused ("Illegal
- * Norm", Calc_LT1, Calc_LT2 or Calc_Kipp). */
+ * beta_My, beta_Mz: "DIN" the moment factors beta_M of DIN 18800-2 Table 10
+ * (1.1 for a uniform moment; beta_Mz enters k_z of El. 323 with biaxial
+ * bending), "EC" C_my, C_mz; beta_lt C_mLT ("EC"); beta0, betaZ the length
+ * factors of warping and of lateral bending (> 0); ksi the moment factor of
+ * the ideal moment (> 0, else "Illegal Ksi"); zp the ordinate of the load
+ * from the shear centre (cm), z downward as DIN 18800-2: negative for a
+ * load above the shear centre (on the top flange), which lowers the ideal
+ * moment; a host whose z points upward changes its sign; teta a rotational
+ * restraint (kNm/m per rad, >= 0); n the exponent of the DIN kappa_M (> 0;
+ * El. 311: 2.5 rolled, 2.0 welded; a section that counts as welded, see
+ * the buckling curves above, takes at most 2.0); Mkiy a given ideal moment
+ * (kNm; 0: computed).  Channels (profile type 132), T-, Z- and angle
+ * sections and sections built from lines are refused ("Illegal Profil"):
+ * the ideal moment here is that of a doubly symmetric section.  0 also
+ * when no usable ideal moment was found
+ * (nothing recorded as an error).  Under "AISC" and "CSA" only axial force
+ * is checked; a case with bending is refused ("Illegal Norm", Calc_LT1,
+ * Calc_LT2 or Calc_Kipp). */
 FRT_API int FRT_hCalcLTBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                                 double skz, double beta_My, double beta_Mz, double beta_lt,
                                 double beta0, double betaZ, double ksi, double zp, double teta,
@@ -376,6 +394,31 @@ FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
                                               bool bPlasticFlange, bool bHotRolled,
                                               FRT_KranData* kranData, FRT_ResKranLocal* kranLocal,
                                               FRT_ResKranBuckling* result);
+/* A longitudinal stiffener on plate element `plate` for the reduced-stress
+ * checks that follow (kept until the member is closed; at most 150 per
+ * member, "TooManyElements"; a plate outside the elements or a value that is
+ * not finite, a negative area or second moment: "kIllegalParameter";
+ * "AddStiffener"): pos its distance from the element's start (cm), area
+ * (cm²) and inertia (cm⁴) of the stiffener alone about its own centroid,
+ * ecc the distance of that centroid from the plate's mid-plane (cm).
+ * Once a member has stiffeners, FRT_hCalc_PlateBuckling_RedStress cuts each
+ * stiffened plate into sub-panels, checks them as plates, and checks the
+ * stiffened plate as a whole: each stiffener and the compressed ones lumped
+ * as columns on an elastic foundation (EN 1993-1-5 A.2.1, A.2.2; plating
+ * attached as in Table 4.1), column-like buckling of 4.5.3 with alpha_e =
+ * 0.49 + 0.09 / (i/e) (open stiffeners: the record cannot tell a closed
+ * one, so curve a's 0.21 is not taken), shear by A.3 with the stiffeners'
+ * second moment taken as a third (5.3(4), sum Isl / 3) and never above a
+ * sub-panel's k_tau, chi_w of Table 5.1 with a rigid end post; a crane web
+ * also under the wheel with k_sigma,z of a table over a/b and leff/a.  The
+ * web is never better than its sub-panels.  Refused when the check runs
+ * ("Calc_PB_RedStress"): more than two stiffeners on a plate ("Too many
+ * stiffener in plate"), a stiffener within 0.001 cm of a plate end or of
+ * another one, or on a plate the section no longer has. */
+FRT_API int FRT_hCalc_PlateBucklingAddStiffener(int handle, int plate, double pos, double area,
+                                                double inertia, double ecc);
+FRT_API int FRT_iCalc_PlateBucklingAddStiffener(int handle, int plate, double pos, double area,
+                                                double inertia, double ecc);
 /* Design wheel forces of load group input->loadCase (EN 1991-3 Table 2.2 for
  * groups 1 to 10, further combinations 11 to 15) from the characteristic
  * actions D0 Qc, D1 Qh, D2 HL, D3 HT, D4 HS, D5 HT3, D6 wind, D7 QT, D8 and

@@ -430,7 +430,7 @@ ZQDOM_HELEM FindSectionElement(ZQDOM_HDOC doc, int i, const std::string& joined)
 }
 
 int WriteCrossSections(ZQ_Model& m) {
-  const std::string joined = GetDocumentProgramId(m.hDoc);
+  const std::string joined = JoinedModuleId(m.hDoc);
   const bool oneForAll = joined == "VELKS2" || joined == "ZARPS2";
   const int count = oneForAll ? std::clamp(m.nSupports - 1, 0, 19) : std::clamp(m.nSections, 0, 20);
 

@@ -28,7 +28,7 @@ std::optional<ModuleIdentity> ReadModuleIdentity(ZQDOM_HDOC doc) {
   return id;
 }
 
-std::string GetDocumentProgramId(ZQDOM_HDOC doc) {
+std::string JoinedModuleId(ZQDOM_HDOC doc) {
   const auto id = ReadModuleIdentity(doc);
   return id ? id->Joined() : std::string();
 }

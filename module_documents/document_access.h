@@ -46,9 +46,9 @@ struct ModuleIdentity {
 // Null document or no root: nothing.
 std::optional<ModuleIdentity> ReadModuleIdentity(ZQDOM_HDOC doc);
 
-// The root's "progname" followed by its "modulename" ("VELKS2"); empty for a
-// null document.
-std::string GetDocumentProgramId(ZQDOM_HDOC doc);
+// The joined id ("VELKS2") of the document's module; empty for a null
+// document or one without root.
+std::string JoinedModuleId(ZQDOM_HDOC doc);
 
 // The child of that name, added when the parent has none.
 ZQDOM_HELEM ChildOrAdd(ZQDOM_HELEM parent, const char* name);

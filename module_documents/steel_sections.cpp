@@ -145,14 +145,18 @@ std::string ProjectFileName(const std::string& model_name) {
   return (cut == std::string::npos ? model_name : model_name.substr(0, cut)) + ".temp.jqz";
 }
 
-void WriteSteelProfile(ZQDOM_HELEM element, const SCrossSectionSteel& s, const std::string& joined,
+bool WriteSteelProfile(ZQDOM_HELEM element, const SCrossSectionSteel& s, const std::string& joined,
                        int user_db, int project_db) {
   const int profile = JQX_PRO_Create();
   JQX_PRO_Init(profile, 0);
   const double* v = s.values;
-  JQX_PRO_GenerateProfile(profile, s.iType, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
-  JQX_PRO_Rotate(profile, s.dRotation);
-  JQX_PRO_Calculate(profile);
+  // A shape the library refuses (unknown code, dimensions that do not fit
+  // or are not finite) has no section values: nothing of it is stored.
+  if (JQX_PRO_GenerateProfile(profile, s.iType, v[0], v[1], v[2], v[3], v[4], v[5], v[6]) != 0 ||
+      JQX_PRO_Rotate(profile, s.dRotation) != 0 || JQX_PRO_Calculate(profile) != 1) {
+    JQX_PRO_Delete(profile);
+    return false;
+  }
 
   // The modules take the section about its centroid.
   JqxSectionValues values{};
@@ -181,16 +185,16 @@ void WriteSteelProfile(ZQDOM_HELEM element, const SCrossSectionSteel& s, const s
 
   WriteProfileReference(element, joined, name, plates, points, count);
   WriteSectionData(element, name, values, plates);
+  return true;
 }
 
 int WriteSteelSection(ZQDOM_HDOC doc, int i, const SCrossSectionSteel* section, int user_db,
                       int project_db) {
   if (!section) return 0;
-  const std::string joined = GetDocumentProgramId(doc);
+  const std::string joined = JoinedModuleId(doc);
   ZQDOM_HELEM element = FindSectionElement(doc, i, joined);
   if (!element) return 0;
-  WriteSteelProfile(element, *section, joined, user_db, project_db);
-  return 1;
+  return WriteSteelProfile(element, *section, joined, user_db, project_db) ? 1 : 0;
 }
 
 SteelDatabases::SteelDatabases() {

@@ -34,8 +34,9 @@ class SteelDatabases {
   void Close();
 };
 
-// The section's profile and values onto the element.
-void WriteSteelProfile(ZQDOM_HELEM element, const SCrossSectionSteel& section,
+// The section's profile and values onto the element; false, writing and
+// storing nothing, when the library cannot generate and calculate it.
+bool WriteSteelProfile(ZQDOM_HELEM element, const SCrossSectionSteel& section,
                        const std::string& joined_id, int user_db, int project_db);
 
 }  // namespace ZQ_TEKTRA_Interface

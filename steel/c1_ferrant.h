@@ -380,6 +380,11 @@ class C1Ferrant {
                         Ferrant::RefToKranBuckling(*result));
   }
 
+  // Appends a longitudinal stiffener to plate element `plate` (at most 150
+  // per member: error 7; a plate outside the elements or a value that is not
+  // finite: error 15).  Stiffeners stay with the member.
+  void AddStiffener(int plate, double pos, double area, double inertia, double ecc);
+  const std::vector<Ferrant::Stiffener>& Stiffeners() const { return stiffeners_; }
   // k_sigma,z of a plate a long and b wide under a load spread over c (cm).
   static double Calc_PB_Calc_kSigmaZ(double a, double b, double c);
 
@@ -413,7 +418,8 @@ class C1Ferrant {
   int RunRedStress(double fy, const FRT_InternalForces* forces, double a, bool bPlasticFlange,
                    bool bHotRolled, const FRT_KranData* kranData,
                    const FRT_ResKranLocal* kranLocal, Ferrant::KranBucklingRef res);
-    void KranLocalTop(const FRT_KranData& d, FRT_ResKranLocal& res, bool keep);
+    void StiffenedRedStress(const RedStressInput& in, Ferrant::KranBucklingRef res, double& utlMax, int& governing);
+  void KranLocalTop(const FRT_KranData& d, FRT_ResKranLocal& res, bool keep);
   void KranLocalBottom(const FRT_KranData& d, FRT_ResKranLocal& res, bool keep);
   // Refuses (error 15) an index the caller gave for a crane check that is no
   // element of one of the plate types.
@@ -476,6 +482,8 @@ class C1Ferrant {
               double skz, double beta_My, double beta_Mz);
   int Calc_B2(double fy, const FRT_InternalForces* forces, FRT_ResBuckling* res, double sky,
               double skz, double beta_My, double beta_Mz);
+  // k_y or k_z of DIN 18800-2 El. 321 for the axis b at the axial ratio n.
+  double BiaxialFactor(const AxisBuckling& b, double n, double betaM, int moment);
   // The interaction of Part B that flexural buckling runs with lateral-
   // torsional buckling switched off.
   FRT_ResLTBuckling InteractionWithoutLT(double fy, const FRT_InternalForces* forces, double sky,
@@ -562,6 +570,9 @@ class C1Ferrant {
   // The elastic section modulus (cm³) about the principal axis of kMy or
   // kMz, the axes the checks turn the forces into.
   double ElasticModulus(int moment) const;
+  // alpha_pl = Mpl / Mel about the axis of kMy or kMz, at most 1.25, of a
+  // section that bends plastically; 1 otherwise (DIN 18800-2 El. 321, 323).
+  double PlasticShapeFactor(int moment);
   double SolidRectangleUtilisation(double u, const FRT_InternalForces& f, double fyd);
   double DinPlasticOrElastic(double u, const FRT_InternalForces& f, double fyd) const;
   bool SharesNode(int i, int j) const;

@@ -74,7 +74,9 @@ int C1Ferrant::RunRedStress(double fy, const FRT_InternalForces* forces, double 
   const RedStressInput in{fy, &f, a, bPlasticFlange, bHotRolled, kranData};
   double utlMax = 0.0;
   int governing = -1;
-  {
+  if (!stiffeners_.empty()) {
+    StiffenedRedStress(in, res, utlMax, governing);
+  } else {
     const CraneWebLoad crane = CraneWebUnderWheel(in, kranLocal);
     const int n = std::min(elastic.nElements, static_cast<int>(res.utl.size()));
     for (int i = 0; i < n; ++i) {

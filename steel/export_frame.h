@@ -131,5 +131,7 @@ int CalcPlateBucklingRedStress(const FerrantTraits& traits, Family family, int h
     return m.Calc_PB_RedStress(fy, forces, a, bPlasticFlange, bHotRolled, kranData, kranLocal, res);
   });
 }
+int AddStiffener(const FerrantTraits& traits, Family family, int handle, int plate, double pos,
+                 double area, double inertia, double ecc) noexcept;
 
 }  // namespace Ferrant::frame

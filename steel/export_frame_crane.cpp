@@ -36,4 +36,12 @@ int GenerateKranLoad(const FerrantTraits& traits, const FRT_KranLoadInput* input
                [&] { return C1Ferrant::GenerateKranLoad(input, loads); });
 }
 
+int AddStiffener(const FerrantTraits& traits, Family family, int handle, int plate, double pos,
+                 double area, double inertia, double ecc) noexcept {
+  return OnMember(traits, family, handle, "AddStiffener", [&](C1Ferrant& m) {
+    m.AddStiffener(plate, pos, area, inertia, ecc);
+    return 1;
+  });
+}
+
 }  // namespace Ferrant::frame

@@ -241,6 +241,14 @@ FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
   return frame::CalcPlateBucklingRedStress(kTraits, kI, handle, fy, forces, a, bPlasticFlange,
                                            bHotRolled, kranData, kranLocal, result);
 }
+FRT_API int FRT_hCalc_PlateBucklingAddStiffener(int handle, int plate, double pos, double area,
+                                                double inertia, double ecc) {
+  return frame::AddStiffener(kTraits, kH, handle, plate, pos, area, inertia, ecc);
+}
+FRT_API int FRT_iCalc_PlateBucklingAddStiffener(int handle, int plate, double pos, double area,
+                                                double inertia, double ecc) {
+  return frame::AddStiffener(kTraits, kI, handle, plate, pos, area, inertia, ecc);
+}
 
 // Record functions: a null record is ignored.
 FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r) {

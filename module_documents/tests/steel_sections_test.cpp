@@ -319,6 +319,25 @@ TEST_F(SteelTest, TheWritersProfileIsReleased) {
   JQX_PRO_Delete(after);
 }
 
+TEST_F(SteelTest, AShapeTheLibraryRefusesIsNeitherWrittenNorStored) {
+  auto m = SteelModel("VELK", "S3");
+  // Code 7 is no shape of the generator; a fillet wider than the outstand
+  // does not fit; a NaN dimension is no dimension.
+  const SCrossSectionSteel refused[] = {
+      Steel("seven", 7, {27.86, 0.71, 15.0, 1.07, 15.0, 1.07, 1.5}),
+      Steel("fillet", 0, {27.86, 0.71, 15.0, 1.07, 15.0, 1.07, 9.0}),
+      Steel("nan", 0, {std::nan(""), 0.71, 15.0, 1.07, 15.0, 1.07, 1.5})};
+  for (const SCrossSectionSteel& s : refused) {
+    m->sectionsSteel[0] = s;
+    m->nSections = 1;
+    EXPECT_EQ(WriteCrossSections(*m), 0) << s.Name;
+    ZQDOM_HELEM sec = At(m->hDoc, "input\\system\\field_1\\section");
+    EXPECT_FALSE(Has(sec, "profName")) << s.Name;
+    EXPECT_EQ(ZQDOM_FindFirstChild(sec, "profData"), nullptr) << s.Name;
+    EXPECT_FALSE(Holds(UserDb(), std::string("\\Hubvane\\") + s.Name)) << s.Name;
+  }
+}
+
 TEST(ProjectFile, NameIsCutAtTheFirstExtension) {
   EXPECT_EQ(ProjectFileName("C:\\projekt\\halle.zqx"), "C:\\projekt\\halle.temp.jqz");
   EXPECT_EQ(ProjectFileName("a.zqx.zqx"), "a.temp.jqz");

@@ -475,6 +475,15 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
       }
       break;
     }
+    case 16: {  // a stiffener for the reduced-stress check
+      const int plate = int(int8_t(s.Byte()));
+      const double pos = s.Pick(kDimensions), area = s.Pick(kDimensions);
+      const double inertia = s.Pick(kDimensions), ecc = s.Pick(kOrdinates);
+      const int ok = (hFamily ? FRT_hCalc_PlateBucklingAddStiffener : FRT_iCalc_PlateBucklingAddStiffener)(
+          m, plate, pos, area, inertia, ecc);
+      EXPECT(ok == 0 || ok == 1);
+      break;
+    }
     case 12: {  // closing
       const int result = (hFamily ? FRT_hClose : FRT_iClose)(m);
       if (result == 1) {
@@ -568,6 +577,7 @@ void Step(Script& s, Members& members) {
       return;
     case 21:
     case 22:
+    case 23:
       Check(s, members, op & 0x80, 14 + op % 24 - 21);
       return;
     default:

@@ -1,10 +1,11 @@
 // Plate buckling by the reduced-stress method (EN 1993-1-5 section 10) with
 // patch loading (section 6), flange-induced buckling (section 8), Annex B,
-// and the formulas of stiffened plates (Annex A).
+// and longitudinally stiffened plates (Annex A, 4.5.3, A.3).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "buckling_curves.h"
 #include "c1_ferrant.h"
@@ -122,11 +123,16 @@ TEST(ReducedStressFormulas, TransverseBucklingCoefficientTable) {
 // ---- The check on members -------------------------------------------------
 
 // A welded girder of centre lines (cm): flanges 30 x 2 at z = 0 and z = 102,
-// web 1 cm between them (clear width 100, full width 102, hw = 100).
-int StartGirder(const char* norm = "EC") {
+// web 1 cm between them (clear width 100, full width 102, hw = 100), drawn
+// from the top flange down or from the bottom flange up.
+int StartGirder(const char* norm = "EC", bool webUpwards = false) {
   const int h = FRT_hStartOnTheFly(norm, 0, 1.0, 1.0, 1.25, 0.0, "");
   FRT_hAddLine(h, 0, -15, 0, 15, 0, 2, 2, 0, 0, 0, 0);
-  FRT_hAddLine(h, 0, 0, 0, 0, 102, 1, 1, 0, 0, 0, 0);
+  if (webUpwards) {
+    FRT_hAddLine(h, 0, 0, 102, 0, 0, 1, 1, 0, 0, 0, 0);
+  } else {
+    FRT_hAddLine(h, 0, 0, 0, 0, 102, 1, 1, 0, 0, 0, 0);
+  }
   FRT_hAddLine(h, 0, -15, 102, 15, 102, 2, 2, 0, 0, 0, 0);
   return FRT_hCalculate(h) == 1 ? h : 0;
 }
@@ -250,6 +256,18 @@ TEST(ReducedStress, CraneWebPatchLoadingAndFlangeInducedBuckling) {
   EXPECT_NEAR(r.utlFlangeInd, 0.1576, 0.0001);
   EXPECT_NEAR(r.utlSigmaZ, 0.25984, 0.00001);
   EXPECT_NEAR(r.utl[WebOf(h)], 0.25984, 0.00001);
+  // gamma_M1 = 1.1: FyLy is the design value ly tw fy / gamma_M1, but
+  // lambda_F takes fy itself (EN 1993-1-5 (6.4)): Leff stays.
+  const int h11 = FRT_hStartOnTheFly("EC", 0, 1.0, 1.1, 1.25, 0.0, "");
+  FRT_hAddLine(h11, 0, -15, 0, 15, 0, 2, 2, 0, 0, 0, 0);
+  FRT_hAddLine(h11, 0, 0, 0, 0, 102, 1, 1, 0, 0, 0, 0);
+  FRT_hAddLine(h11, 0, -15, 102, 15, 102, 2, 2, 0, 0, 0, 0);
+  ASSERT_EQ(FRT_hCalculate(h11), 1);
+  const FRT_ResKranBuckling r11 = Check(h11, f, 200, &d, &ok);
+  ASSERT_EQ(ok, 1);
+  EXPECT_NEAR(r11.Leff, 29.32, 0.005);
+  EXPECT_NEAR(r11.FyLy, 1545.76 / 1.1, 0.05);
+  FRT_hClose(h11);
   // A wheel on the bottom flange puts no transverse stress into the web.
   d.mode = 1;
   const FRT_ResKranBuckling bottom = Check(h, f, 200, &d, &ok);
@@ -371,6 +389,220 @@ TEST(ReducedStress, BothFamiliesAgree) {
   EXPECT_NEAR(ri.utlTau, rh.utlTau, 1e-9);
   EXPECT_GT(rh.utlSigmaX, 0.0);
   FRT_iClose(i);
+  FRT_hClose(h);
+}
+
+// ---- Stiffened plates (EN 1993-1-5 Annex A, 4.5.3, A.3) -------------------
+
+constexpr double kPi2 = std::numbers::pi * std::numbers::pi;
+
+int CheckInto(int h, const FRT_InternalForces& f, double a, FRT_ResKranBuckling& r) {
+  return FRT_hCalc_PlateBuckling_RedStress(h, 235, &f, a, false, false, nullptr, nullptr, &r);
+}
+
+// EN 1993-1-5 4.4(2) for the internal plate of width c (t = 1) at psi = 1.
+double RhoInternal(double c) {
+  const double lambdaP = c / (28.4 * 2.0);
+  return std::min(1.0, (lambdaP - 0.22) / (lambdaP * lambdaP));
+}
+
+TEST(Stiffeners, AddingIsCheckedAtOnceAndTheCountAtTheCheck) {
+  const int h = StartGirder();
+  const int web = WebOf(h);
+  EXPECT_EQ(FRT_hCalc_PlateBucklingAddStiffener(h, -1, 50, 10, 100, 5), 0);
+  EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "AddStiffener"));
+  EXPECT_EQ(FRT_hCalc_PlateBucklingAddStiffener(h, 5, 50, 10, 100, 5), 0);  // 5 elements
+  EXPECT_EQ(FRT_hCalc_PlateBucklingAddStiffener(h, web, NAN, 10, 100, 5), 0);
+  EXPECT_EQ(FRT_iCalc_PlateBucklingAddStiffener(h, web, 50, 10, 100, 5), 0);  // no i handle
+  // A third stiffener on one plate is refused when the check runs.
+  for (double pos : {20.0, 50.0, 80.0}) {
+    EXPECT_EQ(FRT_hCalc_PlateBucklingAddStiffener(h, web, pos, 10, 100, 5), 1);
+  }
+  FRT_InternalForces f{};
+  f.N = -500;
+  FRT_ResKranBuckling r{};
+  EXPECT_EQ(CheckInto(h, f, 300, r), 0);
+  EXPECT_EQ(LastError(), ErrorText("Too many stiffener in plate", "Calc_PB_RedStress"));
+  FRT_hClose(h);
+
+  // 150 stiffeners at most per member.
+  const int full = StartGirder();
+  for (int k = 0; k < 150; ++k) ASSERT_EQ(FRT_hCalc_PlateBucklingAddStiffener(full, 0, 5, 1, 1, 0), 1);
+  EXPECT_EQ(FRT_hCalc_PlateBucklingAddStiffener(full, 0, 5, 1, 1, 0), 0);
+  EXPECT_EQ(LastError(), ErrorText("TooManyElements", "AddStiffener"));
+  FRT_hClose(full);
+}
+
+TEST(Stiffeners, PositionsMustLeaveSubPanels) {
+  FRT_InternalForces f{};
+  f.N = -500;
+  for (auto positions : {std::pair{0.0, -1.0}, std::pair{102.0, -1.0}, std::pair{40.0, 40.0005},
+                         std::pair{-3.0, -1.0}}) {
+    const int h = StartGirder();
+    FRT_hCalc_PlateBucklingAddStiffener(h, WebOf(h), positions.first, 10, 100, 5);
+    if (positions.second >= 0) FRT_hCalc_PlateBucklingAddStiffener(h, WebOf(h), positions.second, 10, 100, 5);
+    FRT_ResKranBuckling r{};
+    EXPECT_EQ(CheckInto(h, f, 300, r), 0) << positions.first;
+    EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "Calc_PB_RedStress"));
+    FRT_hClose(h);
+  }
+}
+
+// A stiff stiffener at mid-depth (area 10, I 1000, e 5): the stiffened web
+// (A.2.2 (A.5): sigma_cr,p = 96 kN/cm², rho = 1) is never better than its
+// sub-panels (clear width 50: lambda_p 0.880, rho 0.8525), so the slender
+// web (100 wide: rho 0.497) is lowered to the sub-panel's ratio.  The
+// sub-panel runs from the flange's face to the stiffener: 51 - 1 = 50 cm.  The
+// plates without stiffeners keep their own check.
+TEST(Stiffeners, MidDepthStiffenerLowersTheWebToItsSubPanel) {
+  FRT_InternalForces f{};
+  f.N = -1000;
+  const double sigma = 1000.0 / 220.0;
+  const int plain = StartGirder();
+  const int stiffened = StartGirder();
+  const int web = WebOf(stiffened);
+  ASSERT_EQ(FRT_hCalc_PlateBucklingAddStiffener(stiffened, web, 51, 10, 1000, 5), 1);
+  FRT_ResKranBuckling p{}, s{};
+  ASSERT_EQ(CheckInto(plain, f, 1000, p), 1);
+  ASSERT_EQ(CheckInto(stiffened, f, 1000, s), 1) << LastError();
+  EXPECT_NEAR(p.utl[web], sigma / (RhoInternal(100) * 23.5), 1e-3 * p.utl[web]);
+  EXPECT_NEAR(s.utl[web], sigma / (RhoInternal(50) * 23.5), 1e-3 * s.utl[web]);
+  EXPECT_NEAR(s.utlSigmaX, s.utl[web], 1e-12);
+  for (int i = 0; i < 5; ++i) {
+    if (i == web) continue;
+    EXPECT_NEAR(s.utl[i], p.utl[i], 1e-9) << i;
+  }
+  FRT_hClose(plain);
+  FRT_hClose(stiffened);
+}
+
+// EN 1993-1-5 4.5.3 with a stiffener of I 38.72 cm⁴ alone at mid-depth (no
+// area, no eccentricity): with its attached plating batt = 25.5 + 1 + 25.5
+// = 52 cm (A.2.1, psi = 1), Isl = 52/12 + 38.72 = 43.05 cm⁴, Asl = 52 cm².
+// a = 150 < ac: sigma_cr,sl = pi² E Isl / (Asl a²) + E t³ b a² / (4 pi² (1 -
+// nu²) Asl b1² b2²) (A.6), sigma_cr,p = 2 sigma_cr,sl; the column sigma_cr,c
+// = 2 pi² E Isl / (Asl a²); xi = 0.5.  Column-like buckling of an open
+// stiffener takes alpha_e = 0.49 + 0.09 / (i/e) = 0.49 (e = 0), not curve
+// a's 0.21.
+TEST(Stiffeners, ColumnLikeBucklingOfTheStiffenedWeb) {
+  const int h = StartGirder();
+  const int web = WebOf(h);
+  const double Isl = 52.0 / 12.0 + 38.7167, Asl = 52.0, a = 150.0, E = 21000.0;
+  ASSERT_EQ(FRT_hCalc_PlateBucklingAddStiffener(h, web, 51, 0, 38.7167, 0), 1);
+  FRT_InternalForces f{};
+  f.N = -1000;
+  FRT_ResKranBuckling r{};
+  ASSERT_EQ(CheckInto(h, f, a, r), 1) << LastError();
+  const double column = kPi2 * E * Isl / (Asl * a * a);
+  const double plate = E * 102.0 * a * a / (4 * kPi2 * 0.91 * Asl * 51.0 * 51.0 * 51.0 * 51.0);
+  const double sigmaCrP = 2 * (column + plate), sigmaCrC = 2 * column;
+  const double xi = sigmaCrP / sigmaCrC - 1;
+  EXPECT_NEAR(xi, 0.5, 0.001);
+  const double lambdaP = std::sqrt(23.5 / sigmaCrP);
+  const double rho = (lambdaP - 0.22) / (lambdaP * lambdaP);
+  const double lambdaC = std::sqrt(23.5 / sigmaCrC);
+  const double phi = 0.5 * (1 + 0.49 * (lambdaC - 0.2) + lambdaC * lambdaC);
+  const double chiC = 1 / (phi + std::sqrt(phi * phi - lambdaC * lambdaC));
+  const double rhoC = (rho - chiC) * xi * (2 - xi) + chiC;
+  EXPECT_LT(rhoC, RhoInternal(50));  // the whole web governs, not a sub-panel
+  EXPECT_NEAR(r.utl[web], (1000.0 / 220.0) / (rhoC * 23.5), 1e-6);
+  FRT_hClose(h);
+}
+
+// EN 1993-1-5 A.3 (A.6), alpha = 295.8 / 102 = 2.9 < 3, the stiffener of
+// the previous case without its own second moment: Isl = 52/12 = 4.333
+// cm⁴, taken as a third (5.3(4)): k_tau = 4.1 + (6.3 + 0.18 · 0.014161) /
+// 2.9² + 2.2 · 0.014161^(1/3) = 5.3816 (the sub-panels' 5.4589 is larger);
+// lambda_w = 102 / (37.4 · 1 · sqrt 5.3816) = 1.1757 (5.3 (5.6)), chi_w =
+// 1.37 / (0.7 + 1.1757) = 0.7304 (Table 5.1, rigid end post): utlTau = tau
+// / (chi_w fy / sqrt 3).
+TEST(Stiffeners, ShearBucklingOfTheStiffenedWeb) {
+  const int h = StartGirder();
+  const int web = WebOf(h);
+  ASSERT_EQ(FRT_hCalc_PlateBucklingAddStiffener(h, web, 51, 0, 0, 0), 1);
+  FRT_InternalForces f{};
+  f.Vz = 200;
+  FRT_ResKranBuckling r{};
+  ASSERT_EQ(CheckInto(h, f, 295.8, r), 1) << LastError();
+  C1Ferrant* m = Ferrant::Registries().Find(Ferrant::Family::kH, h);
+  double s1, s2, t1, t2;
+  m->CalcElementEndStresses(web, &f, &s1, &s2, &t1, &t2);
+  const double tau = 0.1 * std::max(std::fabs(t1), std::fabs(t2));
+  const double relative = (52.0 / 12.0 / 3.0) / 102.0;
+  const double kTau = 4.1 + (6.3 + 0.18 * relative) / (2.9 * 2.9) + 2.2 * std::cbrt(relative);
+  EXPECT_NEAR(kTau, 5.3816, 0.0001);
+  const double lambdaW = 102.0 / (37.4 * std::sqrt(kTau));
+  const double chiW = 1.37 / (0.7 + lambdaW);
+  EXPECT_NEAR(chiW, 0.7304, 0.0001);
+  EXPECT_NEAR(r.utl[web], tau / (chiW * 23.5 / std::sqrt(3.0)), 1e-6);
+  EXPECT_NEAR(r.utlTau, r.utl[web], 1e-12);
+  FRT_hClose(h);
+}
+
+// A stiffened crane web still reports the wheel: the transverse stress,
+// patch loading on its sub-panel at the top flange (hw = 51 - 2 = 49 cm,
+// EN 1993-1-5 6: kF = 6 + 2 (49/200)², ly = 26 + 4 (1 + sqrt(30 + 0.02
+// (49/2)²)), and flange-induced buckling.
+TEST(Stiffeners, StiffenedCraneWebKeepsPatchLoading) {
+  const int h = StartGirder();
+  const int web = WebOf(h);
+  ASSERT_EQ(FRT_hCalc_PlateBucklingAddStiffener(h, web, 51, 10, 1000, 5), 1);
+  FRT_KranData d{};
+  d.mode = 0;
+  d.F1 = 100;
+  d.spacing = 10;
+  d.railFixing = -1;
+  d.bfr = 30;
+  FRT_InternalForces f{};
+  f.My = 50;
+  FRT_ResKranBuckling r{};
+  ASSERT_EQ(FRT_hCalc_PlateBuckling_RedStress(h, 235, &f, 200, false, false, &d, nullptr, &r), 1)
+      << LastError();
+  const double ly = 26 + 4 * (1 + std::sqrt(30 + 0.02 * 24.5 * 24.5));
+  const double Fcr = 0.9 * (6 + 2 * 0.245 * 0.245) * 21000 / 49;
+  const double chiF = std::min(1.0, 0.5 / std::sqrt(ly * 23.5 / Fcr));
+  EXPECT_NEAR(r.FyLy, ly * 23.5, 1e-6);
+  EXPECT_NEAR(r.Leff, chiF * ly, 1e-6);
+  EXPECT_NEAR(r.utlFlangeInd, 49.0 / (0.55 * 210000 / 235 * std::sqrt(49.0 / 60)), 1e-6);
+  EXPECT_GT(r.utlSigmaZ, 0.0);
+  EXPECT_GE(r.utl[web], r.utlSigmaZ);
+  FRT_hClose(h);
+}
+
+// The same plate checked from either end: mirrored stiffener positions give
+// the same result.
+TEST(Stiffeners, EitherCompressedEndGivesTheSameResult) {
+  FRT_InternalForces f{};
+  f.My = 150;  // the top flange in compression
+  f.N = -200;
+  const int down = StartGirder("EC", false), up = StartGirder("EC", true);
+  ASSERT_EQ(FRT_hCalc_PlateBucklingAddStiffener(down, WebOf(down), 22, 8, 200, 3), 1);
+  ASSERT_EQ(FRT_hCalc_PlateBucklingAddStiffener(up, WebOf(up), 102 - 22, 8, 200, 3), 1);
+  FRT_ResKranBuckling a{}, b{};
+  ASSERT_EQ(CheckInto(down, f, 250, a), 1) << LastError();
+  ASSERT_EQ(CheckInto(up, f, 250, b), 1) << LastError();
+  EXPECT_GT(a.utl[WebOf(down)], 0.0);
+  EXPECT_NEAR(a.utl[WebOf(down)], b.utl[WebOf(up)], 1e-9);
+  FRT_hClose(down);
+  FRT_hClose(up);
+}
+
+// The temporary section of each stiffened check is deleted from JqxReg.
+TEST(Stiffeners, TemporarySectionsAreDeleted) {
+  const int h = StartGirder();
+  ASSERT_EQ(FRT_hCalc_PlateBucklingAddStiffener(h, WebOf(h), 40, 8, 200, 3), 1);
+  FRT_InternalForces f{};
+  f.N = -300;
+  const int first = JQX_PRO_Create();
+  for (int k = 0; k < 20; ++k) {
+    FRT_ResKranBuckling r{};
+    ASSERT_EQ(CheckInto(h, f, 250, r), 1);
+  }
+  const int last = JQX_PRO_Create();
+  EXPECT_GT(last - first, 20);  // handles are never reused
+  for (int p = first + 1; p < last; ++p) EXPECT_EQ(JQX_PRO_GetnTqe(p, 0), -1) << p;
+  JQX_PRO_Delete(first);
+  JQX_PRO_Delete(last);
   FRT_hClose(h);
 }
 
