@@ -696,6 +696,10 @@ class ZQ_TEKTRA_API ZQ_ProjectCenter {
 
   ZQ_ProjectCenter();
   ~ZQ_ProjectCenter();
+
+  // Fills the record of the module code from the program catalogue (code 4
+  // when it holds no such module); reads nothing of this object.
+  void ConvertToModulInfo(const char* pszModul, SModulInfos* pInfo);
 };
 
 // ---------------------------------------------------------------------------
@@ -856,6 +860,29 @@ class ZQ_TEKTRA_API ZQ_Model {
   // Saves the document of hDoc in place (one opened by OpenModel or the
   // result readers; input finishing leaves hDoc null).
   void SaveModel();
+
+  // --- Module selection --------------------------------------------------------
+  // Every module that fits the component kind, material and system, in the
+  // order of the suite's module table, into pInfos[0..n-1]; returns n.  The
+  // caller provides room for 100 records (all modules fit a model of every
+  // component, every material, any system, empty).  Code 2 when no module
+  // fits, code 4 when a fitting module is not installed (the records before
+  // it are filled).
+  int GetAllRelevantModuls(SModulInfos* pInfos);
+  // The module that fits best: returns 1 with the record filled, or 0 with
+  // the record untouched.  Code 4 when it is not installed.
+  int GetRelevantModule(SModulInfos* pInfo);
+
+  // --- Input finishing -----------------------------------------------------------
+  // Opens the template of the selected module ("ZQ-<prog>[_<module>]
+  // Vorbelegung.zqx" in the template folder), writes the model into it (only
+  // the control values for an empty model) and saves it as the model file;
+  // hDoc is null afterwards.  Writes "C:\Projekte\ZQInterfaceDump-Anfang.txt"
+  // and "...-Ende.txt" when that folder exists.  Code 2 for no selected
+  // module, a template that cannot be opened or a model file that cannot be
+  // saved (the document then stays in hDoc, as after a writer's exception),
+  // code 4 for a module that is not installed.
+  void FinshInputFromAD();
 
   // Program start.  RunCalculation starts the selected module's calculation
   // on the model file and does not wait (a module calculating inside the

@@ -15,6 +15,7 @@
 #include "dumps.h"
 #include "expect_error.h"
 #include "result_documents.h"
+#include "scratch.h"
 
 namespace ZQ_TEKTRA_Interface {
 namespace {
@@ -146,10 +147,7 @@ TEST(ModelDump, MaterialsAndSections) {
 // The dump files stand below the drive root; without their folder they are
 // skipped.
 TEST(ModelDump, FilesBelowTheDriveRoot) {
-  const char* root = std::getenv("ZQ_DRIVE_ROOT");
-  ASSERT_NE(root, nullptr) << "the tests run with a drive root of their own";
-  const std::filesystem::path folder = std::filesystem::path(root) / "C" / "Projekte";
-  std::filesystem::remove_all(folder);
+  const std::filesystem::path folder = OwnDriveRoot() / "C" / "Projekte";
   const auto m = SteelBeam();
   DumpModel(*m, false);
   EXPECT_FALSE(std::filesystem::exists(folder));

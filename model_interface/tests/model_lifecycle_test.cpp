@@ -10,21 +10,15 @@
 
 #include "expect_error.h"
 #include "result_documents.h"
+#include "scratch.h"
 
 namespace ZQ_TEKTRA_Interface {
 namespace {
 
 namespace fs = std::filesystem;
 
-// C:\Modelle of the drive root, emptied.
-fs::path ModelFolder() {
-  const char* root = std::getenv("ZQ_DRIVE_ROOT");
-  EXPECT_NE(root, nullptr) << "the tests run with a drive root of their own";
-  const fs::path folder = fs::path(root != nullptr ? root : "/nonexistent") / "C" / "Modelle";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
+// C:\Modelle of the test's own drive root.
+fs::path ModelFolder() { return OwnDriveRoot({"C/Modelle"}) / "C" / "Modelle"; }
 
 TEST(ModelLifecycle, NewModelKeepsWhatTheHostSetBefore) {
   auto m = std::make_unique<ZQ_Model>();
