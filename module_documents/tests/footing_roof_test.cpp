@@ -224,6 +224,10 @@ struct ClimateCase {
   const char* terrainText;
 };
 
+void PrintTo(const ClimateCase& c, std::ostream* os) {
+  *os << "snow " << c.snow << ", wind " << c.wind << ", terrain " << c.terrain;
+}
+
 class RoofClimate : public WriterTest, public ::testing::WithParamInterface<ClimateCase> {};
 
 // DIN EN 1991-1-3/NA snow load zones; DIN EN 1991-1-4/NA wind zones and

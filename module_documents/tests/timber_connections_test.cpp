@@ -171,6 +171,8 @@ struct GeometryCase {
   double value;
 };
 
+void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.variant << " " << c.label; }
+
 class ConnectionGeometry : public WriterTest, public ::testing::WithParamInterface<GeometryCase> {};
 
 TEST_P(ConnectionGeometry, WritesTheKindAndAngles) {
