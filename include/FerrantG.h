@@ -11,6 +11,13 @@
  * pointer, failed calculation); FRT_hGetLastError then gives the reason,
  * except after an unknown handle, which records nothing.
  *
+ * The caller's arrays hold 8 doubles (FRT_hGetPlasticValues, FRT_ResKranFat),
+ * 11 (FRT_hGetDimensions), 15 (FRT_iGetDimensions), 23 (FRT_hGetTqsValues)
+ * and 100 (FRT_hGetLastValues).  After a failure: an unknown handle or a
+ * failed query has written nothing; a check has cleared its result record
+ * when it started (FRT_hCalcFat: left it as it was) and it holds zeros, or
+ * what the check found before the refusal.
+ *
  * Texts are Windows-1252 bytes.  Not thread-safe: call from one thread at a
  * time.
  */
