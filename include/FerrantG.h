@@ -506,8 +506,8 @@ FRT_API int FRT_iCalc_KranFatLambda(int handle, int iClass, double* lambdaSigma,
  * class, [22] [23] the shear and wheel shear passed (N/mm²), [24] out[7].
  * 0 for another norm, a class outside 0 to 9, kranData of mode 1 or a
  * spread that is not positive at locations 1 and 2, a stiffener spacing
- * that is not positive at location 2 from S3, and the errors of
- * FRT_hCalcFat and FRT_hCalcKranLocal. */
+ * that is not positive or a negative rail head at location 2 from S3, and
+ * the errors of FRT_hCalcFat and FRT_hCalcKranLocal. */
 FRT_API int FRT_hCalcKranFat(int handle, double sigMax, double sigMin, double tauMax, double tauMin,
                              double gammaMf, int iLocation, int iClass, int detailCat, int iMode,
                              double kNum, double kDen, FRT_KranData* kranData,
