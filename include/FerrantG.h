@@ -224,7 +224,15 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * checking the gross section as class 3. */
 
 /* Flexural buckling: buckling lengths sky, skz (m) about the principal axes;
- * moment factors beta_My, beta_Mz ("DIN": beta_M; "EC": C_my, C_mz).  Under
+ * moment factors beta_My, beta_Mz ("DIN": beta_m of DIN 18800-2 Table 11,
+ * 1.0 for a uniform moment; "EC": C_my, C_mz).  Under "DIN" with both
+ * moments the result is the larger of the form with delta n and El. 321
+ * (N / (kappa Npl,d) + k_y My / Mpl,y,d + k_z Mz / Mpl,z,d, a = lambdaBar
+ * (2 beta - 4) + (alpha_pl - 1) <= 0.8 with the same factors, alpha_pl =
+ * Mpl / Mel <= 1.25, k <= 1.5).  DIN moment resistances with shear: Mpl,d
+ * (1.1 - 0.3 V / Vpl), and for doubly symmetric I-sections about y with N
+ * <= 0.1 Npl at most (1 - 0.37 V / Vpl) / 0.88 Mpl,d (DIN 18800-1 Table
+ * 16).  Under
  * "EC" with moments utl_y holds EN 1993-1-1 (6.61) and utl_z (6.62), with
  * chi_LT = 1; with one moment only the moment's axis holds its value and the
  * other axis the axial ratio N / (chi N_Rd).  utl is the largest of (6.61),
@@ -243,14 +251,24 @@ FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
  * from wall lines, both without the modification factor f; with an axial
  * force res.buckling.utl_y and utl_z hold (6.61) and (6.62) with the factors
  * of Annex B.  skz is also the length of lateral-torsional buckling;
- * beta_lt C_mLT ("EC"); beta0, betaZ the length factors of warping and of
- * lateral bending (> 0); ksi the moment factor of the ideal moment (> 0,
- * else "Illegal Ksi"); zp the load ordinate (cm); teta a rotational
- * restraint (kNm/m per rad, >= 0); n the exponent of the DIN kappa_M (> 0);
- * Mkiy a given ideal moment (kNm; 0: computed).  0 also when no usable ideal
- * moment was found (nothing recorded as an error).  Under "AISC" and "CSA"
- * only axial force is checked; a case with bending is refused ("Illegal
- * Norm", Calc_LT1, Calc_LT2 or Calc_Kipp). */
+ * beta_My, beta_Mz: "DIN" the moment factors beta_M of DIN 18800-2 Table 10
+ * (1.1 for a uniform moment; beta_Mz enters k_z of El. 323 with biaxial
+ * bending), "EC" C_my, C_mz; beta_lt C_mLT ("EC"); beta0, betaZ the length
+ * factors of warping and of lateral bending (> 0); ksi the moment factor of
+ * the ideal moment (> 0, else "Illegal Ksi"); zp the ordinate of the load
+ * from the shear centre (cm), z downward as DIN 18800-2: negative for a
+ * load above the shear centre (on the top flange), which lowers the ideal
+ * moment; a host whose z points upward changes its sign; teta a rotational
+ * restraint (kNm/m per rad, >= 0); n the exponent of the DIN kappa_M (> 0;
+ * El. 311: 2.5 rolled, 2.0 welded; a section that counts as welded, see
+ * the buckling curves above, takes at most 2.0); Mkiy a given ideal moment
+ * (kNm; 0: computed).  Channels (profile type 132), T-, Z- and angle
+ * sections and sections built from lines are refused ("Illegal Profil"):
+ * the ideal moment here is that of a doubly symmetric section.  0 also
+ * when no usable ideal moment was found
+ * (nothing recorded as an error).  Under "AISC" and "CSA" only axial force
+ * is checked; a case with bending is refused ("Illegal Norm", Calc_LT1,
+ * Calc_LT2 or Calc_Kipp). */
 FRT_API int FRT_hCalcLTBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                                 double skz, double beta_My, double beta_Mz, double beta_lt,
                                 double beta0, double betaZ, double ksi, double zp, double teta,

@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #define ZQ_TEKTRA_API __attribute__((visibility("default")))
 
@@ -565,6 +566,104 @@ struct ZQ_TEKTRA_API STimberConnectionGeometry {
 };
 
 // ---------------------------------------------------------------------------
+// Footing results (GetResultsFooting): plain records without constructors;
+// the reader writes only the fields the footing variant holds.
+// ---------------------------------------------------------------------------
+
+// Eccentricity of the soil pressure, one load case.
+struct SFootingEccentricity {
+  double normalkraft;
+  double moment;
+  double ausmitte;
+  double ausnutzungsgrad;  // circular footings (G5) only
+  double zul_ausmitte;     // G5 only
+  double ausnutzung;       // rectangular footings (G1 to G4) only
+  double dReserve[5];
+};
+
+// Safety against tilting about one edge.
+struct SFootingTilting {
+  double mstb;   // stabilising moment
+  double mdst;   // destabilising moment
+  double gamma;
+  double dReserve[5];
+};
+
+// Reinforcement of one strip.
+struct SFootingStrip {
+  uint8_t bGestaffelt;  // 1: a strip of staggered reinforcement
+  double moment;
+  double as;            // cm2/m
+  double breite;
+  double dReserve[5];
+};
+
+struct SFootingResults {
+  double laenge;                 // G1-G4, G6
+  double breite;                 // G1-G4, G6
+  double dicke;                  // G5, G6
+  double radius;                 // G5
+  double gleitenEinwirkung;      // sliding, G1-G5
+  double gleitenWiderstand;
+  double gleitenAusnutzung;
+  double sohldruckVorh;          // soil pressure, G1-G5, G7-G9
+  double sohldruckZul;
+  double sohldruckAusnutzung;
+  SFootingEccentricity e6x;      // G1-G4
+  SFootingEccentricity e6y;
+  SFootingEccentricity e3x;
+  SFootingEccentricity e3y;
+  SFootingTilting lageLinks;     // G1-G4
+  SFootingTilting lageRechts;
+  SFootingTilting lageOben;
+  SFootingTilting lageUnten;
+  SFootingStrip xOben[8];        // G1-G4: strips 1, 2, 3, 4, 8, 7, 6, 5
+  SFootingStrip xUnten[8];
+  SFootingStrip yOben[8];
+  SFootingStrip yUnten[8];
+  SFootingStrip quertragX;       // G1-G4
+  SFootingStrip quertragY;
+  double vsd;                    // punching, G1-G4
+  double vrdct;
+  double vrdmax;
+  SFootingEccentricity kippenG;  // G5
+  SFootingEccentricity kippenGq;
+  SFootingTilting lageRechtsG5;
+  double vertikal;               // G5 design
+  double moment;
+  double horizontal;
+  double sigma0;
+  double sigma1;
+  double vorh_as;
+  double dReserveG5[5];          // never written
+  double m_alpha;                // G6 serviceability
+  double ausnutzung_ma;
+  double grenzmoment;
+  double ausnutzung_mu;
+  double grenzmomentStand;       // G6 stability
+  double ausnutzung_muStand;
+  double normalkraftG6;          // G6 design
+  double momentG6;
+  double bewehrung;
+  double mindestbewehrung;
+  double dReserveG6[5];          // never written
+  double breiteWand;             // G7-G9
+  double normalkraftWand;
+  double momentWand;
+  double querkraft;
+  double as1_fund;
+  double as2_fund;
+  double asw;
+  double moment_oben;            // G8
+  double as1_wand;
+  double as2_wand;
+  double dReserveG8;             // never written
+  double sohlmoment;             // G9
+  double as1_sohle;
+  double as2_sohle;
+};
+
+// ---------------------------------------------------------------------------
 // Exception and the other exported classes
 // ---------------------------------------------------------------------------
 
@@ -599,6 +698,10 @@ class ZQ_TEKTRA_API ZQ_ProjectCenter {
 
   ZQ_ProjectCenter();
   ~ZQ_ProjectCenter();
+
+  // Fills the record of the module code from the program catalogue (code 4
+  // when it holds no such module); reads nothing of this object.
+  void ConvertToModulInfo(const char* pszModul, SModulInfos* pInfo);
 };
 
 // ---------------------------------------------------------------------------
@@ -739,6 +842,50 @@ class ZQ_TEKTRA_API ZQ_Model {
   void GetSelectedModul(char* modul) const;
   void SetProjectCenter(ZQ_ProjectCenter* p);
 
+  // --- Identity ---------------------------------------------------------------
+  // A new model for the module document fileName (below 256 bytes; else code
+  // 3): stores the name, the material (0 concrete, 1 steel, 2 timber,
+  // 3 masonry, 4 all), the component kind, the static system (0 any,
+  // 1 single-span, 2 continuous), the three module flags and the z axis;
+  // tables, records, the selected module and hDoc stay as they are.  An empty
+  // model gets only the control values written, and is offered the modules
+  // that need no model data.
+  void SetNewModelFromAD(const char* fileName, int material, int componentKind, int system, bool flag5, bool flag6,
+                         bool flag7, bool zAxisTopDown);
+  void SetNewEmptyModel(const char* fileName, int material, int componentKind, int system, bool flag5, bool flag6,
+                        bool flag7, bool zAxisTopDown);
+  // Opens the module document fileName into hDoc (a handle there is replaced,
+  // not closed) and selects its module "ZQ-<progname>/<modulename>".  Code 2
+  // "Model not found in OpenModel()", the model unchanged, when it cannot be
+  // opened.
+  void OpenModel(const char* fileName);
+  // Saves the document of hDoc in place (one opened by OpenModel or the
+  // result readers; input finishing leaves hDoc null).
+  void SaveModel();
+
+  // --- Module selection --------------------------------------------------------
+  // Every module that fits the component kind, material and system, in the
+  // order of the suite's module table, into pInfos[0..n-1]; returns n.  The
+  // caller provides room for 100 records (all modules fit a model of every
+  // component, every material, any system, empty).  Code 2 when no module
+  // fits, code 4 when a fitting module is not installed (the records before
+  // it are filled).
+  int GetAllRelevantModuls(SModulInfos* pInfos);
+  // The module that fits best: returns 1 with the record filled, or 0 with
+  // the record untouched.  Code 4 when it is not installed.
+  int GetRelevantModule(SModulInfos* pInfo);
+
+  // --- Input finishing -----------------------------------------------------------
+  // Opens the template of the selected module ("ZQ-<prog>[_<module>]
+  // Vorbelegung.zqx" in the template folder), writes the model into it (only
+  // the control values for an empty model) and saves it as the model file;
+  // hDoc is null afterwards.  Writes "C:\Projekte\ZQInterfaceDump-Anfang.txt"
+  // and "...-Ende.txt" when that folder exists.  Code 2 for no selected
+  // module, a template that cannot be opened or a model file that cannot be
+  // saved (the document then stays in hDoc, as after a writer's exception),
+  // code 4 for a module that is not installed.
+  void FinshInputFromAD();
+
   // Program start.  RunCalculation starts the selected module's calculation
   // on the model file and does not wait (a module calculating inside the
   // main program: RunDialog(false)); code 4 "pInfo=NULL in RunCalculation"
@@ -760,6 +907,32 @@ class ZQ_TEKTRA_API ZQ_Model {
   // members it found to 0.  A null node or buffer, a null pBeams, no member
   // or a member with bValid clear: false.  Reads none of the model's fields.
   bool CheckNodeForConnections(STimberConnection* pConnection, char* pszConnection);
+
+  // --- Results of the module document ---------------------------------------
+  // The readers open the model file into hDoc while hDoc is null and keep it
+  // open: they read the first result document they opened.  A host that
+  // reads results after RunCalculation therefore uses a model that has not
+  // opened the file before (a fresh model, or OpenModel).
+
+  // One result curve: iMode 0 As, 1 asw, 2 utilisation, 3 N, 4 Vy, 5 Vz,
+  // 6 Mx, 7 My, 8 Mz, 9 Mw, 10 to 12 deflections x, y, z; iMaxMin 1 maximum,
+  // 2 minimum; iComponent the roof member (0 "spl", 1 "spr", 2 "k1", 3 "k2")
+  // where the module has several.  Fills x and y (nMax doubles each, zeroed
+  // first) and the title (16 bytes at least) and returns the number of
+  // points, 0 when the document holds no such curve.  Code 3 for a null
+  // pointer or a curve of more than nMax points, code 5 for a bad iMode or
+  // iMaxMin.
+  int GetResultCurve(int iMode, int iComponent, int iMaxMin, int nMax, double* x, double* y, char* title);
+  // The largest value of the curve (iMaxMin 1) or the smallest (2), starting
+  // from 0.0; curves of up to 1000 points.
+  double GetMaxMinResultValue(int iMode, int iComponent, int iMaxMin);
+  // The results of a footing module (BAXT G1 to G9): returns 1 for a footing
+  // document (writing only the fields of its variant) and 0 otherwise.
+  // Code 3 for a null record.
+  int GetResultsFooting(SFootingResults* pResults);
+  // Writes the extremes and curves of the results as text; a null stream
+  // does nothing.
+  void DumpResults(FILE* pFile);
 };
 
 // ---------------------------------------------------------------------------
@@ -1143,6 +1316,92 @@ ZQ_OFFSET(STimberConnectionGeometry, szConnection, 0);
 ZQ_OFFSET(STimberConnectionGeometry, dAngle1, 256);
 ZQ_OFFSET(STimberConnectionGeometry, dAngle2, 264);
 ZQ_OFFSET(STimberConnectionGeometry, dReserve, 272);
+
+static_assert(sizeof(SFootingEccentricity) == 88);
+ZQ_OFFSET(SFootingEccentricity, normalkraft, 0);
+ZQ_OFFSET(SFootingEccentricity, moment, 8);
+ZQ_OFFSET(SFootingEccentricity, ausmitte, 16);
+ZQ_OFFSET(SFootingEccentricity, ausnutzungsgrad, 24);
+ZQ_OFFSET(SFootingEccentricity, zul_ausmitte, 32);
+ZQ_OFFSET(SFootingEccentricity, ausnutzung, 40);
+ZQ_OFFSET(SFootingEccentricity, dReserve, 48);
+
+static_assert(sizeof(SFootingTilting) == 64);
+ZQ_OFFSET(SFootingTilting, mstb, 0);
+ZQ_OFFSET(SFootingTilting, mdst, 8);
+ZQ_OFFSET(SFootingTilting, gamma, 16);
+ZQ_OFFSET(SFootingTilting, dReserve, 24);
+
+static_assert(sizeof(SFootingStrip) == 72);
+ZQ_OFFSET(SFootingStrip, bGestaffelt, 0);
+ZQ_OFFSET(SFootingStrip, moment, 8);
+ZQ_OFFSET(SFootingStrip, as, 16);
+ZQ_OFFSET(SFootingStrip, breite, 24);
+ZQ_OFFSET(SFootingStrip, dReserve, 32);
+
+static_assert(sizeof(SFootingResults) == 3720);
+ZQ_OFFSET(SFootingResults, laenge, 0);
+ZQ_OFFSET(SFootingResults, breite, 8);
+ZQ_OFFSET(SFootingResults, dicke, 16);
+ZQ_OFFSET(SFootingResults, radius, 24);
+ZQ_OFFSET(SFootingResults, gleitenEinwirkung, 32);
+ZQ_OFFSET(SFootingResults, gleitenWiderstand, 40);
+ZQ_OFFSET(SFootingResults, gleitenAusnutzung, 48);
+ZQ_OFFSET(SFootingResults, sohldruckVorh, 56);
+ZQ_OFFSET(SFootingResults, sohldruckZul, 64);
+ZQ_OFFSET(SFootingResults, sohldruckAusnutzung, 72);
+ZQ_OFFSET(SFootingResults, e6x, 80);
+ZQ_OFFSET(SFootingResults, e6y, 168);
+ZQ_OFFSET(SFootingResults, e3x, 256);
+ZQ_OFFSET(SFootingResults, e3y, 344);
+ZQ_OFFSET(SFootingResults, lageLinks, 432);
+ZQ_OFFSET(SFootingResults, lageRechts, 496);
+ZQ_OFFSET(SFootingResults, lageOben, 560);
+ZQ_OFFSET(SFootingResults, lageUnten, 624);
+ZQ_OFFSET(SFootingResults, xOben, 688);
+ZQ_OFFSET(SFootingResults, xUnten, 1264);
+ZQ_OFFSET(SFootingResults, yOben, 1840);
+ZQ_OFFSET(SFootingResults, yUnten, 2416);
+ZQ_OFFSET(SFootingResults, quertragX, 2992);
+ZQ_OFFSET(SFootingResults, quertragY, 3064);
+ZQ_OFFSET(SFootingResults, vsd, 3136);
+ZQ_OFFSET(SFootingResults, vrdct, 3144);
+ZQ_OFFSET(SFootingResults, vrdmax, 3152);
+ZQ_OFFSET(SFootingResults, kippenG, 3160);
+ZQ_OFFSET(SFootingResults, kippenGq, 3248);
+ZQ_OFFSET(SFootingResults, lageRechtsG5, 3336);
+ZQ_OFFSET(SFootingResults, vertikal, 3400);
+ZQ_OFFSET(SFootingResults, moment, 3408);
+ZQ_OFFSET(SFootingResults, horizontal, 3416);
+ZQ_OFFSET(SFootingResults, sigma0, 3424);
+ZQ_OFFSET(SFootingResults, sigma1, 3432);
+ZQ_OFFSET(SFootingResults, vorh_as, 3440);
+ZQ_OFFSET(SFootingResults, dReserveG5, 3448);
+ZQ_OFFSET(SFootingResults, m_alpha, 3488);
+ZQ_OFFSET(SFootingResults, ausnutzung_ma, 3496);
+ZQ_OFFSET(SFootingResults, grenzmoment, 3504);
+ZQ_OFFSET(SFootingResults, ausnutzung_mu, 3512);
+ZQ_OFFSET(SFootingResults, grenzmomentStand, 3520);
+ZQ_OFFSET(SFootingResults, ausnutzung_muStand, 3528);
+ZQ_OFFSET(SFootingResults, normalkraftG6, 3536);
+ZQ_OFFSET(SFootingResults, momentG6, 3544);
+ZQ_OFFSET(SFootingResults, bewehrung, 3552);
+ZQ_OFFSET(SFootingResults, mindestbewehrung, 3560);
+ZQ_OFFSET(SFootingResults, dReserveG6, 3568);
+ZQ_OFFSET(SFootingResults, breiteWand, 3608);
+ZQ_OFFSET(SFootingResults, normalkraftWand, 3616);
+ZQ_OFFSET(SFootingResults, momentWand, 3624);
+ZQ_OFFSET(SFootingResults, querkraft, 3632);
+ZQ_OFFSET(SFootingResults, as1_fund, 3640);
+ZQ_OFFSET(SFootingResults, as2_fund, 3648);
+ZQ_OFFSET(SFootingResults, asw, 3656);
+ZQ_OFFSET(SFootingResults, moment_oben, 3664);
+ZQ_OFFSET(SFootingResults, as1_wand, 3672);
+ZQ_OFFSET(SFootingResults, as2_wand, 3680);
+ZQ_OFFSET(SFootingResults, dReserveG8, 3688);
+ZQ_OFFSET(SFootingResults, sohlmoment, 3696);
+ZQ_OFFSET(SFootingResults, as1_sohle, 3704);
+ZQ_OFFSET(SFootingResults, as2_sohle, 3712);
 
 static_assert(sizeof(ZQ_Model) == 495080);
 ZQ_OFFSET(ZQ_Model, pProjectCenter, 0);

@@ -217,7 +217,11 @@ void C1Komb::Wachsen(int k) {
   if (k >= int(komb_.size())) komb_.resize(std::size_t(k) + 1);
 }
 
-void C1Komb::KombLoeschen() { std::fill(komb_.begin(), komb_.end(), SLastKomb{}); }
+void C1Komb::KombLoeschen() {
+  // Records beyond the table read as cleared ones: only those that combinations
+  // 0 .. mLastKombAnz need stay.
+  komb_.assign(std::min(komb_.size(), std::size_t(std::max(mLastKombAnz, 0)) + 1), SLastKomb{});
+}
 
 int C1Komb::GetLastKomb(int k, SLastKomb& out) const {
   const SLastKomb* p = GetLastKombPtr(k);

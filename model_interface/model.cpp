@@ -71,10 +71,6 @@ std::string_view BaseName(std::string_view path) {
   return dot == std::string_view::npos ? std::string_view() : path.substr(0, dot);
 }
 
-std::string_view Field(const char* text, std::size_t size) {
-  return std::string_view(text, ::strnlen(text, size));
-}
-
 }  // namespace
 
 ZQ_Model::ZQ_Model()
@@ -192,16 +188,16 @@ void ZQ_Model::SetCrossectionTimber(const SCrossSectionConcreteTimber* p) {
 
 void ZQ_Model::SetCrossectionSteel(SCrossSectionSteel* p) {
   RequirePointer(p, u"null pointer in SetCrossectionSteel");
-  const bool single = IsSingleSectionModule(Field(selectedModul, sizeof selectedModul));
+  const bool single = IsSingleSectionModule(FieldText(selectedModul));
   if (nSections < 0 || nSections >= Usable(sectionsSteel))
     Throw(1, u"Too many cross-sections in  SetCrossectionSteel");
   if (single && nSections >= 1)
     Throw(1, u"in actual modul is only 1 cross-section possible : SetCrossectionSteel");
 
   // Profile names are unique per model file in the cross-section project.
-  std::string name(BaseName(Field(modelName, sizeof modelName)));
+  std::string name(BaseName(FieldText(modelName)));
   name += '_';
-  name += Field(p->Name, sizeof p->Name);
+  name += FieldText(p->Name);
   CopyText(p->Name, name.c_str());
   sectionsSteel[nSections] = *p;
   ++nSections;

@@ -3,6 +3,11 @@
 
 #include <array>
 
+#include "program_catalogue.h"
+#include "text1252.h"
+#include "text_field.h"
+#include "throw.h"
+
 namespace ZQ_TEKTRA_Interface {
 namespace {
 
@@ -161,6 +166,45 @@ const char* BestModuleCode(const ZQ_Model& m) {
     if (m.iComponentKind == row.kind && m.iMaterial == row.material && Holds(row.when, m)) return row.code;
   }
   return nullptr;
+}
+
+void FillModulInfo(const CProgDB& catalogue, const char* code, SModulInfos* info) {
+  RequirePointer(code, u"null pointer in ConvertToModulInfo");
+  RequirePointer(info, u"null pointer in ConvertToModulInfo");
+  const ProgramInfo* program = FindProgramInfo(catalogue, code);
+  if (program == nullptr) Throw(4, u"pInfo=NULL in ConvertToModulInfo");
+  CopyText(info->szModul, code);
+  CopyText(info->szShortProgName, platform::Utf16ToCp1252(program->shortProgName).c_str());
+  CopyText(info->szShortModuleName, platform::Utf16ToCp1252(program->shortModuleName).c_str());
+  CopyText(info->szProgName, platform::Utf16ToCp1252(program->progName).c_str());
+  info->iAvailable = 1;
+}
+
+int AllRelevantModules(const ZQ_Model& model, const CProgDB& catalogue, SModulInfos* infos) {
+  RequirePointer(infos, u"null pointer in GetAllRelevantModuls");
+  const std::vector<const char*> codes = FittingModuleCodes(model);
+  if (codes.empty()) Throw(2, u"No moduls found in GetRelevantModuls()");
+  // A code missing from the catalogue ends the walk; the records before it stay filled.
+  for (std::size_t i = 0; i < codes.size(); ++i) FillModulInfo(catalogue, codes[i], &infos[i]);
+  return static_cast<int>(codes.size());
+}
+
+int RelevantModule(const ZQ_Model& model, const CProgDB& catalogue, SModulInfos* info) {
+  RequirePointer(info, u"null pointer in GetRelevantModule");
+  const char* code = BestModuleCode(model);
+  if (code == nullptr) return 0;
+  FillModulInfo(catalogue, code, info);
+  return 1;
+}
+
+int ZQ_Model::GetAllRelevantModuls(SModulInfos* pInfos) {
+  return AllRelevantModules(*this, TheProgramCatalogue(), pInfos);
+}
+
+int ZQ_Model::GetRelevantModule(SModulInfos* pInfo) { return RelevantModule(*this, TheProgramCatalogue(), pInfo); }
+
+void ZQ_ProjectCenter::ConvertToModulInfo(const char* pszModul, SModulInfos* pInfo) {
+  FillModulInfo(TheProgramCatalogue(), pszModul, pInfo);
 }
 
 }  // namespace ZQ_TEKTRA_Interface

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 namespace ZQ_TEKTRA_Interface {
 
@@ -17,6 +18,17 @@ inline void CopyText(char* dst, std::size_t size, const char* src) {
 template <std::size_t N>
 inline void CopyText(char (&dst)[N], const char* src) {
   CopyText(dst, N, src);
+}
+
+// The text of a field up to its terminator, or the whole field when a host
+// left it unterminated.
+inline std::string_view FieldText(const char* text, std::size_t size) {
+  return std::string_view(text, ::strnlen(text, size));
+}
+
+template <std::size_t N>
+inline std::string_view FieldText(const char (&text)[N]) {
+  return FieldText(text, N);
 }
 
 }  // namespace ZQ_TEKTRA_Interface

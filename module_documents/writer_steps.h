@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ZQ_TEKTRA_Interface.h"
 
@@ -38,5 +39,29 @@ int WriteSteelSection(ZQDOM_HDOC doc, int i, const SCrossSectionSteel* section, 
 // ".zqx", then ".temp.jqz" ("halle.zqx" -> "halle.temp.jqz"; a name without
 // ".zqx" keeps its whole name: "halle.ZQX" -> "halle.ZQX.temp.jqz").
 std::string ProjectFileName(const std::string& model_name);
+
+// Materials: objects with property tables at the module's paths, grade
+// names in the material database's spelling (written back into the model's
+// records), or for some concrete modules the grades' list positions.
+int WriteMaterials(ZQ_Model& model);
+int WriteConcreteMaterials(ZQDOM_HDOC doc, SMaterialConcrete* concrete, SMaterialReinforcement* reinforcement);
+int WriteConcreteMaterialIds(ZQDOM_HDOC doc, SMaterialConcrete* concrete, SMaterialReinforcement* reinforcement);
+int WriteSteelMaterials(ZQDOM_HDOC doc, const SMaterialSteel* steel);
+int WriteTimberMaterials(ZQDOM_HDOC doc, SMaterialTimber* timber);
+int SetTimberMaterialNames(ZQDOM_HDOC doc, SMaterialTimber* timber);
+// Sets the string attribute on the element at the path ("input\balken");
+// 0 when the first element is missing, 1 (nothing written) when a later one is.
+int SetMaterialAtPath(ZQDOM_HDOC doc, std::string_view path, const char* attribute, const std::string& value);
+int WriteMasonryMaterials(ZQDOM_HDOC doc, const SMaterialMasonry* masonry);
+
+// Component geometry: masonry wall, footing, slab outline (the outline's two
+// lists go into every document with input\system).
+int WriteFootingGeometry(ZQ_Model& model);
+int WriteWallGeometry(ZQ_Model& model);
+int WriteSlabOutline(ZQ_Model& model);
+int WriteWallGeometry(ZQDOM_HDOC doc, const SWallGeometry* wall);
+int WriteFootingGeometry(ZQDOM_HDOC doc, const SFootingGeometry* footing);
+int WriteSlabOutline(ZQDOM_HDOC doc, int points, int lines, const double* x, const double* y,
+                     const int* line_start, const int* line_end);
 
 }  // namespace ZQ_TEKTRA_Interface

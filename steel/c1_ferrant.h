@@ -482,6 +482,8 @@ class C1Ferrant {
               double skz, double beta_My, double beta_Mz);
   int Calc_B2(double fy, const FRT_InternalForces* forces, FRT_ResBuckling* res, double sky,
               double skz, double beta_My, double beta_Mz);
+  // k_y or k_z of DIN 18800-2 El. 321 for the axis b at the axial ratio n.
+  double BiaxialFactor(const AxisBuckling& b, double n, double betaM, int moment);
   // The interaction of Part B that flexural buckling runs with lateral-
   // torsional buckling switched off.
   FRT_ResLTBuckling InteractionWithoutLT(double fy, const FRT_InternalForces* forces, double sky,
@@ -568,6 +570,9 @@ class C1Ferrant {
   // The elastic section modulus (cm³) about the principal axis of kMy or
   // kMz, the axes the checks turn the forces into.
   double ElasticModulus(int moment) const;
+  // alpha_pl = Mpl / Mel about the axis of kMy or kMz, at most 1.25, of a
+  // section that bends plastically; 1 otherwise (DIN 18800-2 El. 321, 323).
+  double PlasticShapeFactor(int moment);
   double SolidRectangleUtilisation(double u, const FRT_InternalForces& f, double fyd);
   double DinPlasticOrElastic(double u, const FRT_InternalForces& f, double fyd) const;
   bool SharesNode(int i, int j) const;

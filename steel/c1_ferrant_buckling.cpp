@@ -170,8 +170,14 @@ int C1Ferrant::Calc_B2(double fy, const FRT_InternalForces* forces, FRT_ResBuckl
     const double kMz = yGoverns ? marginY / marginZ : 1.0;
     const double n = N / (governing.chi * nplD);
     const double dn = DeltaN(n, governing.chi, governing.lambdaBar);
-    double utl = beta_Mz * Utilisation(std::fabs(forces->Mz), resistanceZ) * kMz +
-                 beta_My * Utilisation(std::fabs(forces->My), resistanceY) * kMy + n + dn;
+    const double uMy = Utilisation(std::fabs(forces->My), resistanceY);
+    const double uMz = Utilisation(std::fabs(forces->Mz), resistanceZ);
+    double utl = beta_Mz * uMz * kMz + beta_My * uMy * kMy + n + dn;
+    // DIN 18800-2 El. 321 as well; the larger governs.
+    const double el321 = N / (std::min(y.chi, z.chi) * nplD) +
+                         BiaxialFactor(y, N / (y.chi * nplD), beta_My, Ferrant::kMy) * uMy +
+                         BiaxialFactor(z, N / (z.chi * nplD), beta_Mz, Ferrant::kMz) * uMz;
+    utl = std::max(utl, el321);
     if (!(marginY > 0.0) || !(marginZ > 0.0)) utl = kBeyondCritical;
     WriteAxis(*res, kY, y, utl);
     WriteAxis(*res, kZ, z, utl);
@@ -184,6 +190,16 @@ int C1Ferrant::Calc_B2(double fy, const FRT_InternalForces* forces, FRT_ResBuckl
     res->dn_y = res->dn_z = 0.0;
   }
   return 1;
+}
+
+// DIN 18800-2 El. 321 (and the z axis of El. 323): k = 1 - n a with n = N
+// / (kappa Npl,d) of the axis and a = lambdaBar (2 beta_M - 4) + (alpha_pl
+// - 1), at most 0.8; k at most 1.5.  Only an axial force beyond a buckling
+// resistance makes k negative: it must not let the moment relieve the
+// check, so k stays at 0 or above.
+double C1Ferrant::BiaxialFactor(const AxisBuckling& b, double n, double betaM, int moment) {
+  const double a = std::min(0.8, b.lambdaBar * (2.0 * betaM - 4.0) + PlasticShapeFactor(moment) - 1.0);
+  return std::clamp(1.0 - n * a, 0.0, 1.5);
 }
 
 FRT_ResLTBuckling C1Ferrant::InteractionWithoutLT(double fy, const FRT_InternalForces* forces,

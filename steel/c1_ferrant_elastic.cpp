@@ -191,7 +191,13 @@ int C1Ferrant::CheckDinPlasticReserve(const FRT_InternalForces& given, Ferrant::
   // DIN 18800-1 El. 750: the reserve alpha_pl needs plates within the
   // elastic-plastic grenz(b/t) of Table 15 (classes 1 and 2).
   if (res.crossClass <= 2) summary.utlSigma = std::min({summary.utlSigma, elastic, plastic});
-  if (elastic > 1.0 && n + my <= 0.8 * fk && n + mz <= 0.8 * fk) summary.utlSigmaV /= 1.1;
+  // DIN 18800-1 El. 749: sigma_v may reach 1.1 fyd where the stresses of N
+  // and M are small, |sigma_N| + |sigma_M| <= 0.8 fyd (magnitudes: signed
+  // sums would let every compressive combination pass).
+  const double an = std::fabs(n);
+  if (elastic > 1.0 && an + std::fabs(my) <= 0.8 * fk && an + std::fabs(mz) <= 0.8 * fk) {
+    summary.utlSigmaV /= 1.1;
+  }
   res.utl = LargestUtilisation(summary);
   return 1;
 }

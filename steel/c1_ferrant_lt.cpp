@@ -177,13 +177,16 @@ int C1Ferrant::Calc_LT2Din(double fy, const FRT_InternalForces* forces, FRT_ResL
   const double kappaM = CalcChiLT(lambdaM, in.n, letter);
   const double resistanceY = GetMyRd(fd, 0.0, std::fabs(forces->Vz));
   const double resistanceZ = GetMzRd(fd, 0.0, std::fabs(forces->Vy));
-  // DIN 18800-2 (30): k_y with chi of the y axis; a_z takes beta_M,y.  Only
-  // an axial force beyond a buckling resistance turns a factor negative; it
-  // must not let the moment relieve the check: no factor below 0.
+  // DIN 18800-2 El. 323: k_y with chi of the y axis; k_z with beta_M,z and
+  // alpha_pl,z of the section.  Only an axial force beyond a buckling
+  // resistance turns a factor negative; it must not let the moment relieve
+  // the check: no factor below 0.
   const double ay = std::min(0.9, 0.15 * tb.lambdaBarK * in.beta_My - 0.15);
   const double ky = std::clamp(1.0 - N / (y.chi * nplD) * ay, 0.0, 1.0);
-  const double az = std::min(0.8, (2.0 * in.beta_My - 4.0) * tb.lambdaBarK + 0.1399999999999999);
-  const double kz = std::clamp(1.0 - N / (chiZ * nplD) * az, 0.0, 1.5);
+  AxisBuckling z;
+  z.lambdaBar = tb.lambdaBarK;
+  z.chi = chiZ;
+  const double kz = BiaxialFactor(z, N / (chiZ * nplD), in.beta_Mz, Ferrant::kMz);
   const double chiN = forces->N > 0.0 ? 1.0 : chiZ;
   const double utl = N / (chiN * nplD) +
                      ky * Utilisation(std::fabs(forces->My), kappaM * resistanceY) +
@@ -312,7 +315,9 @@ double C1Ferrant::CalcChiLT(double lambdaBar, double n, char letter) const {
     return profileType_ != 0 ? Ferrant::ltb::ChiLTRolled(lambdaBar, alpha)
                              : Ferrant::ltb::ChiLTGeneral(lambdaBar, alpha);
   }
-  if (norm_ == "DIN") return Ferrant::ltb::KappaMDin(lambdaBar, n);
+  // DIN 18800-2 El. 311: welded sections take n = 2.0 (rolled 2.5); a
+  // larger exponent would be unsafe for them.
+  if (norm_ == "DIN") return Ferrant::ltb::KappaMDin(lambdaBar, IsWelded() ? std::min(n, 2.0) : n);
   return 0.0;
 }
 

@@ -17,6 +17,8 @@ const double kSqrt3 = std::sqrt(3.0);
 constexpr double kForceMargin = 0.001;
 // The utilisation of an effect on a resistance of zero.
 constexpr double kNoResistance = 999.0;
+// DIN 18800-1 El. 750: alpha_pl = Mpl / Mel counts up to 1.25.
+constexpr double kLargestShapeFactor = 1.25;
 
 // The force record's fields in the order of the plastic values.
 constexpr double FRT_InternalForces::*kComponent[] = {
@@ -263,7 +265,13 @@ double C1Ferrant::ReducedMoment(int moment, int shear, double fyd, double N, dou
   const double v = V > 0.3 * Vd ? V : 0.0;
   if (std::fabs(n) + std::fabs(v) <= kForceMargin) return Md;
   auto share = [](double x, double d) { return d > 0.0 ? x / d : (x > 0.0 ? INFINITY : 0.0); };
-  const double factor = 1.1 - 1.1 * share(n, Nd) - 0.3 * share(v, Vd);
+  double factor = 1.1 - 1.1 * share(n, Nd) - 0.3 * share(v, Vd);
+  // DIN 18800-1 Table 16 (doubly symmetric I-sections, My with Vz, N <=
+  // 0.1 Npl): 0.88 M / Mpl + 0.37 V / Vpl <= 1 from V / Vpl = 0.33 on, which
+  // lies below the form above (4 % at 0.6, 9.5 % at 0.9): the smaller holds.
+  const bool table16 = norm_ == "DIN" && profileType_ == Ferrant::kProfileRolledI &&
+                       moment == Ferrant::kMy && n == 0.0 && share(v, Vd) > 0.33;
+  if (table16) factor = std::min(factor, (1.0 - 0.37 * share(v, Vd)) / 0.88);
   return Md * std::clamp(factor, 0.0, 1.0);
 }
 
@@ -278,6 +286,14 @@ double C1Ferrant::MomentByClass(int moment, double fyd, const char* method) {
   RequirePlasticValues(method);
   if (BendsPlastically()) return Scaled(moment, fyd);
   return ElasticModulus(moment) * fyd / 1000.0;
+}
+
+double C1Ferrant::PlasticShapeFactor(int moment) {
+  RequirePlasticValues("PlasticShapeFactor");
+  if (!BendsPlastically()) return 1.0;
+  const double elastic = ElasticModulus(moment) * plastic_.fyRef / 1000.0;
+  if (!(elastic > 0.0)) return 1.0;
+  return std::clamp(plastic_.values[std::size_t(moment)] / elastic, 1.0, kLargestShapeFactor);
 }
 
 double C1Ferrant::ElasticModulus(int moment) const {

@@ -384,7 +384,7 @@ void C1Ferrant::StiffenedRedStress(const RedStressInput& in, Ferrant::KranBuckli
     const double etaTau = std::max(tauMax / (chiW * fyd / kSqrt3), etaTauPanels);
     const double etaV = std::sqrt(etaZ * etaZ + etaX * etaX - etaZ * etaX + etaTau * etaTau);
     const double utl = std::max({etaV, etaX, etaZ, etaTau});
-    Ferrant::CheckResults({utl}, kRedStress);
+    Ferrant::CheckResults({utl, etaX, etaZ, etaTau}, kRedStress);
     if (std::size_t(i) < res.utl.size()) res.utl[std::size_t(i)] = utl;
     raise(i, utl);
     res.utlSigmaX = std::max(res.utlSigmaX, etaX);

@@ -13,8 +13,6 @@ namespace {
 // tables give it.
 constexpr double kEulerFactor = 189800.0;
 constexpr double kSqrt3 = 1.7320508075688772;
-// Offset that keeps the larger compression in the denominator of psi.
-constexpr double kRatioOffset = 0.0001;
 // Below this slenderness the internal-plate curve turns back; the plate
 // is stocky and carries its full stress.
 constexpr double kInternalCurvePeak = 0.44;
@@ -24,13 +22,6 @@ constexpr double kNoStressRatio = 0.0001;
 }  // namespace
 
 double EulerStress(double t, double b) { return kEulerFactor * (t / b) * (t / b); }
-
-double DinStressRatio(double sigmaA, double sigmaE) {
-  const double denominator = std::min(sigmaA, sigmaE) + kRatioOffset;
-  // A vanishing denominator means no compression worth a ratio.
-  if (!(std::fabs(denominator) > 1e-12)) return 1.0;
-  return std::clamp(std::max(sigmaA, sigmaE) / denominator, -3.0, 1.0);
-}
 
 double KappaInternal(double lambdaBar, double psi) {
   if (lambdaBar <= kInternalCurvePeak) return 1.0;

@@ -9,10 +9,6 @@ namespace Ferrant::plate {
 // sigma_e = pi² E / (12 (1 - nu²)) · (t / b)² in N/mm² for steel.
 double EulerStress(double t, double b);
 
-// Stress ratio of the edge stresses of a field, the larger compression in
-// the denominator, limited to -3 to 1; finite whatever the stresses.
-double DinStressRatio(double sigmaA, double sigmaE);
-
 // DIN 18800-3 Table 1: kappa for normal stress of a plate supported on
 // both longitudinal edges (internal) or on one (outstand: 1 / (lambdaBar² +
 // 0.51); the flanges of I-sections take 0.7 / lambdaBar where that is

@@ -69,7 +69,10 @@ double PlateStressRatio(double sigmaA, double sigmaE) {
     if (larger > 0.0) return kLowest;
     return larger < 0.0 ? kHighest : 0.0;
   }
-  return std::clamp(larger / denominator, kLowest, kHighest);
+  const double ratio = larger / denominator;
+  // A stress that is no number: uniform compression, the least k_sigma.
+  if (std::isnan(ratio)) return kHighest;
+  return std::clamp(ratio, kLowest, kHighest);
 }
 
 }  // namespace Ferrant

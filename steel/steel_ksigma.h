@@ -25,7 +25,8 @@ double KSigmaAisc(int supportedEdges, double kSigma, double psi, double sigmaA, 
 
 // The stress ratio of two edge stresses as the plate-buckling checks take
 // it: max / (min + 0.0001), limited to -3 to 1.  A denominator of zero
-// gives the limit its sign points to.
+// gives the limit its sign points to; a stress that is NaN gives 1.  The
+// one ratio of the EC and the DIN plate checks.
 double PlateStressRatio(double sigmaA, double sigmaE);
 
 }  // namespace Ferrant

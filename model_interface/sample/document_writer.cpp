@@ -37,6 +37,8 @@ void Fill(ZQDOM_HELEM target, const DocElement& source) {
   for (const DocElement& child : source.children) Fill(ZQDOM_AddChildElement(target, child.name.c_str()), child);
 }
 
+}  // namespace
+
 std::vector<std::string> SplitTabs(const std::string& line) {
   std::vector<std::string> fields;
   std::istringstream in(line);
@@ -45,8 +47,6 @@ std::vector<std::string> SplitTabs(const std::string& line) {
   if (!line.empty() && line.back() == '\t') fields.emplace_back();
   return fields;
 }
-
-}  // namespace
 
 DocElement& DocElement::Set(const std::string& attribute, Value value) {
   for (Attribute& a : attributes) {

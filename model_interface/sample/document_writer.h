@@ -31,6 +31,10 @@ struct DocElement {
 // Writes the document to a native path through the document library.
 bool WriteDocument(const std::string& native_path, const DocElement& root);
 
+// The tab-separated fields of a table line; a trailing tab ends in an empty
+// field.
+std::vector<std::string> SplitTabs(const std::string& line);
+
 // One line of the sample installation's program table.
 struct SampleProgram {
   std::string code;       // "ZQ-VELK/S2"

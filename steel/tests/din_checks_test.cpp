@@ -1,12 +1,14 @@
 // The DIN 18800 paths by hand: the b/t verdict of DIN 18800-1 and what it
-// decides (plastic reserve, plastic or elastic resistances), and the plate
-// buckling check of DIN 18800-3.
+// decides (plastic reserve, plastic or elastic resistances), the plate
+// buckling check of DIN 18800-3 and the interaction terms of DIN 18800-1
+// and -2.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "c1_ferrant.h"
 #include "plate_buckling_din.h"
@@ -15,6 +17,7 @@
 namespace {
 
 using steel_test::LastError;
+using steel_test::ChiOfCurve;
 using steel_test::Forces;
 
 // S355 under DIN 18800: fy,k = 360 N/mm², gamma_M = 1.1.
@@ -317,6 +320,182 @@ TEST(DinPlateChecks, WebPanelTakesItsMeanShearStress) {
   // No normal stress: the shear term alone, linear.
   EXPECT_NEAR(plates->utl[web], tauMean / (kappaTau * 240 / 1.1 / std::sqrt(3.0)), 0.01 * plates->utl[web]);
   EXPECT_NEAR(plates->utl[web], 0.471, 0.005);
+}
+
+// ---- Interaction terms -------------------------------------------------------
+
+// DIN 18800-1 El. 749: sigma_v may reach 1.1 fyd only where |sigma_N| +
+// |sigma_M| <= 0.8 fyd.  IPE 300, fy = 240, gamma_M = 1, Vz = 200 kN.
+TEST(DinInteraction, ComparisonStressAllowanceComparesMagnitudes) {
+  const int h = FRT_hStart(JQX_STANDARD_DB, "IPE", "IPE 300", "DIN", 0, 1.0, 1.0, 1.25, 0.0, "");
+  ASSERT_NE(h, 0);
+  auto run = [&](FRT_InternalForces f, int reserve) {
+    f.Vz = 200.0;
+    auto r = std::make_unique<FRT_ResElastic>();
+    EXPECT_EQ(FRT_hCalcElastic(h, 240.0, &f, reserve, r.get()), 1);
+    return r->summary.utlSigmaV;
+  };
+  // N = -500 kN with My = 90 kNm: sigma_N = -9.3, sigma_M = 16.2 kN/cm²;
+  // the signed sum 6.9 passed the condition, the magnitudes 25.5 exceed
+  // 0.8 · 24 = 19.2: no allowance.
+  const FRT_InternalForces heavy = Forces(-500.0, 90.0);
+  ASSERT_GT(run(heavy, 0), 0.0);
+  EXPECT_EQ(run(heavy, 1), run(heavy, 0));
+  // Biaxial bending without N, each stress 0.7 fyd: the allowance holds.
+  double tqs[23] = {};
+  FRT_hGetTqsValues(h, tqs);
+  const FRT_InternalForces light = Forces(0.0, 0.7 * 24 * tqs[7] / 100, 0.7 * 24 * tqs[9] / 100);
+  ASSERT_GT(run(light, 0), 0.0);
+  EXPECT_NEAR(run(light, 1), run(light, 0) / 1.1, 1e-12);
+  FRT_hClose(h);
+}
+
+// HEB 200 of the standard database under "DIN" (S235: fy,k = 240, gamma_M
+// = 1.1) with its design resistances.
+class Heb200 {
+ public:
+  Heb200() : h_(FRT_hStart(JQX_STANDARD_DB, "HEB", "HEB 200", "DIN", 0, 1.1, 1.1, 1.25, 0.0, "")) {
+    EXPECT_NE(h_, 0);
+    FRT_hGetPlasticValues(h_, kFyd, plastic_);
+    FRT_hGetTqsValues(h_, tqs_);
+  }
+  ~Heb200() { FRT_hClose(h_); }
+  Heb200(const Heb200&) = delete;
+  Heb200& operator=(const Heb200&) = delete;
+  static constexpr double kFyk = 240.0, kFyd = kFyk / 1.1;
+  int h() const { return h_; }
+  double Npl() const { return plastic_[0]; }
+  double VplZ() const { return plastic_[2]; }
+  double MplY() const { return plastic_[4]; }
+  double MplZ() const { return plastic_[5]; }
+  double A() const { return tqs_[0]; }
+  double Iy() const { return tqs_[1]; }
+  double WelY() const { return tqs_[7]; }
+  double WelZ() const { return tqs_[9]; }
+
+ private:
+  int h_;
+  double plastic_[8] = {};
+  double tqs_[23] = {};
+};
+
+// DIN 18800-1 Table 16 (doubly symmetric I, N <= 0.1 Npl) at V / Vpl =
+// 0.6: M / Mpl <= (1 - 0.37 · 0.6) / 0.88 = 0.884, below the 1.1 - 0.3 ·
+// 0.6 = 0.92 taken so far (4 % less resistance).  Through El. 314 with N =
+// -1 kN over short lengths (kappa = 1, delta n = 0).
+TEST(DinInteraction, MomentWithShearByTable16) {
+  Heb200 heb;
+  FRT_InternalForces f = Forces(-1.0, 50.0);
+  f.Vz = 0.6 * heb.VplZ();
+  FRT_ResBuckling b;
+  ASSERT_EQ(FRT_hCalcBuckling(heb.h(), Heb200::kFyk, &f, 0.001, 0.001, 1.0, 1.0, &b), 1);
+  const double table16 = (1 - 0.37 * 0.6) / 0.88;
+  EXPECT_NEAR(table16, 0.884, 1e-3);
+  EXPECT_NEAR(b.utl_y, 1.0 / heb.Npl() + 50.0 / (table16 * heb.MplY()), 1e-6);
+  // Up to V / Vpl = 0.33 the moment is not reduced.
+  f = Forces(-1.0, 50.0);
+  f.Vz = 0.3 * heb.VplZ();
+  ASSERT_EQ(FRT_hCalcBuckling(heb.h(), Heb200::kFyk, &f, 0.001, 0.001, 1.0, 1.0, &b), 1);
+  EXPECT_NEAR(b.utl_y, 1.0 / heb.Npl() + 50.0 / heb.MplY(), 1e-6);
+}
+
+// DIN 18800-2 El. 321 on a HEB 200 (S235: fy,k = 240, gamma_M = 1.1), sk =
+// 4 m about both axes, N = -500 kN, My = 30, Mz = 15 kNm, beta_M = 1.1
+// (uniform moment): curves b and c, lambdaBar 0.504 and 0.850, kappa 0.8825
+// and 0.6310; alpha_pl,y = Mpl / Mel = 1.089, alpha_pl,z = 1.51 -> 1.25;
+// a_y = 0.504 (2.2 - 4) + 0.089 = -0.819, k_y = 1.272; a_z = -1.28, k_z =
+// 1.595 -> 1.5.  N / (kappa_z Npl,d) + k_y My / Mpl,y,d + k_z Mz / Mpl,z,d =
+// 0.465 + 0.282 + 0.340 = 1.087, where the form with delta n gave 0.994.
+TEST(DinInteraction, BiaxialFlexuralBucklingByElement321) {
+  Heb200 heb;
+  const double Npl = heb.Npl(), MplY = heb.MplY(), MplZ = heb.MplZ(), fyd = Heb200::kFyd;
+  FRT_InternalForces f = Forces(-500.0, 30.0, 15.0);
+  FRT_ResBuckling b;
+  ASSERT_EQ(FRT_hCalcBuckling(heb.h(), Heb200::kFyk, &f, 4.0, 4.0, 1.1, 1.1, &b), 1);
+  EXPECT_EQ(b.Knicklinie_y, 'b');
+  EXPECT_EQ(b.Knicklinie_z, 'c');
+  EXPECT_NEAR(b.kappa_y, ChiOfCurve(b.lambdaBar_y, 0.34), 1e-9);
+  EXPECT_NEAR(b.kappa_z, ChiOfCurve(b.lambdaBar_z, 0.49), 1e-9);
+  const double alphaY = std::min(1.25, MplY / (heb.WelY() * fyd / 1000));
+  const double alphaZ = std::min(1.25, MplZ / (heb.WelZ() * fyd / 1000));
+  EXPECT_NEAR(alphaY, 1.089, 1e-3);
+  EXPECT_EQ(alphaZ, 1.25);
+  auto k = [&](double lambdaBar, double kappa, double alpha) {
+    const double a = std::min(0.8, lambdaBar * (2 * 1.1 - 4) + alpha - 1);
+    return std::clamp(1 - 500.0 / (kappa * Npl) * a, 0.0, 1.5);
+  };
+  const double ky = k(b.lambdaBar_y, b.kappa_y, alphaY), kz = k(b.lambdaBar_z, b.kappa_z, alphaZ);
+  EXPECT_NEAR(ky, 1.272, 1e-3);
+  EXPECT_EQ(kz, 1.5);
+  const double el321 = 500.0 / (b.kappa_z * Npl) + ky * 30.0 / MplY + kz * 15.0 / MplZ;
+  EXPECT_NEAR(el321, 1.087, 1e-3);
+  EXPECT_NEAR(b.utl, el321, 1e-9);
+  EXPECT_EQ(b.utl_y, b.utl);
+  EXPECT_EQ(b.utl_z, b.utl);
+  // The form with delta n (kappa_z < kappa_y: the z axis governs, k_My =
+  // (1 - n0 lambdaBar_z²) / (1 - n0 lambdaBar_y²)) stays below.
+  const double n0 = 500.0 / Npl;
+  const double kMy = (1 - n0 * b.lambdaBar_z * b.lambdaBar_z) / (1 - n0 * b.lambdaBar_y * b.lambdaBar_y);
+  const double n = 500.0 / (b.kappa_z * Npl);
+  const double dn = std::min(0.1, n * (1 - n) * std::pow(b.kappa_z * b.lambdaBar_z, 2));
+  const double withDeltaN = 1.1 * 15.0 / MplZ + 1.1 * 30.0 / MplY * kMy + n + dn;
+  EXPECT_NEAR(withDeltaN, 0.994, 1e-3);
+  EXPECT_NEAR(b.dn_y, dn, 1e-9);
+}
+
+// DIN 18800-2 El. 323 on the same column with lateral-torsional buckling
+// (fork supports, zeta = 1, n = 2.5): k_z takes beta_M,z and alpha_pl,z -
+// 1 = 0.25, a_z = lambdaBar_K (2 beta_M,z - 4) + 0.25 <= 0.8, k_z <= 1.5.
+// With beta_M,y = 1.8 and beta_M,z = 1.1 a_z = -1.28 (it was (2 · 1.8 - 4)
+// lambdaBar_K + 0.14 = -0.20 with beta_M,y).
+TEST(DinInteraction, BiaxialLateralTorsionalBucklingByElement323) {
+  Heb200 heb;
+  const double Npl = heb.Npl(), MplY = heb.MplY(), MplZ = heb.MplZ();
+  FRT_InternalForces f = Forces(-500.0, 30.0, 15.0);
+  FRT_ResLTBuckling r;
+  auto run = [&](double betaMy, double betaMz, FRT_ResLTBuckling& res) {
+    return FRT_hCalcLTBuckling(heb.h(), Heb200::kFyk, &f, 4.0, 4.0, betaMy, betaMz, 1.0, 1.0, 1.0, 1.0,
+                               0.0, 0.0, 2.5, 0.0, &res);
+  };
+  ASSERT_EQ(run(1.8, 1.1, r), 1);
+  const double lambdaK = r.lambda_K, chiZ = r.kappa_N;
+  EXPECT_NEAR(chiZ, ChiOfCurve(lambdaK, 0.49), 1e-9);
+  const double lambdaY = 400.0 / std::sqrt(heb.Iy() / heb.A()) / (std::numbers::pi * std::sqrt(210000 / 240.0));
+  const double chiY = ChiOfCurve(lambdaY, 0.34);
+  const double ay = std::min(0.9, 0.15 * lambdaK * 1.8 - 0.15);
+  const double ky = std::clamp(1 - 500.0 / (chiY * Npl) * ay, 0.0, 1.0);
+  const double az = std::min(0.8, lambdaK * (2 * 1.1 - 4) + 0.25);
+  EXPECT_NEAR(az, -1.28, 0.02);
+  const double kz = std::clamp(1 - 500.0 / (chiZ * Npl) * az, 0.0, 1.5);
+  EXPECT_EQ(kz, 1.5);
+  const double utl = 500.0 / (chiZ * Npl) + ky * 30.0 / (r.kappa_M * MplY) + kz * 15.0 / MplZ;
+  EXPECT_NEAR(r.utl, utl, 2e-3);
+  // beta_M,z now counts: a larger one gives a smaller k_z.
+  FRT_ResLTBuckling r2;
+  f = Forces(-500.0, 30.0, 15.0);
+  ASSERT_EQ(run(1.8, 1.8, r2), 1);
+  EXPECT_LT(r2.utl, r.utl);
+}
+
+// DIN 18800-2 El. 311: kappa_M = (1 / (1 + lambdaBar_M^(2n)))^(1/n) with n
+// = 2.5 for rolled and 2.0 for welded sections: a welded girder asked with
+// n = 2.5 takes 2.0; a rolled one keeps 2.5.
+TEST(DinInteraction, WeldedSectionsTakeTheExponentTwo) {
+  struct Case {
+    double r;  // fillet radius: 0 welded
+    double n;  // exponent taken
+  };
+  for (const Case& c : {Case{0.0, 2.0}, Case{1.5, 2.5}}) {
+    const int h = FRT_hStartGenerateProfile("DIN", 0, 1.1, 1.1, 1.25, 0, 27.86, 0.71, 15.0, 1.07, 15.0,
+                                            1.07, c.r, 0.0, "");
+    ASSERT_NE(h, 0);
+    FRT_InternalForces f = Forces(0.0, 40.0);
+    FRT_ResLTBuckling r;
+    ASSERT_EQ(FRT_hCalcLTBuckling(h, 240.0, &f, 5.0, 5.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.0, 0.0, 2.5, 0.0, &r), 1);
+    ASSERT_GT(r.lambda_M, 0.4);
+    EXPECT_NEAR(r.kappa_M, std::pow(1 / (1 + std::pow(r.lambda_M, 2 * c.n)), 1 / c.n), 1e-12) << c.r;
+    FRT_hClose(h);
+  }
 }
 
 }  // namespace

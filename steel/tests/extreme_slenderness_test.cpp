@@ -29,12 +29,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // Slenderness values whose square is no double, and NaN.
 constexpr double kBeyond[] = {1.5e154, 1e200, kInf, kNaN};
 
-// EN 1993-1-1 6.3.1.2 (6.49) with phi = 0.5 (1 + alpha (lambda - 0.2) + lambda²).
-double ChiOfCurve(double lambdaBar, double alpha) {
-  if (lambdaBar <= 0.2) return 1.0;
-  const double phi = 0.5 * (1 + alpha * (lambdaBar - 0.2) + lambdaBar * lambdaBar);
-  return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lambdaBar * lambdaBar)));
-}
+using steel_test::ChiOfCurve;
 
 // Every reduction factor is 0 beyond range, and its norm's value at
 // lambdaBar = 1 (curve b, psi = 1 where a stress ratio enters).

@@ -78,6 +78,7 @@ TEST(PlateStressRatio, GuardsTheDenominatorAndLimits) {
   EXPECT_EQ(Ferrant::PlateStressRatio(-0.0001, 5), -3.0);
   EXPECT_EQ(Ferrant::PlateStressRatio(-0.0001, -0.00005), 1.0);
   EXPECT_EQ(Ferrant::PlateStressRatio(-0.0001, 0.0), 0.0);
+  EXPECT_EQ(Ferrant::PlateStressRatio(std::nan(""), -5.0), 1.0);
 }
 
 TEST(BucklingCurves, ChiFollowsTheCurvesOf6312) {

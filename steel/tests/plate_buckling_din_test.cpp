@@ -1,5 +1,6 @@
 // Plate and web shear buckling formulas.
 #include "plate_buckling_din.h"
+#include "steel_ksigma.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +51,16 @@ TEST(DinPlateBuckling, StressCheckOfAPlateWithoutPlateCheck) {
   EXPECT_NEAR(DinStressUtilisation(80, 70, 200), 70 * std::sqrt(3.0) / 200, 1e-12);
 }
 
+// DIN plate buckling takes the one stress ratio of the plate checks.
 TEST(DinPlateBuckling, StressRatioStaysFinite) {
-  EXPECT_NEAR(DinStressRatio(50, -100), 50 / -99.9999, 1e-12);
-  EXPECT_EQ(DinStressRatio(-100, -100), 1.0);
-  EXPECT_EQ(DinStressRatio(100, -30), -3.0);
-  EXPECT_EQ(DinStressRatio(0.0005, 5), 1.0);
-  // The offset cancels the compression: no ratio, no NaN.
-  EXPECT_EQ(DinStressRatio(0.0, -0.0001), 1.0);
-  EXPECT_TRUE(std::isfinite(DinStressRatio(-0.0001, -0.0001)));
+  EXPECT_NEAR(Ferrant::PlateStressRatio(50, -100), 50 / -99.9999, 1e-12);
+  EXPECT_EQ(Ferrant::PlateStressRatio(-100, -100), 1.0);
+  EXPECT_EQ(Ferrant::PlateStressRatio(100, -30), -3.0);
+  EXPECT_EQ(Ferrant::PlateStressRatio(0.0005, 5), 1.0);
+  // The offset cancels the compression: the limit of the ratio, no NaN (0
+  // at one edge: psi 0, the triangle).
+  EXPECT_EQ(Ferrant::PlateStressRatio(0.0, -0.0001), 0.0);
+  EXPECT_TRUE(std::isfinite(Ferrant::PlateStressRatio(-0.0001, -0.0001)));
 }
 
 TEST(DinPlateBuckling, ColumnLikeBehaviour) {

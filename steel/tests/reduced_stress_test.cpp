@@ -256,6 +256,18 @@ TEST(ReducedStress, CraneWebPatchLoadingAndFlangeInducedBuckling) {
   EXPECT_NEAR(r.utlFlangeInd, 0.1576, 0.0001);
   EXPECT_NEAR(r.utlSigmaZ, 0.25984, 0.00001);
   EXPECT_NEAR(r.utl[WebOf(h)], 0.25984, 0.00001);
+  // gamma_M1 = 1.1: FyLy is the design value ly tw fy / gamma_M1, but
+  // lambda_F takes fy itself (EN 1993-1-5 (6.4)): Leff stays.
+  const int h11 = FRT_hStartOnTheFly("EC", 0, 1.0, 1.1, 1.25, 0.0, "");
+  FRT_hAddLine(h11, 0, -15, 0, 15, 0, 2, 2, 0, 0, 0, 0);
+  FRT_hAddLine(h11, 0, 0, 0, 0, 102, 1, 1, 0, 0, 0, 0);
+  FRT_hAddLine(h11, 0, -15, 102, 15, 102, 2, 2, 0, 0, 0, 0);
+  ASSERT_EQ(FRT_hCalculate(h11), 1);
+  const FRT_ResKranBuckling r11 = Check(h11, f, 200, &d, &ok);
+  ASSERT_EQ(ok, 1);
+  EXPECT_NEAR(r11.Leff, 29.32, 0.005);
+  EXPECT_NEAR(r11.FyLy, 1545.76 / 1.1, 0.05);
+  FRT_hClose(h11);
   // A wheel on the bottom flange puts no transverse stress into the web.
   d.mode = 1;
   const FRT_ResKranBuckling bottom = Check(h, f, 200, &d, &ok);

@@ -404,12 +404,7 @@ TEST(LateralTorsionalBuckling, TraceBlockOfEachCase) {
   EXPECT_NE(text.find("Knicklinie=b,  lambda_K="), std::string::npos);
 }
 
-// EN 1993-1-1 6.3.1.2 (6.49): chi of a buckling curve with imperfection alpha.
-double ChiOfCurve(double lambdaBar, double alpha) {
-  if (lambdaBar <= 0.2) return 1.0;
-  const double phi = 0.5 * (1 + alpha * (lambdaBar - 0.2) + lambdaBar * lambdaBar);
-  return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lambdaBar * lambdaBar)));
-}
+using steel_test::ChiOfCurve;
 
 // The README's beam-column: IPE 300, S235, simple beam of 5 m under a
 // uniform load (My = 60 kNm) and N = -300 kN, gamma_M1 = 1.1.  By hand:

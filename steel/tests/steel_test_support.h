@@ -1,6 +1,7 @@
 // Helpers shared by the steel tests.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,15 @@ inline std::string LastError() {
 
 inline std::string ErrorText(const char* message, const char* method) {
   return std::string(message) + " in function:  C1Ferrant::" + method;
+}
+
+// EN 1993-1-1 6.3.1.2 (6.49) and DIN 18800-2 (4): chi (kappa) of a buckling
+// curve with imperfection alpha, phi = 0.5 (1 + alpha (lambda - 0.2) +
+// lambda²).
+inline double ChiOfCurve(double lambdaBar, double alpha) {
+  if (lambdaBar <= 0.2) return 1.0;
+  const double phi = 0.5 * (1 + alpha * (lambdaBar - 0.2) + lambdaBar * lambdaBar);
+  return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lambdaBar * lambdaBar)));
 }
 
 // Axial force (kN) and moments (kNm); everything else 0.

@@ -1,0 +1,79 @@
+#include "input_finishing.h"
+
+#include <array>
+
+#include "dumps.h"
+#include "model_document.h"
+#include "program_catalogue.h"
+#include "registry.h"
+#include "text1252.h"
+#include "text_field.h"
+#include "throw.h"
+#include "writer_steps.h"
+
+namespace ZQ_TEKTRA_Interface {
+namespace {
+
+int ControlValues(ZQ_Model& m) { return WriteControlValues(m.hDoc, &m.controlValues, m.bEmptyModel != 0); }
+
+// Each writer takes its place here once it is built.
+constexpr WriterStep kWriterSteps[] = {
+    {StepPlace::kControlValues, ControlValues},
+    {StepPlace::kSupports, WriteSupports},
+    {StepPlace::kCrossSections, WriteCrossSections},
+    {StepPlace::kEmptyStep, WriteEmptyStep},
+    {StepPlace::kControlFlags, WriteControlFlags},
+};
+
+constexpr bool InPlaceOrder(std::span<const WriterStep> steps) {
+  for (std::size_t i = 1; i < steps.size(); ++i) {
+    if (steps[i - 1].place >= steps[i].place) return false;
+  }
+  return true;
+}
+static_assert(InPlaceOrder(kWriterSteps));
+
+}  // namespace
+
+std::span<const WriterStep> WriterSteps() { return kWriterSteps; }
+
+std::u16string TemplateFolder() {
+  CRegistry registry;
+  std::u16string folder;
+  if (registry.Connect(RootKey::kCurrentUser, nullptr) && registry.Open(u"software\\Quarvel\\ini\\Start", kKeyAllAccess)) {
+    folder = registry.GetStringValueOr(u"VorlagenDir", u"");
+    registry.Close();
+  }
+  return folder.empty() ? GetInstallDir() + u"\\vorlagen\\" : folder + u"\\";
+}
+
+ZQDOM_HDOC OpenTemplateFile(ZQ_Model& m, const CProgDB& catalogue) {
+  const std::string_view modul = FieldText(m.selectedModul);
+  if (modul.empty()) Throw(2, u"ModulName is empty in OpenTemplateFile()");
+  const ProgramInfo* info = FindProgramInfo(catalogue, std::string(modul).c_str());
+  if (info == nullptr) Throw(4, u"pInfo=NULL in OpenTemplateFile()");
+  std::u16string name = TemplateFolder() + u"ZQ-" + info->shortProgName;
+  if (!info->shortModuleName.empty()) name += u"_" + info->shortModuleName;
+  name += u" Vorbelegung.zqx";
+  const ZQDOM_HDOC doc = OpenDocumentAt(platform::Utf16ToCp1252(name));
+  if (doc == nullptr) Throw(2, u"Template not found in OpenTemplateFile()");
+  m.hDoc = doc;
+  return doc;
+}
+
+void FinishInput(ZQ_Model& m, const CProgDB& catalogue, std::span<const WriterStep> steps) {
+  DumpModel(m, false);
+  OpenTemplateFile(m, catalogue);
+  for (const WriterStep& step : steps) {
+    if (step.place == StepPlace::kControlValues || !m.bEmptyModel) step.write(m);
+  }
+  DumpModel(m, true);
+  // A document that could not be saved stays open in hDoc.
+  if (!SaveDocumentAt(m.hDoc, FieldText(m.modelName))) Throw(2, u"Model not saved in FinshInputFromAD()");
+  ZQDOM_CloseDoc(m.hDoc);
+  m.hDoc = nullptr;
+}
+
+void ZQ_Model::FinshInputFromAD() { FinishInput(*this, TheProgramCatalogue(), WriterSteps()); }
+
+}  // namespace ZQ_TEKTRA_Interface

@@ -1,0 +1,60 @@
+// Input finishing: the selected module's template document is opened, the
+// writer steps fill it from the model, and it is saved under the model file
+// name.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "ZQDOMU.h"
+#include "ZQ_TEKTRA_Interface.h"
+
+namespace ZQ_TEKTRA_Interface {
+
+class CProgDB;
+
+// The places of the writer steps, in the order they run.  Only the control
+// values are written for an empty model.
+enum class StepPlace {
+  kControlValues,
+  kSupports,
+  kCrossSections,
+  kMaterials,
+  kFootingGeometry,
+  kWallGeometry,
+  kRoofGeometry,
+  kRoofSupports,
+  kSlabOutline,
+  kTimberConnectionGeometry,
+  kLoadCases,
+  kMemberLoads,
+  kEmptyStep,
+  kConnectionForces,
+  kRoofLoads,
+  kFootingLoads,
+  kControlFlags,
+};
+
+// One step: it writes from the model into the model's document (hDoc); its
+// result is not looked at, an exception ends input finishing.
+struct WriterStep {
+  StepPlace place;
+  int (*write)(ZQ_Model& model);
+};
+
+// The steps built, in place order; a place without a step is skipped.
+std::span<const WriterStep> WriterSteps();
+
+// The template folder: "VorlagenDir" of the suite's start settings + "\", or
+// the installation folder + "\vorlagen\".
+std::u16string TemplateFolder();
+
+// Opens the template of the selected module into hDoc and returns it.  Code 2
+// for no selected module or a template that cannot be opened, code 4 for a
+// module the catalogue does not hold.
+ZQDOM_HDOC OpenTemplateFile(ZQ_Model& model, const CProgDB& catalogue);
+
+// Input finishing with the given steps (the export runs WriterSteps()).
+void FinishInput(ZQ_Model& model, const CProgDB& catalogue, std::span<const WriterStep> steps);
+
+}  // namespace ZQ_TEKTRA_Interface
