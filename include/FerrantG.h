@@ -87,7 +87,8 @@ FRT_API int FRT_hCalculate(int handle);
 
 /* ---- Setters and queries -------------------------------------------------- */
 
-/* The member's last-values list into values (nothing while it is empty). */
+/* The member's last-values list into values: nothing while it is empty,
+ * 100 doubles after a crane fatigue check (FRT_hCalcKranFat). */
 FRT_API int FRT_hGetLastValues(int handle, double* values);
 FRT_API int FRT_iGetLastValues(int handle, double* values);
 /* The JqxReg profile handle the member works on. */
@@ -429,6 +430,92 @@ FRT_API int FRT_iCalc_PlateBucklingAddStiffener(int handle, int plate, double po
  * group outside 1 to 15 gives three zeros.  1; 0 for a null pointer or a
  * load that is not finite. */
 FRT_API int FRT_GenerateKranLoad(const FRT_KranLoadInput* input, double* loads);
+
+/* ---- Fatigue ("EC" rules; EN 1993-1-9, EN 1991-3, EN 1993-6 9) ------------
+ * Stresses in N/mm², compression negative.  A failed check leaves out
+ * unwritten (FRT_hCalcFat) or cleared (FRT_hCalcKranFat); its reason is in
+ * FRT_hGetLastError. */
+
+/* Stress ranges of one detail against its detail category detailCat (N/mm²)
+ * into out (8 doubles): [0] the factored x range, [1] the factored z range,
+ * [2] the factored shear range (N/mm²), [3] to [6] the x, y, z and shear
+ * ratios gammaMf range / detailCat, [7] the largest ratio.
+ * Ranges: |sxMax - sxMin|, |syMax - syMin|, |szMax - szMin|, |dTau|,
+ * |dTauWheel|; each must stay within 1.5 fyd,ref = 1.5 * 235 / gamma_M0
+ * (shear within 1.5 fyd,ref / sqrt 3) whatever the grade, else
+ * "Calc_Fat: delta Sigmax > 1.5fy" (Sigmay, Sigmaz, "delta Tau > 1.5fy/sqrt(3)",
+ * "delta Tau(Radlast) > 1.5fy/sqrt(3)").  bReduceCompression (EN 1993-1-9
+ * 7.2.1): a range max + 0.6 |min| when min < 0 < max, 0.6 times the range
+ * when max <= 0, the full range when min >= 0.  iMode 0 the normal ranges
+ * only, 1 the shear ranges only, 2 the principal range 0.5 (dx + sqrt(dx² +
+ * 4 dTau²)) with the wheel's shear.  kNum / kDen scales every range when
+ * both exceed 0.01.  Factors: fSigma on x and y, fSigmaLoc on z, fTau on
+ * dTau, fTauLoc on 2 |dTauWheel| (the wheel's shear reverses as it passes).
+ * One detail category serves normal and shear ranges: where the two
+ * categories differ, pass the smaller.  The last-error state is not
+ * cleared; while the last-values list holds 100 entries it receives the
+ * factored y range (kN/cm²) in [6] and 0 in [8].  0 for gammaMf < 0.001
+ * ("Illegal Gamma"), detailCat <= 0, iMode outside 0 to 2, a null out, a
+ * negative factor, a factor or kNum / kDen that is not finite
+ * ("kIllegalParameter"), a stress
+ * that is not finite ("Illegal InternalForce"). */
+FRT_API int FRT_hCalcFat(int handle, double sxMax, double sxMin, double syMax, double syMin,
+                         double szMax, double szMin, double dTau, double dTauWheel, double fSigma,
+                         double fTau, double fSigmaLoc, double fTauLoc, double gammaMf,
+                         int detailCat, double unused, bool bReduceCompression, int iMode,
+                         double kNum, double kDen, FRT_ResKranFat* out);
+FRT_API int FRT_iCalcFat(int handle, double sxMax, double sxMin, double syMax, double syMin,
+                         double szMax, double szMin, double dTau, double dTauWheel, double fSigma,
+                         double fTau, double fSigmaLoc, double fTauLoc, double gammaMf,
+                         int detailCat, double unused, bool bReduceCompression, int iMode,
+                         double kNum, double kDen, FRT_ResKranFat* out);
+/* EN 1991-3 Table 2.12: the damage-equivalence factors of crane class
+ * iClass (S0 to S9) for normal and for shear stresses.  0 for a class
+ * outside 0 to 9 ("Calc_Fat: unzul\xE4ssige Schadensklasse", Windows-1252). */
+FRT_API int FRT_hCalc_KranFatLambda(int handle, int iClass, double* lambdaSigma, double* lambdaTau);
+FRT_API int FRT_iCalc_KranFatLambda(int handle, int iClass, double* lambdaSigma, double* lambdaTau);
+/* Crane runway fatigue ("Calc_KranFat") of class iClass (0 to 9) at
+ * iLocation into out (8 doubles as FRT_hCalcFat) and the member's
+ * last-values list (100 doubles, FRT_hGetLastValues).  sigMax, sigMin,
+ * tauMax, tauMin: the global stress extremes of the crossing; the normal
+ * ranges take lambda of the class, the local stresses that of the class
+ * raised by 1 for 2 or 3 wheels, 2 for 4, 3 for more (at most S9).  With
+ * kranData (the wheel, FRT_hCalcKranLocal; kranLocal, may be null, gives
+ * its element indices and thicknesses):
+ * 1 web under the stiff bearing (kranData of mode 0, kDen > 0.01): sigma_z =
+ *   F / ((leff - 2 tf) tw), the ranges scaled by tw / (2 kDen);
+ * 2 web under the wheel (mode 0): sigma_z = F / ((leff + 2 r) tw), the wheel
+ *   shear 0.2 sigma_z; from class S3 the torsion stress of the eccentric
+ *   wheel (EN 1993-6 5.7.3, e = rail head nTip / 4, web stiffeners the third
+ *   additional value apart, m) is added; ranges scaled by tw / kDen;
+ * 3, 4, 5 bottom flange at the root, the wheel, the tip: sigma_ox added to
+ *   the x range, sigma_oy as the y range, scaled by tf / kDen;
+ * any other location, or no crane data: the global ranges scaled by
+ * kNum / kDen.  Last values: [0] iLocation, [1] [2] lambda of the class
+ * (0 without a normal / shear range), [3] the spread length (cm), [4] F
+ * (kN), [5] [7] [9] out[0..2], [6] the factored y range (kN/cm²), [10] to
+ * [14] out[3..7], [15] sigma_z before and [16] sigma_T at location 2,
+ * [17] [20] [21] the z, x and y stresses, [18] [19] lambda of the raised
+ * class, [22] [23] the shear and wheel shear passed (N/mm²), [24] out[7].
+ * 0 for another norm, a class outside 0 to 9, kranData of mode 1 or a
+ * spread that is not positive at locations 1 and 2, a stiffener spacing
+ * that is not positive at location 2 from S3, and the errors of
+ * FRT_hCalcFat and FRT_hCalcKranLocal. */
+FRT_API int FRT_hCalcKranFat(int handle, double sigMax, double sigMin, double tauMax, double tauMin,
+                             double gammaMf, int iLocation, int iClass, int detailCat, int iMode,
+                             double kNum, double kDen, FRT_KranData* kranData,
+                             FRT_ResKranLocal* kranLocal, FRT_ResKranFat* out);
+FRT_API int FRT_iCalcKranFat(int handle, double sigMax, double sigMin, double tauMax, double tauMin,
+                             double gammaMf, int iLocation, int iClass, int detailCat, int iMode,
+                             double kNum, double kDen, FRT_KranData* kranData,
+                             FRT_ResKranLocal* kranLocal, FRT_ResKranFat* out);
+/* *out = |a|³ + |b|³ + |c|³ + |d|⁵: three damage ratios of normal stresses
+ * and one of shear (EN 1993-1-9 (8.3)).  0 for another norm ("Calc_KranFat"),
+ * a ratio that is not finite or a null out. */
+FRT_API int FRT_hCalcKranFatInteraktion(int handle, double a, double b, double c, double d,
+                                        double* out);
+FRT_API int FRT_iCalcKranFatInteraktion(int handle, double a, double b, double c, double d,
+                                        double* out);
 
 /* ---- Record functions (a null record is ignored; a Copy onto itself does
  * nothing) ------------------------------------------------------------------ */

@@ -21,6 +21,10 @@ constexpr WriterStep kWriterSteps[] = {
     {StepPlace::kControlValues, ControlValues},
     {StepPlace::kSupports, WriteSupports},
     {StepPlace::kCrossSections, WriteCrossSections},
+    {StepPlace::kMaterials, WriteMaterials},
+    {StepPlace::kFootingGeometry, WriteFootingGeometry},
+    {StepPlace::kWallGeometry, WriteWallGeometry},
+    {StepPlace::kSlabOutline, WriteSlabOutline},
     {StepPlace::kEmptyStep, WriteEmptyStep},
     {StepPlace::kControlFlags, WriteControlFlags},
 };

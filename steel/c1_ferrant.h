@@ -365,6 +365,34 @@ class C1Ferrant {
   // (kN).  1; 0 for a null pointer or a result out of double range.
   static int GenerateKranLoad(const FRT_KranLoadInput* input, double* out);
 
+  // ---- Fatigue (c1_ferrant_fatigue.cpp) -------------------------------------
+  // Stress ranges of one detail against its category detailCat (N/mm²) after
+  // EN 1993-1-9: the x, y, z ranges from their extremes, dTau the shear
+  // range and dTauWheel the wheel's shear stress (N/mm²); iMode 0 normal
+  // stresses, 1 shear, 2 the principal stress of the x range with the
+  // shear; bReduceCompression counts compressive parts with 0.6 (7.2.1);
+  // kNum / kDen (both above 0.01) scales every range; fSigma on x and y,
+  // fSigmaLoc on z, fTau on dTau, fTauLoc on twice dTauWheel.  res: the
+  // factored ranges (N/mm²), the four ratios to detailCat / gammaMf and the
+  // largest.  1 or throws; res is written only on success.
+  int Calc_Fat(double sxMax, double sxMin, double syMax, double syMin, double szMax, double szMin,
+               double dTau, double dTauWheel, double fSigma, double fTau, double fSigmaLoc,
+               double fTauLoc, double gammaMf, int detailCat, double unused,
+               bool bReduceCompression, int iMode, double kNum, double kDen, FRT_ResKranFat* res);
+  // EN 1991-3 Table 2.12: lambda of normal and of shear stresses of class
+  // S0 to S9.
+  static void Calc_KranFatLambda(int iClass, double* lambdaSigma, double* lambdaTau);
+  // Crane runway fatigue at iLocation (1 web under the stiff bearing, 2 web
+  // under the wheel, 3 to 5 the bottom flange at the root, the wheel, the
+  // tip; other: the global ranges alone) for crane class iClass; fills res
+  // and the 100 last values.  1 or throws.
+  int Calc_KranFat(double sigMax, double sigMin, double tauMax, double tauMin, double gammaMf,
+                   int iLocation, int iClass, int detailCat, int iMode, double kNum, double kDen,
+                   const FRT_KranData* kranData, const FRT_ResKranLocal* kranLocal,
+                   FRT_ResKranFat* res);
+  // a³ + b³ + c³ + d⁵ (EN 1993-1-9 (8.3)) into out.  1 or throws.
+  int Calc_KranFatInteraktion(double a, double b, double c, double d, double* out);
+
   // ---- Plate buckling by the reduced-stress method (EN 1993-1-5 section 10;
   // c1_ferrant_redstress.cpp, c1_ferrant_stiffened.cpp).  Every plate
   // element under the forces, the crane web also under the wheel (patch
@@ -419,6 +447,9 @@ class C1Ferrant {
                    bool bHotRolled, const FRT_KranData* kranData,
                    const FRT_ResKranLocal* kranLocal, Ferrant::KranBucklingRef res);
     void StiffenedRedStress(const RedStressInput& in, Ferrant::KranBucklingRef res, double& utlMax, int& governing);
+  // sigma_T (kN/cm²) of EN 1993-6 5.7.3 under the wheel F (kN) on a rail
+  // head railHead (cm) wide, the web stiffeners the additional length apart.
+  double EccentricityStress(double F, double railHead) const;
   void KranLocalTop(const FRT_KranData& d, FRT_ResKranLocal& res, bool keep);
   void KranLocalBottom(const FRT_KranData& d, FRT_ResKranLocal& res, bool keep);
   // Refuses (error 15) an index the caller gave for a crane check that is no

@@ -134,4 +134,30 @@ int CalcPlateBucklingRedStress(const FerrantTraits& traits, Family family, int h
 int AddStiffener(const FerrantTraits& traits, Family family, int handle, int plate, double pos,
                  double area, double inertia, double ecc) noexcept;
 
+// The fatigue checks.  The arguments of Calc_Fat after the handle.
+struct FatInput {
+  double sxMax, sxMin, syMax, syMin, szMax, szMin, dTau, dTauWheel;
+  double fSigma, fTau, fSigmaLoc, fTauLoc, gammaMf;
+  int detailCat;
+  bool bReduceCompression;
+  int iMode;
+  double kNum, kDen;
+};
+int CalcFat(const FerrantTraits& traits, Family family, int handle, const FatInput& in,
+            FRT_ResKranFat* res) noexcept;
+int CalcKranFatLambda(const FerrantTraits& traits, Family family, int handle, int iClass,
+                      double* lambdaSigma, double* lambdaTau) noexcept;
+// The arguments of Calc_KranFat after the handle.
+struct KranFatInput {
+  double sigMax, sigMin, tauMax, tauMin, gammaMf;
+  int iLocation, iClass, detailCat, iMode;
+  double kNum, kDen;
+  const FRT_KranData* kranData;
+  const FRT_ResKranLocal* kranLocal;
+};
+int CalcKranFat(const FerrantTraits& traits, Family family, int handle, const KranFatInput& in,
+                FRT_ResKranFat* res) noexcept;
+int CalcKranFatInteraktion(const FerrantTraits& traits, Family family, int handle, double a,
+                           double b, double c, double d, double* out) noexcept;
+
 }  // namespace Ferrant::frame

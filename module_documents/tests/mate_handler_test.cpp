@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ZQDOMU.h"
+#include "ZQ_TEKTRA_Interface.h"
 #include "mate_handler.h"
+#include "writer_steps.h"
 #include "message_box.h"
 #include "scoped_environment.h"
 
@@ -193,6 +196,33 @@ TEST(TheMateHandler, HoldsTheSampleInstallationsDatabases) {
   EXPECT_EQ(names[4], u"C30/37");
   EXPECT_EQ(TheMateHandler().CollectMaterialNames(u"Stahl", u"Betonstahl", u"DIN 1045-I", names), 2);
   EXPECT_EQ(names[1], u"B500B");
+}
+
+}  // namespace
+}  // namespace ZQ_TEKTRA_Interface
+
+namespace ZQ_TEKTRA_Interface {
+namespace {
+
+TEST(TheMateHandler, ClosedDatabasesAreOpenedAgainByTheIdStep) {
+  // As after a load that found no database: the id step opens them itself.
+  TheMateHandler().OpenStandard(false);
+  TheMateHandler().OpenUser(false);
+  ASSERT_EQ(TheMateHandler().Standard(), nullptr);
+  auto c = std::make_unique<SMaterialConcrete>();
+  auto r = std::make_unique<SMaterialReinforcement>();
+  platform::testing_support::TempFolder folder;
+  const std::string file = folder.Write("prav.zqx",
+                                        "<zqdoc format=\"1\"><e n=\"m\"><s n=\"progname\">PRAV</s><s n=\"modulename\">B1</s>"
+                                        "<e n=\"info\"/><e n=\"input\"><e n=\"system\"><i n=\"Norm\">2</i></e></e></e></zqdoc>")
+                               .string();
+  ZQDOM_HDOC doc = ZQDOM_OpenDoc(file.c_str());
+  EXPECT_EQ(WriteConcreteMaterialIds(doc, c.get(), r.get()), 1);
+  EXPECT_NE(TheMateHandler().Standard(), nullptr);
+  ZQDOM_HELEM system = ZQDOM_FindFirstChild(ZQDOM_FindFirstChild(ZQDOM_GetRootElement(doc), "input"), "system");
+  EXPECT_EQ(ZQDOM_GetInt(system, "BetonID"), 2);      // C20/25 in EC2
+  EXPECT_EQ(ZQDOM_GetInt(system, "BetontahlID"), 0);  // BSt 500A -> B500A
+  ZQDOM_CloseDoc(doc);
 }
 
 }  // namespace

@@ -237,6 +237,69 @@ void AddLine(Script& s, int h) {
   EXPECT(result == 0 || result == 1);
 }
 
+const int kCategories[] = {80, 71, 160, 36, 0, -10, 1, 1 << 30};
+
+// Ratios and ranges a fatigue check reports: finite and never negative.
+void ExpectFatigueResult(const FRT_ResKranFat& out) {
+  for (double v : out.value) EXPECT(std::isfinite(v) && v >= 0.0);
+}
+
+// The fatigue checks: a detail's ranges, the crane factors, the crane
+// runway at a location, the damage interaction.
+void CheckFatigue(Script& s, int m, bool hFamily) {
+  const uint8_t what = s.Byte() % 4;
+  auto out = Record<FRT_ResKranFat>();
+  if (what == 0) {
+    double st[8], f[4];
+    for (double& v : st) v = s.Pick(kStresses);
+    for (double& v : f) v = s.Pick(kFactors);
+    const double gammaMf = s.Pick(kGammas);
+    const int category = s.Of(kCategories);
+    const bool reduce = s.Byte() % 2;
+    const int mode = int(int8_t(s.Byte())) % 4;
+    const double kNum = s.Pick(kThicknesses), kDen = s.Pick(kThicknesses);
+    if ((hFamily ? FRT_hCalcFat : FRT_iCalcFat)(m, st[0], st[1], st[2], st[3], st[4], st[5], st[6],
+                                                st[7], f[0], f[1], f[2], f[3], gammaMf, category,
+                                                kNaN, reduce, mode, kNum, kDen, out.get()) == 1)
+      ExpectFatigueResult(*out);
+  } else if (what == 1) {
+    double ls = kNaN, lt = kNaN;
+    const int k = int(int8_t(s.Byte()));
+    if ((hFamily ? FRT_hCalc_KranFatLambda : FRT_iCalc_KranFatLambda)(m, k, &ls, &lt) == 1)
+      EXPECT(ls > 0.0 && lt > 0.0 && ls < 2.0 && lt < 2.0);
+  } else if (what == 2) {
+    double st[4];
+    for (double& v : st) v = s.Pick(kStresses);
+    const double gammaMf = s.Pick(kGammas);
+    const int location = s.Byte() % 7, k = int(int8_t(s.Byte())) % 12;
+    const int category = s.Of(kCategories);
+    const int mode = int(int8_t(s.Byte())) % 4;
+    const double kNum = s.Pick(kThicknesses), kDen = s.Pick(kThicknesses);
+    auto d = Record<FRT_KranData>();
+    DrawCrane(s, *d);
+    d->nWheels = int(int8_t(s.Byte())) % 8;
+    auto local = Record<FRT_ResKranLocal>();
+    FRT_ResKranLocalClear(local.get());
+    for (int j = 0; j < 3; ++j) local->t[j][s.Byte() % 2] = s.Pick(kThicknesses);
+    const uint8_t pointers = s.Byte();
+    if ((hFamily ? FRT_hCalcKranFat : FRT_iCalcKranFat)(
+            m, st[0], st[1], st[2], st[3], gammaMf, location, k, category, mode, kNum, kDen,
+            pointers & 1 ? d.get() : nullptr, pointers & 2 ? local.get() : nullptr, out.get()) == 1) {
+      ExpectFatigueResult(*out);
+      auto last = std::make_unique<double[]>(100);
+      EXPECT((hFamily ? FRT_hGetLastValues : FRT_iGetLastValues)(m, last.get()) == 1);
+      for (int j = 0; j < 100; ++j) EXPECT_FINITE(last[j]);
+    }
+  } else {
+    double r[4];
+    for (double& v : r) v = s.Pick(kFactors);
+    double sum = kNaN;
+    if ((hFamily ? FRT_hCalcKranFatInteraktion : FRT_iCalcKranFatInteraktion)(m, r[0], r[1], r[2],
+                                                                               r[3], &sum) == 1)
+      EXPECT(std::isfinite(sum) && sum >= 0.0);
+  }
+}
+
 // Every check and query on member `m` of the family.
 void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
   const int m = members.Pick(s, hFamily);
@@ -407,9 +470,12 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
       }
       break;
     }
-    case 14: {  // crane runway: local stresses, shear lag, Wagner coefficients, wheel loads
-      const uint8_t what = s.Byte() % 4;
-      if (what == 0) {
+    case 14: {  // crane runway: local stresses, shear lag, Wagner coefficients, wheel loads, fatigue
+      const uint8_t pick = s.Byte();
+      const uint8_t what = pick % 4;
+      if (pick >= 0xF0) {
+        CheckFatigue(s, m, hFamily);
+      } else if (what == 0) {
         auto d = Record<FRT_KranData>();
         DrawCrane(s, *d);
         auto res = Record<FRT_ResKranLocal>();

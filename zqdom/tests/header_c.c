@@ -1,4 +1,5 @@
-/* The public header must compile as C. */
+/* The public headers must compile as C. */
 #include "ZQDOMU.h"
+#include "ZQMateU.h"
 
-int zqdom_header_c_probe(void) { return ZQDOM_GetInt((ZQDOM_HELEM)0, "a"); }
+int zqdom_header_c_probe(void) { return ZQDOM_GetInt((ZQDOM_HELEM)0, "a") + ZQMATE_Close((ZQDOM_HELEM)0); }

@@ -218,4 +218,39 @@ TEST(Host, StartsInstalledModulesFromTheCatalogueReadAtLoad) {
   std::remove(log);
 }
 
+// Module selection, result reading and node classification across the
+// library's boundary, on the sample installation.
+TEST(Host, SelectsModulesReadsResultsAndClassifiesNodes) {
+  auto m = std::make_unique<ZQ_Model>();
+  m->SetNewModelFromAD("C:\\Modelle\\missing.zqx", 1, 3, 0, false, true, false, true);
+  SModulInfos offered[100];
+  ASSERT_EQ(m->GetAllRelevantModuls(offered), 4);
+  EXPECT_STREQ(offered[3].szModul, "ZQ-VELK/S4");
+  SModulInfos best;
+  ASSERT_EQ(m->GetRelevantModule(&best), 1);
+  EXPECT_STREQ(best.szModul, "ZQ-VELK/S3");
+
+  double x[8], y[8];
+  char title[16];
+  EXPECT_EQ(m->GetResultCurve(7, 0, 1, 8, x, y, title), 0);  // no model file: no curve
+  EXPECT_STREQ(title, "My [kNm]");
+  ExpectError([&] { m->GetResultCurve(13, 0, 1, 8, x, y, title); }, 5, u"GetCurves: wrong iMode");
+  SFootingResults footing;
+  EXPECT_EQ(m->GetResultsFooting(&footing), 0);
+
+  STimberBeam rafters[2];
+  rafters[0].dX = 1.0;
+  rafters[0].dZ = 1.0;
+  rafters[1].dX = -1.0;
+  rafters[1].dZ = 1.0;
+  rafters[1].bAttached = 1;
+  STimberConnection node;
+  node.nBeams = 2;
+  node.pBeams = rafters;
+  char label[256];
+  EXPECT_TRUE(m->CheckNodeForConnections(&node, label));
+  EXPECT_STREQ(label, "ZQ-KELM/H8 Ridge point");
+  EXPECT_DOUBLE_EQ(rafters[0].dInclination, 45.0);
+}
+
 }  // namespace
