@@ -47,6 +47,9 @@ struct FerrantTraits {
   // Lateral-torsional buckling of hollow sections ends with the cleared
   // record: a closed section does not buckle laterally.
   bool ltSkipsHollow;
+  // The root radius under a crane wheel: the member's recorded largest
+  // corner radius (else that of the web's and the top flange's lines).
+  bool craneRadiusRecorded;
 };
 
 // The full build, libFerrantG.so.
@@ -70,6 +73,7 @@ inline constexpr FerrantTraits kFerrantGTraits{
     false,
     3,
     false,
+    false,
 };
 
 // The narrow build, libFerrant.so: 49 plate elements, no trace, no
@@ -92,6 +96,7 @@ inline constexpr FerrantTraits kFerrantTraits{
     6.25,
     true,
     7,
+    true,
     true,
 };
 
