@@ -230,6 +230,26 @@ FRT_API int FRT_iCalc_bEff(int handle, int element, int mode, int location, doub
  * message box; by default a line on stderr, never waiting). */
 FRT_API int FRT_hCalcRyRzRw(int handle, double* ry, double* rz, double* rw);
 FRT_API int FRT_iCalcRyRzRw(int handle, double* ry, double* rz, double* rw);
+/* Plate buckling of every plate element by the reduced-stress method ("EC"
+ * members; EN 1993-1-5 section 10) as FerrantG.h describes it, with these
+ * differences: a plate's sigma_x is the larger magnitude of its end
+ * stresses (a tension end counts as compression, on the safe side), its
+ * stress ratio max / (min + 0.001) (k_sigma with psi from -1), rho_z of
+ * Annex B from the plate slenderness lambda_p; no stiffeners.  The result
+ * holds the utilisation of each plate; of the summary only what a crane web
+ * under the wheel gives (kranData mode 0): FyLy, Leff, utlFlangeInd and
+ * utlSigmaZ = F / (Leff tw fy / gamma_M1) (EN 1993-1-5 (6.14));
+ * utlSigmaX, utlTau and utlInteraction stay 0. */
+FRT_API int FRT_hCalc_PlateBuckling_RedStress(int handle, double fy,
+                                              const FRT_InternalForces* forces, double a,
+                                              bool bPlasticFlange, bool bHotRolled,
+                                              FRT_KranData* kranData, FRT_ResKranLocal* kranLocal,
+                                              FRT_ResKranBuckling* result);
+FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
+                                              const FRT_InternalForces* forces, double a,
+                                              bool bPlasticFlange, bool bHotRolled,
+                                              FRT_KranData* kranData, FRT_ResKranLocal* kranLocal,
+                                              FRT_ResKranBuckling* result);
 /* The two fillet welds of a crane rail on the top flange ("EC" members, a
  * wheel on the top flange, kranData->mode 0): throat a (cm, above 0.001),
  * transverse force Hy over the rail foot width bfr (kN), longitudinal shear

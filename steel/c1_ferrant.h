@@ -479,7 +479,7 @@ class C1Ferrant {
   // loading and flange-induced buckling give.
   struct CraneWebLoad {
     bool active = false;
-    double sigmaZ = 0.0, Leff = 0.0, FyLy = 0.0, flangeInd = 0.0;
+    double sigmaZ = 0.0, Leff = 0.0, FyLy = 0.0, flangeInd = 0.0, patchRatio = 0.0;
   };
   CraneWebLoad CraneWebUnderWheel(const RedStressInput& in, const FRT_ResKranLocal* kranLocal);
   // Plate element i: 1 when checked (out filled), 0 when skipped.
