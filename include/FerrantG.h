@@ -248,7 +248,10 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * "AISC" and "CSA" only axial force is checked; compression with bending is
  * refused ("Illegal Norm", Calc_B1 or Calc_B2).  A member too slender for
  * its slenderness to be squared in double range has the reduction factor 0:
- * its utilisation overflows and is refused ("kIllegalParameter"). */
+ * its utilisation overflows and is refused ("kIllegalParameter").  Nothing
+ * buckles without compression (N above -0.001 kN) or when both lengths are
+ * below 1 mm: 1 with the record cleared (utilisation 0); the strength of the
+ * section is the elastic and plastic checks' to tell. */
 FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                               double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
 FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,

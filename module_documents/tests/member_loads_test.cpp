@@ -262,6 +262,23 @@ TEST_F(MemberLoads, WithoutLoadsTheFirstDisplacementReplacesTheList) {
   EXPECT_EQ(I(e[0], "node"), 1);
 }
 
+// A self-weight load has no values of its own; it still reaches the module
+// as the module's self-weight entry, once, also on a column.
+TEST_F(MemberLoads, SelfWeightIsWrittenThoughItCarriesNoValues) {
+  auto m = Model(3, {0.0, 6.0}, {Load(0, 2, 0.0)});
+  EXPECT_EQ(WriteMemberLoads(*m), 1);
+  auto e = Entries();
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(I(e[0], "ltype"), 11);
+  EXPECT_EQ(D(e[0], "val0"), 78.5);
+
+  auto column = Model(1, {0.0, 4.0}, {Load(0, 2, 1.0)});
+  EXPECT_EQ(WriteMemberLoads(*column), 1);
+  e = Entries();
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(I(e[0], "ltype"), 11);
+}
+
 TEST(LoadOrder, ByTypeThenPosition) {
   EXPECT_EQ(CompareLoadsByTypeAndPosition(Load(1, 0, 5.0), Load(2, 0, 1.0)), -1);
   EXPECT_EQ(CompareLoadsByTypeAndPosition(Load(3, 0, 1.0), Load(2, 0, 5.0)), 1);
