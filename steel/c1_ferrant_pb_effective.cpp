@@ -117,7 +117,7 @@ int C1Ferrant::RunPbEffective(double fy, double a, const FRT_InternalForces* for
   const RedStressInput in{fy, &f, a, bPlastic, false, kranData};
   const CraneWebLoad wheel = CraneWebUnderWheel(in, kranLocal);
   if (wheel.active) {
-    eta2 = wheel.F * Gamma1() / (0.1 * fy * wheel.Leff * wheel.tw);
+    eta2 = wheel.patchRatio;
     res.FyLy = wheel.FyLy;
     res.Leff = wheel.Leff;
     res.utlFlangeInd = wheel.flangeInd;
