@@ -2,6 +2,7 @@
 // an installation of the benchmark's own (temporary folder): template opened,
 // the writers built so far run, the model file saved.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -85,8 +86,13 @@ std::unique_ptr<ZQ_Model> FullModel() {
 }  // namespace
 
 static void BM_FinshInputFromAD(benchmark::State& state) {
-  const fs::path root = fs::temp_directory_path() / "zq_bench_input_finishing";
-  fs::remove_all(root);
+  // A folder of this run's own: runs side by side never share one.
+  std::string pattern = (fs::temp_directory_path() / "zqfinishbench.XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const fs::path root = pattern;
   const std::unique_ptr<CProgDB> catalogue = Installation(root);
   const std::unique_ptr<ZQ_Model> source = FullModel();
   auto m = std::make_unique<ZQ_Model>();
