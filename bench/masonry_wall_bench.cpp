@@ -21,45 +21,6 @@ double PeakMegabytes() {
   return usage.ru_maxrss / 1024.0;
 }
 
-struct SampleWall {
-  SGeom geom{2.75, 24.0, 1.0, 0, 0.0};
-  SFloor floor{};
-  SMate mate{};
-  SChecks checks{1, 1, 1, 1};
-  SFire fire{};
-  SFactors factors{1.35, 1.5, 1.0, 0.7, 0.5, 0.3, 0.6, 0.2, 0.0};
-  SWallData wallData{};
-  SSystem system{};
-
-  SampleWall() {
-    SampleWallFloor(&floor);
-    double v[MURA_MATE_VALUES];
-    MURAMate_GetMaterialValues(10, 4, 2, 0, v);
-    SampleWallMate(v, &mate);
-    SampleWallData(&wallData);
-    SampleWallSystem(&system);
-  }
-
-  int Open() const {
-    const int h = MURA_Start("EC", 0, 1.5, 1.3, 1.0);
-    for (int row = 0; row < 3; ++row) MURA_SetGeom(h, row, &geom);
-    MURA_SetFloor(h, 0, &floor);
-    MURA_SetFloor(h, 2, &floor);
-    MURA_SetMate(h, 0, &mate);
-    return h;
-  }
-
-  int Calc(int h, int m1 = 0, SResult* out = nullptr) const {
-    SResult summary;
-    summary.Init();
-    SWallData data = wallData;
-    const int result = MURA_CalcWall(h, m1, 1, 1, 1, &checks, &fire, &factors, &data, 0.0, 0.0,
-                                     &system, &summary);
-    if (out) *out = summary;
-    return result;
-  }
-};
-
 // Times only designs that succeed: a refused call returns early and would
 // pass for a fast design.
 bool Designs(benchmark::State& state, const SampleWall& s, int h, int m1 = 0) {

@@ -11,8 +11,15 @@
  * pointer, failed calculation); FRT_hGetLastError then gives the reason,
  * except after an unknown handle, which records nothing.
  *
- * Texts are Windows-1252 bytes.  Not thread-safe: call from one thread at a
- * time.
+ * Threads: calls on different handles may run in different threads at once.
+ * Calls on one handle from several threads at once are the caller's to
+ * serialise; so are an i member's calls and the caller's own calls on its
+ * JqxReg profile, and FRT_hCloseAll/FRT_iCloseAll, which close handles other
+ * threads may be using.  The last error is kept per thread: FRT_hGetLastError
+ * reads the calling thread's (a host of one thread sees one last error for
+ * all members).
+ *
+ * Texts are Windows-1252 bytes.
  */
 #ifndef FERRANTG_H
 #define FERRANTG_H
@@ -69,9 +76,9 @@ FRT_API int FRT_iClose(int handle);
 FRT_API int FRT_hCloseAll(void);
 FRT_API int FRT_iCloseAll(void);
 
-/* The reason of the last failure ("NoError in function:  C1Ferrant::" when
- * none) into text, which must hold FRT_LAST_ERROR_SIZE bytes; clears it.  1,
- * or 0 for a null buffer. */
+/* The reason of the last failure in the calling thread ("NoError in
+ * function:  C1Ferrant::" when none) into text, which must hold
+ * FRT_LAST_ERROR_SIZE bytes; clears it.  1, or 0 for a null buffer. */
 FRT_API int FRT_hGetLastError(char* text);
 FRT_API int FRT_iGetLastError(char* text);
 

@@ -7,7 +7,10 @@
  * Handles are ints from per-kind counters starting at 1; they are never
  * reused, and -1 (or 0 where said) marks failure.  One library instance per
  * process: the host, the steel library and the interface library share its
- * profile handles.  Not thread-safe: call from one thread at a time.
+ * profile handles.  Calls on different profiles and databases may run in
+ * different threads at once; calls on one profile or database from several
+ * threads at once are the caller's to serialise (a steel member works on its
+ * profile during each of its calls).
  *
  * Units: cm, cm², cm⁴, cm⁶; forces kN, moments kNm, warping moment (bimoment)
  * kNm²; stresses kN/cm² unless said.  Axes: y to the right, z downwards; a
@@ -314,8 +317,8 @@ int JQX_PRO_GetDrawingPoints(int profile, JqxDrawingPoint* points, int* count);
 double JQX_TSV_Utilization(int profile, int set, double fyd, const double* forces);
 
 /* Test hook: operations is a sum of JQX_FAIL_CREATE, JQX_FAIL_INIT,
- * JQX_FAIL_CALCULATE; the next call of each named operation fails (once).
- * 0 clears. */
+ * JQX_FAIL_CALCULATE; the next call of each named operation fails (once,
+ * in whichever thread makes it).  0 clears. */
 #define JQX_FAIL_CREATE 1
 #define JQX_FAIL_INIT 2
 #define JQX_FAIL_CALCULATE 4

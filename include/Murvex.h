@@ -16,7 +16,9 @@
  * MURA_GetLastError gives the reason.  A null pointer where an array, an
  * output or a text buffer belongs gives 0 and writes nothing (MURA_CalcWall:
  * -1, error 1).  Texts are Windows-1252 bytes, written without a length:
- * each buffer must hold the size given below.  Not thread-safe.
+ * each buffer must hold the size given below.  Threads as in MurvexG.h:
+ * different handles in different threads at once, one handle from one
+ * thread at a time, the last error kept per thread.
  */
 #ifndef MURVEX_H
 #define MURVEX_H

@@ -21,8 +21,14 @@
  * Units: forces kN, moments kNm, heights, spans and lengths m, thicknesses,
  * eccentricities and unit sizes cm, strengths and moduli N/mm2.  Texts are
  * Windows-1252 bytes, written with their terminating null and without a
- * length: each buffer must hold the size given below.  Not thread-safe: call
- * from one thread at a time.
+ * length: each buffer must hold the size given below.
+ *
+ * Threads: calls on different handles may run in different threads at once,
+ * and the MURAMate_ functions in any thread (MURAMate_Start waits for the
+ * readers of the catalogue and they for it).  Calls on one handle from
+ * several threads at once are the caller's to serialise.  The last errors
+ * are kept per thread: MURA_GetLastError and MURAMate_GetLastError read the
+ * calling thread's (a host of one thread sees one for all wall objects).
  */
 #ifndef MURVEXG_H
 #define MURVEXG_H

@@ -17,7 +17,8 @@
 // alignment; the static_asserts at the end of this header hold every size and
 // offset.  Texts are zero-terminated Windows-1252 bytes; a text that does not
 // fit its field is cut to the field's size - 1.  Exception texts are UTF-16.
-// Not thread-safe: one host thread at a time per model.
+// Threads: different models may be used in different threads at once; one
+// model is used by one thread at a time (the caller serialises).
 #ifndef ZQ_TEKTRA_INTERFACE_H
 #define ZQ_TEKTRA_INTERFACE_H
 

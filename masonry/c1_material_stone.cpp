@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
 
 #include "murvex_design.h"
 #include "murvex_error.h"
@@ -180,6 +181,11 @@ C1MaterialStone::C1MaterialStone() { InitMaterialGroups(); }
 
 C1MaterialStone& C1MaterialStone::Instance() { return g_materialStone; }
 
+int C1MaterialStone::GetGrpsNo() const {
+  const std::shared_lock lock(mutex_);
+  return GroupCount();
+}
+
 void C1MaterialStone::InitMaterialGroups() {
   norm_ = "EC";
   annex_ = 1;
@@ -221,6 +227,7 @@ void C1MaterialStone::SetError(int code, std::string_view method) {
 void C1MaterialStone::ClearError() { Murvex::MaterialLastError().Clear(); }
 
 int C1MaterialStone::Start(std::string_view norm, int annex) {
+  const std::unique_lock lock(mutex_);
   InitMaterialGroups();
   ClearError();
   norm_ = Murvex::NormCode(norm);
@@ -236,7 +243,8 @@ int C1MaterialStone::GetGrp(int grp, char* name, int* nMortar, int* nClass, char
   if (nMortar) *nMortar = 0;
   if (nClass) *nClass = 0;
   Murvex::CopyToHost("", name);
-  if (grp < 0 || grp >= GetGrpsNo()) return 0;
+  const std::shared_lock lock(mutex_);
+  if (grp < 0 || grp >= GroupCount()) return 0;
 
   const MateGroups& g = groups_[grp];
   Murvex::CopyToHost(g.name, name);
@@ -277,7 +285,8 @@ int C1MaterialStone::FkColumn(const MateGroups& group, int slot) const {
 }
 
 int C1MaterialStone::GetMaterialValues(int grp, int klasse, int slot, int /*spare*/, double* out) {
-  if (!out || grp < 0 || grp >= GetGrpsNo() || klasse < 0 || klasse > 11 || slot < 0 || slot > 6) return 0;
+  const std::shared_lock lock(mutex_);
+  if (!out || grp < 0 || grp >= GroupCount() || klasse < 0 || klasse > 11 || slot < 0 || slot > 6) return 0;
   const MateGroups& g = groups_[grp];
   // A class or mortar slot the group does not have has no fk cell.
   if (klasse >= g.ClassCount() || slot >= g.MortarCount()) return 0;

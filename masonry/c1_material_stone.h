@@ -2,10 +2,14 @@
 // row: 27 material groups, 12 strength classes, 7 mortar groups and the
 // tables of the characteristic compressive strength fk.  One instance per
 // process, built at library load; it takes no part in the wall calculation.
+// Start and the queries may run in several threads at once: Start refills
+// the tables under an exclusive lock, the queries read them under a shared
+// one (the accessors Norm, Annex and Group read without it).
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +58,7 @@ class C1MaterialStone {
   int Start(std::string_view norm, int annex);
   // The last-error text into the host's buffer, then the state is cleared.
   static void GetLastError(char* text);
-  int GetGrpsNo() const { return int(groups_.size()); }
+  int GetGrpsNo() const;
   // 0 for a group out of range (counts 0, name empty, name arrays untouched).
   int GetGrp(int grp, char* name, int* nMortar, int* nClass, char* const mortarNames[kMortarSlots],
              char* const classNames[]) const;
@@ -72,7 +76,9 @@ class C1MaterialStone {
   [[noreturn]] static void SetError(int code, std::string_view method);
   static void ClearError();
   int FkColumn(const MateGroups& group, int slot) const;
+  int GroupCount() const { return int(groups_.size()); }
 
+  mutable std::shared_mutex mutex_;
   platform::TraceSink trace_;
   bool traceOpened_ = false;
   std::string norm_;

@@ -39,12 +39,12 @@ void C1LastError::TakeText(char* buffer) {
 }
 
 C1LastError& WallLastError() {
-  static C1LastError state("C1Murvex");
+  thread_local C1LastError state("C1Murvex");
   return state;
 }
 
 C1LastError& MaterialLastError() {
-  static C1LastError state("C1MaterialStone");
+  thread_local C1LastError state("C1MaterialStone");
   return state;
 }
 

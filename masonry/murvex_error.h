@@ -57,9 +57,10 @@ class C1LastError {
   std::string method_;
 };
 
-// The state shared by every wall object of the process.
+// The state shared by every wall object, one per thread: a threaded host
+// reads its own thread's error.
 C1LastError& WallLastError();
-// The material catalogue's own state.
+// The material catalogue's own state, one per thread as well.
 C1LastError& MaterialLastError();
 
 // The wall object's way to fail: records the error, writes it to the object's

@@ -15,6 +15,11 @@ namespace ZQ_TEKTRA_Interface {
 namespace {
 
 int ControlValues(ZQ_Model& m) { return WriteControlValues(m.hDoc, &m.controlValues, m.bEmptyModel != 0); }
+int RoofGeometry(ZQ_Model& m) { return WriteRoofGeometry(m.hDoc, &m.roofGeometry); }
+int TimberConnectionGeometry(ZQ_Model& m) {
+  const STimberConnectionGeometry& g = m.timberConnectionGeometry;
+  return WriteTimberConnectionGeometry(m.hDoc, FieldText(g.szConnection), g.dAngle1, g.dAngle2);
+}
 
 // Each writer takes its place here once it is built.
 constexpr WriterStep kWriterSteps[] = {
@@ -24,8 +29,16 @@ constexpr WriterStep kWriterSteps[] = {
     {StepPlace::kMaterials, WriteMaterials},
     {StepPlace::kFootingGeometry, WriteFootingGeometry},
     {StepPlace::kWallGeometry, WriteWallGeometry},
+    {StepPlace::kRoofGeometry, RoofGeometry},
+    {StepPlace::kRoofSupports, WriteRoofSupports},
     {StepPlace::kSlabOutline, WriteSlabOutline},
+    {StepPlace::kTimberConnectionGeometry, TimberConnectionGeometry},
+    {StepPlace::kLoadCases, WriteLoadCasesToZQX},
+    {StepPlace::kMemberLoads, WriteMemberLoads},
     {StepPlace::kEmptyStep, WriteEmptyStep},
+    {StepPlace::kConnectionForces, WriteConnectionForces},
+    {StepPlace::kRoofLoads, WriteRoofLoads},
+    {StepPlace::kFootingLoads, WriteFootingLoads},
     {StepPlace::kControlFlags, WriteControlFlags},
 };
 

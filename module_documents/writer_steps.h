@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "ZQDOMU.h"
 #include "ZQ_TEKTRA_Interface.h"
 
 namespace ZQ_TEKTRA_Interface {
@@ -63,5 +64,43 @@ int WriteWallGeometry(ZQDOM_HDOC doc, const SWallGeometry* wall);
 int WriteFootingGeometry(ZQDOM_HDOC doc, const SFootingGeometry* footing);
 int WriteSlabOutline(ZQDOM_HDOC doc, int points, int lines, const double* x, const double* y,
                      const int* line_start, const int* line_end);
+
+// Load cases into actions (Einwirkungen) with their codes; for four beam and
+// column modules the member loads and displacements then name actions.
+int WriteLoadCasesToZQX(ZQ_Model& model);
+// Group, category and duration-class codes of a load case; false when its
+// category has none.
+bool MapLoadCaseToActionCodes(const ZQ_Model& model, const SLoadCase& loadCase, bool grouping,
+                              int& duration, int& group, int& category);
+// "3" -> "3,7"
+void AppendIntToList(int number, std::string& list);
+
+// Member loads and imposed displacements in the module's conventions, sorted
+// and merged; single entries per module family.
+int WriteMemberLoads(ZQ_Model& model);
+int CompareLoadsByTypeAndPosition(const SLoading& a, const SLoading& b);
+int WriteMemberLoad(ZQDOM_HDOC doc, const SLoading* load, bool first);
+int WriteImposedDisplacement(ZQDOM_HDOC doc, const SLoadingImposedDisplacement* displacement,
+                             bool first);
+void RemoveTransferredLoads(ZQDOM_HDOC doc);
+
+// Timber connections: the connection's kind and angles, and the governing
+// internal-force sets.
+int WriteTimberConnectionGeometry(ZQDOM_HDOC doc, std::string_view connection, double angle1,
+                                  double angle2);
+int WriteConnectionForces(ZQ_Model& model);
+int CollectConnectionForces(const ZQ_Model& model, SInternalForces* buffer);
+int WriteConnectionLoad(ZQDOM_HDOC doc, const SInternalForces* forces, bool first);
+
+// Footing load groups.
+int WriteFootingLoads(ZQ_Model& model);
+int WriteFootingLoad(ZQDOM_HDOC doc, const SFootingLoading* group, bool first);
+
+// Roof members, their supports, and the roof's loads with snow and wind.
+int WriteRoofGeometry(ZQDOM_HDOC doc, const SRoofGeometry* geometry);
+int WriteRoofSupports(ZQ_Model& model);
+int WriteRoofSupport(ZQDOM_HDOC doc, const SRoofSupport* support, bool first);
+int WriteRoofLoads(ZQ_Model& model);
+int WriteRoofLoadData(ZQDOM_HDOC doc, const SRoofLoading* loading);
 
 }  // namespace ZQ_TEKTRA_Interface

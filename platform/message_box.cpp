@@ -1,6 +1,7 @@
 #include "message_box.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 #include "text1252.h"
@@ -13,20 +14,35 @@ int DefaultMessageBox(const std::string& text, const std::string& caption, unsig
   return kIdOk;
 }
 
-MessageBoxHook& Hook() {
-  static MessageBoxHook hook;
-  return hook;
+// The installed hook; threads may show boxes while another installs one.
+struct InstalledHook {
+  std::mutex mutex;
+  MessageBoxHook hook;
+};
+
+InstalledHook& Installed() {
+  static InstalledHook installed;
+  return installed;
 }
 
 int Show(const std::string& text, const std::string& caption, unsigned flags) {
-  const MessageBoxHook& hook = Hook();
+  // The hook runs on a copy, outside the lock, so that it may show boxes or
+  // install another hook itself.
+  MessageBoxHook hook;
+  {
+    InstalledHook& installed = Installed();
+    const std::lock_guard lock(installed.mutex);
+    hook = installed.hook;
+  }
   return hook ? hook(text, caption, flags) : DefaultMessageBox(text, caption, flags);
 }
 
 }  // namespace
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
-  return std::exchange(Hook(), std::move(hook));
+  InstalledHook& installed = Installed();
+  const std::lock_guard lock(installed.mutex);
+  return std::exchange(installed.hook, std::move(hook));
 }
 
 int ShowMessageBox(std::string_view text, std::string_view caption, unsigned flags) {

@@ -20,7 +20,9 @@ using MessageBoxHook =
     std::function<int(const std::string& text_utf8, const std::string& caption_utf8, unsigned flags)>;
 
 // Installs a hook and returns the one it replaces; an empty hook restores
-// the default.
+// the default.  Safe while other threads show boxes: each box runs the hook
+// installed when it was shown (a replaced hook may still be running in
+// another thread when this returns).
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 
 int ShowMessageBox(std::string_view text_cp1252, std::string_view caption_cp1252,

@@ -106,7 +106,7 @@ char C1Ferrant::GetBucklingCurve(char axis, double fy) const {
 }
 
 bool C1Ferrant::IsWelded() const {
-  const bool iSection = profileType_ == Ferrant::kProfileRolledI || profileType_ == Ferrant::kProfileOtherI;
+  const bool iSection = IsISection();
   if (!hasShape_ || !iSection || shape_.r > 0.0) return false;
   return std::ranges::none_of(jqxElements_, [](const JqxElementValues& e) {
     return std::max({e.r1, e.r2, e.r3, e.r4}) > 0.0;

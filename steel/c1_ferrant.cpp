@@ -133,6 +133,8 @@ void C1Ferrant::Init() {
   E_ = 210000.0;
   G_ = 81000.0;
   additionalLength_ = 0.0;
+  weld_ = false;
+  weldH_ = weldE_ = seventhValue_ = 0.0;
   effective_ = false;
   plastic_ = {};
   curveY_ = curveZ_ = curveLT_ = ' ';
@@ -144,12 +146,14 @@ void C1Ferrant::Init() {
   topWidth_ = bottomWidth_ = 0.0;
   section_ = {};
   shape_ = {};
+  shapeRadii_ = {};
   sinPhi_ = 0.0;
   cosPhi_ = 1.0;
   elementCount_ = 0;
   const std::size_t entries = std::size_t(traits_.maxElements) + 1;
   elements_.assign(entries, FRT_ElementLagerung{});
   jqxElements_.clear();
+  preparedPoints_.clear();
   plasticReserve_ = false;
   lastElastic_ = {};
   lastElastic_.element.assign(entries, FRT_ResElasticElement{});
@@ -198,6 +202,7 @@ void C1Ferrant::Calculate() {
   plastic_ = {};
   elementCount_ = 0;
   jqxElements_.clear();
+  preparedPoints_.clear();
   Ferrant::ElasticResultRef stored = Ferrant::RefTo(lastElastic_);
   Ferrant::records::ClearElastic(stored);
   if (JQX_PRO_Calculate(profile) == 0) ThrowErrNo(Ferrant::kIllegalProfCalculation, kCtor);
@@ -212,7 +217,7 @@ void C1Ferrant::Calculate() {
     if (std::fabs(angle_) > 0.1) JQX_PRO_Calculate(profile);
   }
   JqxSectionValues values{};
-  JQX_PRO_GetResultTqs(profile, 0, &values);
+  ReadSectionValues(values);
   if (std::fabs(values.yS) > 0.01 || std::fabs(values.zS) > 0.01) {
     if (JQX_PRO_Move(profile, -values.yS, -values.zS) != 0) {
       ThrowErrNo(Ferrant::kIllegalProfCalculation, kCtor);
@@ -242,6 +247,7 @@ void C1Ferrant::AddLine(int kind, double yA, double zA, double yE, double zE, do
 }
 
 int C1Ferrant::GetProfTyp() const {
+  if (traits_.extensionLibrary) return NarrowProfileType();
   JqxShapeValues shape{};
   if (JQX_PRO_GetResultSqs(profile_.Handle(), &shape) < 0) return 0;
   if (shape.shape == 0) {
@@ -274,7 +280,7 @@ void C1Ferrant::GetLastValues(double* out) const {
 void C1Ferrant::SetAdditionalValues(const double* values, int count) {
   if (count < 1) return;
   if (!values) ThrowErrNo(Ferrant::kIllegalParameter, "SetAdditionalValues");
-  const int given = std::min(count, 3);
+  const int given = std::min(count, traits_.additionalValues);
   for (int i = 0; i < given; ++i) {
     // E and G divide; below a physical floor the slenderness of any member
     // leaves double range.  The length only scales.
@@ -284,6 +290,10 @@ void C1Ferrant::SetAdditionalValues(const double* values, int count) {
   E_ = values[0];
   if (given >= 2) G_ = values[1];
   if (given >= 3) additionalLength_ = values[2];
+  if (given >= 4) weld_ = values[3] != 0.0;
+  if (given >= 5) weldH_ = values[4];
+  if (given >= 6) weldE_ = values[5];
+  if (given >= 7) seventhValue_ = values[6];
 }
 
 void C1Ferrant::SetBucklingCurves(char curveY, char curveZ) {
@@ -293,4 +303,20 @@ void C1Ferrant::SetBucklingCurves(char curveY, char curveZ) {
 
 void C1Ferrant::SetLTBucklingCurve(char curve) {
   if (IsBucklingCurve(curve)) curveLT_ = curve;
+}
+
+int C1Ferrant::CopyLastElasticResult(Ferrant::ElasticResultRef out) const {
+  Ferrant::records::ClearElastic(out);
+  out.nElements = lastElastic_.nElements;
+  out.utl = lastElastic_.utl;
+  out.crossClass = lastElastic_.crossClass;
+  const std::size_t entries = std::min(out.element.size(), lastElastic_.element.size());
+  for (std::size_t i = 0; i < entries; ++i) {
+    Ferrant::records::Copy(out.element[i], lastElastic_.element[i]);
+  }
+  Ferrant::records::Copy(out.summary, lastElastic_.summary);
+  out.placeSigma = lastElastic_.placeSigma;
+  out.placeTau = lastElastic_.placeTau;
+  out.placeSigmaV = lastElastic_.placeSigmaV;
+  return 1;
 }

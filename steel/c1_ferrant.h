@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <map>
+#include <tuple>
 #include <iterator>
 #include <span>
 #include <string>
@@ -56,6 +58,8 @@ inline constexpr int kProfileRHS = 109;
 inline constexpr int kProfileAngle = 135;
 inline constexpr int kProfileRolledI = 138;
 inline constexpr int kProfileOtherI = 130;  // I-section with unequal flanges
+// The narrow build's I-section whose flanges or root radii differ.
+inline constexpr int kProfileNarrowI = 136;
 inline constexpr int kProfileSolid = 206;
 
 // Indices of the plastic values (and of the forces, N to Mw).
@@ -127,6 +131,18 @@ class C1Ferrant {
 
   // Profile type of the current profile, asked of JqxReg anew; 0 unknown.
   int GetProfTyp() const;
+  // The calls into the cross-section library that differ by build
+  // (c1_ferrant_section_calls.cpp).  Section values; false on failure.
+  bool ReadSectionValues(JqxSectionValues& out) const;
+  // Standard-shape values and the four corner radii of the extended record
+  // (zeros in the full build); false when the profile has no standard shape.
+  bool ReadShapeValues(JqxShapeValues& out, std::array<double, 4>& radii) const;
+  // Plastic utilisation at fyd (N/mm²); negative when it cannot be computed.
+  double PlasticUtilisation(double fyd, const FRT_InternalForces& f) const;
+  // sigma and tau (N/mm²) of element i at fibre and x/l under forces in
+  // JqxReg's order; false when they cannot be had.
+  bool StressAt(int i, int fibre, double xl, const std::array<double, 8>& jqxForces,
+                double out[2]) const;
   // The prepared profile type in the codes of the second family.
   int GetProfTypFei() const;
   void RotateForces(FRT_InternalForces* forces) const;
@@ -156,6 +172,12 @@ class C1Ferrant {
   double E() const { return E_; }
   double G() const { return G_; }
   double AdditionalLength() const { return additionalLength_; }
+  // The narrow build's further additional values: the weld flag, h and e of
+  // the crane-rail weld check and the value the crane fatigue check reads.
+  bool WeldFlag() const { return weld_; }
+  double WeldH() const { return weldH_; }
+  double WeldE() const { return weldE_; }
+  double SeventhValue() const { return seventhValue_; }
   char CurveY() const { return curveY_; }
   char CurveZ() const { return curveZ_; }
   char CurveLT() const { return curveLT_; }
@@ -170,6 +192,10 @@ class C1Ferrant {
   const FRT_ElementLagerung& Element(int i) const { return elements_.at(std::size_t(i)); }
   const JqxSectionValues& SectionValues() const { return section_; }
   const JqxShapeValues& ShapeValues() const { return shape_; }
+  // Corner radii of the extended shape record (top left, top right, bottom
+  // left, bottom right); zeros in the full build.
+  const std::array<double, 4>& ShapeRadii() const { return shapeRadii_; }
+  const Traits& BuildTraits() const { return traits_; }
   bool HasShapeValues() const { return hasShape_; }
   int ProfileType() const { return profileType_; }
   bool IsThickWalled() const { return thickWalled_; }
@@ -187,6 +213,11 @@ class C1Ferrant {
   // An I-section of standard shape without root fillets counts as welded:
   // it takes the welded rows of the buckling curves.
   bool IsWelded() const;
+  // An I-section of standard shape, either flange arrangement.
+  bool IsISection() const {
+    return profileType_ == Ferrant::kProfileRolledI || profileType_ == Ferrant::kProfileOtherI ||
+           profileType_ == Ferrant::kProfileNarrowI;
+  }
 
   // ---- Plate buckling coefficients -----------------------------------------
   // k_sigma of a plate with `kind` supported edges (2 internal, any other an
@@ -229,6 +260,8 @@ class C1Ferrant {
   int CheckDinPlasticReserve(const FRT_InternalForces& forces, Ferrant::ElasticResultRef res,
                              double fyd) const;
   const Ferrant::ElasticResult& LastElastic() const { return lastElastic_; }
+  // The stored elastic result into out (as many entries as both hold); 1.
+  int CopyLastElasticResult(Ferrant::ElasticResultRef out) const;
   // The class the last elastic check found; 0 before any.
   int GoverningClass() const { return lastElastic_.crossClass; }
   // The class of the same plates at fy itself, which member buckling takes
@@ -554,6 +587,8 @@ class C1Ferrant {
   double WebShearBuckling(const FRT_InternalForces* forces, const FRT_ResElasticElement* entries,
                           int count, double* lambdaW, double* chiW, double fy, double a);
 
+  int NarrowProfileType() const;
+
   explicit C1Ferrant(const Traits& traits);
   void Init();
   void SetGammas(double gamma0, double gamma1, double gamma2, bool checkMinimum);
@@ -621,6 +656,10 @@ class C1Ferrant {
   double E_ = 210000.0;
   double G_ = 81000.0;
   double additionalLength_ = 0.0;
+  bool weld_ = false;
+  double weldH_ = 0.0;
+  double weldE_ = 0.0;
+  double seventhValue_ = 0.0;
   std::string name_;
   bool effective_ = false;
   PlasticValues plastic_;
@@ -640,11 +679,15 @@ class C1Ferrant {
   double bottomWidth_ = 0.0;
   JqxSectionValues section_{};
   JqxShapeValues shape_{};
+  std::array<double, 4> shapeRadii_{};
   double sinPhi_ = 0.0;
   double cosPhi_ = 1.0;
   int elementCount_ = 0;
   std::vector<FRT_ElementLagerung> elements_;
   std::vector<JqxElementValues> jqxElements_;
+  // The narrow build's prepared stress points of the current section, by
+  // element, fibre and x/l.
+  mutable std::map<std::tuple<int, int, double>, JqxExtPoint> preparedPoints_;
   std::vector<double> classWidths_;
 
   bool plasticReserve_ = false;

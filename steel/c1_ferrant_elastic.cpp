@@ -112,10 +112,10 @@ void C1Ferrant::EvaluateElement(int i, const std::array<double, 8>& forces,
     for (int fibre : fibres) {
       double out[2] = {0.0, 0.0};
       // The forces are finite, so only stresses beyond double range fail.
-      if (JQX_PRO_GetSpan(profile_.Handle(), 0, i, fibre, xl, out, forces.data()) == 0) {
+      if (!StressAt(i, fibre, xl, forces, out)) {
         ThrowErrNo(Ferrant::kIllegalInternalForce, kCalcElastic);
       }
-      const double sigma = 10.0 * out[0], tau = 10.0 * out[1];
+      const double sigma = out[0], tau = out[1];
       CalcElementStress(i, fibre, sigma, tau, res, xl, fyd);
       if (p.start) start[fibre + 1] = sigma;
       if (p.end) end[fibre + 1] = sigma;

@@ -70,6 +70,7 @@ int C1Ferrant::Calc_LT(double fy, FRT_InternalForces* forces, double sky, double
   }
   if (CarriesTorsion(*forces)) ThrowErrNo(Ferrant::kIllegalInternalForce, kCalcLT);
   if (norm_ == "DIN4114") ThrowErrNo(Ferrant::kIllegalNorm, kCalcLT);
+  if (traits_.ltSkipsHollow && IsHollow(type)) return 1;
   RequireStabilityInput(kCalcLT, fy, *forces, {sky, skz, teta},
                         {beta_My, beta_Mz, beta_lt, ksi, zp, n, Mkiy});
   RequireMomentFactors(kCalcLT, {beta_My, beta_Mz, beta_lt});

@@ -173,8 +173,8 @@ double C1Ferrant::MeanFieldShear(int i, const FRT_InternalForces& forces) const 
     double tau = 0.0;
     for (int fibre = -1; fibre <= 1; ++fibre) {
       double out[2] = {0.0, 0.0};
-      if (JQX_PRO_GetSpan(profile_.Handle(), 0, i, fibre, xl, out, jqxForces.data()) == 0) continue;
-      tau = std::max(tau, std::fabs(10.0 * out[1]));
+      if (!StressAt(i, fibre, xl, jqxForces, out)) continue;
+      tau = std::max(tau, std::fabs(out[1]));
     }
     const double weight = (k == 0 || k == kIntervals) ? 1.0 : (k % 2 == 1 ? 4.0 : 2.0);
     sum += weight * tau;
@@ -186,8 +186,7 @@ int C1Ferrant::Calc_PB_Kappa(int kind, double* kappa, double* kappaTau, double l
                              double lambdaTau, double psi) const {
   namespace plate = Ferrant::plate;
   if (kind == 1) {
-    *kappa = plate::KappaOutstand(lambdaP, profileType_ == Ferrant::kProfileRolledI ||
-                                               profileType_ == Ferrant::kProfileOtherI);
+    *kappa = plate::KappaOutstand(lambdaP, IsISection());
   } else if (kind == 2) {
     *kappa = plate::KappaInternal(lambdaP, psi);
   }
@@ -201,8 +200,7 @@ int C1Ferrant::CalcElementEndStresses(int i, const FRT_InternalForces* forces, d
     ThrowErrNo(Ferrant::kIllegalParameter, "CalcElementEndStresses");
   }
   *sigmaA = *sigmaE = *tauA = *tauE = 0.0;
-  const double jqxForces[8] = {forces->N,  forces->My, forces->Mz, forces->Mw,
-                               forces->Vy, forces->Vz, forces->Mx, forces->Mxs};
+  const std::array<double, 8> jqxForces = Ferrant::JqxForces(*forces);
   const FRT_ElementLagerung& e = elements_[std::size_t(i)];
   lastElastic_.element[std::size_t(i)].typ = e.Typ;
   if (IsLink(i) || e.c < kNarrowestField) return 0;
@@ -213,11 +211,9 @@ int C1Ferrant::CalcElementEndStresses(int i, const FRT_InternalForces* forces, d
   for (int end = 0; end < 2; ++end) {
     for (int fibre = -1; fibre <= 1; ++fibre) {
       double out[2] = {0.0, 0.0};
-      if (JQX_PRO_GetSpan(profile_.Handle(), 0, i, fibre, positions[end], out, jqxForces) == 0) {
-        continue;
-      }
-      KeepLargest(*sigma[end], 10.0 * out[0]);
-      KeepLargest(*tau[end], 10.0 * out[1]);
+      if (!StressAt(i, fibre, positions[end], jqxForces, out)) continue;
+      KeepLargest(*sigma[end], out[0]);
+      KeepLargest(*tau[end], out[1]);
     }
   }
   return 1;

@@ -152,7 +152,7 @@ double C1Ferrant::FindPlasticValue(int k) const {
     FRT_InternalForces trial{};
     trial.*kComponent[k] = force;
     Ferrant::RotateIntoPrincipalAxes(-section_.phi, -sinPhi_, cosPhi_, trial);
-    u = JQX_TSV_Utilization(profile_.Handle(), 0, plastic_.fyRef / 10.0, Ferrant::JqxForces(trial).data());
+    u = PlasticUtilisation(plastic_.fyRef, trial);
     if (u < 0.0) return 0.0;
     if (u > traits_.plasticSearchLow && u < 1.2) break;
     if (n + 1 < kEvaluations) force *= u <= traits_.plasticSearchLow ? 3.0 : 0.2;
@@ -191,7 +191,7 @@ double C1Ferrant::CalcTSV_Util(double fy, const FRT_InternalForces* forces) {
   // resist the forces with.
   double u = -1.0;
   if (IsPrepared()) {
-    u = JQX_TSV_Utilization(profile_.Handle(), 0, fyd / 10.0, Ferrant::JqxForces(f).data());
+    u = PlasticUtilisation(fyd, f);
     if (u < 0.0 && profileType_ == Ferrant::kProfileSolid) u = SolidRectangleUtilisation(u, f, fyd);
     if (norm_ == "DIN") u = DinPlasticOrElastic(u, f, fyd);
   }

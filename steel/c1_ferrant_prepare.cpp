@@ -83,6 +83,7 @@ void C1Ferrant::DoPrepare() {
 
   std::fill(elements_.begin(), elements_.end(), FRT_ElementLagerung{});
   jqxElements_.assign(std::size_t(n), JqxElementValues{});
+  preparedPoints_.clear();
   for (int i = 0; i < n; ++i) {
     JQX_PRO_GetResultTqe(profile_.Handle(), 0, i, &jqxElements_[std::size_t(i)]);
   }
@@ -99,10 +100,8 @@ void C1Ferrant::DoPrepare() {
 }
 
 void C1Ferrant::ReadProfile() {
-  section_ = {};
-  JQX_PRO_GetResultTqs(profile_.Handle(), 0, &section_);
-  shape_ = {};
-  hasShape_ = JQX_PRO_GetResultSqs(profile_.Handle(), &shape_) != -1;
+  ReadSectionValues(section_);
+  hasShape_ = ReadShapeValues(shape_, shapeRadii_);
   profileType_ = GetProfTyp();
   // JqxReg gives a circular hollow section by its outer and inner radius;
   // the checks read the diameter (d1) and the wall (d2).

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "export_frame_x.h"
 #include "rotational_restraint.h"
 
 namespace Ferrant::frame {
@@ -180,6 +181,16 @@ int CalcDrehbettung(const FerrantTraits& traits, Family family, int handle, doub
     *c = DeckingRotationalRestraint(E, I, a, nSpans, cA, cP);
     return 1;
   });
+}
+
+int FlatResultGroup(int32_t typ) {
+  switch (typ) {
+    case kPlateTopFlange: return 0;
+    case kPlateBottomFlange: return 1;
+    case kPlateVerticalNegative:
+    case kPlateVerticalPositive: return 2;
+    default: return -1;
+  }
 }
 
 }  // namespace Ferrant::frame

@@ -11,8 +11,11 @@ struct State {
   std::string method;
 };
 
+// One per thread: a threaded host reads its own thread's error, a host of
+// one thread sees one state for all members.  In the static TLS block, as
+// every check clears it.
 State& TheState() {
-  static State state;
+  thread_local State state [[gnu::tls_model("initial-exec")]];
   return state;
 }
 

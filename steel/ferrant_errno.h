@@ -1,4 +1,4 @@
-// The steel library's error numbers and its process-wide last error.
+// The steel library's error numbers and its last error (one per thread).
 #pragma once
 
 #include <string>
@@ -34,8 +34,8 @@ enum Ferrant_ErrNo : int {
   kTooManyStiffener = 22,
 };
 
-// The last error of the process: one for all members of both families.
-// Method names longer than kMaxNameLength bytes are cut.
+// The last error of the calling thread: one for all members of both
+// families.  Method names longer than kMaxNameLength bytes are cut.
 class LastErrorState {
  public:
   static constexpr std::size_t kMaxNameLength = 255;

@@ -33,6 +33,20 @@ struct FerrantTraits {
   // A plastic utilisation that cannot be computed is an error (else it is
   // returned negative).
   bool tsvFailureIsError;
+  // The psi term of k_sigma of an internal plate for 0 > psi > -1
+  // (7.81 - term psi + 9.78 psi²).
+  double kSigmaPsiTerm;
+  // Section values, the shape code and the plastic utilisation come from
+  // the extension calls of JqxReg (JqxExt*), the shape values from the
+  // extended record with the corner radii; the profile type is the
+  // extension's code (136 unequal or differently rounded I, 137 T).
+  bool extensionLibrary;
+  // How many of FRT_xSetAdditionalValues' values the member takes: 3 (E, G,
+  // length), or 7 with the weld flag, h, e and the crane fatigue value.
+  int additionalValues;
+  // Lateral-torsional buckling of hollow sections ends with the cleared
+  // record: a closed section does not buckle laterally.
+  bool ltSkipsHollow;
 };
 
 // The full build, libFerrantG.so.
@@ -52,6 +66,33 @@ inline constexpr FerrantTraits kFerrantGTraits{
     false,
     0.1,
     false,
+    6.29,
+    false,
+    3,
+    false,
+};
+
+// The narrow build, libFerrant.so: 49 plate elements, no trace, no
+// rotation, the older error numbers (17 the fatal one, no texts for 15 and
+// 16) and the extension calls of JqxReg.
+inline constexpr FerrantTraits kFerrantTraits{
+    49,
+    17,
+    {"NoError", "Illegal Norm", "Illegal DataBase", "Illegal Profil", "Illegal ProfHandle",
+     "Illegal ProfCalculation", "Illegal TSVCalculation", "TooManyElements", "Illegal Ksi",
+     "Illegal InternalForce", "Illegal Gamma", "kIllegalPlateBuckling_L", "kNoFlangeTElement",
+     "kNoFlangeBElement", "kNoWebElement", nullptr, nullptr, "FatalError"},
+    false,
+    false,
+    false,
+    true,
+    true,
+    0.01,
+    true,
+    6.25,
+    true,
+    7,
+    true,
 };
 
 }  // namespace Ferrant

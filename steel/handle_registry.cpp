@@ -5,34 +5,25 @@
 
 namespace Ferrant {
 
-int HandleRegistries::Register(Family family, std::unique_ptr<C1Ferrant> member) {
-  if (!member || next_ == INT_MAX) return 0;
-  const int handle = next_++;
-  Map(family).emplace(handle, std::move(member));
+int HandleRegistries::NextHandle() {
+  int handle = next_.load();
+  do {
+    if (handle == INT_MAX) return 0;
+  } while (!next_.compare_exchange_weak(handle, handle + 1));
   return handle;
 }
 
-C1Ferrant* HandleRegistries::Find(Family family, int handle) const {
-  const Members& members = Map(family);
-  const auto it = members.find(handle);
-  return it == members.end() ? nullptr : it->second.get();
+int HandleRegistries::Register(Family family, std::unique_ptr<C1Ferrant> member) {
+  return Map(family).Add(std::move(member), 0, [this](auto) { return NextHandle(); });
 }
 
 bool HandleRegistries::Close(Family family, int handle) {
-  Members& members = Map(family);
-  const auto it = members.find(handle);
-  if (it == members.end()) return false;
-  // Unregister before destroying, so the handle never leads to a dying member.
-  std::unique_ptr<C1Ferrant> member = std::move(it->second);
-  members.erase(it);
-  return true;
+  // The member leaves the registry before it is destroyed, so the handle
+  // never leads to a dying member.
+  return Map(family).Take(handle) != nullptr;
 }
 
-void HandleRegistries::CloseAll(Family family) {
-  Members members = std::move(Map(family));
-  Map(family).clear();
-  members.clear();
-}
+void HandleRegistries::CloseAll(Family family) { Map(family).TakeAll(); }
 
 HandleRegistries& Registries() {
   static HandleRegistries registries;

@@ -16,11 +16,11 @@ double FreeEdgeExpression(double psi) { return 0.57 - 0.21 * psi + 0.07 * psi * 
 
 // The comparisons with 1, 0 and -1 are exact: the tabulated values at those
 // points are the ones the tables print, not the neighbouring expressions.
-double KSigmaInternal(double psi) {
+double KSigmaInternal(double psi, double psiTerm) {
   if (psi == 1.0) return 4.0;
   if (psi < 1.0 && psi > 0.0) return 8.2 / (psi + 1.05);
   if (psi == 0.0) return 7.81;
-  if (psi < 0.0 && psi > -1.0) return 7.81 - 6.29 * psi + 9.78 * psi * psi;
+  if (psi < 0.0 && psi > -1.0) return 7.81 - psiTerm * psi + 9.78 * psi * psi;
   if (psi == -1.0) return 23.9;
   if (psi < -1.0) return 5.98 * (1.0 - psi) * (1.0 - psi);
   return 0.0;
@@ -83,7 +83,8 @@ int C1Ferrant::CalcKSigma(int kind, int /*i*/, const std::string& norm, double* 
   Ferrant::CheckPointer(kSigma, "CalcKSigma");
   Ferrant::CheckPointer(kTau, "CalcKSigma");
   if (traits_.kSigmaPsiFromMinusOne) psi = std::max(psi, -1.0);
-  *kSigma = kind == 2 ? Ferrant::KSigmaInternal(psi) : Ferrant::KSigmaOutstand(psi);
+  *kSigma = kind == 2 ? Ferrant::KSigmaInternal(psi, traits_.kSigmaPsiTerm)
+                      : Ferrant::KSigmaOutstand(psi);
   *kTau = Ferrant::KTau(alpha);
   if (traits_.aiscRules && (norm == "AISC" || norm == "CSA")) {
     *kSigma = Ferrant::KSigmaAisc(kind, *kSigma, psi, sigmaA, sigmaE);

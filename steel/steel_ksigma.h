@@ -7,7 +7,8 @@
 namespace Ferrant {
 
 // Plate supported on both longitudinal edges.  psi above 1 (or NaN) gives 0.
-double KSigmaInternal(double psi);
+// psiTerm: 6.29 as EN 1993-1-5 Table 4.1 prints it; the narrow build takes 6.25.
+double KSigmaInternal(double psi, double psiTerm = 6.29);
 // Outstand whose supported edge carries the larger compression; also the
 // outstand value every check but the classification takes.
 double KSigmaOutstand(double psi);

@@ -52,4 +52,47 @@ static inline void SampleWallSystem(MURA_NS(SSystem)* s) {
   s->dOverlap = 12.5;
 }
 
+#ifdef __cplusplus
+/* The sample wall's records, a wall object opened over them, and its
+ * calculation (1 when designed; the summary into *out when given). */
+struct SampleWall {
+  MURA_NS(SGeom) geom{2.75, 24.0, 1.0, 0, 0.0};
+  MURA_NS(SFloor) floor{};
+  MURA_NS(SMate) mate{};
+  MURA_NS(SChecks) checks{1, 1, 1, 1};
+  MURA_NS(SFire) fire{};
+  MURA_NS(SFactors) factors{1.35, 1.5, 1.0, 0.7, 0.5, 0.3, 0.6, 0.2, 0.0};
+  MURA_NS(SWallData) wallData{};
+  MURA_NS(SSystem) system{};
+
+  SampleWall() {
+    SampleWallFloor(&floor);
+    double v[MURA_MATE_VALUES];
+    MURAMate_GetMaterialValues(10, 4, 2, 0, v);
+    SampleWallMate(v, &mate);
+    SampleWallData(&wallData);
+    SampleWallSystem(&system);
+  }
+
+  int Open() const {
+    const int h = MURA_Start("EC", 0, 1.5, 1.3, 1.0);
+    for (int row = 0; row < 3; ++row) MURA_SetGeom(h, row, &geom);
+    MURA_SetFloor(h, 0, &floor);
+    MURA_SetFloor(h, 2, &floor);
+    MURA_SetMate(h, 0, &mate);
+    return h;
+  }
+
+  int Calc(int h, int m1 = 0, MURA_NS(SResult)* out = nullptr) const {
+    MURA_NS(SResult) summary;
+    summary.Init();
+    MURA_NS(SWallData) data = wallData;
+    const int result = MURA_CalcWall(h, m1, 1, 1, 1, &checks, &fire, &factors, &data, 0.0, 0.0,
+                                     &system, &summary);
+    if (out) *out = summary;
+    return result;
+  }
+};
+#endif
+
 #endif /* SAMPLE_WALL_HOST_H */

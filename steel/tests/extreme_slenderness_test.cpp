@@ -131,6 +131,7 @@ class Ipe300 {
     const double values[2] = {E, G};
     return family_.additional(handle_, values, 2);
   }
+  int Handle() const { return handle_; }
   double NplRef() const {  // Npl at 235 N/mm²
     double values[8] = {};
     FRT_hGetPlasticValues(handle_, kS235, values);
@@ -350,9 +351,34 @@ TEST(ExtremeSlenderness, AiscAndCsaRefuseStabilityCasesWithBending) {
   }
 }
 
+// DIN 18800-3 plate buckling checks the plates of the member's elastic
+// result: on a member that holds none, the elastic check runs first on the
+// same forces, so the plates are checked as after an explicit one and never
+// read as a cleared record of zero utilisations.
+TEST(ExtremeSlenderness, PlateBucklingWithoutAnElasticCheckRunsItFirst) {
+  for (const Family& family : kFamilies) {
+    SCOPED_TRACE(family.name);
+    auto first = std::make_unique<FRT_ResPlateBuckling>();
+    {
+      Ipe300 fresh(family, "DIN");
+      ASSERT_EQ(fresh.Plates(Forces(-600), 5.0, *first), 1) << LastError();
+    }
+    EXPECT_GT(*std::max_element(std::begin(first->utl), std::end(first->utl)), 0.0);
+
+    Ipe300 checked(family, "DIN");
+    FRT_InternalForces f = Forces(-600);
+    auto elastic = std::make_unique<FRT_ResElastic>();
+    ASSERT_EQ(family.elastic(checked.Handle(), kS235, &f, 0, elastic.get()), 1) << LastError();
+    auto after = std::make_unique<FRT_ResPlateBuckling>();
+    ASSERT_EQ(checked.Plates(Forces(-600), 5.0, *after), 1) << LastError();
+    for (std::size_t i = 0; i < std::size(after->utl); ++i) EXPECT_EQ(first->utl[i], after->utl[i]) << i;
+  }
+}
+
 // A web of 1e-300 cm is class 4 (EN 1993-1-1 Table 5.2: c/t beyond every
-// limit) with every field finite; a web of 0.71 cm beside it keeps
-// c/t = c / t (IPE 300 without fillet under N alone: 27.86 / 0.71 = 39.2,
+// limit) with every field finite; a web of 0.71 cm beside it
+// keeps c/t = c / t (an I of IPE 300 plates without fillet under N alone:
+// c = 28.93 - 1.07 = 27.86 between the flange faces, 27.86 / 0.71 = 39.2,
 // between 38 and 42 of an internal part in compression: class 3).
 TEST(ExtremeSlenderness, PlateTooThinToCarryIsClassFourWithFiniteFields) {
   struct Case {
@@ -361,20 +387,39 @@ TEST(ExtremeSlenderness, PlateTooThinToCarryIsClassFourWithFiniteFields) {
   };
   for (const Case& c : {Case{1e-300, 4}, Case{0.71, 3}}) {
     SCOPED_TRACE(c.tw);
-    const int h = FRT_hStartGenerateProfile("EC", 0, 1.0, 1.0, 1.25, 0, 27.86, c.tw, 15, 1.07, 15,
-                                            1.07, 0, 0.0, "");
-    ASSERT_NE(h, 0) << LastError();
+    // An I of three wall lines (flanges 15 x 1.07, web 27.86 x tw), built
+    // by the h member itself and by the test for the i member: both must
+    // classify it alike.
+    const double lines[3][5] = {{-7.5, -14.465, 7.5, -14.465, 1.07},
+                                {-7.5, 14.465, 7.5, 14.465, 1.07},
+                                {0.0, -14.465, 0.0, 14.465, c.tw}};
+    const int h = FRT_hStartOnTheFly("EC", 0, 1.0, 1.0, 1.25, 0.0, "");
+    steel_test::Profile profile;
+    for (const auto& l : lines) {
+      ASSERT_NE(FRT_hAddLine(h, 0, l[0], l[1], l[2], l[3], l[4], l[4], 0, 0, 0, 0), 0) << LastError();
+      profile.Line(l[0], l[1], l[2], l[3], l[4]);
+    }
+    ASSERT_NE(FRT_hCalculate(h), 0) << LastError();
+    ASSERT_NE(JQX_PRO_Calculate(profile.handle()), 0);
+    const int i = FRT_iStart(profile.handle(), "EC", 0, 1.0, 1.0, 1.25, 0.0, "");
+    ASSERT_NE(i, 0) << LastError();
+
     FRT_InternalForces f = Forces(-100);
     auto r = std::make_unique<FRT_ResElastic>();
+    auto ri = std::make_unique<FRT_ResElastic>();
     ASSERT_EQ(FRT_hCalcElastic(h, kS235, &f, 0, r.get()), 1) << LastError();
+    ASSERT_EQ(FRT_iCalcElastic(i, kS235, &f, 0, ri.get()), 1) << LastError();
+    ASSERT_EQ(ri->nElements, r->nElements);
     int webs = 0;
-    for (int i = 0; i < r->nElements; ++i) {
-      const FRT_ResElasticElement& e = r->element[i];
+    for (int k = 0; k < r->nElements; ++k) {
+      const FRT_ResElasticElement& e = r->element[k];
       for (double v : {e.ct, e.limit1, e.limit2, e.limit3, e.limit3b, e.shearLimit}) {
-        EXPECT_TRUE(std::isfinite(v)) << i;
+        EXPECT_TRUE(std::isfinite(v)) << k;
       }
+      EXPECT_EQ(ri->element[k].ct, e.ct) << k;
+      EXPECT_EQ(ri->element[k].crossClass, e.crossClass) << k;
       FRT_ElementLagerung el;
-      ASSERT_EQ(FRT_hGetElementValues(h, i, &el), 1);
+      ASSERT_EQ(FRT_hGetElementValues(h, k, &el), 1);
       if (el.Typ != 3 && el.Typ != 4) continue;
       ++webs;
       EXPECT_NEAR(e.ct, el.c / c.tw, 1e-9 * e.ct);
@@ -382,7 +427,41 @@ TEST(ExtremeSlenderness, PlateTooThinToCarryIsClassFourWithFiniteFields) {
     }
     EXPECT_EQ(webs, 1);
     FRT_hClose(h);
+    FRT_iClose(i);
   }
+}
+
+// A web so thin that c/t would leave double range (27.86 / 1e-307) gives a
+// section whose values cannot be computed: the calculation is refused in
+// both families instead of classifying it.
+TEST(ExtremeSlenderness, PlateBeyondMeasureIsRefusedByTheSectionCalculation) {
+  const int h = FRT_hStartOnTheFly("EC", 0, 1.0, 1.0, 1.25, 0.0, "");
+  steel_test::Profile profile;
+  const double lines[3][5] = {{-7.5, -14.465, 7.5, -14.465, 1.07},
+                              {-7.5, 14.465, 7.5, 14.465, 1.07},
+                              {0.0, -14.465, 0.0, 14.465, 1e-307}};
+  for (const auto& l : lines) {
+    ASSERT_NE(FRT_hAddLine(h, 0, l[0], l[1], l[2], l[3], l[4], l[4], 0, 0, 0, 0), 0) << LastError();
+    profile.Line(l[0], l[1], l[2], l[3], l[4]);
+  }
+  EXPECT_EQ(FRT_hCalculate(h), 0);
+  EXPECT_EQ(LastError(), ErrorText("Illegal ProfCalculation", "ctor"));
+  EXPECT_EQ(JQX_PRO_Calculate(profile.handle()), 0);
+  FRT_hClose(h);
+}
+
+// A wall line whose thickness, length or second moments leave double range
+// is refused by the h member's own profile as JqxReg refuses it for the i
+// member's (the profile keeps its lines); an ordinary line beside it is taken.
+TEST(ExtremeSlenderness, WallLinesBeyondDoubleRangeAreRefused) {
+  const int h = FRT_hStartOnTheFly("EC", 0, 1.0, 1.0, 1.25, 0.0, "");
+  for (const double t : {1e308, 1e200}) {
+    EXPECT_EQ(FRT_hAddLine(h, 0, 0, 0, 10, 0, t, t, 0, 0, 0, 0), 0) << t;
+    EXPECT_EQ(LastError(), ErrorText("kIllegalWLine", "AddLine")) << t;
+  }
+  EXPECT_EQ(FRT_hAddLine(h, 0, 0, 0, 1e160, 0, 1, 1, 0, 0, 0, 0), 0);
+  EXPECT_EQ(FRT_hAddLine(h, 0, 0, 0, 10, 0, 1, 1, 0, 0, 0, 0), 1) << LastError();
+  FRT_hClose(h);
 }
 
 }  // namespace

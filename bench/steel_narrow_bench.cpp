@@ -1,0 +1,100 @@
+// The per-force-set loop of a host (elastic stresses, flexural and lateral-
+// torsional buckling of an IPE 300 under 1000 force sets) through each steel
+// library, side by side: the narrow build should be no slower than the full
+// one.
+#include <benchmark/benchmark.h>
+
+#include <dlfcn.h>
+
+#include <vector>
+
+#define FRT_ELEMENT_ENTRIES 150
+#include "FerrantRecords.h"
+
+namespace {
+
+using StartG = int(const char*, const char*, const char*, const char*, int, double, double, double,
+                   double, const char*);
+using StartNarrow = int(const char*, const char*, const char*, const char*, int, double, double,
+                        double);
+using CloseFn = int(int);
+using ElasticFn = int(int, double, FRT_InternalForces*, int, void*);
+using BucklingFn = int(int, double, FRT_InternalForces*, double, double, double, double,
+                       FRT_ResBuckling*);
+using LTFn = int(int, double, FRT_InternalForces*, double, double, double, double, double, double,
+                 double, double, double, double, double, double, FRT_ResLTBuckling*);
+
+struct Library {
+  void* so = nullptr;
+  int member = 0;
+  ElasticFn* elastic = nullptr;
+  BucklingFn* buckling = nullptr;
+  LTFn* lt = nullptr;
+  CloseFn* close = nullptr;
+};
+
+Library Open(const char* path, bool narrow) {
+  Library lib;
+  lib.so = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+  if (!lib.so) return lib;
+  lib.elastic = reinterpret_cast<ElasticFn*>(dlsym(lib.so, "FRT_hCalcElastic"));
+  lib.buckling = reinterpret_cast<BucklingFn*>(dlsym(lib.so, "FRT_hCalcBuckling"));
+  lib.lt = reinterpret_cast<LTFn*>(dlsym(lib.so, "FRT_hCalcLTBuckling"));
+  lib.close = reinterpret_cast<CloseFn*>(dlsym(lib.so, "FRT_hClose"));
+  void* start = dlsym(lib.so, "FRT_hStart");
+  lib.member = narrow ? reinterpret_cast<StartNarrow*>(start)(JQX_STANDARD_DB, "IPE", "IPE 300",
+                                                              "EC", 0, 1.0, 1.1, 1.25)
+                      : reinterpret_cast<StartG*>(start)(JQX_STANDARD_DB, "IPE", "IPE 300", "EC",
+                                                         0, 1.0, 1.1, 1.25, 0.0, "");
+  return lib;
+}
+
+std::vector<FRT_InternalForces> ForceSets() {
+  std::vector<FRT_InternalForces> sets(1000);
+  for (std::size_t k = 0; k < sets.size(); ++k) {
+    const double s = double(k) / double(sets.size());
+    FRT_InternalForces& f = sets[k];
+    f = FRT_InternalForces{};
+    f.N = -50.0 - 450.0 * s;
+    f.My = 10.0 + 80.0 * s;
+    f.Mz = k % 2 ? 3.0 * s : 0.0;
+    f.Vz = 20.0 + 30.0 * s;
+  }
+  return sets;
+}
+
+void ChecksPerForceSet(benchmark::State& state, const char* path, bool narrow) {
+  Library lib = Open(path, narrow);
+  if (lib.member == 0) {
+    state.SkipWithError("library or IPE 300 not opened");
+    return;
+  }
+  const std::vector<FRT_InternalForces> sets = ForceSets();
+  // Room for the full build's record serves the narrow one's too.
+  static FRT_ResElastic elastic;
+  FRT_ResBuckling buckling;
+  FRT_ResLTBuckling lt;
+  for (auto _ : state) {
+    int computed = 1;
+    for (const FRT_InternalForces& given : sets) {
+      FRT_InternalForces f = given;
+      computed &= lib.elastic(lib.member, 235.0, &f, 0, &elastic);
+      computed &= lib.buckling(lib.member, 235.0, &f, 5.0, 5.0, 1.0, 1.0, &buckling);
+      f = given;
+      computed &= lib.lt(lib.member, 235.0, &f, 5.0, 5.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.0, 0.0,
+                         2.0, 0.0, &lt);
+      benchmark::DoNotOptimize(lt.utl);
+    }
+    if (computed != 1) {
+      state.SkipWithError("a check was refused");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * int64_t(sets.size()));
+  lib.close(lib.member);
+  dlclose(lib.so);
+}
+BENCHMARK_CAPTURE(ChecksPerForceSet, FerrantG, FERRANTG_LIBRARY, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChecksPerForceSet, Ferrant, FERRANT_LIBRARY, true)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,249 @@
+/* Ferrant: steel member design, the narrow build for hosts of the older
+ * interface.
+ *
+ * The same members, checks, records and error handling as FerrantG.h, which
+ * describes each check in full; this header lists what a host of Ferrant
+ * calls.  The differences: at most 49 plate elements per member (records of
+ * 50 entries); Start functions without rotation angle and trace path (a
+ * member is never rotated and writes no trace); error numbers 0 to 17 with
+ * 17 "FatalError" and no message for 15 and 16; the flat-result X functions;
+ * the element query of the i family; the crane-rail weld check.
+ *
+ * Every function returns 0 on failure; FRT_hGetLastError then gives the
+ * reason, except after an unknown handle, which records nothing.  Texts are
+ * Windows-1252 bytes.  Not thread-safe: call from one thread at a time.
+ * Ferrant and FerrantG may be loaded into one process; each keeps its own
+ * members, handles and last error.
+ */
+#ifndef FERRANT_H
+#define FERRANT_H
+
+#define FRT_ELEMENT_ENTRIES 50 /* at most 49 plate elements per member */
+#include "FerrantRecords.h"
+
+/* Room the last-error buffer must have: message (23), " in function:  C1Ferrant::"
+ * (26), method name (255) and the terminator. */
+#define FRT_LAST_ERROR_SIZE 330
+
+#if defined(__GNUC__)
+#define FRT_API __attribute__((visibility("default")))
+#else
+#define FRT_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Opening and closing members ----------------------------------------
+ * norm: "EC", "DIN", "DIN4114", "AISC" or "CSA", in any case ("SIA" is
+ * "EC"); "AISC" and "CSA" take the Eurocode coefficients here.  gamma0..2:
+ * gamma M0, M1, M2 (at least 0.001 for h members). */
+
+/* The profile folder\name of the cross-section database at dbPath, moved to
+ * its centroid; an empty dbPath gives an empty profile. */
+FRT_API int FRT_hStart(const char* dbPath, const char* folder, const char* name, const char* norm,
+                       int n, double gamma0, double gamma1, double gamma2);
+/* An empty profile: add wall lines with FRT_hAddLine, then FRT_hCalculate. */
+FRT_API int FRT_hStartOnTheFly(const char* norm, int n, double gamma0, double gamma1, double gamma2);
+/* A member over the caller's JqxReg profile (never calculated, moved or
+ * deleted by the member). */
+FRT_API int FRT_iStart(int profile, const char* norm, int n, double gamma0, double gamma1,
+                       double gamma2);
+/* 1, or 0 for an unknown handle. */
+FRT_API int FRT_hClose(int handle);
+FRT_API int FRT_iClose(int handle);
+/* The reason of the last failure into text (FRT_LAST_ERROR_SIZE bytes);
+ * clears it.  1, or 0 for a null buffer. */
+FRT_API int FRT_hGetLastError(char* text);
+FRT_API int FRT_iGetLastError(char* text);
+
+/* ---- Building a cross-section (h only) ---------------------------------- */
+FRT_API int FRT_hAddLine(int handle, int kind, double yA, double zA, double yE, double zE,
+                         double ta, double te, double r1, double r2, double r3, double r4);
+FRT_API int FRT_hCalculate(int handle);
+
+/* ---- Setters and queries -------------------------------------------------- */
+FRT_API int FRT_hGetLastValues(int handle, double* values);
+FRT_API int FRT_iGetLastValues(int handle, double* values);
+FRT_API int FRT_hGetIndexPro(int handle);
+FRT_API int FRT_iGetIndexPro(int handle);
+/* Up to seven values (count of them; all finite): E, G (N/mm², at least
+ * 10), the length of the crane fatigue check (m), the weld flag of the
+ * crane-rail weld check (nonzero: the flange and rail are welded), h and e
+ * of that check (cm), and the value the crane fatigue check reads.  A new
+ * member holds 210000, 81000, 0, false, 0, 0, 0. */
+FRT_API int FRT_hSetAdditionalValues(int handle, const double* values, int count);
+FRT_API int FRT_iSetAdditionalValues(int handle, const double* values, int count);
+/* Profile type: 138 I-section with equal flanges and equal root radii, 136
+ * other I, 132 channel, 137 T, 134 Z, 135 angle, 206 solid rectangle, 108
+ * circular hollow, 109 rectangular hollow; 0 built from lines. */
+FRT_API int FRT_hGetProfTyp(int handle);
+FRT_API int FRT_iGetProfTyp(int handle);
+FRT_API int FRT_hGetProfTypFei(int handle);
+FRT_API int FRT_iGetProfTypFei(int handle);
+FRT_API int FRT_hSetBLines(int handle, char curveY, char curveZ);
+FRT_API int FRT_iSetBLines(int handle, char curveY, char curveZ);
+FRT_API int FRT_hSetLTBLines(int handle, char curveLT);
+FRT_API int FRT_iSetLTBLines(int handle, char curveLT);
+
+/* ---- Checks and queries of the cross-section (as FerrantG.h) -------------- */
+FRT_API int FRT_hCalcElastic(int handle, double fy, FRT_InternalForces* forces,
+                             int allowPlasticReserve, FRT_ResElastic* result);
+FRT_API int FRT_iCalcElastic(int handle, double fy, FRT_InternalForces* forces,
+                             int allowPlasticReserve, FRT_ResElastic* result);
+FRT_API int FRT_hCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
+                        const double* sigmaEnd, double unused, double* ct, double* limit1,
+                        double* limit2, double* limit3, double* limit3b, double* shearLimit);
+FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
+                        const double* sigmaEnd, double unused, double* ct, double* limit1,
+                        double* limit2, double* limit3, double* limit3b, double* shearLimit);
+/* A plastic utilisation that cannot be computed is an error here ("Illegal
+ * TSVCalculation", CalcTSV_Util), not a negative value. */
+FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
+FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
+FRT_API int FRT_hGetPlasticValues(int handle, double fy, double* values);
+FRT_API int FRT_iGetPlasticValues(int handle, double fy, double* values);
+/* The first 21 section values of FerrantG's FRT_hGetTqsValues (A to zMin). */
+FRT_API int FRT_hGetTqsValues(int handle, double* values);
+FRT_API int FRT_iGetTqsValues(int handle, double* values);
+/* The 11 standard-shape dimensions of FerrantG, then the four corner radii
+ * of the shape (top left, top right, bottom left, bottom right): 15 values.
+ * 0 for a section built from lines. */
+FRT_API int FRT_hGetDimensions(int handle, double* dims);
+FRT_API int FRT_iGetDimensions(int handle, double* dims);
+FRT_API int FRT_hIsDickwandig(int handle);
+FRT_API int FRT_iIsDickwandig(int handle);
+/* The prepared record of plate element `element`; 0 outside 0 to count-1. */
+FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* out);
+FRT_API int FRT_iGetElementValues(int handle, int element, FRT_ElementLagerung* out);
+
+/* ---- Stability checks (as FerrantG.h; lateral-torsional buckling of a
+ * hollow section returns 1 with the cleared record) ---------------------- */
+FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                              double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
+FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                              double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
+FRT_API int FRT_hCalcLTBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                                double skz, double beta_My, double beta_Mz, double beta_lt,
+                                double beta0, double betaZ, double ksi, double zp, double teta,
+                                double n, double Mkiy, FRT_ResLTBuckling* res);
+FRT_API int FRT_iCalcLTBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
+                                double skz, double beta_My, double beta_Mz, double beta_lt,
+                                double beta0, double betaZ, double ksi, double zp, double teta,
+                                double n, double Mkiy, FRT_ResLTBuckling* res);
+FRT_API int FRT_hCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
+                                   double sky, double skz, double a, double kSigma, double kTau,
+                                   FRT_ResPlateBuckling* res);
+FRT_API int FRT_iCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
+                                   double sky, double skz, double a, double kSigma, double kTau,
+                                   FRT_ResPlateBuckling* res);
+FRT_API int FRT_hCalcDrehbettung(int handle, double E, double I, double a, int nSpans, double cA,
+                                 double cP, double* c);
+FRT_API int FRT_iCalcDrehbettung(int handle, double E, double I, double a, int nSpans, double cA,
+                                 double cP, double* c);
+
+/* ---- Flat results ------------------------------------------------------------
+ * Each runs the check named without X with a record of its own and writes
+ * fields of it through the pointers (none may be null: 0, "kIllegalParameter");
+ * it returns the check's result.  When the check fails nothing is written. */
+
+/* Flexural buckling: dn_y, dn_z, kappa_y, kappa_z, the curve letters y and z
+ * (as ints), lambda_y, lambda_z, lambdaBar_y, lambdaBar_z, utl_y, utl_z, utl. */
+FRT_API int FRT_hCalcBucklingX(int handle, double fy, FRT_InternalForces* forces, double sky,
+                               double skz, double beta_My, double beta_Mz, double* dn_y,
+                               double* dn_z, double* kappa_y, double* kappa_z, int* curve_y,
+                               int* curve_z, double* lambda_y, double* lambda_z,
+                               double* lambdaBar_y, double* lambdaBar_z, double* utl_y,
+                               double* utl_z, double* utl);
+FRT_API int FRT_iCalcBucklingX(int handle, double fy, FRT_InternalForces* forces, double sky,
+                               double skz, double beta_My, double beta_Mz, double* dn_y,
+                               double* dn_z, double* kappa_y, double* kappa_z, int* curve_y,
+                               int* curve_z, double* lambda_y, double* lambda_z,
+                               double* lambdaBar_y, double* lambdaBar_z, double* utl_y,
+                               double* utl_z, double* utl);
+/* Lateral-torsional buckling: the curve letter (as an int), kappa_N,
+ * kappa_M, lambda_K, lambda_M, utl. */
+FRT_API int FRT_hCalcLTBucklingX(int handle, double fy, FRT_InternalForces* forces, double sky,
+                                 double skz, double beta_My, double beta_Mz, double beta_lt,
+                                 double beta0, double betaZ, double ksi, double zp, double teta,
+                                 double n, double Mkiy, int* curve, double* kappa_N,
+                                 double* kappa_M, double* lambda_K, double* lambda_M, double* utl);
+FRT_API int FRT_iCalcLTBucklingX(int handle, double fy, FRT_InternalForces* forces, double sky,
+                                 double skz, double beta_My, double beta_Mz, double beta_lt,
+                                 double beta0, double betaZ, double ksi, double zp, double teta,
+                                 double n, double Mkiy, int* curve, double* kappa_N,
+                                 double* kappa_M, double* lambda_K, double* lambda_M, double* utl);
+/* Elastic check: the largest sigma, tau and sigma_v (N/mm²), the
+ * utilisation and the class; then four blocks, one per c/t limit (class 1,
+ * class 2, class 3, the raised class 3), each of three groups (A top
+ * flanges, type 1; B bottom flanges, type 2; C webs, types 3 and 4) of
+ * three values: c/t of the group's last element, the group's smallest limit
+ * and the sigma of the element that has it (a later element wins a tie).
+ * A group without elements gets 999999.0 throughout. */
+#define FRT_ELASTIC_X_BLOCK(limit, group, value) ((limit) * 9 + (group) * 3 + (value))
+FRT_API int FRT_hCalcElasticX(
+    int handle, double fy, FRT_InternalForces* forces, int allowPlasticReserve, double* sigma,
+    double* tau, double* sigmaV, double* utl, int* crossClass,
+    double* ctA1, double* limA1, double* sigA1, double* ctB1, double* limB1, double* sigB1,
+    double* ctC1, double* limC1, double* sigC1, double* ctA2, double* limA2, double* sigA2,
+    double* ctB2, double* limB2, double* sigB2, double* ctC2, double* limC2, double* sigC2,
+    double* ctA3, double* limA3, double* sigA3, double* ctB3, double* limB3, double* sigB3,
+    double* ctC3, double* limC3, double* sigC3, double* ctA4, double* limA4, double* sigA4,
+    double* ctB4, double* limB4, double* sigB4, double* ctC4, double* limC4, double* sigC4);
+FRT_API int FRT_iCalcElasticX(
+    int handle, double fy, FRT_InternalForces* forces, int allowPlasticReserve, double* sigma,
+    double* tau, double* sigmaV, double* utl, int* crossClass,
+    double* ctA1, double* limA1, double* sigA1, double* ctB1, double* limB1, double* sigB1,
+    double* ctC1, double* limC1, double* sigC1, double* ctA2, double* limA2, double* sigA2,
+    double* ctB2, double* limB2, double* sigB2, double* ctC2, double* limC2, double* sigC2,
+    double* ctA3, double* limA3, double* sigA3, double* ctB3, double* limB3, double* sigB3,
+    double* ctC3, double* limC3, double* sigC3, double* ctA4, double* limA4, double* sigA4,
+    double* ctB4, double* limB4, double* sigB4, double* ctC4, double* limC4, double* sigC4);
+/* DIN plate buckling: per group A, B, C (as above) kappaP, kappaK, kappaPK,
+ * kSigma, kTau, utl of the group's element with the largest utl (a later
+ * element wins a tie), over the elements of the member's last elastic
+ * check; a group without elements gets utl 0.0 and keeps the other five. */
+FRT_API int FRT_hCalcPlateBucklingX(
+    int handle, double fy, const FRT_InternalForces* forces, double sky, double skz, double a,
+    double kSigma, double kTau, double* kappaA, double* kappaKA, double* kappaPKA,
+    double* kSigmaA, double* kTauA, double* utlA, double* kappaB, double* kappaKB,
+    double* kappaPKB, double* kSigmaB, double* kTauB, double* utlB, double* kappaC,
+    double* kappaKC, double* kappaPKC, double* kSigmaC, double* kTauC, double* utlC);
+FRT_API int FRT_iCalcPlateBucklingX(
+    int handle, double fy, const FRT_InternalForces* forces, double sky, double skz, double a,
+    double kSigma, double kTau, double* kappaA, double* kappaKA, double* kappaPKA,
+    double* kSigmaA, double* kTauA, double* utlA, double* kappaB, double* kappaKB,
+    double* kappaPKB, double* kSigmaB, double* kTauB, double* utlB, double* kappaC,
+    double* kappaKC, double* kappaPKC, double* kSigmaC, double* kTauC, double* utlC);
+
+/* ---- Crane runway girders and section coefficients (as FerrantG.h) ------ */
+FRT_API int FRT_hCalcKranLocal(int handle, FRT_KranData* kranData, FRT_ResKranLocal* result,
+                               bool bKeep);
+FRT_API int FRT_iCalcKranLocal(int handle, FRT_KranData* kranData, FRT_ResKranLocal* result,
+                               bool bKeep);
+FRT_API int FRT_hCalc_bEff(int handle, int element, int mode, int location, double L,
+                           double* width, double* factor, int* computed);
+FRT_API int FRT_iCalc_bEff(int handle, int element, int mode, int location, double L,
+                           double* width, double* factor, int* computed);
+/* The i form first shows the message "FRT_iCalcRy..." (the platform's
+ * message box; by default a line on stderr, never waiting). */
+FRT_API int FRT_hCalcRyRzRw(int handle, double* ry, double* rz, double* rw);
+FRT_API int FRT_iCalcRyRzRw(int handle, double* ry, double* rz, double* rw);
+FRT_API int FRT_GenerateKranLoad(const FRT_KranLoadInput* input, double* loads);
+
+/* ---- Record functions (a null record is ignored) ------------------------- */
+FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r);
+FRT_API void FRT_ResElasticElementCopy(FRT_ResElasticElement* dest, const FRT_ResElasticElement* src);
+FRT_API void FRT_ResElasticClear(FRT_ResElastic* r);
+FRT_API void FRT_ResElasticCopy(FRT_ResElastic* dest, const FRT_ResElastic* src);
+FRT_API void FRT_ResBucklingClear(FRT_ResBuckling* r);
+FRT_API void FRT_ResLTBucklingClear(FRT_ResLTBuckling* r);
+FRT_API void FRT_ResPlateBucklingClear(FRT_ResPlateBuckling* r);
+FRT_API void FRT_ElementLagerungClear(FRT_ElementLagerung* r);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
+
+#endif /* FERRANT_H */

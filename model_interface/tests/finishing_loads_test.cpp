@@ -1,0 +1,249 @@
+// Input finishing on the sample installation for each family of load
+// writers: the saved module document and the changed model read back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZQDOMU.h"
+#include "ZQ_TEKTRA_Interface.h"
+#include "expect_error.h"
+#include "scratch.h"
+
+namespace ZQ_TEKTRA_Interface {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FinishingLoads : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* sample = std::getenv("ZQ_DRIVE_ROOT");
+    ASSERT_NE(sample, nullptr);
+    const fs::path drive = OwnDriveRoot({"C/Modelle"});
+    fs::create_directory_symlink(fs::path(sample) / "Q", drive / "Q");
+  }
+  void TearDown() override {
+    if (saved_) ZQDOM_CloseDoc(saved_);
+  }
+
+  // A model of the module with its component kind (1 column, 3 beam, ...).
+  static std::unique_ptr<ZQ_Model> Model(const char* module, int material, int kind) {
+    auto m = std::make_unique<ZQ_Model>();
+    m->SetNewModelFromAD("C:\\Modelle\\m.zqx", material, kind, 2, false, false, false, true);
+    m->SetSelectedModul(module);
+    return m;
+  }
+  static void Supports(ZQ_Model& m, std::initializer_list<std::pair<double, double>> xAndSpring) {
+    for (const auto& [x, spring] : xAndSpring) {
+      SSupport s;
+      s.x = x;
+      s.cx = s.cy = s.cz = spring;
+      m.SetSupport(&s);
+    }
+  }
+  // Finishes the model and opens the saved document.
+  ZQDOM_HELEM Finish(ZQ_Model& m) {
+    m.FinshInputFromAD();
+    EXPECT_EQ(m.hDoc, nullptr);
+    saved_ = ZQDOM_OpenDoc("C:\\Modelle\\m.zqx");
+    return ZQDOM_FindFirstChild(ZQDOM_GetRootElement(saved_), "input");
+  }
+  static ZQDOM_HELEM At(ZQDOM_HELEM e, std::initializer_list<const char*> path) {
+    for (const char* n : path) e = ZQDOM_FindFirstChild(e, n);
+    return e;
+  }
+  static std::vector<ZQDOM_HELEM> Children(ZQDOM_HELEM parent, const char* name) {
+    std::vector<ZQDOM_HELEM> out;
+    for (ZQDOM_HELEM c = ZQDOM_FindFirstChild(parent, name); c; c = ZQDOM_FindNextChild(c, name)) {
+      out.push_back(c);
+    }
+    return out;
+  }
+  static std::string Numbered(const char* base, int i) { return base + ("_" + std::to_string(i)); }
+
+  ZQDOM_HDOC saved_ = nullptr;
+};
+
+SLoadCase Case(int number, int action, int category) {
+  SLoadCase c;
+  c.loadCase = number, c.iAction = action, c.iCategory = category;
+  return c;
+}
+
+SLoading Load(int type, int direction, double x, double l, double p1, double p2, double F,
+              double M, int lc) {
+  SLoading d;
+  d.iType = type, d.iDirection = direction, d.x = x, d.l = l, d.p1 = p1, d.p2 = p2;
+  d.F = F, d.M = M, d.iField = 1, d.loadCase = lc;
+  return d;
+}
+
+// A steel beam of a grouping module: load cases 2 and 3 form action 2, the
+// loads are renumbered, merged and filtered, the displacement follows them.
+TEST_F(FinishingLoads, SteelBeamGroupedRenumberedMerged) {
+  auto m = Model("ZQ-VELK/S3", 1, 3);
+  Supports(*m, {{0.0, 0.0}, {3.0, 1.0}, {6.0, 0.0}});
+  for (const SLoadCase& c : {Case(1, 0, 0), Case(2, 1, 3), Case(3, 1, 3)}) m->SetLoadCase(&c);
+  for (const SLoading& l :
+       {Load(1, 2, 1.0, 1.0, 3.0, 0, 0, 0, 3), Load(1, 2, 2.0, 1.0, 3.05, 0, 0, 0, 3),
+        Load(2, 2, 4.0, 1.0, 1.0, 2.0, 0, 0, 2), Load(3, 2, 3.0, 0, 0, 0, 9.0, 0, 2),
+        Load(3, 2, 4.5, 0, 0, 0, 4.0, 0, 77), Load(4, 1, 2.0, 0, 0, 0, 0, 2.0, 1)}) {
+    m->SetLoad(&l);
+  }
+  SLoadingImposedDisplacement d;
+  d.iNode = 2, d.iDirection = 2, d.f = 0.01, d.loadCase = 3;
+  m->SetLoadDisplacement(&d);
+
+  ZQDOM_HELEM input = Finish(*m);
+  ZQDOM_HELEM superposition = At(input, {"lastUeberlagerung"});
+  const auto actions = Children(At(superposition, {"einwirkungen"}), "einwirkung");
+  ASSERT_EQ(actions.size(), 2u);
+  EXPECT_STREQ(ZQDOM_GetString(actions[1], "lastfaelle"), "2,3");
+  EXPECT_EQ(Children(At(superposition, {"lastfaelle"}), "lastfall").size(), 3u);
+
+  ZQDOM_HELEM loads = At(input, {"loads"});
+  EXPECT_EQ(ZQDOM_GetInt(loads, "numOfLoads"), 5);
+  // Uniform 1.0-3.0 merged, trapezoid, force of load case 77, moment; the
+  // force on the stiff support is gone.
+  const int ltype[] = {0, 1, 10, 10, 5};
+  const int lc[] = {2, 2, 77, 1, 2};
+  for (int i = 0; i < 5; ++i) {
+    ZQDOM_HELEM e = ZQDOM_FindFirstChild(loads, Numbered("load", i).c_str());
+    ASSERT_NE(e, nullptr) << i;
+    EXPECT_EQ(ZQDOM_GetInt(e, "ltype"), ltype[i]) << i;
+    EXPECT_EQ(ZQDOM_GetInt(e, "lc"), lc[i]) << i;
+  }
+  ZQDOM_HELEM first = ZQDOM_FindFirstChild(loads, "load_0");
+  EXPECT_EQ(ZQDOM_GetDouble(first, "offset"), 1.0);
+  EXPECT_DOUBLE_EQ(ZQDOM_GetDouble(first, "length"), 2.0);
+  EXPECT_STREQ(ZQDOM_GetString(first, "LCGen"), "3");
+  EXPECT_STREQ(ZQDOM_GetString(ZQDOM_FindFirstChild(loads, "load_2"), "LCGen"), "77");
+  EXPECT_EQ(ZQDOM_FindFirstChild(loads, "load_5"), nullptr);
+
+  // The model keeps the renumbered, transformed loads.
+  EXPECT_EQ(m->loads[0].loadCase, 2);
+  EXPECT_STREQ(m->loads[0].LCGen, "3");
+  EXPECT_EQ(m->displacements[0].loadCase, 2);
+}
+
+// A load case of a category without code ends input finishing; the model is
+// unchanged and the document stays open unsaved.
+TEST_F(FinishingLoads, ACategoryWithoutCodeStopsFinishing) {
+  auto m = Model("ZQ-VELK/S3", 1, 3);
+  Supports(*m, {{0.0, 0.0}, {6.0, 0.0}});
+  const SLoadCase c = Case(5, 1, 11);
+  m->SetLoadCase(&c);
+  const SLoading l = Load(3, 2, 2.0, 0, 0, 0, 1.0, 0, 5);
+  m->SetLoad(&l);
+  ExpectError([&] { m->FinshInputFromAD(); }, 2, u"wrong loadcategory in WriteLoadCasesToZQX");
+  EXPECT_EQ(m->loads[0].loadCase, 5);
+  EXPECT_EQ(m->loads[0].x, 2.0);
+  ASSERT_NE(m->hDoc, nullptr);
+  ZQDOM_CloseDoc(m->hDoc);
+  EXPECT_FALSE(fs::exists(fs::path(std::getenv("ZQ_DRIVE_ROOT")) / "C/Modelle/m.zqx"));
+}
+
+// A concrete column: a host force across the column gives the module's two
+// entries; the template's list is replaced.
+TEST_F(FinishingLoads, ConcreteColumn) {
+  auto m = Model("ZQ-ZARP/B1", 0, 1);
+  Supports(*m, {{0.0, 0.0}, {3.0, 0.0}});
+  const SLoadCase c = Case(1, 1, 0);
+  m->SetLoadCase(&c);
+  const SLoading l = Load(3, 2, 1.5, 0, 0, 0, 10.0, 0, 1);
+  m->SetLoad(&l);
+  ZQDOM_HELEM input = Finish(*m);
+  const auto last = Children(At(input, {"lasten"}), "last");
+  ASSERT_EQ(last.size(), 2u);
+  EXPECT_EQ(ZQDOM_GetDouble(last[0], "q1"), 0.0);
+  EXPECT_EQ(ZQDOM_GetDouble(last[1], "q1"), 10.0);
+  EXPECT_EQ(ZQDOM_GetInt(last[1], "richtung"), 2);
+  EXPECT_EQ(ZQDOM_GetInt(last[1], "art"), 10);
+  EXPECT_EQ(ZQDOM_GetDouble(last[1], "la"), 1.5);
+  EXPECT_EQ(m->loads[0].iDirection, 1);
+}
+
+TEST_F(FinishingLoads, TimberConnections) {
+  auto m = Model("ZQ-KELM/H2", 2, 8);
+  for (int i = 0; i < 30; ++i) {
+    SInternalForces f;
+    f.iKLED = 2;
+    f.dForces[0] = i, f.dForces[1] = -i, f.dForces[2] = 1.0;
+    m->SetInternalForces(&f);
+  }
+  ZQDOM_HELEM input = Finish(*m);
+  EXPECT_EQ(ZQDOM_GetInt(input, "Anzahl"), 6);
+  EXPECT_EQ(ZQDOM_GetDouble(ZQDOM_FindFirstChild(input, "lasten_0"), "Nb"), 29.0);
+  EXPECT_NE(ZQDOM_FindFirstChild(input, "lasten_5"), nullptr);
+  EXPECT_EQ(ZQDOM_FindFirstChild(input, "lasten_6"), nullptr);
+  ZQDOM_CloseDoc(saved_);
+  saved_ = nullptr;
+
+  auto skew = Model("ZQ-KELM/H6", 2, 8);
+  STimberConnectionGeometry g;
+  std::strcpy(g.szConnection, "ZQ-KELM/H6 Skew notch");
+  g.dAngle1 = 30.0, g.dAngle2 = 15.0;
+  skew->SetTimberConnectionGeometry(&g);
+  for (int i = 0; i < 10; ++i) {
+    SInternalForces f;
+    f.iKLED = 1;
+    f.dForces[0] = 1.0, f.dForces[4] = i, f.dForces[5] = 2.0 * i;
+    skew->SetInternalForces(&f);
+  }
+  input = Finish(*skew);
+  EXPECT_EQ(ZQDOM_GetDouble(ZQDOM_FindFirstChild(input, "strebe_0"), "WinkG"), 30.0);
+  EXPECT_EQ(ZQDOM_GetDouble(ZQDOM_FindFirstChild(input, "strebe_1"), "Alpha"), 15.0);
+  EXPECT_EQ(ZQDOM_GetInt(input, "Anzahl"), 10);
+  EXPECT_EQ(ZQDOM_GetDouble(ZQDOM_FindFirstChild(input, "lasten_6"), "N1"), 9.0);
+}
+
+TEST_F(FinishingLoads, PadFooting) {
+  auto m = Model("ZQ-BAXT/G2", 0, 5);
+  m->bZAxisTopDown = 0;
+  for (int i = 0; i < 3; ++i) {
+    SFootingLoading g;
+    g.iLC = i + 1, g.dN = 100.0, g.dMy = 12.0;
+    m->SetFootingLoading(&g);
+  }
+  ZQDOM_HELEM input = Finish(*m);
+  const auto groups = Children(At(input, {"last"}), "lastgruppe");
+  ASSERT_EQ(groups.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(ZQDOM_GetInt(groups[i], "nr"), i + 1);
+    EXPECT_EQ(ZQDOM_GetDouble(groups[i], "p"), -100.0);
+    EXPECT_EQ(ZQDOM_GetDouble(groups[i], "my"), 12.0);
+  }
+}
+
+TEST_F(FinishingLoads, CollarBeamRoof) {
+  auto m = Model("ZQ-TULP/H1", 2, 0);
+  SRoofGeometry g;
+  g.bKehlbalken1 = 1, g.hKehlbalken1 = 2.0;
+  m->SetRoofGeometry(&g);
+  SRoofSupport ridge, foot;
+  ridge.iArt = 3, ridge.iBauteil = 2;
+  foot.iArt = 1, foot.iBauteil = 1;
+  m->SetRoofSupport(&ridge);
+  m->SetRoofSupport(&foot);
+  SRoofLoading r;
+  r.schneeZone = 1, r.iWindZone = 2, r.windGelKat = 1;
+  m->SetRoofLoading(&r);
+  ZQDOM_HELEM input = Finish(*m);
+  const auto members = Children(At(input, {"syst"}), "bauteil");
+  ASSERT_EQ(members.size(), 3u);
+  EXPECT_EQ(ZQDOM_GetDouble(members[2], "l"), 5.0);
+  EXPECT_EQ(ZQDOM_GetInt(At(members[1], {"lager"}), "x"), 5);
+  EXPECT_STREQ(ZQDOM_GetString(At(members[0], {"lager"}), "artdesc"), "Fu\xDFlager");
+  ZQDOM_HELEM last = At(input, {"last"});
+  EXPECT_STREQ(ZQDOM_GetString(last, "schneeZoneDesc"), "Zone 1a");
+  EXPECT_STREQ(ZQDOM_GetString(last, "windZoneDesc"), "Windzone 3");
+  EXPECT_STREQ(ZQDOM_GetString(last, "windGelKatDesc"), "Mischprofil K\xFCste");
+}
+
+}  // namespace
+}  // namespace ZQ_TEKTRA_Interface

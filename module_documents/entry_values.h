@@ -1,0 +1,19 @@
+// Several typed values onto one element, in the order given.
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include "ZQDOMU.h"
+
+namespace ZQ_TEKTRA_Interface {
+
+inline void SetDoubles(ZQDOM_HELEM e, std::initializer_list<std::pair<const char*, double>> values) {
+  for (const auto& [name, v] : values) ZQDOM_SetDouble(e, name, v);
+}
+
+inline void SetInts(ZQDOM_HELEM e, std::initializer_list<std::pair<const char*, int>> values) {
+  for (const auto& [name, v] : values) ZQDOM_SetInt(e, name, v);
+}
+
+}  // namespace ZQ_TEKTRA_Interface

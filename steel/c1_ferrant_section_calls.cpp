@@ -1,0 +1,90 @@
+// The member's calls into the cross-section library that differ between the
+// builds: the full build asks JqxReg's profile functions, the narrow build
+// the extension calls (JqxExt*) over the same profiles.
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "c1_ferrant.h"
+
+namespace {
+
+// Profile types of the extension's shape code.
+constexpr int kNarrowI = Ferrant::kProfileNarrowI;
+constexpr int kLowestType = 108;
+constexpr int kHighestType = 138;
+
+JqxExtForces ExtForces(const std::array<double, 8>& jqx) {
+  // JqxReg's order N, My, Mz, Mw, Vy, Vz, Mx, Mxs into the steel order.
+  return {jqx[0], jqx[4], jqx[5], jqx[6], jqx[1], jqx[2], jqx[7], jqx[3]};
+}
+
+}  // namespace
+
+bool C1Ferrant::ReadSectionValues(JqxSectionValues& out) const {
+  out = {};
+  const int profile = profile_.Handle();
+  const int status = traits_.extensionLibrary ? JqxExtGetSectionValues(profile, &out)
+                                              : JQX_PRO_GetResultTqs(profile, 0, &out);
+  return status == 0;
+}
+
+bool C1Ferrant::ReadShapeValues(JqxShapeValues& out, std::array<double, 4>& radii) const {
+  radii = {};
+  if (!traits_.extensionLibrary) {
+    out = {};
+    return JQX_PRO_GetResultSqs(profile_.Handle(), &out) != -1;
+  }
+  JqxShapeValuesEx ex{};
+  const bool found = JQX_PRO_GetResultSqsEx(profile_.Handle(), &ex, 1) != -1;
+  out = ex.base;
+  if (found) radii = {ex.rTopLeft, ex.rTopRight, ex.rBottomLeft, ex.rBottomRight};
+  return found;
+}
+
+int C1Ferrant::NarrowProfileType() const {
+  int code = 0;
+  if (JqxExtGetShapeCode(profile_.Handle(), &code) < 0) return 0;
+  if (code == kNarrowI) {
+    JqxShapeValues shape{};
+    std::array<double, 4> r{};
+    if (!ReadShapeValues(shape, r)) return kNarrowI;
+    // Equal flanges with equally rounded roots: the rolled doubly symmetric I.
+    const bool symmetric = Ferrant::IsEqual(shape.b1, shape.b2) &&
+                           Ferrant::IsEqual(shape.t1, shape.t2) &&
+                           Ferrant::IsEqual(std::max(r[2], r[3]), std::max(r[0], r[1]));
+    return symmetric ? Ferrant::kProfileRolledI : kNarrowI;
+  }
+  if (code == Ferrant::kProfileSolid || (code >= kLowestType && code <= kHighestType)) return code;
+  return 0;
+}
+
+double C1Ferrant::PlasticUtilisation(double fyd, const FRT_InternalForces& f) const {
+  if (traits_.extensionLibrary) {
+    const JqxExtForces forces{f.N, f.Vy, f.Vz, f.Mx, f.My, f.Mz, f.Mxs, f.Mw};
+    return JqxExtTSVUtilization(profile_.Handle(), fyd, &forces);
+  }
+  return JQX_TSV_Utilization(profile_.Handle(), 0, fyd / 10.0, Ferrant::JqxForces(f).data());
+}
+
+bool C1Ferrant::StressAt(int i, int fibre, double xl, const std::array<double, 8>& jqxForces,
+                         double out[2]) const {
+  if (!traits_.extensionLibrary) {
+    if (JQX_PRO_GetSpan(profile_.Handle(), 0, i, fibre, xl, out, jqxForces.data()) == 0) return false;
+    out[0] *= 10.0;
+    out[1] *= 10.0;
+    return true;
+  }
+  const JqxElementValues& element = jqxElements_.at(std::size_t(i));
+  // A point's unit stresses do not depend on the forces: prepared once per
+  // section, they serve every later check.
+  const auto key = std::make_tuple(i, fibre, xl);
+  auto found = preparedPoints_.find(key);
+  if (found == preparedPoints_.end()) {
+    JqxExtPoint point{};
+    if (JqxExtStressAtPoint(section_, element, fibre, xl, &point) != 0) return false;
+    found = preparedPoints_.emplace(key, point).first;
+  }
+  const JqxExtForces forces = ExtForces(jqxForces);
+  return JqxExtGetSpan(1, &section_, &element, out, &found->second, &forces) == 1;
+}
