@@ -2,38 +2,16 @@
 // an installation of the benchmark's own (temporary folder): template opened,
 // the writers built so far run, the model file saved.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
-#include "document_writer.h"
-#include "input_finishing.h"
-#include "program_catalogue.h"
+#include "finishing_installation.h"
 
 using namespace ZQ_TEKTRA_Interface;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::unique_ptr<CProgDB> Installation(const fs::path& root) {
-  const fs::path drive = root / "drive";
-  for (const char* folder : {"I/Inst/pi", "I/Inst/vorlagen", "C/Modelle"}) fs::create_directories(drive / folder);
-  std::ofstream(root / "registry.reg") << "[HKEY_CURRENT_USER\\software\\Quarvel\\StartSys]\n"
-                                          "\"QuarvelInstallDir\"=\"I:\\\\Inst\"\n";
-  ::setenv("ZQ_REGISTRY_FILE", (root / "registry.reg").c_str(), 1);
-  ::setenv("ZQ_DRIVE_ROOT", drive.c_str(), 1);
-  sample::SampleProgram p;
-  p.code = "ZQ-VELK/B4";
-  p.progType = 1;
-  sample::WriteDocument((drive / "I/Inst/pi/VELK_B4.pi").string(), sample::ProgramInfoDocument(p));
-  std::ofstream(drive / "I/Inst/vorlagen/ZQ-VELK_B4 Vorbelegung.zqx")
-      << "<zqdoc format=\"1\"><e n=\"modul\"><s n=\"progname\">VELK</s><s n=\"modulename\">B4</s>"
-         "<e n=\"info\"/><e n=\"input\"><e n=\"steu\"/><e n=\"system\"/><e n=\"lastUeberlagerung\"/></e></e></zqdoc>\n";
-  return std::make_unique<CProgDB>(u"I:\\Inst");
-}
 
 std::unique_ptr<ZQ_Model> FullModel() {
   auto m = std::make_unique<ZQ_Model>();
@@ -86,23 +64,14 @@ std::unique_ptr<ZQ_Model> FullModel() {
 }  // namespace
 
 static void BM_FinshInputFromAD(benchmark::State& state) {
-  // A folder of this run's own: runs side by side never share one.
-  std::string pattern = (fs::temp_directory_path() / "zqfinishbench.XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) {
+  const fs::path root = bench::OwnTemporaryFolder("zq_bench_input_finishing");
+  if (root.empty()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  const fs::path root = pattern;
-  const std::unique_ptr<CProgDB> catalogue = Installation(root);
-  const std::unique_ptr<ZQ_Model> source = FullModel();
-  auto m = std::make_unique<ZQ_Model>();
-  for (auto _ : state) {
-    // The supports step changes the model in place: every run starts anew.
-    state.PauseTiming();
-    *m = *source;
-    state.ResumeTiming();
-    FinishInput(*m, *catalogue, WriterSteps());
-  }
+  const std::unique_ptr<CProgDB> catalogue = bench::FinishingInstallation(
+      root, {{"ZQ-VELK/B4", "<e n=\"steu\"/><e n=\"system\"/><e n=\"lastUeberlagerung\"/>"}});
+  bench::FinishCopies(state, *catalogue, *FullModel());
   fs::remove_all(root);
 }
 BENCHMARK(BM_FinshInputFromAD)->Unit(benchmark::kMillisecond);

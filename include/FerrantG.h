@@ -11,6 +11,13 @@
  * pointer, failed calculation); FRT_hGetLastError then gives the reason,
  * except after an unknown handle, which records nothing.
  *
+ * The caller's arrays hold 8 doubles (FRT_hGetPlasticValues, FRT_ResKranFat),
+ * 11 (FRT_hGetDimensions), 15 (FRT_iGetDimensions), 23 (FRT_hGetTqsValues)
+ * and 100 (FRT_hGetLastValues).  After a failure: an unknown handle or a
+ * failed query has written nothing; a check has cleared its result record
+ * when it started (FRT_hCalcFat: left it as it was) and it holds zeros, or
+ * what the check found before the refusal.
+ *
  * Threads: calls on different handles may run in different threads at once.
  * Calls on one handle from several threads at once are the caller's to
  * serialise; so are an i member's calls and the caller's own calls on its
@@ -248,7 +255,10 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * "AISC" and "CSA" only axial force is checked; compression with bending is
  * refused ("Illegal Norm", Calc_B1 or Calc_B2).  A member too slender for
  * its slenderness to be squared in double range has the reduction factor 0:
- * its utilisation overflows and is refused ("kIllegalParameter"). */
+ * its utilisation overflows and is refused ("kIllegalParameter").  Nothing
+ * buckles without compression (N above -0.001 kN) or when both lengths are
+ * below 1 mm: 1 with the record cleared (utilisation 0); the strength of the
+ * section is the elastic and plastic checks' to tell. */
 FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                               double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
 FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
@@ -506,8 +516,8 @@ FRT_API int FRT_iCalc_KranFatLambda(int handle, int iClass, double* lambdaSigma,
  * class, [22] [23] the shear and wheel shear passed (N/mm²), [24] out[7].
  * 0 for another norm, a class outside 0 to 9, kranData of mode 1 or a
  * spread that is not positive at locations 1 and 2, a stiffener spacing
- * that is not positive at location 2 from S3, and the errors of
- * FRT_hCalcFat and FRT_hCalcKranLocal. */
+ * that is not positive or a negative rail head at location 2 from S3, and
+ * the errors of FRT_hCalcFat and FRT_hCalcKranLocal. */
 FRT_API int FRT_hCalcKranFat(int handle, double sigMax, double sigMin, double tauMax, double tauMin,
                              double gammaMf, int iLocation, int iClass, int detailCat, int iMode,
                              double kNum, double kDen, FRT_KranData* kranData,

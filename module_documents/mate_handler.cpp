@@ -48,8 +48,25 @@ void mateHandler::Open(bool open, ZQDOM_HELEM& handle, ZQDOM_HELEM (*opener)(), 
   }
 }
 
-void mateHandler::OpenStandard(bool open) { Open(open, standard_, source_.open_standard, source_.close); }
-void mateHandler::OpenUser(bool open) { Open(open, user_, source_.open_user, source_.close); }
+void mateHandler::OpenStandard(bool open) {
+  const std::lock_guard lock(mutex_);
+  Open(open, standard_, source_.open_standard, source_.close);
+}
+
+void mateHandler::OpenUser(bool open) {
+  const std::lock_guard lock(mutex_);
+  Open(open, user_, source_.open_user, source_.close);
+}
+
+ZQDOM_HELEM mateHandler::Standard() const {
+  const std::lock_guard lock(mutex_);
+  return standard_;
+}
+
+ZQDOM_HELEM mateHandler::User() const {
+  const std::lock_guard lock(mutex_);
+  return user_;
+}
 
 int mateHandler::CollectMaterialNames(const std::u16string& category, const std::u16string& group,
                                       const std::u16string& norm, std::vector<std::u16string>& out) {
@@ -62,6 +79,7 @@ int mateHandler::CollectMaterialNames(const std::u16string& category, const std:
   int count = 0;
   std::unordered_map<std::string, int> priorities;  // grade name (8-bit) -> position
   std::vector<std::string> order;                    // first-seen order, for a stable box order
+  std::unique_lock lock(mutex_);
   for (ZQDOM_HELEM database : {standard_, user_}) {
     if (!database) break;  // the user database counts only behind an open standard one
     ForEachNamed(database, cat8, [&](ZQDOM_HELEM c) {
@@ -79,6 +97,8 @@ int mateHandler::CollectMaterialNames(const std::u16string& category, const std:
       });
     });
   }
+
+  lock.unlock();  // the boxes below may run a host's hook
 
   out.assign(static_cast<size_t>(count), std::u16string());
   for (const std::string& name : order) {

@@ -3,6 +3,7 @@
 // identify a concrete or a reinforcing steel (a grade's position in the list).
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -47,13 +48,16 @@ class mateHandler {
   int CollectMaterialNames(const std::u16string& category, const std::u16string& group,
                            const std::u16string& norm, std::vector<std::u16string>& out);
 
-  ZQDOM_HELEM Standard() const { return standard_; }
-  ZQDOM_HELEM User() const { return user_; }
+  ZQDOM_HELEM Standard() const;
+  ZQDOM_HELEM User() const;
 
  private:
   static void Open(bool open, ZQDOM_HELEM& handle, ZQDOM_HELEM (*opener)(), int (*closer)(ZQDOM_HELEM));
 
   MaterialDatabaseSource source_;
+  // Models finished in several threads share the handler: its calls take
+  // turns, so that no database is closed or opened under a walk.
+  mutable std::mutex mutex_;
   ZQDOM_HELEM standard_ = nullptr;
   ZQDOM_HELEM user_ = nullptr;
 };

@@ -17,6 +17,7 @@ constexpr double kAtPoint = 0.01;      // a load stands at a member end or a sup
 constexpr double kEndInset = 0.001;    // end loads stand this far inside the member
 constexpr double kMergeTol = 0.1;      // intensities and touching ends of merged loads
 constexpr double kStiffSpring = 0.5;   // a spring above it takes a load directly
+constexpr int kSelfWeight = 0;         // load type
 
 enum Kind { kColumnOrWall, kBeam, kOther };
 
@@ -126,7 +127,9 @@ class MemberLoadTransform {
       first = false;
     };
     for (SLoading e : entries) {
-      if (!transformed) {
+      // A self-weight load carries no values: the entry writers give the
+      // module's own self-weight entry for it, once.
+      if (!transformed || e.iType == kSelfWeight) {
         write(e);
         continue;
       }

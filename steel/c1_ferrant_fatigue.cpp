@@ -160,7 +160,9 @@ double C1Ferrant::EccentricityStress(double F, double railHead) const {
   const double tw = Thinner(web), tf = Thinner(flange);
   const double hw = web.c + web.da + web.de - tf;
   const double It = topWidth_ * tf * tf * tf / 3.0;
-  if (!(tw > 0.0 && hw > 0.0 && It > 0.0)) ThrowErrNo(Ferrant::kIllegalParameter, kKranFat);
+  if (!(tw > 0.0 && hw > 0.0 && It > 0.0 && railHead >= 0.0)) {
+    ThrowErrNo(Ferrant::kIllegalParameter, kKranFat);
+  }
   // EN 1993-6 5.7.3 (5.13): the wheel at e = br / 4 off the web.
   const double x = std::numbers::pi * hw / a;
   const double eta = std::sqrt(0.75 * a * tw * tw * tw / It * EccentricityShape(x));

@@ -1,7 +1,8 @@
 // A host that designs the members of a building in parallel: 16 threads open,
 // calculate and close steel members (both handle families), cross-sections,
 // profile databases, masonry walls and structural models at once, read the
-// masonry catalogue while it is restarted, and provoke errors of their own.
+// masonry catalogue and the material databases while they are restarted,
+// and provoke errors of their own.
 // Every result must equal the one computed before the threads start, and
 // every thread must read back its own last error.  The program also runs
 // under ThreadSanitizer, which fails it on any data race.
@@ -20,6 +21,7 @@
 #include "JqxReg.h"
 #include "MurvexG.h"
 #include "ZQ_TEKTRA_Interface.h"
+#include "mate_handler.h"
 #include "message_box.h"
 #include "sample_wall_host.h"
 
@@ -348,6 +350,31 @@ TEST(Threads, ModelsAreBuiltAndCopied) {
     return failed;
   });
   EXPECT_EQ(failures, 0);
+}
+
+// Models finished in parallel threads share the material database handler:
+// while two threads close and open the standard database again, the others
+// read whole grade lists (the sample installation's 9 concrete grades) or,
+// while it is closed, none.
+TEST(Threads, MaterialGradeListsWhileTheDatabaseReopens) {
+  using ZQ_TEKTRA_Interface::TheMateHandler;
+  const int failures = InThreads([](int t) {
+    int failed = 0;
+    for (int round = 0; round < kRounds * 4; ++round) {
+      if (t < 2) {
+        TheMateHandler().OpenStandard(round % 2 == 1);
+        continue;
+      }
+      std::vector<std::u16string> names;
+      const int n = TheMateHandler().CollectMaterialNames(u"Beton", u"Normalbeton", u"EC2 NA (DE)", names);
+      failed += !(n == 0 || (n == 9 && names[4] == u"C30/37"));
+    }
+    return failed;
+  });
+  TheMateHandler().OpenStandard(true);
+  EXPECT_EQ(failures, 0);
+  std::vector<std::u16string> names;
+  EXPECT_EQ(TheMateHandler().CollectMaterialNames(u"Beton", u"Normalbeton", u"EC2 NA (DE)", names), 9);
 }
 
 // Boxes shown while other threads install hooks: every box reaches a hook

@@ -210,11 +210,16 @@ TEST_F(Roof, AnyOtherSupportKindIsAFootSupport) {
   SRoofGeometry g;
   WriteRoofGeometry(doc_, &g);
   SRoofSupport s;
-  s.iArt = 7, s.iBauteil = 1, s.x = 1e12;
+  s.iArt = 7, s.iBauteil = 1;
   EXPECT_EQ(WriteRoofSupport(doc_, &s, true), 0);
   ZQDOM_HELEM lager = ZQDOM_FindFirstChild(Members()[0], "lager");
   EXPECT_STREQ(ZQDOM_GetString(lager, "desc"), "B");
   EXPECT_EQ(ZQDOM_GetInt(lager, "art"), 1);
+  // A position beyond the int range is clamped to it.
+  s.iArt = 0, s.x = 1e12;
+  EXPECT_EQ(WriteRoofSupport(doc_, &s, true), 0);
+  lager = ZQDOM_FindFirstChild(Members()[0], "lager");
+  EXPECT_EQ(ZQDOM_GetInt(lager, "x"), std::numeric_limits<int>::max());
 }
 
 struct ClimateCase {

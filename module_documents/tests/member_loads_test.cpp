@@ -223,6 +223,19 @@ TEST_F(MemberLoads, AReversedColumnIsDescribedFromItsOtherEnd) {
   EXPECT_EQ(m->displacements[0].f, -0.02);
 }
 
+// The host counts spans from its own end: span 2 of the host's supports 0,
+// 2, 5 starts at 2, so a force 1.0 into it stands 3.0 from the host's end
+// and 5 - 3 = 2.0 from the module's.  (The supports step has mirrored the
+// table to 0, 3, 5.)
+TEST_F(MemberLoads, AReversedColumnReadsTheHostsSpansFromItsEnd) {
+  SLoading force = Load(3, 0, 1.0, 0, 0, 0, 4.0, 0, 2);
+  force.bEnd = 0;
+  auto m = Model(1, {0.0, 3.0, 5.0}, {force});
+  EXPECT_EQ(WriteMemberLoads(*m), 1);
+  EXPECT_EQ(m->loads[0].x, 2.0);
+  EXPECT_EQ(m->loads[0].iField, 1);
+}
+
 TEST_F(MemberLoads, NaNPositionsSortLast) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   auto m = Model(3, {0.0, 6.0},
@@ -260,6 +273,23 @@ TEST_F(MemberLoads, WithoutLoadsTheFirstDisplacementReplacesTheList) {
   ASSERT_EQ(e.size(), 1u);
   EXPECT_EQ(I(e[0], "ltype"), 5);
   EXPECT_EQ(I(e[0], "node"), 1);
+}
+
+// A self-weight load has no values of its own; it still reaches the module
+// as the module's self-weight entry, once, also on a column.
+TEST_F(MemberLoads, SelfWeightIsWrittenThoughItCarriesNoValues) {
+  auto m = Model(3, {0.0, 6.0}, {Load(0, 2, 0.0)});
+  EXPECT_EQ(WriteMemberLoads(*m), 1);
+  auto e = Entries();
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(I(e[0], "ltype"), 11);
+  EXPECT_EQ(D(e[0], "val0"), 78.5);
+
+  auto column = Model(1, {0.0, 4.0}, {Load(0, 2, 1.0)});
+  EXPECT_EQ(WriteMemberLoads(*column), 1);
+  e = Entries();
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(I(e[0], "ltype"), 11);
 }
 
 TEST(LoadOrder, ByTypeThenPosition) {

@@ -8,20 +8,26 @@
 // holds itself and may change or delete behind the member's back.
 //
 // Nothing may crash or read out of bounds, and the target aborts when
-//   - a check that returns 1 leaves a utilisation (or another result it
-//     reports) that is not finite,
+//   - a check that returns 1 leaves a utilisation or any other field of its
+//     record (c/t and its limits, slenderness, reduction factors, delta n)
+//     that is not finite,
+//   - a check reports a pass (result 1, utilisation from 0 to 1) for a
+//     loaded member whose buckling length or strength is beyond what can be
+//     computed, or a modulus below any material is taken,
 //   - a text is not terminated within its documented size (the last error
 //     within FRT_LAST_ERROR_SIZE, names within their fields),
 //   - a handle of one family is valid in the other.
 // The records are allocated at their exact sizes, so that a write beyond
 // one is caught by AddressSanitizer.
 //
-// Build with clang and run on a copy of the corpus (keep only inputs that
-// found a fault in steel/fuzz/corpus):
+// Build with clang and run on a copy of the corpus (keep in steel/fuzz/corpus
+// only inputs that found a fault, and a few that add the most coverage the
+// kept ones lack, named coverage_N):
 //   CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DPROJECT_SANITIZE=ON -DSTEEL_FUZZ=ON
 //   cmake --build build/fuzz --target steel_fuzz
 //   cp -r steel/fuzz/corpus /tmp/steel_corpus
 //   build/fuzz/steel/steel_fuzz -max_total_time=60 /tmp/steel_corpus
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -182,6 +188,32 @@ std::unique_ptr<T> Record() {
   return r;
 }
 
+// Whether the member carries a force no check may call negligible (normal
+// force, shear or bending, which stress every section).
+bool Loaded(const FRT_InternalForces& f) {
+  for (double v : {f.N, f.Vy, f.Vz, f.My, f.Mz})
+    if (std::fabs(v) >= 1e-3) return true;
+  return false;
+}
+// A yield strength of no steel, so small that any load exceeds it.
+bool StrengthBeyondRange(double fy) { return fy > 0.0 && fy < 1e-200; }
+// A buckling length (m) whose slenderness squares beyond double range.
+bool LengthBeyondRange(double sk) { return sk >= 1e150; }
+// A result that reads as a pass.
+bool Passes(double utl) { return utl >= 0.0 && utl <= 1.0; }
+
+void ExpectFinite(const FRT_ResBuckling& r) {
+  for (double v : {r.utl, r.dn_y, r.dn_z, r.lambda_y, r.lambdaBar_y, r.kappa_y, r.utl_y, r.lambda_z,
+                   r.lambdaBar_z, r.kappa_z, r.utl_z})
+    EXPECT_FINITE(v);
+}
+
+void ExpectFinite(const FRT_ResElasticElement& e) {
+  for (double v : {e.sigma, e.tau, e.sigmaV, e.utlSigma, e.utlSigmaV, e.utlTau, e.ct, e.limit1, e.limit2,
+                   e.limit3, e.limit3b, e.shearLimit})
+    EXPECT_FINITE(v);
+}
+
 void CheckLastError() {
   std::unique_ptr<char[]> text(new char[FRT_LAST_ERROR_SIZE]);
   std::memset(text.get(), 'x', FRT_LAST_ERROR_SIZE);
@@ -318,11 +350,14 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
         for (int e = 0; e < res->nElements; ++e) {
           const FRT_ResElasticElement& x = res->element[e];
           EXPECT_TERMINATED(x.name, sizeof x.name);
-          for (double v : {x.sigma, x.tau, x.sigmaV, x.utlSigma, x.utlSigmaV, x.utlTau}) EXPECT_FINITE(v);
+          ExpectFinite(x);
           EXPECT(x.crossClass >= 0 && x.crossClass <= 4);
         }
         const FRT_ResElasticElement& sum = res->summary;
-        for (double v : {sum.utlSigma, sum.utlSigmaV, sum.utlTau}) EXPECT_FINITE(v);
+        for (double v : {sum.utlSigma, sum.utlSigmaV, sum.utlTau, sum.ct, sum.limit1, sum.limit2, sum.limit3,
+                         sum.limit3b})
+          EXPECT_FINITE(v);
+        if (StrengthBeyondRange(fy) && Loaded(f)) EXPECT(!Passes(res->utl));
       }
       break;
     }
@@ -337,18 +372,20 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
       const int ok = (hFamily ? FRT_hCalcCt : FRT_iCalcCt)(
           m, element, N, fyd, nulls ? nullptr : start, end, 0.0, &out[0], &out[1], &out[2],
           &out[3], &out[4], nulls ? nullptr : &out[5]);
-      // c/t is infinite for a plate of next to no thickness.
-      if (ok == 1) {
-        EXPECT(!std::isnan(out[0]));
-        for (int k = 1; k < 6; ++k) EXPECT_FINITE(out[k]);
-      }
+      // c/t of a plate of next to no thickness is written as 999999.
+      if (ok == 1)
+        for (double v : out) EXPECT_FINITE(v);
       break;
     }
     case 2: {  // plastic utilisation
       const double fy = s.Pick(kStrengths);
       FRT_InternalForces f = DrawForces(s);
+      const FRT_InternalForces given = f;
       double u = kNaN;
-      if ((hFamily ? FRT_hCalcPlastic : FRT_iCalcPlastic)(m, fy, &f, &u) == 1) EXPECT_FINITE(u);
+      if ((hFamily ? FRT_hCalcPlastic : FRT_iCalcPlastic)(m, fy, &f, &u) == 1) {
+        EXPECT_FINITE(u);
+        if (StrengthBeyondRange(fy) && Loaded(given)) EXPECT(!Passes(u));
+      }
       break;
     }
     case 3: {  // plastic resistances
@@ -363,11 +400,18 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
       FRT_InternalForces f = DrawForces(s);
       const double sky = s.Pick(kLengths), skz = s.Pick(kLengths);
       const double bY = s.Pick(kFactors), bZ = s.Pick(kFactors);
+      const FRT_InternalForces given = f;
       auto res = Record<FRT_ResBuckling>();
       if ((hFamily ? FRT_hCalcBuckling : FRT_iCalcBuckling)(m, fy, &f, sky, skz, bY, bZ,
                                                              res.get()) == 1) {
-        for (double v : {res->utl, res->utl_y, res->utl_z}) EXPECT_FINITE(v);
+        ExpectFinite(*res);
         for (double v : {f.Vy, f.Vz, f.My, f.Mz}) EXPECT_FINITE(v);
+        // A member buckles under compression over a length (below 1 mm or
+        // without compression the check has nothing to do and reports 0):
+        // infinitely slender, or on a strength of nothing, it never passes.
+        const bool buckles = given.N <= -1e-3 && std::max(sky, skz) >= 1e-3;
+        if (buckles && (LengthBeyondRange(sky) || LengthBeyondRange(skz) || StrengthBeyondRange(fy)))
+          EXPECT(!Passes(res->utl));
       }
       break;
     }
@@ -379,12 +423,23 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
       const double b0 = s.Pick(kFactors), bz = s.Pick(kFactors), ksi = s.Pick(kFactors);
       const double zp = s.Pick(kOrdinates), teta = s.Pick(kLengths), n = s.Pick(kFactors);
       const double mki = s.Pick(kForces);
+      const FRT_InternalForces given = f;
       auto res = Record<FRT_ResLTBuckling>();
       if ((hFamily ? FRT_hCalcLTBuckling : FRT_iCalcLTBuckling)(m, fy, &f, sky, skz, bY, bZ, bLT,
                                                                  b0, bz, ksi, zp, teta, n, mki,
                                                                  res.get()) == 1) {
-        EXPECT_FINITE(res->utl);
+        for (double v : {res->utl, res->lambda_K, res->lambda_M, res->kappa_M, res->kappa_N}) EXPECT_FINITE(v);
+        ExpectFinite(res->buckling);
         for (double v : {f.Vy, f.Vz, f.My, f.Mz}) EXPECT_FINITE(v);
+        // Compression or major-axis bending of an infinitely slender member,
+        // or on a strength of nothing, never passes once the check has
+        // checked something (a record left cleared: no length, a hollow
+        // section, tension alone).
+        const bool checked = res->utl != 0.0 || res->lambda_K != 0.0 || res->lambda_M != 0.0;
+        const bool loaded = given.N <= -1e-3 || std::fabs(given.My) >= 1e-3;
+        if (checked && loaded &&
+            (LengthBeyondRange(sky) || LengthBeyondRange(skz) || StrengthBeyondRange(fy)))
+          EXPECT(!Passes(res->utl));
       }
       break;
     }
@@ -393,11 +448,21 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
       const FRT_InternalForces f = DrawForces(s);
       const double sky = s.Pick(kLengths), skz = s.Pick(kLengths);
       const double a = s.Pick(kField), kS = s.Pick(kCoefficients), kT = s.Pick(kCoefficients);
-      auto res = Record<FRT_ResPlateBuckling>();
-      // Entries beyond the elements keep the record's (finite) pattern.
+      // Zeros, so that a plate left unchecked reads as the pass it would be.
+      auto res = std::make_unique<FRT_ResPlateBuckling>();
       if ((hFamily ? FRT_hCalcPlateBuckling : FRT_iCalcPlateBuckling)(m, fy, &f, sky, skz, a, kS,
-                                                                       kT, res.get()) == 1)
-        for (double v : res->utl) EXPECT_FINITE(v);
+                                                                       kT, res.get()) == 1) {
+        for (const double* field : {res->utl, res->kSigma, res->kTau, res->kappaPK, res->kappaK, res->kappaP})
+          for (int e = 0; e < FRT_ELEMENT_ENTRIES; ++e) EXPECT_FINITE(field[e]);
+        // Compression of an infinitely slender member or of a strength of
+        // nothing (plates in tension do not buckle).
+        if ((LengthBeyondRange(sky) || LengthBeyondRange(skz) || StrengthBeyondRange(fy)) && f.N <= -1e-3) {
+          // Some plate of a loaded member must fail; none may read as a pass.
+          double worst = 0.0;
+          for (double v : res->utl) worst = std::max(worst, v);
+          EXPECT(!Passes(worst));
+        }
+      }
       break;
     }
     case 7: {  // rotational restraint of a decking
@@ -415,8 +480,11 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
       if (what % 3 == 0) {
         double values[3] = {s.Pick(kMaterial), s.Pick(kMaterial), s.Pick(kLengths)};
         const int count = int(int8_t(s.Byte())) % 4;
-        (hFamily ? FRT_hSetAdditionalValues : FRT_iSetAdditionalValues)(
+        const int ok = (hFamily ? FRT_hSetAdditionalValues : FRT_iSetAdditionalValues)(
             m, s.Byte() == 0xFF ? nullptr : values, count);
+        // E and G divide every slenderness: below 10 N/mm² they are no material.
+        if (ok == 1)
+          for (int k = 0; k < std::min(count, 2); ++k) EXPECT(std::isfinite(values[k]) && values[k] >= 10.0);
       } else if (what % 3 == 1) {
         const char y = char(s.Byte()), z = char(s.Byte());
         (hFamily ? FRT_hSetBLines : FRT_iSetBLines)(m, y, z);

@@ -285,6 +285,14 @@ TEST_F(Fatigue, RefusedCraneCases) {
   // Location 2 from S3 without the stiffener spacing.
   EXPECT_EQ(FRT_hCalcKranFat(h_, 50, 0, 0, 0, 1.0, 2, 3, 80, 0, 0, 1.0, &d, nullptr, &out), 0);
   EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "Calc_KranFat"));
+  // A rail head of negative width would lower the torsion stress.
+  const double extra[3] = {210000, 81000, 3.0};
+  ASSERT_EQ(FRT_hSetAdditionalValues(h_, extra, 3), 1);
+  FRT_KranData negative = d;
+  negative.nTip = -6.0;
+  EXPECT_EQ(FRT_hCalcKranFat(h_, 50, 0, 0, 0, 1.0, 2, 3, 80, 0, 0, 1.0, &negative, nullptr, &out),
+            0);
+  EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "Calc_KranFat"));
   // Class outside S0 to S9.
   EXPECT_EQ(FRT_hCalcKranFat(h_, 50, 0, 0, 0, 1.0, 0, 10, 80, 0, 0, 1.0, &d, nullptr, &out), 0);
   EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "Calc_KranFat"));
