@@ -230,6 +230,51 @@ FRT_API int FRT_iCalc_bEff(int handle, int element, int mode, int location, doub
  * message box; by default a line on stderr, never waiting). */
 FRT_API int FRT_hCalcRyRzRw(int handle, double* ry, double* rz, double* rw);
 FRT_API int FRT_iCalcRyRzRw(int handle, double* ry, double* rz, double* rw);
+/* Plate buckling of every plate element by the reduced-stress method ("EC"
+ * members; EN 1993-1-5 section 10) as FerrantG.h describes it, with these
+ * differences: a plate's sigma_x is the larger magnitude of its end
+ * stresses (a tension end counts as compression, on the safe side), its
+ * stress ratio max / (min + 0.001) (k_sigma with psi from -1), rho_z of
+ * Annex B from the plate slenderness lambda_p; no stiffeners.  The result
+ * holds the utilisation of each plate; of the summary only what a crane web
+ * under the wheel gives (kranData mode 0): FyLy, Leff, utlFlangeInd and
+ * utlSigmaZ = F / (Leff tw fy / gamma_M1) (EN 1993-1-5 (6.14));
+ * utlSigmaX, utlTau and utlInteraction stay 0. */
+FRT_API int FRT_hCalc_PlateBuckling_RedStress(int handle, double fy,
+                                              const FRT_InternalForces* forces, double a,
+                                              bool bPlasticFlange, bool bHotRolled,
+                                              FRT_KranData* kranData, FRT_ResKranLocal* kranLocal,
+                                              FRT_ResKranBuckling* result);
+FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
+                                              const FRT_InternalForces* forces, double a,
+                                              bool bPlasticFlange, bool bHotRolled,
+                                              FRT_KranData* kranData, FRT_ResKranLocal* kranLocal,
+                                              FRT_ResKranBuckling* result);
+/* The two fillet welds of a crane rail on the top flange ("EC" members, a
+ * wheel on the top flange, kranData->mode 0): throat a (cm, above 0.001),
+ * transverse force Hy over the rail foot width bfr (kN), longitudinal shear
+ * qx (kN/cm), the girder's shear force Vz (kN); magnitudes count.  The
+ * wheel pressure is that of FRT_hCalcKranLocal (EN 1993-6 5.7) spread over
+ * the web thickness and the two throats: w1 = sigma_oz tw / (2a); w2 = Hy /
+ * (2 a bfr); T = qx / (2a) + Vz Ar z / (2 Iy a), the shear flow only for a
+ * rigidly fixed rail (railFixing >= 1; z from the centroid to the top
+ * flange's line moved by er).  With the weld flag of
+ * FRT_hSetAdditionalValues (h, e): k = (h + e) / h (1 for h <= 0.01), T =
+ * (qx / a + Vz Ar z / (2 Iy a)) k, w2 = k w2.  R = sqrt(T² + w2² + w1²)
+ * against fvw,d = fu / (sqrt 3 beta_w gamma_M2) of EN 1993-1-8 4.5.3.3 for
+ * S235 (fu 360 N/mm², beta_w 0.8).  result[6]: R / fvw,d, R, w1, w2, T
+ * (kN/cm²), the wheel load F (kN).  The three ints are not read.  0 with
+ * nothing written for null kranData or another mode (no error), another
+ * norm ("Illegal Norm", Calc_KranFat), a, bfr <= 0.001 or a null result
+ * ("kIllegalParameter"), and the errors of FRT_hCalcKranLocal. */
+FRT_API int FRT_hCalcKranSchieneSchweissnaht(int handle, double a, double Hy, double qx, double Vz,
+                                             int unused1, int unused2,
+                                             const FRT_KranData* kranData, int unused3,
+                                             double* result);
+FRT_API int FRT_iCalcKranSchieneSchweissnaht(int handle, double a, double Hy, double qx, double Vz,
+                                             int unused1, int unused2,
+                                             const FRT_KranData* kranData, int unused3,
+                                             double* result);
 FRT_API int FRT_GenerateKranLoad(const FRT_KranLoadInput* input, double* loads);
 
 /* ---- Record functions (a null record is ignored) ------------------------- */

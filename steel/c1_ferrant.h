@@ -388,6 +388,17 @@ class C1Ferrant {
   // sigma1), else elastic-plastic (3.3).  *width (cm) starts as the full
   // width b0 and *factor as 1.0; 1 when the width is reduced, else 0.
   int Calc_bEff(int elem, int mode, int location, double L, double* width, double* factor);
+  // The two fillet welds of a crane rail on the top flange (narrow build;
+  // EN 1993-1-8 4.5.3.3, the wheel pressure of EN 1993-6 5.7): a the throat
+  // (cm), Hy the transverse force (kN), qx the longitudinal shear (kN/cm),
+  // Vz the girder's shear force (kN), magnitudes.  result[6]: utilisation,
+  // R, w1, w2, T (kN/cm²), the wheel load F (kN).  0 without crane data or
+  // for a wheel not on the top flange (nothing written), else 1.
+  int Calc_KranSchieneSchweissnaht(double a, double Hy, double qx, double Vz,
+                                   const FRT_KranData* kranData, double* result);
+  // Design shear strength of a fillet weld fvw,d (kN/cm², EN 1993-1-8
+  // (4.4)) for the member's reference steel.
+  double WeldDesignStrength() const;
   // The largest corner radius (cm) of plate element `element`, 0.0 for none
   // or an index outside the elements.
   double GetMaxCornerRadius(int element) const;
@@ -468,7 +479,7 @@ class C1Ferrant {
   // loading and flange-induced buckling give.
   struct CraneWebLoad {
     bool active = false;
-    double sigmaZ = 0.0, Leff = 0.0, FyLy = 0.0, flangeInd = 0.0;
+    double sigmaZ = 0.0, Leff = 0.0, FyLy = 0.0, flangeInd = 0.0, patchRatio = 0.0;
   };
   CraneWebLoad CraneWebUnderWheel(const RedStressInput& in, const FRT_ResKranLocal* kranLocal);
   // Plate element i: 1 when checked (out filled), 0 when skipped.

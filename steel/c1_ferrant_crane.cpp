@@ -132,7 +132,9 @@ void C1Ferrant::KranLocalTop(const FRT_KranData& d, FRT_ResKranLocal& res, bool 
 
   const FRT_ElementLagerung& web = elements_[std::size_t(webIndex_)];
   const FRT_ElementLagerung& flange = elements_[std::size_t(topFlangeIndex_)];
-  const double r = std::max(GetMaxCornerRadius(topFlangeIndex_), GetMaxCornerRadius(webIndex_));
+  const double r = traits_.craneRadiusRecorded
+                       ? largestRadius_
+                       : std::max(GetMaxCornerRadius(topFlangeIndex_), GetMaxCornerRadius(webIndex_));
   const double tf = Thinner(flange);
   const double tw = Thinner(web);
   const double webWidth = FullWidth(web);

@@ -95,7 +95,7 @@ int C1Ferrant::Calc_PB_Field(int i, PlateField& f, double fy, double N, double s
         f.kind <= 0) {
       return 0;
     }
-    const double psi = Ferrant::PlateStressRatio(f.sigmaA, f.sigmaE);
+    const double psi = Ferrant::PlateStressRatio(f.sigmaA, f.sigmaE, traits_.stressRatioOffset);
     double kSigma = 0.0, kTau = 0.0;
     CalcKSigma(f.kind, i, norm_, &kSigma, &kTau, psi, alpha, f.sigmaA, f.sigmaE);
     // An outstand whose free edge is the more compressed buckles by the

@@ -83,12 +83,19 @@ int C1Ferrant::RunRedStress(double fy, const FRT_InternalForces* forces, double 
       RedStressPlate p;
       if (Calc_PB_RedStressPlate(i, in, crane, p) != 1) continue;
       res.utl[std::size_t(i)] = p.utl;
+      if (traits_.narrowRedStress) continue;
       res.utlSigmaX = std::max(res.utlSigmaX, p.etaX);
       res.utlSigmaZ = std::max(res.utlSigmaZ, p.etaZ);
       res.utlTau = std::max(res.utlTau, p.etaTau);
       res.FyLy = std::max(res.FyLy, p.FyLy);
       res.Leff = std::max(res.Leff, p.Leff);
       res.utlFlangeInd = std::max(res.utlFlangeInd, p.flangeInd);
+    }
+    if (traits_.narrowRedStress && crane.active) {
+      res.FyLy = crane.FyLy;
+      res.Leff = crane.Leff;
+      res.utlFlangeInd = crane.flangeInd;
+      res.utlSigmaZ = crane.patchRatio;
     }
   }
   Ferrant::CheckResults({res.utlSigmaX, res.utlSigmaZ, res.utlTau, res.FyLy, res.Leff,
@@ -128,6 +135,10 @@ C1Ferrant::CraneWebLoad C1Ferrant::CraneWebUnderWheel(const RedStressInput& in,
   w.sigmaZ = std::fabs(local.F) / (local.leff * tw);
   w.Leff = p.Leff;
   w.FyLy = p.ly * tw * 0.1 * in.fy / Gamma1();
+  // EN 1993-1-5 (6.14): F / (fyw Leff tw / gamma_M1); no effective length
+  // carries nothing.
+  w.patchRatio = p.Leff > 0.0 ? std::fabs(local.F) / (p.Leff * tw * 0.1 * in.fy / Gamma1())
+                              : kNoCriticalStress;
 
   // EN 1993-1-5 8: the compressed flange by the sign of My.
   const bool topCompressed = in.forces->My > 0.0;
@@ -150,12 +161,13 @@ int C1Ferrant::Calc_PB_RedStressPlate(int i, const RedStressInput& in, const Cra
   double s1 = 0.0, s2 = 0.0, t1 = 0.0, t2 = 0.0;
   CalcElementEndStresses(i, in.forces, &s1, &s2, &t1, &t2);
   s1 *= 0.1, s2 *= 0.1, t1 *= 0.1, t2 *= 0.1;
-  const double sigmaX = std::fabs(std::min(s1, s2));
+  const double sigmaX = traits_.narrowRedStress ? std::max(std::fabs(s1), std::fabs(s2))
+                                                : std::fabs(std::min(s1, s2));
   const double tau = std::max(std::fabs(t1), std::fabs(t2));
   if ((s1 > kTension && s2 > kTension) || c < kThinnest || t < kThinnest || e.nConnected <= 0) {
     return 0;
   }
-  const double psi = Ferrant::PlateStressRatio(s1, s2);
+  const double psi = Ferrant::PlateStressRatio(s1, s2, traits_.stressRatioOffset);
 
   // The crane web carries the wheel.
   double sigmaZ = 0.0;
@@ -186,7 +198,7 @@ int C1Ferrant::Calc_PB_RedStressPlate(int i, const RedStressInput& in, const Cra
   }
   const double fyk = 0.1 * in.fy, fyd = fyk / Gamma1();
   const double lambdaP = std::sqrt(fyk / (out.alphaCr * sigmaV));
-  const double lambdaZ = std::sqrt(fyk / sigmaCrZ);
+  const double lambdaZ = traits_.narrowRedStress ? lambdaP : std::sqrt(fyk / sigmaCrZ);
 
   // EN 1993-1-5 4.4(2), then column-like behaviour over the panel length (4.5.4).
   out.rhoX = e.nConnected == 2 ? Ferrant::plate::RhoInternal(lambdaP, psi)

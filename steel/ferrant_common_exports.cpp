@@ -177,6 +177,23 @@ FRT_API int FRT_hCalcRyRzRw(int handle, double* ry, double* rz, double* rw) {
 FRT_API int FRT_GenerateKranLoad(const FRT_KranLoadInput* input, double* loads) {
   return frame::GenerateKranLoad(kTraits, input, loads);
 }
+FRT_API int FRT_hCalc_PlateBuckling_RedStress(int handle, double fy,
+                                              const FRT_InternalForces* forces, double a,
+                                              bool bPlasticFlange, bool bHotRolled,
+                                              FRT_KranData* kranData, FRT_ResKranLocal* kranLocal,
+                                              FRT_ResKranBuckling* result) {
+  return frame::CalcPlateBucklingRedStress(kTraits, kH, handle, fy, forces, a, bPlasticFlange,
+                                           bHotRolled, kranData, kranLocal, result);
+}
+FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
+                                              const FRT_InternalForces* forces, double a,
+                                              bool bPlasticFlange, bool bHotRolled,
+                                              FRT_KranData* kranData, FRT_ResKranLocal* kranLocal,
+                                              FRT_ResKranBuckling* result) {
+  return frame::CalcPlateBucklingRedStress(kTraits, kI, handle, fy, forces, a, bPlasticFlange,
+                                           bHotRolled, kranData, kranLocal, result);
+}
+
 // Record functions: a null record is ignored.
 FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r) {
   if (r) records::Clear(*r);

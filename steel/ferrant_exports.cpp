@@ -94,6 +94,14 @@ int CalcLTBucklingX(Family family, int handle, double fy, FRT_InternalForces* fo
   return result;
 }
 
+int CalcKranSchieneSchweissnaht(Family family, int handle, double a, double Hy, double qx,
+                                double Vz, const FRT_KranData* kranData, double* result) {
+  return frame::OnMember(kTraits, family, handle, "Calc_KranSchieneSchweissnaht",
+                         [&](C1Ferrant& m) {
+                           return m.Calc_KranSchieneSchweissnaht(a, Hy, qx, Vz, kranData, result);
+                         });
+}
+
 }  // namespace
 
 extern "C" {
@@ -222,4 +230,17 @@ FRT_API int FRT_iCalcRyRzRw(int handle, double* ry, double* rz, double* rw) {
   platform::ShowMessageBox("FRT_iCalcRy...", "Ferrant");
   return frame::CalcRyRzRw(kTraits, kI, handle, ry, rz, rw);
 }
+FRT_API int FRT_hCalcKranSchieneSchweissnaht(int handle, double a, double Hy, double qx, double Vz,
+                                             int /*unused*/, int /*unused*/,
+                                             const FRT_KranData* kranData, int /*unused*/,
+                                             double* result) {
+  return CalcKranSchieneSchweissnaht(kH, handle, a, Hy, qx, Vz, kranData, result);
+}
+FRT_API int FRT_iCalcKranSchieneSchweissnaht(int handle, double a, double Hy, double qx, double Vz,
+                                             int /*unused*/, int /*unused*/,
+                                             const FRT_KranData* kranData, int /*unused*/,
+                                             double* result) {
+  return CalcKranSchieneSchweissnaht(kI, handle, a, Hy, qx, Vz, kranData, result);
+}
+
 }  // extern "C"

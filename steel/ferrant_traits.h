@@ -47,6 +47,16 @@ struct FerrantTraits {
   // Lateral-torsional buckling of hollow sections ends with the cleared
   // record: a closed section does not buckle laterally.
   bool ltSkipsHollow;
+  // The root radius under a crane wheel: the member's recorded largest
+  // corner radius (else that of the web's and the top flange's lines).
+  bool craneRadiusRecorded;
+  // The offset of the plate checks' stress ratio max / (min + offset).
+  double stressRatioOffset;
+  // The reduced-stress check of the narrow build: sigma_x the larger end
+  // stress of either sign, rho_z of the plate slenderness, and of the
+  // summary only what the crane web gives (utlSigmaZ its patch-loading
+  // ratio).
+  bool narrowRedStress;
 };
 
 // The full build, libFerrantG.so.
@@ -70,6 +80,9 @@ inline constexpr FerrantTraits kFerrantGTraits{
     false,
     3,
     false,
+    false,
+    0.0001,
+    false,
 };
 
 // The narrow build, libFerrant.so: 49 plate elements, no trace, no
@@ -92,6 +105,9 @@ inline constexpr FerrantTraits kFerrantTraits{
     6.25,
     true,
     7,
+    true,
+    true,
+    0.001,
     true,
 };
 

@@ -72,22 +72,6 @@ FRT_API int FRT_iGetDimensions(int handle, double* dims) {
 FRT_API int FRT_iCalcRyRzRw(int handle, double* ry, double* rz, double* rw) {
   return frame::CalcRyRzRw(kTraits, kI, handle, ry, rz, rw);
 }
-FRT_API int FRT_hCalc_PlateBuckling_RedStress(int handle, double fy,
-                                              const FRT_InternalForces* forces, double a,
-                                              bool bPlasticFlange, bool bHotRolled,
-                                              FRT_KranData* kranData, FRT_ResKranLocal* kranLocal,
-                                              FRT_ResKranBuckling* result) {
-  return frame::CalcPlateBucklingRedStress(kTraits, kH, handle, fy, forces, a, bPlasticFlange,
-                                           bHotRolled, kranData, kranLocal, result);
-}
-FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
-                                              const FRT_InternalForces* forces, double a,
-                                              bool bPlasticFlange, bool bHotRolled,
-                                              FRT_KranData* kranData, FRT_ResKranLocal* kranLocal,
-                                              FRT_ResKranBuckling* result) {
-  return frame::CalcPlateBucklingRedStress(kTraits, kI, handle, fy, forces, a, bPlasticFlange,
-                                           bHotRolled, kranData, kranLocal, result);
-}
 FRT_API int FRT_hCalc_PlateBucklingAddStiffener(int handle, int plate, double pos, double area,
                                                 double inertia, double ecc) {
   return frame::AddStiffener(kTraits, kH, handle, plate, pos, area, inertia, ecc);

@@ -60,10 +60,10 @@ double KSigmaAisc(int supportedEdges, double kSigma, double psi, double sigmaA, 
   return 4.0 + 2.0 * m * m * m + 2.0 * m;
 }
 
-double PlateStressRatio(double sigmaA, double sigmaE) {
+double PlateStressRatio(double sigmaA, double sigmaE, double offset) {
   constexpr double kLowest = -3.0, kHighest = 1.0;
   const double larger = std::max(sigmaA, sigmaE);
-  const double denominator = std::min(sigmaA, sigmaE) + 0.0001;
+  const double denominator = std::min(sigmaA, sigmaE) + offset;
   if (denominator == 0.0) {
     // Negligible compression: tension at the other edge dominates.
     if (larger > 0.0) return kLowest;

@@ -28,6 +28,6 @@ double KSigmaAisc(int supportedEdges, double kSigma, double psi, double sigmaA, 
 // it: max / (min + 0.0001), limited to -3 to 1.  A denominator of zero
 // gives the limit its sign points to; a stress that is NaN gives 1.  The
 // one ratio of the EC and the DIN plate checks.
-double PlateStressRatio(double sigmaA, double sigmaE);
+double PlateStressRatio(double sigmaA, double sigmaE, double offset = 0.0001);
 
 }  // namespace Ferrant
