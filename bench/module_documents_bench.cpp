@@ -1,7 +1,7 @@
-// The module document writers on a template document, as input finishing
-// runs them: a steel beam of 19 supports and 19 generated sections (each
-// stored in two databases, the project file embedded 1 + n times) and a
-// concrete beam of the same size.  Counter "bytes": the saved document.
+// Input finishing with the writers built: a steel beam of 19 supports and
+// 19 generated sections (each stored in two databases, the project file
+// embedded 1 + n times) and a concrete beam of the same size.  Counter
+// "bytes": the saved document.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -14,56 +14,61 @@
 #include "JqxReg.h"
 #include "ZQDOMU.h"
 #include "ZQ_TEKTRA_Interface.h"
-#include "writer_steps.h"
+#include "document_writer.h"
+#include "input_finishing.h"
+#include "program_catalogue.h"
 
 namespace fs = std::filesystem;
 using namespace ZQ_TEKTRA_Interface;
 
 namespace {
 
-// A registry and drive root of the benchmark's own, with an empty user
-// cross-section database.
+// An installation of the benchmark's own: registry, program-info documents
+// and templates of the two modules, an empty user cross-section database.
 class Installation {
  public:
   Installation() {
     std::string pattern = (fs::temp_directory_path() / "zqbench.XXXXXX").string();
     dir_ = ::mkdtemp(pattern.data());
-    fs::create_directories(dir_ / "drive/C/Projekte");
+    const fs::path drive = dir_ / "drive";
+    for (const char* folder : {"I/Inst/pi", "I/Inst/vorlagen", "C/Projekte"}) {
+      fs::create_directories(drive / folder);
+    }
     std::ofstream(dir_ / "registry.reg") << "[HKEY_CURRENT_USER\\software\\Quarvel\\StartSys]\n"
-                                            "\"userProfil\"=\"C:\\\\Projekte\\\\user.jqz\"\n";
+                                            "\"QuarvelInstallDir\"=\"I:\\\\Inst\"\n"
+                                            "\"userProfil\"=\"I:\\\\Inst\\\\user.jqz\"\n";
     ::setenv("ZQ_REGISTRY_FILE", (dir_ / "registry.reg").c_str(), 1);
-    ::setenv("ZQ_DRIVE_ROOT", (dir_ / "drive").c_str(), 1);
+    ::setenv("ZQ_DRIVE_ROOT", drive.c_str(), 1);
     const int db = JQX_DB_Open("", 1);
-    JQX_DB_Save(db, (dir_ / "drive/C/Projekte/user.jqz").c_str());
+    JQX_DB_Save(db, (drive / "I/Inst/user.jqz").c_str());
     JQX_DB_Close(db);
+    for (const char* variant : {"S3", "B1"}) {
+      sample::SampleProgram p;
+      p.code = std::string("ZQ-VELK/") + variant;
+      p.progType = 1;
+      sample::WriteDocument((drive / "I/Inst/pi" / (std::string("VELK_") + variant + ".pi")).string(),
+                            sample::ProgramInfoDocument(p));
+      std::ofstream(drive / "I/Inst/vorlagen" / (std::string("ZQ-VELK_") + variant + " Vorbelegung.zqx"))
+          << "<zqdoc format=\"1\"><e n=\"modul\"><s n=\"progname\">VELK</s><s n=\"modulename\">"
+          << variant
+          << "</s><e n=\"info\"/><e n=\"input\"><e n=\"steu\"/><e n=\"system\"/>"
+             "<e n=\"lastUeberlagerung\"/></e></e></zqdoc>\n";
+    }
+    catalogue_ = std::make_unique<CProgDB>(u"I:\\Inst");
   }
   ~Installation() { fs::remove_all(dir_); }
 
-  // A template of the module: root, info, input with steu and system.
-  std::string Template(const char* family, const char* variant) const {
-    const fs::path path = dir_ / (std::string(family) + variant + ".zqx");
-    std::ofstream(path) << "<zqdoc format=\"1\"><e n=\"module\"/></zqdoc>";
-    ZQDOM_HDOC doc = ZQDOM_OpenDoc(path.c_str());
-    ZQDOM_HELEM root = ZQDOM_GetRootElement(doc);
-    ZQDOM_SetString(root, "progname", family);
-    ZQDOM_SetString(root, "modulename", variant);
-    ZQDOM_AddChildElement(root, "info");
-    ZQDOM_HELEM input = ZQDOM_AddChildElement(root, "input");
-    ZQDOM_AddChildElement(input, "steu");
-    ZQDOM_AddChildElement(input, "system");
-    ZQDOM_SaveDoc(doc);
-    ZQDOM_CloseDoc(doc);
-    return path.string();
-  }
+  const CProgDB& catalogue() const { return *catalogue_; }
   fs::path dir() const { return dir_; }
 
  private:
   fs::path dir_;
+  std::unique_ptr<CProgDB> catalogue_;
 };
 
 std::unique_ptr<ZQ_Model> BeamModel(int material, const char* selected) {
   auto m = std::make_unique<ZQ_Model>();
-  std::strcpy(m->modelName, "C:\\Projekte\\Hall.zqx");
+  m->SetNewModelFromAD("C:\\Projekte\\Hall.zqx", material, 3, 2, false, false, false, true);
   m->SetSelectedModul(selected);
   m->iMaterial = material;
   m->iComponentKind = 3;
@@ -89,29 +94,17 @@ std::unique_ptr<ZQ_Model> BeamModel(int material, const char* selected) {
   return m;
 }
 
-void Finish(benchmark::State& state, const char* family, const char* variant, int material) {
+void Finish(benchmark::State& state, const char* code, int material) {
   Installation inst;
-  const std::string templ = inst.Template(family, variant);
-  const std::string code = std::string("ZQ-") + family + "/" + variant;
-  auto m = BeamModel(material, code.c_str());
-  const std::string saved = (inst.dir() / "drive/C/Projekte/Hall.zqx").string();
-  for (auto _ : state) {
-    m->hDoc = ZQDOM_OpenDoc(templ.c_str());
-    WriteControlValues(m->hDoc, &m->controlValues, false);
-    WriteSupports(*m);
-    WriteCrossSections(*m);
-    WriteControlFlags(*m);
-    ZQDOM_SaveDocAs(m->hDoc, saved.c_str());
-    ZQDOM_CloseDoc(m->hDoc);
-    m->hDoc = nullptr;
-  }
-  state.counters["bytes"] = static_cast<double>(fs::file_size(saved));
+  auto m = BeamModel(material, code);
+  for (auto _ : state) FinishInput(*m, inst.catalogue(), WriterSteps());
+  state.counters["bytes"] = static_cast<double>(fs::file_size(inst.dir() / "drive/C/Projekte/Hall.zqx"));
 }
 
-void BM_FinishSteelBeam19Sections(benchmark::State& state) { Finish(state, "VELK", "S3", 1); }
+void BM_FinishSteelBeam19Sections(benchmark::State& state) { Finish(state, "ZQ-VELK/S3", 1); }
 BENCHMARK(BM_FinishSteelBeam19Sections)->Unit(benchmark::kMillisecond);
 
-void BM_FinishConcreteBeam19Sections(benchmark::State& state) { Finish(state, "VELK", "B1", 0); }
+void BM_FinishConcreteBeam19Sections(benchmark::State& state) { Finish(state, "ZQ-VELK/B1", 0); }
 BENCHMARK(BM_FinishConcreteBeam19Sections)->Unit(benchmark::kMillisecond);
 
 }  // namespace

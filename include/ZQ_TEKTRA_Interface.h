@@ -59,10 +59,12 @@ struct ZQ_TEKTRA_API SCrossSectionConcreteTimber {
   int32_t iType;       // section shape code of the module family
   int32_t calcType;    // default 1
   int32_t iSpare;
-  double x;            // start along the member, m
+  double x;            // start along the member, m; the member number
+                       // (1.0, 2.0, ...) for timber connections and roofs
   double l;            // length of the range, m
   double hz;           // cm
-  double bx;           // width, cm
+  double bx;           // width, cm; the wall footings ZQ-BAXT/G7 to G9 take
+                       // the wall's thickness here in m
   double hy;           // height, cm
   double flanschbreite;
   double flanschhoehe;

@@ -225,7 +225,7 @@ int SteelDatabases::SaveAndEmbed(const ZQ_Model& m, int count, const std::string
   // An older file of that name belongs to another finishing: never embed it.
   if (!saved) return 0;
   DeleteChildren(root, "dataFile");
-  ZQDOM_StoreFileInAttr(ZQDOM_AddChildElement(root, "dataFile"), "jqzFile", storedFile.c_str(), 1);
+  ZQDOM_StoreFileInAttr(ZQDOM_AddChildElement(root, "dataFile"), "jqzFile", projectFile.c_str(), 1);
 
   const std::string_view selected(m.selectedModul, strnlen(m.selectedModul, sizeof m.selectedModul));
   const bool onElement = selected == "ZQ-VELK/S1" || selected == "ZQ-ZARP/S1";
@@ -233,7 +233,7 @@ int SteelDatabases::SaveAndEmbed(const ZQ_Model& m, int count, const std::string
     ZQDOM_HELEM e = FindSectionElement(m.hDoc, i, joined);
     ZQDOM_HELEM target = onElement ? e : ZQDOM_FindFirstChild(e, "profData");
     ZQDOM_SetString(target, "DBPath", projectFile.c_str());
-    ZQDOM_StoreFileInAttr(target, "jqzFile", storedFile.c_str(), 1);
+    ZQDOM_StoreFileInAttr(target, "jqzFile", projectFile.c_str(), 1);
   }
   return 1;
 }

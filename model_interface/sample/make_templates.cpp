@@ -1,6 +1,7 @@
 // Writes the sample installation's template documents: for every line of the
 // program table, the template source of its module family
-// (data/templates/<family>.zqx) with the module's "progname" and
+// (data/templates/<family>.zqx, or <family>_<variant>.zqx where the variant
+// has one) with the module's "progname" and
 // "modulename", saved as "ZQ-<family>[_<variant>] Vorbelegung.zqx".
 // Usage: make_templates <program table> <template sources> <template folder>
 #include <iostream>
@@ -21,7 +22,11 @@ int main(int argc, char** argv) {
     for (const SampleProgram& p : ReadProgramTable(argv[1])) {
       const std::string family = p.code.substr(3, 4);
       const std::string variant = p.code.size() > 8 ? p.code.substr(8, 3) : "";
-      const ZQDOM_HDOC doc = ZQDOM_OpenDoc((sources + "/" + family + ".zqx").c_str());
+      // A variant whose document differs from its family's has a source of
+      // its own (<family>_<variant>.zqx).
+      ZQDOM_HDOC doc = variant.empty() ? nullptr
+                                       : ZQDOM_OpenDoc((sources + "/" + family + "_" + variant + ".zqx").c_str());
+      if (doc == nullptr) doc = ZQDOM_OpenDoc((sources + "/" + family + ".zqx").c_str());
       const ZQDOM_HELEM root = ZQDOM_GetRootElement(doc);
       if (root == nullptr) {
         std::cerr << "make_templates: " << p.code << " has no template source " << family << ".zqx\n";

@@ -71,15 +71,6 @@ class SteelTest : public WriterTest {
     return m;
   }
 
-  // Whether the database file holds the project (deleting it to count).
-  static bool Holds(const std::string& file, const std::string& project) {
-    const int db = JQX_DB_Open(file.c_str(), 0);
-    const int p = JQX_PRO_Create();
-    const bool found = JQX_DB_GetProject(db, project.c_str(), p) == 0;
-    JQX_PRO_Delete(p);
-    JQX_DB_Close(db);
-    return found;
-  }
 
   ScopedEnvironment registry_{platform::kRegistryFileVariable, folder_.str() + "/registry.reg"};
   ScopedEnvironment drive_{"ZQ_DRIVE_ROOT", folder_.str() + "/drive"};
@@ -224,9 +215,9 @@ TEST_F(SteelTest, ProjectFileLandsBelowTheDriveRootAndIsEmbedded) {
     EXPECT_STREQ(ZQDOM_GetString(d, "DBPath"), "C:\\Projekte\\Hall 1.temp.jqz");
     EXPECT_EQ(ZQDOM_GetBinDataLength(d, "jqzFile"), size);
   }
-  EXPECT_TRUE(Holds(file.string(), "\\Hall 1_A"));
-  EXPECT_TRUE(Holds(file.string(), "\\Hall 1_B"));
-  EXPECT_TRUE(Holds(UserDb(), "\\Hubvane\\Hall 1_A"));
+  EXPECT_TRUE(DatabaseHolds(file.string(), "\\Hall 1_A"));
+  EXPECT_TRUE(DatabaseHolds(file.string(), "\\Hall 1_B"));
+  EXPECT_TRUE(DatabaseHolds(UserDb(), "\\Hubvane\\Hall 1_A"));
 }
 
 TEST_F(SteelTest, SecondFinishingReplacesTheUsersProfile) {
@@ -279,7 +270,7 @@ TEST_F(SteelTest, ModuleWithoutSectionElementsStillGetsTheProjectFile) {
   m->SetCrossectionSteel(&s);
   EXPECT_EQ(WriteCrossSections(*m), 0);
   EXPECT_NE(At(m->hDoc, "dataFile"), nullptr);
-  EXPECT_FALSE(Holds(UserDb(), "\\Hubvane\\Hall 1_IPE 300"));
+  EXPECT_FALSE(DatabaseHolds(UserDb(), "\\Hubvane\\Hall 1_IPE 300"));
 }
 
 TEST_F(SteelTest, AFailedSaveEmbedsNoOlderFile) {
@@ -334,7 +325,7 @@ TEST_F(SteelTest, AShapeTheLibraryRefusesIsNeitherWrittenNorStored) {
     ZQDOM_HELEM sec = At(m->hDoc, "input\\system\\field_1\\section");
     EXPECT_FALSE(Has(sec, "profName")) << s.Name;
     EXPECT_EQ(ZQDOM_FindFirstChild(sec, "profData"), nullptr) << s.Name;
-    EXPECT_FALSE(Holds(UserDb(), std::string("\\Hubvane\\") + s.Name)) << s.Name;
+    EXPECT_FALSE(DatabaseHolds(UserDb(), std::string("\\Hubvane\\") + s.Name)) << s.Name;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "JqxReg.h"
 #include "ZQDOMU.h"
 #include "ZQ_TEKTRA_Interface.h"
 #include "scoped_environment.h"
@@ -97,6 +98,16 @@ inline std::unique_ptr<ZQ_Model> NewModel(ZQDOM_HDOC doc, const char* selected =
   m->hDoc = doc;
   m->SetSelectedModul(selected);
   return m;
+}
+
+// Whether the cross-section database file holds the project.
+inline bool DatabaseHolds(const std::string& file, const std::string& project) {
+  const int db = JQX_DB_Open(file.c_str(), 0);
+  const int p = JQX_PRO_Create();
+  const bool found = JQX_DB_GetProject(db, project.c_str(), p) == 0;
+  JQX_PRO_Delete(p);
+  JQX_DB_Close(db);
+  return found;
 }
 
 }  // namespace ZQ_TEKTRA_Interface

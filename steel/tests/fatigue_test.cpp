@@ -339,3 +339,33 @@ TEST_F(Fatigue, BothFamiliesAgree) {
 }
 
 }  // namespace
+
+namespace {
+
+// A detail check alone keeps the last error and writes into the last values
+// only once a crane check has made the list: entry 6 the factored y range
+// (kN/cm²), entry 8 zero.
+TEST_F(Fatigue, DetailCheckKeepsLastErrorAndWritesTwoLastValues) {
+  FRT_ResKranFat out{};
+  Fat f;
+  f.sy[0] = 40, f.fSigma = 0.5;
+  double untouched[100];
+  std::fill(std::begin(untouched), std::end(untouched), -1.0);
+  ASSERT_EQ(f.Run(h_, &out), 1);
+  FRT_hGetLastValues(h_, untouched);
+  EXPECT_EQ(untouched[6], -1.0);  // no list yet
+
+  EXPECT_EQ(FRT_hCalc_KranFatLambda(h_, 11, &untouched[0], &untouched[1]), 0);
+  ASSERT_EQ(f.Run(h_, &out), 1);
+  EXPECT_EQ(LastError(),
+            ErrorText("kIllegalParameter", "Calc_Fat: unzul\xE4ssige Schadensklasse"));
+
+  ASSERT_EQ(FRT_hCalcKranFat(h_, 50, 0, 0, 0, 1.0, 0, 7, 80, 0, 0, 0, nullptr, nullptr, &out), 1);
+  ASSERT_EQ(f.Run(h_, &out), 1);
+  const std::vector<double> v = LastValues(h_);
+  EXPECT_NEAR(v[6], 0.1 * 40 * 0.5, 1e-12);
+  EXPECT_EQ(v[8], 0.0);
+  EXPECT_NEAR(out.value[4], 20.0 / 80.0, 1e-12);
+}
+
+}  // namespace
