@@ -16,12 +16,6 @@ using namespace narrow_test;
 // local stresses to S4 (0.500).
 constexpr double kLambdaS3 = 0.397, kLambdaTauS3 = 0.575, kLambdaS4 = 0.500;
 
-FRT_KranData Wheel() {
-  FRT_KranData d{};
-  d.mode = 0, d.fyFlange = 235.0, d.F1 = 100.0, d.F2 = 100.0, d.spacing = 10.0, d.nWheels = 2;
-  d.railFixing = 0, d.bfr = 10.0, d.hr = 8.0, d.Ar = 50.0, d.Ir = 1000.0, d.er = 4.0;
-  return d;
-}
 
 class KranFat : public ::testing::Test {
  protected:
