@@ -250,6 +250,20 @@ FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
                                               bool bPlasticFlange, bool bHotRolled,
                                               FRT_KranData* kranData, FRT_ResKranLocal* kranLocal,
                                               FRT_ResKranBuckling* result);
+/* Plate buckling of the "EC" member by its effective cross-section (EN
+ * 1993-1-5 4 to 8) as FerrantG.h describes FRT_hCalc_PlateBuckling_
+ * EffCrossection, without its last argument: the section is made effective
+ * only where its plates are class 4; no cold-formed sections. */
+FRT_API int FRT_hCalc_PlateBuckling_EffCrossection(int handle, double fy,
+                                                  const FRT_InternalForces* forces, double a,
+                                                  bool bPlastic, FRT_KranData* kranData,
+                                                  FRT_ResKranLocal* kranLocal,
+                                                  FRT_ResKranBuckling* result);
+FRT_API int FRT_iCalc_PlateBuckling_EffCrossection(int handle, double fy,
+                                                  const FRT_InternalForces* forces, double a,
+                                                  bool bPlastic, FRT_KranData* kranData,
+                                                  FRT_ResKranLocal* kranLocal,
+                                                  FRT_ResKranBuckling* result);
 /* Fatigue of a crane runway girder at a location (EN 1993-6 9, EN 1993-1-9)
  * with the arguments of FerrantG.h's FRT_hCalcKranFat: sigMax, sigMin,
  * tauMax, tauMin (N/mm²), gammaMf, iLocation (1 web under the wheel at the
