@@ -80,7 +80,7 @@ int C1Ferrant::RunPbEffective(double fy, double a, const FRT_InternalForces* for
     eff = Make_EffCrossection(fy, &f, a, bPlastic, &util, elastic, &eNy, &eNz, &A, &Iy, &Iz,
                               nullptr, bForceClass4, false);
   } catch (Ferrant::Ferrant_ErrNo code) {
-    if (code == Ferrant::kOtherError) ThrowErrNo(code, kPbEff);
+    if (code == NoProfileError()) ThrowErrNo(code, kPbEff);
     throw;
   }
   eff->RequirePlasticValues(kPbEff);
