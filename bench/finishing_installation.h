@@ -20,6 +20,14 @@
 
 namespace ZQ_TEKTRA_Interface::bench {
 
+// A fresh temporary folder ("<stem>.XXXXXX"): benchmark runs side by side
+// (other build trees on the machine) never share one.  Empty when none can
+// be made.
+inline std::filesystem::path OwnTemporaryFolder(const char* stem) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + ".XXXXXX")).string();
+  return ::mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
+}
+
 // Each module: its code ("ZQ-VELK/B4") and the children of its template's
 // "input" as document text.
 inline std::unique_ptr<CProgDB> FinishingInstallation(

@@ -64,8 +64,11 @@ std::unique_ptr<ZQ_Model> FullModel() {
 }  // namespace
 
 static void BM_FinshInputFromAD(benchmark::State& state) {
-  const fs::path root = fs::temp_directory_path() / "zq_bench_input_finishing";
-  fs::remove_all(root);
+  const fs::path root = bench::OwnTemporaryFolder("zq_bench_input_finishing");
+  if (root.empty()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
   const std::unique_ptr<CProgDB> catalogue = bench::FinishingInstallation(
       root, {{"ZQ-VELK/B4", "<e n=\"steu\"/><e n=\"system\"/><e n=\"lastUeberlagerung\"/>"}});
   bench::FinishCopies(state, *catalogue, *FullModel());

@@ -72,8 +72,11 @@ std::unique_ptr<ZQ_Model> Column() {
 }
 
 void Finish(benchmark::State& state, std::unique_ptr<ZQ_Model> (*make)()) {
-  const fs::path root = fs::temp_directory_path() / "zq_bench_load_writers";
-  fs::remove_all(root);
+  const fs::path root = bench::OwnTemporaryFolder("zq_bench_load_writers");
+  if (root.empty()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
   // Templates with a load list for the steps to replace.
   const char* input =
       "<e n=\"steu\"/><e n=\"system\"/><e n=\"lastUeberlagerung\"/><e n=\"lasten\"/>"

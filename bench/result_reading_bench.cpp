@@ -1,6 +1,7 @@
 // Reading results back: one long curve, and the dump of a roof's results
 // (four members, nine quantities each, both extremes).
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,11 +17,24 @@ using namespace ZQ_TEKTRA_Interface;
 
 namespace {
 
+// A file name in a fresh temporary folder: runs side by side (other build
+// trees on the machine) never share one.
+std::string OwnTemporaryFile(const std::string& name) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zqresultbench.XXXXXX").string();
+  return ::mkdtemp(pattern.data()) != nullptr ? pattern + "/" + name : std::string();
+}
+
+// Removes the file and its folder.
+void RemoveTemporaryFile(const std::string& file) {
+  std::error_code ec;
+  std::filesystem::remove_all(std::filesystem::path(file).parent_path(), ec);
+}
+
 // A result document of the family with curves of `points` points below
 // each of the paths.
 std::string WriteResults(const std::string& name, const char* progname, const char* modulename,
                          const std::vector<std::string>& paths, int points) {
-  const std::string file = (std::filesystem::temp_directory_path() / name).string();
+  const std::string file = OwnTemporaryFile(name);
   std::ofstream(file) << "<zqdoc format=\"1\"><e n=\"modul\"/></zqdoc>\n";
   const ZQDOM_HDOC doc = ZQDOM_OpenDoc(file.c_str());
   const ZQDOM_HELEM root = ZQDOM_GetRootElement(doc);
@@ -68,7 +82,7 @@ static void BM_GetResultCurve(benchmark::State& state) {
     benchmark::DoNotOptimize(m->GetResultCurve(7, 0, 1, points, x.data(), y.data(), title));
   }
   ZQDOM_CloseDoc(m->hDoc);
-  std::filesystem::remove(file);
+  RemoveTemporaryFile(file);
 }
 BENCHMARK(BM_GetResultCurve)->Unit(benchmark::kMicrosecond);
 
@@ -85,6 +99,6 @@ static void BM_DumpResultsOfRoof(benchmark::State& state) {
   for (auto _ : state) m->DumpResults(sink);
   std::fclose(sink);
   ZQDOM_CloseDoc(m->hDoc);
-  std::filesystem::remove(file);
+  RemoveTemporaryFile(file);
 }
 BENCHMARK(BM_DumpResultsOfRoof)->Unit(benchmark::kMillisecond);

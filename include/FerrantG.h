@@ -448,6 +448,105 @@ FRT_API int FRT_iCalc_PlateBucklingAddStiffener(int handle, int plate, double po
  * load that is not finite. */
 FRT_API int FRT_GenerateKranLoad(const FRT_KranLoadInput* input, double* loads);
 
+/* ---- Effective and cold-formed cross-sections ------------------------------ */
+/* The cold-formed description (FRT_ColdFormedData, FerrantRecords.h) by
+ * address: the member keeps the address, not a copy, and reads the
+ * description at every effective-section build, so the caller keeps it
+ * alive and unchanged while the member may build one; 0 clears it.  1.  A
+ * description the build cannot use (counts or plate indices outside the
+ * lists, more than 150 elements, groups or plates of a group, a wall line
+ * the cross-section library split into several plate elements or that does
+ * not exist, numbers that are not finite, t < 0) makes the build fail with
+ * "kOtherError" ("PrepareColdFormedCalculation"); a group without plates with
+ * "PrepareColdFormedCalculation: Group has no plates". */
+FRT_API int FRT_hSetColdFormedData(int handle, intptr_t data);
+FRT_API int FRT_iSetColdFormedData(int handle, intptr_t data);
+/* The class-4 effective cross-section after EN 1993-1-5 4.3, 4.4 and 4.5.4
+ * (column-like interpolation with curve a over the panel length a, cm, above
+ * 0.001): every compressed plate of class 4 is divided into effective parts
+ * and ineffective ones (rho of 4.4(2), slenderness over the plate's centre-line
+ * length or the description's flat width; "AISC"/"CSA": Winter's formula);
+ * the shift e_N of the centroid adds N e_N to the moments, and the plates are
+ * computed again until Iy changes by less than 0.5 % (at most four passes).
+ * A cold-formed member (description set) has its edge and intermediate
+ * stiffeners reduced for distortional buckling after EN 1993-1-3 5.5.3: the
+ * spring of (5.10b) with b1 from the flange's junction with the web to the
+ * stiffener's centroid, sigma_cr,s of (5.15), chi_d of (5.12) (0 where the
+ * spring or the stiffener section gives no positive sigma_cr,s) on the
+ * thickness of the stiffener and of the adjoining part of its flange; an
+ * edge fold takes k_sigma of (5.13b).
+ * Without bRebuild the section is the one for uniform compression (half the
+ * squash load fy A / gamma_M0) and is kept by the member: later calls with
+ * the same fy and a return it again, with the same handle, and evaluate the
+ * caller's forces on it (My + N eNz/100, Mz + N eNy/100); another fy or a,
+ * or a new FRT_hCalculate of the member, builds it anew.  With bRebuild it is
+ * built for the caller's forces, not kept, and res is the member's own
+ * elastic result under them (classes as the build takes them: class 3 only
+ * by the raised limit counts as 4).  res: the elastic result of the forces on
+ * the effective section; bForceClass4 sets its overall class to 4; eNy, eNz
+ * the member's centroid minus the effective section's (cm); Aeff (cm²),
+ * Iyeff, Izeff (cm4); utilPlastic the plastic utilisation when bPlastic, else
+ * 0.  tracePath: the trace of the new member (null: none).  The member's own
+ * stored elastic result is left as it was.
+ * Returns the handle of the effective section, always of the h family (also
+ * from FRT_iMake_EffCrossection), closed with FRT_hClose.  Every check runs
+ * on it.  A handle stays valid until FRT_hClose: closing the member first
+ * leaves it alive, and a section the member replaces (rebuild, new fy or
+ * a) is only let go by the member.  0 on failure: null pointers, forces not
+ * finite, fy <= 0, gamma_M0 below 0.001, a <= 0.001
+ * ("kIllegalPlateBuckling_L"), a profile the cross-section library cannot
+ * create ("kOtherError"), a new section without area or of more than 149
+ * plates ("TooManyElements"), all under "Make_EffCrossection" unless said. */
+FRT_API int FRT_hMake_EffCrossection(int handle, double fy, FRT_InternalForces* forces, double a,
+                                     bool bPlastic, double* utilPlastic, FRT_ResElastic* res,
+                                     double* eNy, double* eNz, double* Aeff, double* Iyeff,
+                                     double* Izeff, const char* tracePath, bool bForceClass4,
+                                     bool bRebuild);
+FRT_API int FRT_iMake_EffCrossection(int handle, double fy, FRT_InternalForces* forces, double a,
+                                     bool bPlastic, double* utilPlastic, FRT_ResElastic* res,
+                                     double* eNy, double* eNz, double* Aeff, double* Iyeff,
+                                     double* Izeff, const char* tracePath, bool bForceClass4,
+                                     bool bRebuild);
+
+/* Plate buckling of an "EC" member by the effective-width method (EN
+ * 1993-1-5 4 to 8) into result: fy (N/mm²), a the panel length (cm, above
+ * 0.001).  The effective section is built as FRT_hMake_EffCrossection does
+ * without rebuild (and let go afterwards: a handle to it stays valid).
+ * utlSigmaX = eta_1, the largest sigma / (fy / gamma_M0) on the effective
+ * section times gamma_M1 / gamma_M0; utlTau = eta_3, the shear buckling of the
+ * gross web (EN 1993-1-5 5); with kranData of mode 0 (FRT_hCalcKranLocal gives
+ * leff) utlSigmaZ = eta_2 = F gamma_M1 / (fy Leff tw) of patch loading (6: kF
+ * = 6 + 2 (hw/a)², ly at most a, lambda_F = sqrt(ly tw fy / Fcr)), FyLy =
+ * ly tw fy / gamma_M1 (kN), Leff = chi_F ly (cm) and utlFlangeInd the ratio of
+ * section 8 (the compression flange by the sign of My; 0 without one), as
+ * FRT_hCalc_PlateBuckling_RedStress computes them; else these four are 0.
+ * utlInteraction: the largest of eta_1, eta_2, (eta_2 + 0.8 eta_1) / 1.4
+ * (7.2) and, for eta_3 > 0.5 and eta1Bar = max(eta_1, |My|/My,Rd +
+ * |Mz|/Mz,Rd) at least Mf,Rd / Mpl,Rd, eta1Bar + (1 - Mf,Rd / Mpl,Rd)(2
+ * eta_3 - 1)² (7.1(1); Mf,Rd the plastic moment of the smaller flange at the
+ * distance of the flange centroids, 0 without a pair of flanges), else
+ * max(eta_1, eta_3); My,Rd and Mz,Rd the plastic moments of the effective
+ * section.  utl[i], per plate element i of the member, the largest over the
+ * effective plates it gave: sigma / fyd when the effective section is class
+ * 4 (bForceClass4), else c/t over its class-2 (bPlastic) or raised class-3
+ * limit; 0 for links.  kranLocal (may be null): its web and top flange
+ * indices become the member's, as in FRT_hCalcKranLocal.  0 for another norm
+ * ("Illegal Norm"), forces not finite, gamma_M0 or gamma_M1 below 0.001, fy
+ * <= 0, a <= 0.001, a moment on a section without plastic moment about its
+ * axis ("Illegal Profil"), a profile the cross-section library cannot create
+ * ("kOtherError"), all under "Calc_PB_EffCrossection", and the errors of
+ * FRT_hMake_EffCrossection and FRT_hCalcKranLocal. */
+FRT_API int FRT_hCalc_PlateBuckling_EffCrossection(int handle, double fy,
+                                                  const FRT_InternalForces* forces, double a,
+                                                  bool bPlastic, FRT_KranData* kranData,
+                                                  FRT_ResKranLocal* kranLocal,
+                                                  FRT_ResKranBuckling* result, bool bForceClass4);
+FRT_API int FRT_iCalc_PlateBuckling_EffCrossection(int handle, double fy,
+                                                  const FRT_InternalForces* forces, double a,
+                                                  bool bPlastic, FRT_KranData* kranData,
+                                                  FRT_ResKranLocal* kranLocal,
+                                                  FRT_ResKranBuckling* result, bool bForceClass4);
+
 /* ---- Fatigue ("EC" rules; EN 1993-1-9, EN 1991-3, EN 1993-6 9) ------------
  * Stresses in N/mm², compression negative.  A failed check leaves out
  * unwritten (FRT_hCalcFat) or cleared (FRT_hCalcKranFat); its reason is in

@@ -166,6 +166,37 @@ typedef struct FRT_KranLoadInput {
   double D[21];         /* 8 */
 } FRT_KranLoadInput;    /* 176 bytes */
 
+
+/* The cold-formed description of a member, in the caller's memory (64-bit
+ * layout).  The library reads it at every effective-section build and never
+ * keeps or frees it.  Element i describes the wall line iWallLine of the
+ * member's profile; a group lists indices into the element array, in order
+ * along the group. */
+typedef struct FRT_ColdFormedElement {
+  double width;         /* 0: flat width (cm); from 0.001 on it replaces the plate length */
+  int32_t bCorner;      /* 8: nonzero for a corner (bend) */
+  int32_t iWallLine;    /* 12: wall line of the member's profile */
+} FRT_ColdFormedElement; /* 16 bytes */
+
+typedef struct FRT_ColdFormedGroup {
+  const int32_t* plates;/* 0: nPlates indices into the element array */
+  int32_t nPlates;      /* 8: 1 to 150 */
+  int32_t iStiffenerKind; /* 12: 0 plain (web, flange), 1 intermediate, 2 edge stiffener */
+  char cPart;           /* 16: 1 web, 2 flange, other values neither */
+  char pad17[7];
+  double bp;            /* 24: notional flat width (cm); below 0.001 the plate length */
+  double r;             /* 32: corner radius (cm) */
+  double phi;           /* 40: corner angle (rad) */
+} FRT_ColdFormedGroup;  /* 48 bytes */
+
+typedef struct FRT_ColdFormedData {
+  const FRT_ColdFormedElement* elements; /* 0 */
+  int32_t nElements;    /* 8: 0 to 150 */
+  int32_t nGroups;      /* 12: 0 to 150 */
+  const FRT_ColdFormedGroup* groups; /* 16 */
+  double t;             /* 24: design wall thickness (cm) of the stiffener springs */
+} FRT_ColdFormedData;   /* 32 bytes */
+
 #ifdef __cplusplus
 } /* extern "C" */
 #define FRT_STATIC_ASSERT(c, m) static_assert(c, m)
@@ -258,6 +289,25 @@ FRT_STATIC_ASSERT(offsetof(FRT_KranData, mode) == 0 && offsetof(FRT_KranData, fy
 FRT_STATIC_ASSERT(sizeof(FRT_KranLoadInput) == 176 && offsetof(FRT_KranLoadInput, loadCase) == 0 &&
                       offsetof(FRT_KranLoadInput, D) == 8,
                   "FRT_KranLoadInput");
+
+FRT_STATIC_ASSERT(sizeof(FRT_ColdFormedElement) == 16 && offsetof(FRT_ColdFormedElement, width) == 0 &&
+                      offsetof(FRT_ColdFormedElement, bCorner) == 8 &&
+                      offsetof(FRT_ColdFormedElement, iWallLine) == 12,
+                  "FRT_ColdFormedElement");
+#if UINTPTR_MAX == 0xFFFFFFFFFFFFFFFFu
+FRT_STATIC_ASSERT(sizeof(FRT_ColdFormedGroup) == 48 && offsetof(FRT_ColdFormedGroup, plates) == 0 &&
+                      offsetof(FRT_ColdFormedGroup, nPlates) == 8 &&
+                      offsetof(FRT_ColdFormedGroup, iStiffenerKind) == 12 &&
+                      offsetof(FRT_ColdFormedGroup, cPart) == 16 &&
+                      offsetof(FRT_ColdFormedGroup, bp) == 24 && offsetof(FRT_ColdFormedGroup, r) == 32 &&
+                      offsetof(FRT_ColdFormedGroup, phi) == 40,
+                  "FRT_ColdFormedGroup");
+FRT_STATIC_ASSERT(sizeof(FRT_ColdFormedData) == 32 && offsetof(FRT_ColdFormedData, elements) == 0 &&
+                      offsetof(FRT_ColdFormedData, nElements) == 8 &&
+                      offsetof(FRT_ColdFormedData, nGroups) == 12 &&
+                      offsetof(FRT_ColdFormedData, groups) == 16 && offsetof(FRT_ColdFormedData, t) == 24,
+                  "FRT_ColdFormedData");
+#endif
 
 #endif /* FERRANT_RECORDS_H */
 

@@ -92,6 +92,15 @@ class HandleMap {
     return all;
   }
 
+  // The handle of an object of the map; `none` when it is not there.
+  int HandleOf(const T* object, int none) const {
+    const std::shared_lock lock(mutex_);
+    for (const auto& [handle, held] : objects_) {
+      if (held.get() == object) return handle;
+    }
+    return none;
+  }
+
   std::size_t Size() const {
     const std::shared_lock lock(mutex_);
     return objects_.size();

@@ -195,6 +195,8 @@ void C1Ferrant::OpenTrace() {
 
 void C1Ferrant::Calculate() {
   const int profile = profile_.Handle();
+  // An effective section describes the section it was made from.
+  DiscardEffCrossection();
   // Resistances, the element table and the stored elastic result (with the
   // class that selects the bending resistances) describe the previous
   // section: none of them may survive into the new one, nor outlive a

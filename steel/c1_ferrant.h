@@ -11,6 +11,7 @@
 #include <map>
 #include <tuple>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "FerrantRecords.h"
 #include "JqxReg.h"
 #include "check_input.h"
+#include "effective_section.h"
 #include "elastic_result.h"
 #include "ferrant_errno.h"
 #include "ferrant_traits.h"
@@ -115,7 +117,8 @@ class C1Ferrant {
   C1Ferrant(const Traits& traits, const char* norm, int n, double gamma0, double gamma1,
             double gamma2, int shape, const std::array<double, 7>& dims, double angle,
             const char* tracePath);
-  ~C1Ferrant() = default;
+  // Parent and effective section let go of each other, in either order.
+  ~C1Ferrant();
   C1Ferrant(const C1Ferrant&) = delete;
   C1Ferrant& operator=(const C1Ferrant&) = delete;
 
@@ -486,7 +489,99 @@ class C1Ferrant {
   int Calc_PB_RedStressPlate(int i, const RedStressInput& in, const CraneWebLoad& crane,
                              RedStressPlate& out);
 
+  // ---- Cold-formed plate groups (c1_ferrant_coldformed.cpp) ------------------
+  // The caller's description (kept by address, read at every effective-
+  // section build); null clears it.
+  void SetColdFormedData(const FRT_ColdFormedData* data) { coldFormedData_ = data; }
+  bool IsColdFormed() const { return coldFormedData_ != nullptr; }
+  // Reads and checks the description into the plate groups; error 19.
+  void PrepareColdFormedCalculation();
+  // The first group listing element `element`; -1 none.
+  int FindPlateGroup(int element) const;
+  // The group stored before g; null for the first, a lone or a foreign one.
+  const Ferrant::SGroup* GetPreviousGroup(const Ferrant::SGroup* g) const;
+  // 1 when element b meets element a at a's start, 2 at its end, 0 not at all.
+  static int GetWallLineConnection(int profile, int a, int b);
+  // The first two flange groups take each other's bp as bOtherFlange.
+  void PairFlangeWidths();
+  int GroupCount() const { return static_cast<int>(groups_.size()); }
+  const Ferrant::SGroup& Group(int g) const { return groups_.at(std::size_t(g)); }
+  const Ferrant::ColdFormedPlate& ColdFormedElement(int i) const {
+    return cfPlates_.at(std::size_t(i));
+  }
+  const JqxElementValues& ElementValues(int i) const { return jqxElements_.at(std::size_t(i)); }
+
+  // ---- Effective widths (c1_ferrant_effwidth.cpp) ----------------------------
+  // Adds plate element i to newProfile: whole, or divided into effective
+  // walls and ineffective eccentricity links after EN 1993-1-5 4.4 and 4.5.4
+  // (AISC / CSA: Winter's formula).  tRed and records say where a reduced
+  // thickness goes.  True when a piece became a link.
+  bool AddEffectivePlate(int i, int newProfile, int iteration, int elementClass,
+                         Ferrant::EffectiveWork& work, Ferrant::PieceMap& map,
+                         const std::vector<double>& tRed,
+                         const std::vector<Ferrant::StiffenerPlateRecord>& records, bool onlyLast,
+                         bool onlyFirst, double fy, double a, double width, double sigmaA,
+                         double sigmaE);
+  // k_sigma of plate i; a plate of an edge stiffener after EN 1993-1-3 (5.13b).
+  double CalcKSigmaEdgeFold(int i, int nc, const std::string& norm, double psi, double alpha,
+                            double sigmaA, double sigmaE) const;
+
+  // ---- Distortional buckling of stiffeners (c1_ferrant_distortional.cpp) ------
+  // chi_d of every stiffener group (EN 1993-1-3 5.5.3) into tRed and
+  // lambda_p_red of work, with up to iterationLimit + 1 passes each.
+  void MakeColdFormedCrossection(int iterationLimit, Ferrant::EffectiveWork& work, double fy,
+                                 double a);
+  // sigma_cr,s (kN/cm²) of stiffener group g over the stiffener profile.
+  double CalcStiffenerSpring(int g, int profile, double* As, double* b1, double* b2,
+                             double* K);
+
+  // ---- Effective cross-section (c1_ferrant_effective.cpp) ---------------------
+  // The class-4 effective section after EN 1993-1-5 4.3 (Part of the
+  // member's own state: cached without rebuild).  Throws on failure.
+  C1Ferrant* Make_EffCrossection(double fy, const FRT_InternalForces* forces, double a,
+                                 bool bPlastic, double* utilPlastic, Ferrant::ElasticResultRef res,
+                                 double* eNy, double* eNz, double* Aeff, double* Iyeff,
+                                 double* Izeff, const char* tracePath, bool bForceClass4,
+                                 bool bRebuild);
+  // The ownership of an effective section this member built and still
+  // holds; null when it holds none such.
+  std::unique_ptr<C1Ferrant> ReleaseEffCrossection(const C1Ferrant* object);
+  // Drops the cached effective section: destroyed when the member owns it,
+  // else (a handle holds it) only detached.
+  void DiscardEffCrossection();
+  C1Ferrant* EffCrossection() const { return effCrossection_; }
+  C1Ferrant* Parent() const { return parent_; }
+  void TraceCrossSection(int profile, const char* text, const std::vector<int>* map);
+  // Of an effective section: the member element each of its elements came
+  // from (-1 for a link or none).
+  int SourceElement(int j) const {
+    return j >= 0 && j < int(sourceElements_.size()) ? sourceElements_[std::size_t(j)] : -1;
+  }
+
+  // ---- EC plate buckling with the effective section (c1_ferrant_pb_effective.cpp)
+  // eta_1 on the effective section, eta_3 of the web, patch loading and
+  // flange-induced buckling under a crane wheel, combined after EN 1993-1-5
+  // section 7.  1 or throws; the result is cleared first.
+  template <class ResKranBuckling>
+  int Calc_PB_EffCrossection(double fy, double a, const FRT_InternalForces* forces, bool bPlastic,
+                             const FRT_KranData* kranData, const FRT_ResKranLocal* kranLocal,
+                             ResKranBuckling* result, bool bForceClass4) {
+    Ferrant::CheckPointer(result, "Calc_PB_EffCrossection");
+    return RunPbEffective(fy, a, forces, bPlastic, kranData, kranLocal,
+                          Ferrant::RefToKranBuckling(*result), bForceClass4);
+  }
+  // M_f,Rd / M_pl,Rd of EN 1993-1-5 7.1(1): the plastic moment of the
+  // flanges alone (the smaller flange at the distance of the flange
+  // centroids) over the member's My,pl; 0 without a pair of flanges.
+  double FlangeMomentShare();
+  // The shifts of the cached effective section (cm).
+  double ENyStored() const { return eNyStored_; }
+  double ENzStored() const { return eNzStored_; }
+
  private:
+  int RunPbEffective(double fy, double a, const FRT_InternalForces* forces, bool bPlastic,
+                     const FRT_KranData* kranData, const FRT_ResKranLocal* kranLocal,
+                     Ferrant::KranBucklingRef res, bool bForceClass4);
   int RunRedStress(double fy, const FRT_InternalForces* forces, double a, bool bPlasticFlange,
                    bool bHotRolled, const FRT_KranData* kranData,
                    const FRT_ResKranLocal* kranLocal, Ferrant::KranBucklingRef res);
@@ -499,6 +594,9 @@ class C1Ferrant {
   // Refuses (error 15) an index the caller gave for a crane check that is no
   // element of one of the plate types.
   void RequireCraneElement(int index, std::initializer_list<int> types) const;
+  // The web (element[0][0]) and top flange (element[1][0]) of a caller's
+  // local record, where >= 0, become the member's; null changes nothing.
+  void AdoptCraneElements(const FRT_ResKranLocal* kranLocal);
 
  private:
   struct PlasticValues {
@@ -705,6 +803,20 @@ class C1Ferrant {
   Ferrant::ElasticResult lastElastic_;
   std::vector<double> lastValues_;
   std::vector<Ferrant::Stiffener> stiffeners_;
+
+  // Cold-formed description and its plate groups.
+  const FRT_ColdFormedData* coldFormedData_ = nullptr;
+  std::vector<Ferrant::SGroup> groups_;
+  std::vector<Ferrant::ColdFormedPlate> cfPlates_;
+  double cfThickness_ = 0.0;
+  // The cached effective section (owned here until a handle takes it), the
+  // object an effective section was made from, and the cache's key.
+  C1Ferrant* effCrossection_ = nullptr;
+  std::unique_ptr<C1Ferrant> ownedEff_;
+  C1Ferrant* parent_ = nullptr;
+  double eNyStored_ = 0.0, eNzStored_ = 0.0;
+  double effFy_ = 0.0, effPanel_ = 0.0;
+  std::vector<int> sourceElements_;
 };
 
 template <class ResPlateBuckling>

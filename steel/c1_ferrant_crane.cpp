@@ -106,6 +106,15 @@ void C1Ferrant::RequireCraneElement(int index, std::initializer_list<int> types)
   if (!known) ThrowErrNo(Ferrant::kIllegalParameter, kKranLocal);
 }
 
+void C1Ferrant::AdoptCraneElements(const FRT_ResKranLocal* kranLocal) {
+  if (!kranLocal) return;
+  const int web = kranLocal->element[0][0], flange = kranLocal->element[1][0];
+  if (web >= 0) RequireCraneElement(web, {Ferrant::kPlateVerticalNegative, Ferrant::kPlateVerticalPositive});
+  if (flange >= 0) RequireCraneElement(flange, {Ferrant::kPlateTopFlange});
+  if (web >= 0) webIndex_ = web;
+  if (flange >= 0) topFlangeIndex_ = flange;
+}
+
 int C1Ferrant::Calc_KranLocal(const FRT_KranData* kranData, FRT_ResKranLocal* res, bool bKeep) {
   Ferrant::CheckPointer(res, kKranLocal);
   if (!bKeep) Ferrant::records::Clear(*res);
@@ -117,13 +126,7 @@ int C1Ferrant::Calc_KranLocal(const FRT_KranData* kranData, FRT_ResKranLocal* re
 }
 
 void C1Ferrant::KranLocalTop(const FRT_KranData& d, FRT_ResKranLocal& res, bool keep) {
-  if (keep) {
-    const int web = res.element[0][0], flange = res.element[1][0];
-    if (web >= 0) RequireCraneElement(web, {Ferrant::kPlateVerticalNegative, Ferrant::kPlateVerticalPositive});
-    if (flange >= 0) RequireCraneElement(flange, {Ferrant::kPlateTopFlange});
-    if (web >= 0) webIndex_ = web;
-    if (flange >= 0) topFlangeIndex_ = flange;
-  }
+  if (keep) AdoptCraneElements(&res);
   if (topFlangeIndex_ < 0) ThrowErrNo(Ferrant::kNoFlangeTElement, kKranLocal);
   if (webIndex_ < 0) ThrowErrNo(Ferrant::kNoWebElement, kKranLocal);
   Ferrant::CheckFinite(d.F1, kKranLocal);

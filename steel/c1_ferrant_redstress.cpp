@@ -63,13 +63,7 @@ int C1Ferrant::RunRedStress(double fy, const FRT_InternalForces* forces, double 
   Ferrant::ElasticResult elastic;
   elastic.element.assign(lastElastic_.element.size(), FRT_ResElasticElement{});
   EvaluateElastic(fy, &f, Ferrant::RefTo(elastic));
-  if (kranLocal) {
-    const int web = kranLocal->element[0][0], flange = kranLocal->element[1][0];
-    if (web >= 0) RequireCraneElement(web, {Ferrant::kPlateVerticalNegative, Ferrant::kPlateVerticalPositive});
-    if (flange >= 0) RequireCraneElement(flange, {Ferrant::kPlateTopFlange});
-    if (web >= 0) webIndex_ = web;
-    if (flange >= 0) topFlangeIndex_ = flange;
-  }
+  AdoptCraneElements(kranLocal);
 
   const RedStressInput in{fy, &f, a, bPlasticFlange, bHotRolled, kranData};
   double utlMax = 0.0;

@@ -3,6 +3,7 @@
 // with the reason in the last-error state.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -134,6 +135,47 @@ int CalcPlateBucklingRedStress(const FerrantTraits& traits, Family family, int h
 int AddStiffener(const FerrantTraits& traits, Family family, int handle, int plate, double pos,
                  double area, double inertia, double ecc) noexcept;
 
+// The effective cross-section: the member of `handle` builds it, and it is
+// registered in the h family (once: the cached section keeps its handle).
+struct EffectiveOutputs {
+  double* utilPlastic;
+  double* eNy;
+  double* eNz;
+  double* Aeff;
+  double* Iyeff;
+  double* Izeff;
+};
+// The handle of the effective section `eff` that `parent` built; 0 when
+// there is none.
+int RegisterEffective(const FerrantTraits& traits, C1Ferrant& parent, C1Ferrant* eff);
+template <class ResElastic>
+int MakeEffCrossection(const FerrantTraits& traits, Family family, int handle, double fy,
+                       const FRT_InternalForces* forces, double a, bool bPlastic, ResElastic* res,
+                       const EffectiveOutputs& out, const char* tracePath, bool bForceClass4,
+                       bool bRebuild) noexcept {
+  return OnMember(traits, family, handle, "Make_EffCrossection", [&](C1Ferrant& m) {
+    CheckPointer(res, "Make_EffCrossection");
+    C1Ferrant* eff = m.Make_EffCrossection(fy, forces, a, bPlastic, out.utilPlastic, RefTo(*res),
+                                           out.eNy, out.eNz, out.Aeff, out.Iyeff, out.Izeff,
+                                           tracePath, bForceClass4, bRebuild);
+    return RegisterEffective(traits, m, eff);
+  });
+}
+// Plate buckling with the effective cross-section.
+template <class ResKranBuckling>
+int CalcPlateBucklingEffCrossection(const FerrantTraits& traits, Family family, int handle,
+                                    double fy, const FRT_InternalForces* forces, double a,
+                                    bool bPlastic, const FRT_KranData* kranData,
+                                    const FRT_ResKranLocal* kranLocal, ResKranBuckling* res,
+                                    bool bForceClass4) noexcept {
+  return OnMember(traits, family, handle, "Calc_PB_EffCrossection", [&](C1Ferrant& m) {
+    return m.Calc_PB_EffCrossection(fy, a, forces, bPlastic, kranData, kranLocal, res,
+                                    bForceClass4);
+  });
+}
+// The caller's cold-formed description by address; 0 clears it.
+int SetColdFormedData(const FerrantTraits& traits, Family family, int handle,
+                      intptr_t data) noexcept;
 // The fatigue checks.  The arguments of Calc_Fat after the handle.
 struct FatInput {
   double sxMax, sxMin, syMax, syMin, szMax, szMin, dTau, dTauWheel;

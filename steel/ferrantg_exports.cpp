@@ -81,6 +81,47 @@ FRT_API int FRT_iCalc_PlateBucklingAddStiffener(int handle, int plate, double po
   return frame::AddStiffener(kTraits, kI, handle, plate, pos, area, inertia, ecc);
 }
 
+FRT_API int FRT_hSetColdFormedData(int handle, intptr_t data) {
+  return frame::SetColdFormedData(kTraits, kH, handle, data);
+}
+FRT_API int FRT_iSetColdFormedData(int handle, intptr_t data) {
+  return frame::SetColdFormedData(kTraits, kI, handle, data);
+}
+FRT_API int FRT_hMake_EffCrossection(int handle, double fy, FRT_InternalForces* forces, double a,
+                                     bool bPlastic, double* utilPlastic, FRT_ResElastic* res,
+                                     double* eNy, double* eNz, double* Aeff, double* Iyeff,
+                                     double* Izeff, const char* tracePath, bool bForceClass4,
+                                     bool bRebuild) {
+  return frame::MakeEffCrossection(kTraits, kH, handle, fy, forces, a, bPlastic, res,
+                                   {utilPlastic, eNy, eNz, Aeff, Iyeff, Izeff}, tracePath,
+                                   bForceClass4, bRebuild);
+}
+FRT_API int FRT_iMake_EffCrossection(int handle, double fy, FRT_InternalForces* forces, double a,
+                                     bool bPlastic, double* utilPlastic, FRT_ResElastic* res,
+                                     double* eNy, double* eNz, double* Aeff, double* Iyeff,
+                                     double* Izeff, const char* tracePath, bool bForceClass4,
+                                     bool bRebuild) {
+  return frame::MakeEffCrossection(kTraits, kI, handle, fy, forces, a, bPlastic, res,
+                                   {utilPlastic, eNy, eNz, Aeff, Iyeff, Izeff}, tracePath,
+                                   bForceClass4, bRebuild);
+}
+
+FRT_API int FRT_hCalc_PlateBuckling_EffCrossection(int handle, double fy,
+                                                  const FRT_InternalForces* forces, double a,
+                                                  bool bPlastic, FRT_KranData* kranData,
+                                                  FRT_ResKranLocal* kranLocal,
+                                                  FRT_ResKranBuckling* result, bool bForceClass4) {
+  return frame::CalcPlateBucklingEffCrossection(kTraits, kH, handle, fy, forces, a, bPlastic,
+                                                kranData, kranLocal, result, bForceClass4);
+}
+FRT_API int FRT_iCalc_PlateBuckling_EffCrossection(int handle, double fy,
+                                                  const FRT_InternalForces* forces, double a,
+                                                  bool bPlastic, FRT_KranData* kranData,
+                                                  FRT_ResKranLocal* kranLocal,
+                                                  FRT_ResKranBuckling* result, bool bForceClass4) {
+  return frame::CalcPlateBucklingEffCrossection(kTraits, kI, handle, fy, forces, a, bPlastic,
+                                                kranData, kranLocal, result, bForceClass4);
+}
 FRT_API int FRT_hCalcFat(int handle, double sxMax, double sxMin, double syMax, double syMin,
                          double szMax, double szMin, double dTau, double dTauWheel, double fSigma,
                          double fTau, double fSigmaLoc, double fTauLoc, double gammaMf,

@@ -19,6 +19,10 @@ class HandleRegistries {
   int Register(Family family, std::unique_ptr<C1Ferrant> member);
   // Null for an unknown handle or one of the other family.
   C1Ferrant* Find(Family family, int handle) const { return Map(family).Find(handle); }
+  // The handle of a registered member; 0 when none refers to it.
+  int FindHandle(Family family, const C1Ferrant* member) const {
+    return Map(family).HandleOf(member, 0);
+  }
   // Destroys the member; false for an unknown handle.
   bool Close(Family family, int handle);
   void CloseAll(Family family);

@@ -53,6 +53,8 @@ class JqxProfile {
   }
   int Handle() const { return handle_; }
   bool IsOwned() const { return owned_; }
+  // The profile another operation made for this member: deleted with it.
+  void TakeOwnership() { owned_ = handle_ >= 0; }
 
  private:
   void Release() {

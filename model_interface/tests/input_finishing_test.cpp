@@ -334,10 +334,8 @@ namespace {
 // The whole road on the sample installation: the catalogue read at load, the
 // template written for the module, the writers built so far.
 TEST(InputFinishing, SampleInstallation) {
-  const char* sample = std::getenv("ZQ_DRIVE_ROOT");
-  ASSERT_NE(sample, nullptr);
-  const fs::path drive = OwnDriveRoot({"C/Modelle"});
-  fs::create_directory_symlink(fs::path(sample) / "Q", drive / "Q");
+  ASSERT_FALSE(kSampleDriveRoot.empty());
+  OwnDriveWithSampleInstallation({"C/Modelle"});
 
   auto m = std::make_unique<ZQ_Model>();
   m->SetNewModelFromAD("C:\\Modelle\\Tr\xE4ger.zqx", 1, 3, 2, false, false, false, true);

@@ -106,6 +106,7 @@ TEST(ModelLifecycle, SaveModelWritesTheOpenDocumentInPlace) {
   fs::copy_file(ResultDocumentPath("VELKS1.zqx"), folder / "a.zqx");
   auto m = std::make_unique<ZQ_Model>();
   m->OpenModel("C:\\Modelle\\a.zqx");
+  ASSERT_NE(m->hDoc, nullptr);
   ZQDOM_SetInt(ZQDOM_GetRootElement(m->hDoc), "berechnet", 1);
   m->SaveModel();
   ZQDOM_CloseDoc(m->hDoc);

@@ -6,12 +6,14 @@
 // 0.1f = 0.100000001490116119384765625).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "expect_error.h"
 #include "result_documents.h"
 #include "result_reading.h"
+#include "scratch.h"
 
 namespace ZQ_TEKTRA_Interface {
 namespace {
@@ -190,6 +192,68 @@ TEST(ResultCurve, ExtremesStartFromZero) {
   EXPECT_EQ(beam->GetMaxMinResultValue(7, 0, 1), 62.5);
   EXPECT_EQ(beam->GetMaxMinResultValue(5, 0, 2), -50.0);
   EXPECT_EQ(beam->GetMaxMinResultValue(2, 0, 1), static_cast<double>(0.1f));
+}
+
+// The fixture's document under another program id, in the test's own folder.
+std::string Relabelled(const char* fixture, const char* progname, const char* modulename) {
+  const std::string file = (OwnFolder() / (std::string(progname) + modulename + ".zqx")).string();
+  const ZQDOM_HDOC doc = ZQDOM_OpenDoc(ResultDocumentPath(fixture).c_str());
+  ZQDOM_SetString(ZQDOM_GetRootElement(doc), "progname", progname);
+  ZQDOM_SetString(ZQDOM_GetRootElement(doc), "modulename", modulename);
+  EXPECT_EQ(ZQDOM_SaveDocAs(doc, file.c_str()), 1);
+  ZQDOM_CloseDoc(doc);
+  return file;
+}
+
+// Every program id of a row of the family table reads the row's layout: the
+// fixture of the row relabelled gives the fixture's largest value; an id of
+// no row (or not matching a prefix row) reads nothing.
+TEST(ResultCurve, EveryProgramIdOfAFamilyRowReadsItsLayout) {
+  struct Case {
+    const char* fixture;
+    const char* progname;
+    const char* modulename;
+    int mode, component;
+    double largest;  // 0: no curve
+  };
+  const Case cases[] = {
+      {"TULP.zqx", "TULP", "H6", 7, 1, 6.25},  // prefix row
+      {"TULP.zqx", "TULP", "", 7, 1, 6.25},
+      {"TULP.zqx", "TUL", "", 7, 1, 0.0},
+      {"TULP.zqx", "VELK", "H4", 7, 1, 6.25},
+      {"TULP.zqx", "VELK", "H5", 7, 1, 6.25},
+      {"TULP.zqx", "VELK", "H6", 7, 1, 6.25},
+      {"TULP.zqx", "VELK", "H7", 7, 1, 6.25},
+      {"TULP.zqx", "VELK", "H8", 7, 1, 6.25},
+      {"TULP.zqx", "VELK", "H9", 7, 1, 0.0},
+      {"VELKB1.zqx", "VELK", "B2", 0, 0, 3.25},
+      {"VELKB1.zqx", "VELK", "B3", 0, 0, 3.25},
+      {"VELKB1.zqx", "VELK", "B6", 0, 0, 0.0},
+      {"VELKH1.zqx", "VELK", "H2", 2, 0, 0.625},
+      {"VELKH1.zqx", "VELK", "H3", 2, 0, 0.625},
+      {"VELKS3.zqx", "VELK", "S4", 7, 0, 20.0},
+      {"VELKS3.zqx", "VELK", "S5", 7, 0, 0.0},
+      {"FOSKS1.zqx", "FOSK", "S2", 7, 0, 150.0},
+      {"FOSKS1.zqx", "FOSK", "S3", 7, 0, 0.0},
+      {"ZARPB1.zqx", "ZARP", "B2", 7, 0, 35.0},
+      {"ZARPB1.zqx", "ZARP", "B4", 7, 0, 35.0},
+      {"ZARPB1.zqx", "ZARP", "B5", 7, 0, 35.0},
+      {"ZARPB1.zqx", "ZARP", "H1", 7, 0, 35.0},  // prefix row
+      {"ZARPB1.zqx", "ZARP", "H9", 7, 0, 35.0},
+      {"ZARPB1.zqx", "ZARP", "S1", 7, 0, 35.0},
+      {"ZARPB1.zqx", "MOXT", "B1", 7, 0, 35.0},  // prefix row
+      {"ZARPB1.zqx", "MOXT", "B2", 7, 0, 35.0},
+      {"ZARPB1.zqx", "ZARP", "B6", 7, 0, 0.0},
+      {"ZARPB1.zqx", "ZARP", "S3", 7, 0, 0.0},
+      {"ZARPB1.zqx", "MOXT", "M1", 7, 0, 0.0},
+  };
+  for (const Case& c : cases) {
+    auto m = std::make_unique<ZQ_Model>();
+    CopyText(m->modelName, Relabelled(c.fixture, c.progname, c.modulename).c_str());
+    EXPECT_EQ(m->GetMaxMinResultValue(c.mode, c.component, 1), c.largest)
+        << c.fixture << " as " << c.progname << c.modulename;
+    ZQDOM_CloseDoc(m->hDoc);
+  }
 }
 
 TEST(DocumentLookups, ProgramIdPathAndTitle) {

@@ -14,6 +14,7 @@
 
 #include "ZQDOMU.h"
 #include "ZQ_TEKTRA_Interface.h"
+#include "sample_drive.h"
 #include "scoped_environment.h"
 
 namespace ZQ_TEKTRA_Interface {
@@ -26,13 +27,13 @@ using ::testing::ElementsAre;
 
 class MaterialFinishing : public ::testing::Test {
  protected:
-  // A drive root of the test's own: the sample installation's Q: and an
-  // empty C:\Modelle for the model file.
+  // A drive root of the test's own: the sample installation's Q: (with a
+  // user database of its own) and an empty C:\Modelle for the model file.
   void SetUp() override {
     const char* sample = std::getenv("ZQ_DRIVE_ROOT");
     ASSERT_TRUE(sample);
     fs::create_directories(folder_.path() / "drive/C/Modelle");
-    fs::create_directory_symlink(fs::path(sample) / "Q", folder_.path() / "drive/Q");
+    platform::testing_support::LinkSampleInstallation(sample, folder_.path() / "drive");
     drive_.emplace("ZQ_DRIVE_ROOT", (folder_.path() / "drive").string());
   }
   void TearDown() override {

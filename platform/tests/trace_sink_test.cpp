@@ -7,11 +7,13 @@
 #include <sstream>
 
 #include "file_system.h"
+#include "scoped_environment.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::TempFolder;
 
 TEST(TraceSink, NullDeviceNamesAreRecognised) {
   for (const char* p : {"NUL", "nul", "Nul:", "C:\\temp\\NUL.txt", "\\\\.\\NUL", "x/nul.log", "NUL "}) {
@@ -24,9 +26,8 @@ TEST(TraceSink, NullDeviceNamesAreRecognised) {
 
 // Opening "NUL" in a fresh folder must leave the folder empty.
 TEST(TraceSink, TracingToNowhereCreatesNoFileAndFormatsNothing) {
-  const fs::path dir = fs::temp_directory_path() / "trace_sink_null_test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const TempFolder folder;
+  const fs::path& dir = folder.path();
   const fs::path old = fs::current_path();
   fs::current_path(dir);
   for (const char* p : {"NUL", "nul", "", "sub\\NUL"}) {
@@ -39,11 +40,11 @@ TEST(TraceSink, TracingToNowhereCreatesNoFileAndFormatsNothing) {
   }
   fs::current_path(old);
   EXPECT_TRUE(fs::is_empty(dir));
-  fs::remove_all(dir);
 }
 
 TEST(TraceSink, WritesFormattedLinesToAFile) {
-  const fs::path file = fs::temp_directory_path() / "trace_sink_test.txt";
+  const TempFolder folder;
+  const fs::path file = folder.path() / "trace.txt";
   {
     TraceSink sink(file.string());
     ASSERT_TRUE(sink.IsOpen());
@@ -56,7 +57,6 @@ TEST(TraceSink, WritesFormattedLinesToAFile) {
   std::stringstream got;
   got << in.rdbuf();
   EXPECT_EQ(got.str(), "N =  -300.00 kN\nFeldl\xE4nge\n");
-  fs::remove(file);
 }
 
 TEST(TraceSink, UnopenablePathTracesNowhere) {

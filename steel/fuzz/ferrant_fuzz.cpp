@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -223,9 +224,19 @@ void CheckLastError() {
 }
 
 // The members opened so far and the target's own profiles.
+// A cold-formed description, alive as long as the members that keep its
+// address.
+struct ColdFormed {
+  std::vector<FRT_ColdFormedElement> elements;
+  std::vector<std::vector<int32_t>> plates;
+  std::vector<FRT_ColdFormedGroup> groups;
+  FRT_ColdFormedData data{};
+};
+
 struct Members {
   std::vector<int> h, i;
   std::vector<int> profiles;
+  std::deque<ColdFormed> descriptions;
 
   // A member of the family (or a handle that is no member of it).
   int Pick(Script& s, bool hFamily) {
@@ -267,6 +278,15 @@ void AddLine(Script& s, int h) {
   const double r = s.Pick(kRadii);
   const int result = FRT_hAddLine(h, kind, yA, zA, yE, zE, ta, te, r, r, 0.0, 0.0);
   EXPECT(result == 0 || result == 1);
+}
+
+// A local crane record naming the web and the top flange (or no element).
+std::unique_ptr<FRT_ResKranLocal> DrawLocal(Script& s) {
+  auto local = Record<FRT_ResKranLocal>();
+  FRT_ResKranLocalClear(local.get());
+  local->element[0][0] = int(int8_t(s.Byte()));
+  local->element[1][0] = int(int8_t(s.Byte()));
+  return local;
 }
 
 const int kCategories[] = {80, 71, 160, 36, 0, -10, 1, 1 << 30};
@@ -592,10 +612,7 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
       const bool plasticFlange = s.Byte() % 2, hotRolled = s.Byte() % 2;
       auto d = Record<FRT_KranData>();
       DrawCrane(s, *d);
-      auto local = Record<FRT_ResKranLocal>();
-      FRT_ResKranLocalClear(local.get());
-      local->element[0][0] = int(int8_t(s.Byte()));
-      local->element[1][0] = int(int8_t(s.Byte()));
+      auto local = DrawLocal(s);
       const uint8_t pointers = s.Byte();
       auto res = Record<FRT_ResKranBuckling>();
       if ((hFamily ? FRT_hCalc_PlateBuckling_RedStress : FRT_iCalc_PlateBuckling_RedStress)(
@@ -616,6 +633,80 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
       const int ok = (hFamily ? FRT_hCalc_PlateBucklingAddStiffener : FRT_iCalc_PlateBucklingAddStiffener)(
           m, plate, pos, area, inertia, ecc);
       EXPECT(ok == 0 || ok == 1);
+      break;
+    }
+    case 17: {  // the effective cross-section, cold-formed or not
+      if (s.Byte() % 2) {
+        ColdFormed& d = members.descriptions.emplace_back();
+        const int elements = s.Byte() % 6;
+        for (int k = 0; k < elements; ++k) {
+          d.elements.push_back({s.Pick(kDimensions), s.Byte() % 2, int(int8_t(s.Byte())) % 8});
+        }
+        const int groups = s.Byte() % 5;
+        for (int g = 0; g < groups; ++g) {
+          std::vector<int32_t>& list = d.plates.emplace_back();
+          const int n = s.Byte() % 4;
+          for (int k = 0; k < n; ++k) list.push_back(int(int8_t(s.Byte())) % 7);
+          FRT_ColdFormedGroup group{};
+          group.iStiffenerKind = s.Byte() % 4;
+          group.cPart = char(s.Byte() % 3);
+          group.bp = s.Pick(kDimensions);
+          group.r = s.Pick(kRadii);
+          group.phi = s.Pick(kAngles);
+          d.groups.push_back(group);
+        }
+        for (std::size_t g = 0; g < d.groups.size(); ++g) {
+          d.groups[g].plates = d.plates[g].data();
+          // Sometimes a count beyond the list: the library must not read it.
+          d.groups[g].nPlates = s.Byte() % 8 == 0 ? 151 : int32_t(d.plates[g].size());
+        }
+        d.data.elements = d.elements.data();
+        d.data.nElements = s.Byte() % 8 == 0 ? 151 : int32_t(d.elements.size());
+        d.data.groups = d.groups.data();
+        d.data.nGroups = int32_t(d.groups.size());
+        d.data.t = s.Pick(kThicknesses);
+        const intptr_t address = s.Byte() % 8 == 0 ? 0 : reinterpret_cast<intptr_t>(&d.data);
+        EXPECT((hFamily ? FRT_hSetColdFormedData : FRT_iSetColdFormedData)(m, address) <= 1);
+      }
+      const double fy = s.Pick(kStrengths);
+      FRT_InternalForces f = DrawForces(s);
+      const double a = s.Pick(kField);
+      const uint8_t flags = s.Byte();
+      auto res = Record<FRT_ResElastic>();
+      double out[6] = {kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
+      const int eff = (hFamily ? FRT_hMake_EffCrossection : FRT_iMake_EffCrossection)(
+          m, fy, &f, a, flags & 1, &out[0], res.get(), &out[1], &out[2], &out[3], &out[4], &out[5],
+          nullptr, flags & 2, flags & 4);
+      if (eff != 0) {
+        for (double v : out) EXPECT_FINITE(v);
+        EXPECT(out[3] > 0.0);
+        EXPECT(res->crossClass >= 0 && res->crossClass <= 4);
+        // Always a handle of the h family.
+        EXPECT(FRT_hGetIndexPro(eff) != 0 && FRT_iGetIndexPro(eff) == 0);
+        bool known = false;
+        for (int h : members.h) known = known || h == eff;
+        if (!known) members.h.push_back(eff);
+      }
+      break;
+    }
+    case 18: {  // plate buckling with the effective cross-section
+      const double fy = s.Pick(kStrengths);
+      const FRT_InternalForces f = DrawForces(s);
+      const double a = s.Pick(kField);
+      const uint8_t flags = s.Byte();
+      auto d = Record<FRT_KranData>();
+      DrawCrane(s, *d);
+      auto local = DrawLocal(s);
+      auto res = Record<FRT_ResKranBuckling>();
+      if ((hFamily ? FRT_hCalc_PlateBuckling_EffCrossection : FRT_iCalc_PlateBuckling_EffCrossection)(
+              m, fy, &f, a, flags & 1, flags & 2 ? d.get() : nullptr,
+              flags & 4 ? local.get() : nullptr, res.get(), flags & 8) == 1) {
+        for (double v : {res->utlSigmaX, res->utlSigmaZ, res->utlTau, res->utlInteraction,
+                         res->FyLy, res->Leff, res->utlFlangeInd})
+          EXPECT(std::isfinite(v) && v >= 0.0);
+        EXPECT(res->utlInteraction >= res->utlSigmaX);
+        for (double v : res->utl) EXPECT(std::isfinite(v) && v >= 0.0);
+      }
       break;
     }
     case 12: {  // closing
@@ -711,8 +802,11 @@ void Step(Script& s, Members& members) {
       return;
     case 21:
     case 22:
-    case 23:
       Check(s, members, op & 0x80, 14 + op % 24 - 21);
+      return;
+    case 23:
+      // The stiffener, the effective section, plate buckling with it.
+      Check(s, members, op & 0x80, 16 + s.Byte() % 3);
       return;
     default:
       Check(s, members, op & 0x80, (op % 24 - 7) % 14);

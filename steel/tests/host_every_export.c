@@ -175,6 +175,43 @@ static void CraneChecks(int h, int i) {
   CALL(1, FRT_GenerateKranLoad, &load, loads);
 }
 
+/* The effective section of the girder's slender web, and plate buckling
+ * with it; the cold-formed description set and cleared. */
+static void EffectiveSections(int h, int i) {
+  static FRT_ResElastic res;
+  static FRT_ResKranBuckling rk;
+  static const FRT_ColdFormedElement web = {102.0, 0, 1};
+  static const int32_t plates[1] = {0};
+  FRT_ColdFormedGroup group;
+  FRT_ColdFormedData data;
+  double u, eNy, eNz, A, Iy, Iz;
+  FRT_InternalForces f = Forces(-500.0, 150.0, 50.0);
+  memset(&group, 0, sizeof group);
+  group.plates = plates;
+  group.nPlates = 1;
+  group.cPart = 1;
+  group.bp = 102.0;
+  memset(&data, 0, sizeof data);
+  data.elements = &web;
+  data.nElements = 1;
+  data.groups = &group;
+  data.nGroups = 1;
+  data.t = 1.0;
+  CALL(1, FRT_hSetColdFormedData, h, (intptr_t)&data);
+  Called("FRT_hMake_EffCrossection",
+         FRT_hMake_EffCrossection(h, 235.0, &f, 300.0, false, &u, &res, &eNy, &eNz, &A, &Iy, &Iz,
+                                  NULL, false, true) != 0);
+  CALL(1, FRT_hSetColdFormedData, h, (intptr_t)0);
+  CALL(1, FRT_iSetColdFormedData, i, (intptr_t)0);
+  Called("FRT_iMake_EffCrossection",
+         FRT_iMake_EffCrossection(i, 235.0, &f, 300.0, false, &u, &res, &eNy, &eNz, &A, &Iy, &Iz,
+                                  NULL, false, false) != 0);
+  CALL(1, FRT_hCalc_PlateBuckling_EffCrossection, h, 235.0, &f, 300.0, false, NULL, NULL, &rk,
+       false);
+  CALL(1, FRT_iCalc_PlateBuckling_EffCrossection, i, 235.0, &f, 300.0, false, NULL, NULL, &rk,
+       false);
+}
+
 static void RecordFunctions(void) {
   static FRT_ResElastic e1, e2;
   static FRT_ResPlateBuckling pb;
@@ -220,6 +257,7 @@ int main(int argc, char** argv) {
   const int girder = Girder();
   const int girderI = FRT_iStart(FRT_hGetIndexPro(girder), "EC", 0, 1.0, 1.1, 1.25, 0.0, "");
   CraneChecks(girder, girderI);
+  EffectiveSections(girder, girderI);
 
   CALL(1, FRT_iClose, i);
   CALL(1, FRT_hClose, h);
