@@ -1,7 +1,7 @@
-// The per-force-set loop of a host (elastic stresses, flexural and lateral-
-// torsional buckling of an IPE 300 under 1000 force sets) through each steel
-// library, side by side: the narrow build should be no slower than the full
-// one.
+// The per-force-set loops of a host on an IPE 300 under 1000 force sets
+// (elastic stresses with flexural and lateral-torsional buckling; plate
+// buckling by the reduced-stress method) through each steel library, side
+// by side: the narrow build should be no slower than the full one.
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
@@ -23,6 +23,8 @@ using BucklingFn = int(int, double, FRT_InternalForces*, double, double, double,
                        FRT_ResBuckling*);
 using LTFn = int(int, double, FRT_InternalForces*, double, double, double, double, double, double,
                  double, double, double, double, double, double, FRT_ResLTBuckling*);
+using RedStressFn = int(int, double, const FRT_InternalForces*, double, bool, bool, FRT_KranData*,
+                        FRT_ResKranLocal*, void*);
 
 struct Library {
   void* so = nullptr;
@@ -30,6 +32,7 @@ struct Library {
   ElasticFn* elastic = nullptr;
   BucklingFn* buckling = nullptr;
   LTFn* lt = nullptr;
+  RedStressFn* redStress = nullptr;
   CloseFn* close = nullptr;
 };
 
@@ -40,6 +43,8 @@ Library Open(const char* path, bool narrow) {
   lib.elastic = reinterpret_cast<ElasticFn*>(dlsym(lib.so, "FRT_hCalcElastic"));
   lib.buckling = reinterpret_cast<BucklingFn*>(dlsym(lib.so, "FRT_hCalcBuckling"));
   lib.lt = reinterpret_cast<LTFn*>(dlsym(lib.so, "FRT_hCalcLTBuckling"));
+  lib.redStress =
+      reinterpret_cast<RedStressFn*>(dlsym(lib.so, "FRT_hCalc_PlateBuckling_RedStress"));
   lib.close = reinterpret_cast<CloseFn*>(dlsym(lib.so, "FRT_hClose"));
   void* start = dlsym(lib.so, "FRT_hStart");
   lib.member = narrow ? reinterpret_cast<StartNarrow*>(start)(JQX_STANDARD_DB, "IPE", "IPE 300",
@@ -94,6 +99,34 @@ void ChecksPerForceSet(benchmark::State& state, const char* path, bool narrow) {
   lib.close(lib.member);
   dlclose(lib.so);
 }
+// Plate buckling by the reduced-stress method per force set.
+void RedStressPerForceSet(benchmark::State& state, const char* path, bool narrow) {
+  Library lib = Open(path, narrow);
+  if (lib.member == 0 || !lib.redStress) {
+    state.SkipWithError("library or IPE 300 not opened");
+    return;
+  }
+  const std::vector<FRT_InternalForces> sets = ForceSets();
+  // Room for the full build's record serves the narrow one's too.
+  static FRT_ResKranBuckling result;
+  for (auto _ : state) {
+    int computed = 1;
+    for (const FRT_InternalForces& f : sets) {
+      computed &= lib.redStress(lib.member, 235.0, &f, 300.0, false, true, nullptr, nullptr, &result);
+      benchmark::DoNotOptimize(result.utl[0]);
+    }
+    if (computed != 1) {
+      state.SkipWithError("a check was refused");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * int64_t(sets.size()));
+  lib.close(lib.member);
+  dlclose(lib.so);
+}
+BENCHMARK_CAPTURE(RedStressPerForceSet, FerrantG, FERRANTG_LIBRARY, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedStressPerForceSet, Ferrant, FERRANT_LIBRARY, true)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(ChecksPerForceSet, FerrantG, FERRANTG_LIBRARY, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChecksPerForceSet, Ferrant, FERRANT_LIBRARY, true)->Unit(benchmark::kMillisecond);
 

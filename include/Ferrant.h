@@ -250,6 +250,53 @@ FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
                                               bool bPlasticFlange, bool bHotRolled,
                                               FRT_KranData* kranData, FRT_ResKranLocal* kranLocal,
                                               FRT_ResKranBuckling* result);
+/* Plate buckling of the "EC" member by its effective cross-section (EN
+ * 1993-1-5 4 to 8) as FerrantG.h describes FRT_hCalc_PlateBuckling_
+ * EffCrossection, without its last argument: the section is made effective
+ * only where its plates are class 4; no cold-formed sections. */
+FRT_API int FRT_hCalc_PlateBuckling_EffCrossection(int handle, double fy,
+                                                  const FRT_InternalForces* forces, double a,
+                                                  bool bPlastic, FRT_KranData* kranData,
+                                                  FRT_ResKranLocal* kranLocal,
+                                                  FRT_ResKranBuckling* result);
+FRT_API int FRT_iCalc_PlateBuckling_EffCrossection(int handle, double fy,
+                                                  const FRT_InternalForces* forces, double a,
+                                                  bool bPlastic, FRT_KranData* kranData,
+                                                  FRT_ResKranLocal* kranLocal,
+                                                  FRT_ResKranBuckling* result);
+/* Fatigue of a crane runway girder at a location (EN 1993-6 9, EN 1993-1-9)
+ * with the arguments of FerrantG.h's FRT_hCalcKranFat: sigMax, sigMin,
+ * tauMax, tauMin (N/mm²), gammaMf, iLocation (1 web under the wheel at the
+ * flange weld, 2 web at the root, 3 to 5 the bottom flange's points, other:
+ * the global ranges only), iClass (S0 to S9), detailCat (N/mm²), iMode (0
+ * normal, 1 shear, 2 both), kNum, kDen (a thickness ratio), kranData,
+ * kranLocal (may be null), res.  The ranges are verified without limits:
+ * x = lambda dsigma_x / R, y, z = lambda_loc dsigma_z / R, tau = (lambda_tau
+ * dtau + 2 lambda_tau,loc dtau_wheel) / R with R = detailCat / gammaMf; res
+ * = (10 xf, 10 zf, 10 tauf, x, y, z, tau, their maximum), the last values'
+ * entry 24 their damage sum x³ + y³ + z³ + tau⁵.  With a thickness ratio
+ * (kDen, kNum > 0.01; location 1 doubles kDen and takes the web's
+ * thickness) the scaled ranges give one equivalent range: res holds only
+ * E / R in res[7].  At location 1 the seventh additional value e7 moves the
+ * wheel off the web's line: F' = 2 F ((1 - e7/bfr)(kDen + bfr) + kDen/2) /
+ * (2 kDen + bfr) for the scaled range.  0 for another norm, iClass outside
+ * 0 to 9, gammaMf < 0.001, detailCat <= 0, iMode outside 0 to 2, bfr <=
+ * 0.001 with e7 > 0.001 ("Calc_KranFat"), and the errors of
+ * FRT_hCalcKranLocal. */
+FRT_API int FRT_hCalcKranFat(int handle, double sigMax, double sigMin, double tauMax, double tauMin,
+                             double gammaMf, int iLocation, int iClass, int detailCat, int iMode,
+                             double kNum, double kDen, FRT_KranData* kranData,
+                             FRT_ResKranLocal* kranLocal, FRT_ResKranFat* out);
+FRT_API int FRT_iCalcKranFat(int handle, double sigMax, double sigMin, double tauMax, double tauMin,
+                             double gammaMf, int iLocation, int iClass, int detailCat, int iMode,
+                             double kNum, double kDen, FRT_KranData* kranData,
+                             FRT_ResKranLocal* kranLocal, FRT_ResKranFat* out);
+/* The damage sum of four ratios, EN 1993-1-9 (8.3): |a|³ + |b|³ + |c|³ +
+ * |d|^5 into *out ("EC" members). */
+FRT_API int FRT_hCalcKranFatInteraktion(int handle, double a, double b, double c, double d,
+                                        double* out);
+FRT_API int FRT_iCalcKranFatInteraktion(int handle, double a, double b, double c, double d,
+                                        double* out);
 /* The two fillet welds of a crane rail on the top flange ("EC" members, a
  * wheel on the top flange, kranData->mode 0): throat a (cm, above 0.001),
  * transverse force Hy over the rail foot width bfr (kN), longitudinal shear

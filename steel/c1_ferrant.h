@@ -439,6 +439,18 @@ class C1Ferrant {
                    FRT_ResKranFat* res);
   // a³ + b³ + c³ + d⁵ (EN 1993-1-9 (8.3)) into out.  1 or throws.
   int Calc_KranFatInteraktion(double a, double b, double c, double d, double* out);
+  // The narrow build's crane fatigue verification of the ranges (kN/cm²):
+  // x, y (bottom flange), z, z with the wheel off the web's line, shear,
+  // wheel shear.
+  struct FatigueRanges {
+    double dsx, soy, sz, szOffset, dt, tw;
+  };
+  int VerifyKranFatNarrow(FatigueRanges r, const std::array<double, 4>& lambda, double gammaMf,
+                          int iLocation, int detailCat, int iMode, double kNum, double kDen,
+                          FRT_ResKranFat* res);
+  // F' / F of a wheel at the seventh additional value from the web's line
+  // over a rail foot bfr wide, kDen the flange thickness; 1 for none.
+  double WheelOffsetFactor(double bfr, double kDen) const;
 
   // ---- Plate buckling by the reduced-stress method (EN 1993-1-5 section 10;
   // c1_ferrant_redstress.cpp, c1_ferrant_stiffened.cpp).  Every plate

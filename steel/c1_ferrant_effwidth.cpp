@@ -51,7 +51,7 @@ bool C1Ferrant::AddEffectivePlate(int i, int newProfile, int iteration, int elem
   const FRT_ElementLagerung& rec = elements_[std::size_t(i)];
   const JqxElementValues& ev = jqxElements_[std::size_t(i)];
   const bool coldFormed = IsColdFormed();
-  const bool aisc = IsAiscLike(norm_);
+  const bool aisc = traits_.aiscRules && IsAiscLike(norm_);
 
   // 1. Width and thickness.
   const double b = width >= 0.001 ? width : ev.length;

@@ -214,6 +214,9 @@ int C1Ferrant::Calc_KranFat(double sigMax, double sigMin, double tauMax, double 
   const bool atBottomFlange = kranData && bottomFlangeIndex_ >= 0 && iLocation >= 3 &&
                               iLocation <= 5;
   double thickness = kNum;
+  // The web stress of location 1 with the wheel off the web's line (narrow
+  // build, its seventh additional value).
+  double szOffset = 0.0;
   if (atWeb) {
     // Both locations spread the wheel of a top-flange rail over the web.
     if (kranData->mode != 0) ThrowErrNo(Ferrant::kIllegalParameter, kKranFat);
@@ -224,10 +227,13 @@ int C1Ferrant::Calc_KranFat(double sigMax, double sigMin, double tauMax, double 
       const double spread = leff - 2.0 * tf;
       if (!(spread > 0.0)) ThrowErrNo(Ferrant::kIllegalParameter, kKranFat);
       sz = F / (spread * tww);
+      szOffset = sz * WheelOffsetFactor(kranData->bfr, kDen);
       kDen *= 2.0;
       lastValues_[3] = spread;
     } else {
-      const double r = std::max(GetMaxCornerRadius(topFlangeIndex_), GetMaxCornerRadius(webIndex_));
+      const double r = traits_.craneRadiusRecorded
+                           ? largestRadius_
+                           : std::max(GetMaxCornerRadius(topFlangeIndex_), GetMaxCornerRadius(webIndex_));
       const double spread = 2.0 * r + leff;
       if (!(spread > 0.0)) ThrowErrNo(Ferrant::kIllegalParameter, kKranFat);
       sz = F / (spread * tww);
@@ -241,6 +247,7 @@ int C1Ferrant::Calc_KranFat(double sigMax, double sigMin, double tauMax, double 
         }
         sz += sigmaT;
       }
+      szOffset = sz;
     }
     lastValues_[4] = F;
   } else if (atBottomFlange) {
@@ -250,6 +257,11 @@ int C1Ferrant::Calc_KranFat(double sigMax, double sigMin, double tauMax, double 
     thickness = RecordOr(kranLocal ? local.t[p][1] : 0.0, Thinner(Element(bottomFlangeIndex_)));
   }
 
+  if (traits_.narrowKranFat) {
+    return VerifyKranFatNarrow({dsx, soy, sz, szOffset, dt, tw},
+                               {lambdaSigma, lambdaTau, lambdaSigmaLoc, lambdaTauLoc}, gammaMf,
+                               iLocation, detailCat, iMode, thickness, kDen, res);
+  }
   Calc_Fat(10.0 * dsx, 0.0, 10.0 * soy, 0.0, 10.0 * sz, 0.0, 10.0 * dt, 10.0 * tw, lambdaSigma,
            lambdaTau, lambdaSigmaLoc, lambdaTauLoc, gammaMf, detailCat, 0.0, false, iMode,
            thickness, kDen, res);
@@ -274,6 +286,71 @@ int C1Ferrant::Calc_KranFat(double sigMax, double sigMin, double tauMax, double 
   v[9] = res->value[2];
   for (int i = 0; i < 5; ++i) v[10 + std::size_t(i)] = res->value[3 + i];
   v[24] = res->value[7];
+  return 1;
+}
+
+double C1Ferrant::WheelOffsetFactor(double bfr, double kDen) const {
+  const double e7 = seventhValue_;
+  if (!(e7 > 0.001)) return 1.0;
+  if (!(bfr > 0.001)) ThrowErrNo(Ferrant::kIllegalParameter, kKranFat);
+  return 2.0 * ((1.0 - e7 / bfr) * (kDen + bfr) + 0.5 * kDen) / (2.0 * kDen + bfr);
+}
+
+int C1Ferrant::VerifyKranFatNarrow(FatigueRanges r, const std::array<double, 4>& lambda,
+                                   double gammaMf, int iLocation, int detailCat, int iMode,
+                                   double kNum, double kDen, FRT_ResKranFat* res) {
+  Ferrant::CheckResults({kNum, kDen}, kKranFat);
+  if (!(gammaMf >= 0.001) || !std::isfinite(gammaMf)) ThrowErrNo(Ferrant::kIllegalGamma, kKranFat);
+  if (detailCat <= 0 || iMode < 0 || iMode > 2) ThrowErrNo(Ferrant::kIllegalParameter, kKranFat);
+  const auto [lambdaSigma, lambdaTau, lambdaSigmaLoc, lambdaTauLoc] = lambda;
+  if (iMode != 0 && iMode != 2) r.dsx = r.soy = r.sz = r.szOffset = 0.0;
+  if (iMode != 1 && iMode != 2) r.dt = r.tw = 0.0;
+  // EN 1993-1-9 Table 8.1 with the size effect of the thickness ratio: one
+  // equivalent range of the scaled ranges.
+  const bool scaled = kDen > 0.01 && kNum > 0.01;
+  double E0 = 0.0;
+  if (scaled) {
+    const double k = kNum / kDen;
+    r.dsx *= k, r.soy *= k, r.dt *= k, r.tw *= k;
+    r.sz = r.szOffset * k;
+    E0 = std::hypot(r.dsx + r.soy + r.sz, r.tw, r.dt);
+  }
+  std::vector<double>& v = lastValues_;
+  if (iMode != 1) v[20] = 10.0 * r.dsx, v[21] = 10.0 * r.soy, v[17] = 10.0 * r.sz;
+  if (iMode != 0) v[22] = 10.0 * r.dt, v[23] = 10.0 * r.tw;
+
+  double xf = lambdaSigma * r.dsx, yf = lambdaSigma * r.soy, zf = lambdaSigmaLoc * r.sz;
+  double tauf = lambdaTau * r.dt + 2.0 * lambdaTauLoc * r.tw;
+  const double R = 0.1 * detailCat / gammaMf;
+  double E = 0.0, x = 0.0, y = 0.0, z = 0.0, t = 0.0, utlMax = 0.0, S = 0.0;
+  if (scaled) {
+    E = std::hypot(xf + yf + zf, tauf);
+    utlMax = S = E / R;
+    xf = yf = zf = tauf = 0.0;
+  } else {
+    x = xf / R, y = yf / R, z = zf / R, t = tauf / R;
+    utlMax = std::max({x, y, z, t});
+    // EN 1993-1-9 (8.3) as the damage sum of the detail.
+    S = x * x * x + y * y * y + z * z * z + std::pow(t, 5.0);
+  }
+  Ferrant::CheckResults({E0, E, utlMax, S}, kKranFat);
+  const double out[8] = {10.0 * xf, 10.0 * zf, 10.0 * tauf, x, y, z, t, utlMax};
+  std::copy(std::begin(out), std::end(out), res->value);
+
+  v[0] = iLocation;
+  const bool noNormal = std::fabs(r.dsx) < kNoRange && std::fabs(r.soy) < kNoRange &&
+                        std::fabs(r.sz) < kNoRange && std::fabs(E0) < kNoRange;
+  v[1] = noNormal ? 0.0 : lambdaSigma;
+  v[2] = std::fabs(r.dt) < kNoRange ? 0.0 : lambdaTau;
+  v[5] = out[0];
+  v[6] = 10.0 * yf;
+  v[7] = out[1];
+  v[8] = 10.0 * E;
+  v[9] = out[2];
+  for (int i = 0; i < 5; ++i) v[10 + std::size_t(i)] = out[3 + i];
+  v[18] = std::fabs(r.sz) < kNoRange ? 0.0 : lambdaSigmaLoc;
+  v[19] = std::fabs(r.tw) < kNoRange ? 0.0 : lambdaTauLoc;
+  v[24] = S;
   return 1;
 }
 

@@ -194,6 +194,33 @@ FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
                                            bHotRolled, kranData, kranLocal, result);
 }
 
+FRT_API int FRT_hCalcKranFat(int handle, double sigMax, double sigMin, double tauMax, double tauMin,
+                             double gammaMf, int iLocation, int iClass, int detailCat, int iMode,
+                             double kNum, double kDen, FRT_KranData* kranData,
+                             FRT_ResKranLocal* kranLocal, FRT_ResKranFat* out) {
+  return frame::CalcKranFat(kTraits, kH, handle,
+                            {sigMax, sigMin, tauMax, tauMin, gammaMf, iLocation, iClass, detailCat,
+                             iMode, kNum, kDen, kranData, kranLocal},
+                            out);
+}
+FRT_API int FRT_iCalcKranFat(int handle, double sigMax, double sigMin, double tauMax, double tauMin,
+                             double gammaMf, int iLocation, int iClass, int detailCat, int iMode,
+                             double kNum, double kDen, FRT_KranData* kranData,
+                             FRT_ResKranLocal* kranLocal, FRT_ResKranFat* out) {
+  return frame::CalcKranFat(kTraits, kI, handle,
+                            {sigMax, sigMin, tauMax, tauMin, gammaMf, iLocation, iClass, detailCat,
+                             iMode, kNum, kDen, kranData, kranLocal},
+                            out);
+}
+FRT_API int FRT_hCalcKranFatInteraktion(int handle, double a, double b, double c, double d,
+                                        double* out) {
+  return frame::CalcKranFatInteraktion(kTraits, kH, handle, a, b, c, d, out);
+}
+FRT_API int FRT_iCalcKranFatInteraktion(int handle, double a, double b, double c, double d,
+                                        double* out) {
+  return frame::CalcKranFatInteraktion(kTraits, kI, handle, a, b, c, d, out);
+}
+
 // Record functions: a null record is ignored.
 FRT_API void FRT_ResElasticElementClear(FRT_ResElasticElement* r) {
   if (r) records::Clear(*r);

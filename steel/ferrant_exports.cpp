@@ -243,4 +243,23 @@ FRT_API int FRT_iCalcKranSchieneSchweissnaht(int handle, double a, double Hy, do
   return CalcKranSchieneSchweissnaht(kI, handle, a, Hy, qx, Vz, kranData, result);
 }
 
+// The older interface has no forced class 4: the section is effective where
+// its plates are class 4.
+FRT_API int FRT_hCalc_PlateBuckling_EffCrossection(int handle, double fy,
+                                                  const FRT_InternalForces* forces, double a,
+                                                  bool bPlastic, FRT_KranData* kranData,
+                                                  FRT_ResKranLocal* kranLocal,
+                                                  FRT_ResKranBuckling* result) {
+  return frame::CalcPlateBucklingEffCrossection(kTraits, kH, handle, fy, forces, a, bPlastic,
+                                                kranData, kranLocal, result, false);
+}
+FRT_API int FRT_iCalc_PlateBuckling_EffCrossection(int handle, double fy,
+                                                  const FRT_InternalForces* forces, double a,
+                                                  bool bPlastic, FRT_KranData* kranData,
+                                                  FRT_ResKranLocal* kranLocal,
+                                                  FRT_ResKranBuckling* result) {
+  return frame::CalcPlateBucklingEffCrossection(kTraits, kI, handle, fy, forces, a, bPlastic,
+                                                kranData, kranLocal, result, false);
+}
+
 }  // extern "C"

@@ -57,6 +57,11 @@ struct FerrantTraits {
   // summary only what the crane web gives (utlSigmaZ its patch-loading
   // ratio).
   bool narrowRedStress;
+  // The crane fatigue check of the narrow build verifies its ranges itself:
+  // no range limits, no principal-stress combination, one equivalent range
+  // when the ranges are scaled by a thickness ratio, the interaction sum in
+  // the last values.
+  bool narrowKranFat;
 };
 
 // The full build, libFerrantG.so.
@@ -83,6 +88,7 @@ inline constexpr FerrantTraits kFerrantGTraits{
     false,
     0.0001,
     false,
+    false,
 };
 
 // The narrow build, libFerrant.so: 49 plate elements, no trace, no
@@ -108,6 +114,7 @@ inline constexpr FerrantTraits kFerrantTraits{
     true,
     true,
     0.001,
+    true,
     true,
 };
 

@@ -22,10 +22,8 @@ namespace fs = std::filesystem;
 class FinishingLoads : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* sample = std::getenv("ZQ_DRIVE_ROOT");
-    ASSERT_NE(sample, nullptr);
-    const fs::path drive = OwnDriveRoot({"C/Modelle"});
-    fs::create_directory_symlink(fs::path(sample) / "Q", drive / "Q");
+    ASSERT_FALSE(kSampleDriveRoot.empty());
+    OwnDriveWithSampleInstallation({"C/Modelle"});
   }
   void TearDown() override {
     if (saved_) ZQDOM_CloseDoc(saved_);

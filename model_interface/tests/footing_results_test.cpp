@@ -156,6 +156,47 @@ TEST(FootingResults, StripFootingTakesTheMomentAtTheFooting) {
   EXPECT_TRUE(f.Untouched(r.breite));
 }
 
+// The variants of a group read alike, by the id's first six characters:
+// the fixtures of G3 and G8 relabelled.
+TEST(FootingResults, VariantsOfAGroupReadAlike) {
+  for (const char* variant : {"G1", "G2", "G4"}) {
+    ResultModel model("");
+    CopyText(model->modelName, Relabelled("BAXTG3.zqx", "BAXT", variant).c_str());
+    Filled f;
+    ASSERT_EQ(model->GetResultsFooting(&f.r), 1) << variant;
+    EXPECT_EQ(f.r.laenge, 2.4) << variant;
+    EXPECT_EQ(f.r.sohldruckVorh, 180.0) << variant;
+    EXPECT_EQ(f.r.xUnten[0].moment, 210.0) << variant;
+    EXPECT_EQ(f.r.vrdmax, 1500.0) << variant;
+    EXPECT_TRUE(f.Untouched(f.r.breiteWand)) << variant;
+  }
+  // The wall's moment: "moment" for G7, "mittenmoment" for G9 (G8 above).
+  struct Case {
+    const char* variant;
+    double momentWand;
+    bool top, base;  // G8's wall and G9's base fields written
+  };
+  for (const Case& c : {Case{"G7", 11.0, false, false}, Case{"G9", 98.0, false, true}}) {
+    ResultModel model("");
+    CopyText(model->modelName, Relabelled("BAXTG8.zqx", "BAXT", c.variant).c_str());
+    Filled f;
+    ASSERT_EQ(model->GetResultsFooting(&f.r), 1) << c.variant;
+    EXPECT_EQ(f.r.sohldruckVorh, 140.0) << c.variant;
+    EXPECT_EQ(f.r.normalkraftWand, 320.0) << c.variant;
+    EXPECT_EQ(f.r.momentWand, c.momentWand) << c.variant;
+    EXPECT_EQ(!f.Untouched(f.r.moment_oben), c.top) << c.variant;
+    EXPECT_EQ(!f.Untouched(f.r.sohlmoment), c.base) << c.variant;
+    if (c.base) EXPECT_EQ(f.r.sohlmoment, 99.0);
+    EXPECT_TRUE(f.Untouched(f.r.laenge)) << c.variant;
+  }
+  // A footing document of another letter is a footing without results.
+  ResultModel other("");
+  CopyText(other->modelName, Relabelled("BAXTG3.zqx", "BAXT", "X3").c_str());
+  Filled f;
+  EXPECT_EQ(other->GetResultsFooting(&f.r), 1);
+  EXPECT_TRUE(f.Untouched(0, sizeof(SFootingResults)));
+}
+
 TEST(FootingResults, OtherDocumentsWriteNothing) {
   EXPECT_TRUE(ReadFooting("BAXTG0.zqx", 1).Untouched(0, sizeof(SFootingResults)));
   EXPECT_TRUE(ReadFooting("VELKS1.zqx", 0).Untouched(0, sizeof(SFootingResults)));

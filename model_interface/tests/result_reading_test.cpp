@@ -13,7 +13,6 @@
 #include "expect_error.h"
 #include "result_documents.h"
 #include "result_reading.h"
-#include "scratch.h"
 
 namespace ZQ_TEKTRA_Interface {
 namespace {
@@ -192,17 +191,6 @@ TEST(ResultCurve, ExtremesStartFromZero) {
   EXPECT_EQ(beam->GetMaxMinResultValue(7, 0, 1), 62.5);
   EXPECT_EQ(beam->GetMaxMinResultValue(5, 0, 2), -50.0);
   EXPECT_EQ(beam->GetMaxMinResultValue(2, 0, 1), static_cast<double>(0.1f));
-}
-
-// The fixture's document under another program id, in the test's own folder.
-std::string Relabelled(const char* fixture, const char* progname, const char* modulename) {
-  const std::string file = (OwnFolder() / (std::string(progname) + modulename + ".zqx")).string();
-  const ZQDOM_HDOC doc = ZQDOM_OpenDoc(ResultDocumentPath(fixture).c_str());
-  ZQDOM_SetString(ZQDOM_GetRootElement(doc), "progname", progname);
-  ZQDOM_SetString(ZQDOM_GetRootElement(doc), "modulename", modulename);
-  EXPECT_EQ(ZQDOM_SaveDocAs(doc, file.c_str()), 1);
-  ZQDOM_CloseDoc(doc);
-  return file;
 }
 
 // Every program id of a row of the family table reads the row's layout: the

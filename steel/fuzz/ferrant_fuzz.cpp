@@ -38,13 +38,38 @@
 #include <memory>
 #include <vector>
 
+// FRT_NARROW_BUILD 1 runs the target against the narrow build's exports.
+#ifndef FRT_NARROW_BUILD
+#define FRT_NARROW_BUILD 0
+#endif
+#if FRT_NARROW_BUILD
+#include "Ferrant.h"
+#else
 #include "FerrantG.h"
+#endif
 #include "JqxReg.h"
 #include "c1_ferrant.h"
+#include "frt_record_ops.h"
 #include "fuzz_input.h"
 #include "handle_registry.h"
 
 namespace {
+
+// The arguments only the full build's Start functions take.
+#if FRT_NARROW_BUILD
+#define FULL_ONLY(...)
+#else
+#define FULL_ONLY(...) , __VA_ARGS__
+#endif
+
+// Closes every member of a family (the narrow build exports no CloseAll).
+void CloseAll(bool hFamily) {
+#if FRT_NARROW_BUILD
+  Ferrant::Registries().CloseAll(hFamily ? Ferrant::Family::kH : Ferrant::Family::kI);
+#else
+  (hFamily ? FRT_hCloseAll : FRT_iCloseAll)();
+#endif
+}
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -226,17 +251,21 @@ void CheckLastError() {
 // The members opened so far and the target's own profiles.
 // A cold-formed description, alive as long as the members that keep its
 // address.
+#if !FRT_NARROW_BUILD
 struct ColdFormed {
   std::vector<FRT_ColdFormedElement> elements;
   std::vector<std::vector<int32_t>> plates;
   std::vector<FRT_ColdFormedGroup> groups;
   FRT_ColdFormedData data{};
 };
+#endif
 
 struct Members {
   std::vector<int> h, i;
   std::vector<int> profiles;
+#if !FRT_NARROW_BUILD
   std::deque<ColdFormed> descriptions;
+#endif
 
   // A member of the family (or a handle that is no member of it).
   int Pick(Script& s, bool hFamily) {
@@ -283,7 +312,7 @@ void AddLine(Script& s, int h) {
 // A local crane record naming the web and the top flange (or no element).
 std::unique_ptr<FRT_ResKranLocal> DrawLocal(Script& s) {
   auto local = Record<FRT_ResKranLocal>();
-  FRT_ResKranLocalClear(local.get());
+  Ferrant::records::Clear(*local);
   local->element[0][0] = int(int8_t(s.Byte()));
   local->element[1][0] = int(int8_t(s.Byte()));
   return local;
@@ -301,6 +330,8 @@ void ExpectFatigueResult(const FRT_ResKranFat& out) {
 void CheckFatigue(Script& s, int m, bool hFamily) {
   const uint8_t what = s.Byte() % 4;
   auto out = Record<FRT_ResKranFat>();
+  if (FRT_NARROW_BUILD && what < 2) return;
+#if !FRT_NARROW_BUILD
   if (what == 0) {
     double st[8], f[4];
     for (double& v : st) v = s.Pick(kStresses);
@@ -319,7 +350,9 @@ void CheckFatigue(Script& s, int m, bool hFamily) {
     const int k = int(int8_t(s.Byte()));
     if ((hFamily ? FRT_hCalc_KranFatLambda : FRT_iCalc_KranFatLambda)(m, k, &ls, &lt) == 1)
       EXPECT(ls > 0.0 && lt > 0.0 && ls < 2.0 && lt < 2.0);
-  } else if (what == 2) {
+  } else
+#endif
+  if (what == 2) {
     double st[4];
     for (double& v : st) v = s.Pick(kStresses);
     const double gammaMf = s.Pick(kGammas);
@@ -331,7 +364,7 @@ void CheckFatigue(Script& s, int m, bool hFamily) {
     DrawCrane(s, *d);
     d->nWheels = int(int8_t(s.Byte())) % 8;
     auto local = Record<FRT_ResKranLocal>();
-    FRT_ResKranLocalClear(local.get());
+    Ferrant::records::Clear(*local);
     for (int j = 0; j < 3; ++j) local->t[j][s.Byte() % 2] = s.Pick(kThicknesses);
     const uint8_t pointers = s.Byte();
     if ((hFamily ? FRT_hCalcKranFat : FRT_iCalcKranFat)(
@@ -518,7 +551,7 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
       (hFamily ? FRT_hGetLastValues : FRT_iGetLastValues)(m, last.get());
       auto tqs = std::make_unique<double[]>(23);
       (hFamily ? FRT_hGetTqsValues : FRT_iGetTqsValues)(m, tqs.get());
-      auto dims = std::make_unique<double[]>(hFamily ? 11 : 15);
+      auto dims = std::make_unique<double[]>(hFamily && !FRT_NARROW_BUILD ? 11 : 15);
       (hFamily ? FRT_hGetDimensions : FRT_iGetDimensions)(m, dims.get());
       const int typ = (hFamily ? FRT_hGetProfTyp : FRT_iGetProfTyp)(m);
       const int fei = (hFamily ? FRT_hGetProfTypFei : FRT_iGetProfTypFei)(m);
@@ -626,6 +659,7 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
       }
       break;
     }
+#if !FRT_NARROW_BUILD
     case 16: {  // a stiffener for the reduced-stress check
       const int plate = int(int8_t(s.Byte()));
       const double pos = s.Pick(kDimensions), area = s.Pick(kDimensions);
@@ -689,6 +723,7 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
       }
       break;
     }
+#endif
     case 18: {  // plate buckling with the effective cross-section
       const double fy = s.Pick(kStrengths);
       const FRT_InternalForces f = DrawForces(s);
@@ -700,7 +735,11 @@ void Check(Script& s, Members& members, bool hFamily, uint8_t op) {
       auto res = Record<FRT_ResKranBuckling>();
       if ((hFamily ? FRT_hCalc_PlateBuckling_EffCrossection : FRT_iCalc_PlateBuckling_EffCrossection)(
               m, fy, &f, a, flags & 1, flags & 2 ? d.get() : nullptr,
-              flags & 4 ? local.get() : nullptr, res.get(), flags & 8) == 1) {
+              flags & 4 ? local.get() : nullptr, res.get()
+#if !FRT_NARROW_BUILD
+              , flags & 8
+#endif
+              ) == 1) {
         for (double v : {res->utlSigmaX, res->utlSigmaZ, res->utlTau, res->utlInteraction,
                          res->FyLy, res->Leff, res->utlFlangeInd})
           EXPECT(std::isfinite(v) && v >= 0.0);
@@ -731,10 +770,11 @@ void Step(Script& s, Members& members) {
       const DbProfile p = s.Of(kDbProfiles);
       const char* path = s.Of(kDbPaths);
       const Args a = DrawArgs(s);
-      const int h = FRT_hStart(path, p.folder, p.name, a.norm, a.n, a.g0, a.g1, a.g2, a.angle, a.trace);
+      const int h = FRT_hStart(path, p.folder, p.name, a.norm, a.n, a.g0, a.g1, a.g2 FULL_ONLY(a.angle, a.trace));
       if (h != 0) members.h.push_back(h);
       return;
     }
+#if !FRT_NARROW_BUILD
     case 1: {  // a generated shape
       const Args a = DrawArgs(s);
       const Shape sh = DrawShape(s);
@@ -744,9 +784,10 @@ void Step(Script& s, Members& members) {
       if (h != 0) members.h.push_back(h);
       return;
     }
+#endif
     case 2: {  // a member built from wall lines
       const Args a = DrawArgs(s);
-      const int h = FRT_hStartOnTheFly(a.norm, a.n, a.g0, a.g1, a.g2, a.angle, a.trace);
+      const int h = FRT_hStartOnTheFly(a.norm, a.n, a.g0, a.g1, a.g2 FULL_ONLY(a.angle, a.trace));
       if (h == 0) return;
       members.h.push_back(h);
       const int lines = s.Byte() % 8;
@@ -768,7 +809,7 @@ void Step(Script& s, Members& members) {
         profile = members.profiles[which % members.profiles.size()];
       }
       const Args a = DrawArgs(s);
-      const int i = FRT_iStart(profile, a.norm, a.n, a.g0, a.g1, a.g2, a.angle, a.trace);
+      const int i = FRT_iStart(profile, a.norm, a.n, a.g0, a.g1, a.g2 FULL_ONLY(a.angle, a.trace));
       if (i != 0) members.i.push_back(i);
       return;
     }
@@ -798,7 +839,7 @@ void Step(Script& s, Members& members) {
       CheckLastError();
       return;
     case 6:
-      (s.Byte() % 2 ? FRT_hCloseAll : FRT_iCloseAll)();
+      CloseAll(s.Byte() % 2);
       return;
     case 21:
     case 22:
@@ -823,8 +864,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Step(s, members);
   }
   CheckLastError();
-  FRT_hCloseAll();
-  FRT_iCloseAll();
+  CloseAll(true);
+  CloseAll(false);
   for (int p : members.profiles) JQX_PRO_Delete(p);
   return 0;
 }

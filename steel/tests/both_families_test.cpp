@@ -1,5 +1,6 @@
 // Every check of both families, called through an h member and through an i
-// member over the same profile, gives byte-identical records.
+// member over the same profile, gives byte-identical records; an effective
+// section made through either family is an h member.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -198,6 +199,37 @@ const CheckPair kCraneChecks[] = {
            m, 235.0, &f, 300.0, false, true, &d, nullptr, r.get());
        Append(b, *r);
        return rc;
+     }},
+    {"Calc_PlateBuckling_EffCrossection",
+     [](int m, bool h, Bytes& b) {
+       FRT_KranData d = Wheel();
+       auto r = std::make_unique<FRT_ResKranBuckling>();
+       FRT_InternalForces f{};
+       f.N = -800.0;
+       f.My = 250.0;
+       f.Vz = 120.0;
+       const int rc =
+           Of(h, FRT_hCalc_PlateBuckling_EffCrossection, FRT_iCalc_PlateBuckling_EffCrossection)(
+               m, 235.0, &f, 300.0, false, &d, nullptr, r.get(), false);
+       Append(b, *r);
+       return rc;
+     }},
+    {"Make_EffCrossection: the same section, always an h handle",
+     [](int m, bool h, Bytes& b) {
+       FRT_InternalForces f{};
+       f.N = -800.0;
+       f.My = 100.0;
+       auto r = std::make_unique<FRT_ResElastic>();
+       double v[6] = {};
+       const int eff = Of(h, FRT_hMake_EffCrossection, FRT_iMake_EffCrossection)(
+           m, 235.0, &f, 300.0, true, &v[0], r.get(), &v[1], &v[2], &v[3], &v[4], &v[5], nullptr,
+           false, false);
+       Append(b, *r);
+       Append(b, v);
+       double tqs[23] = {};
+       FRT_hGetTqsValues(eff, tqs);
+       Append(b, tqs);
+       return int(eff != 0 && FRT_hGetIndexPro(eff) != 0 && FRT_iGetIndexPro(eff) == 0);
      }},
     {"CalcKranFat with the last values",
      [](int m, bool h, Bytes& b) {

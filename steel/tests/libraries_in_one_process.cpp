@@ -108,6 +108,36 @@ TEST_F(BothLibraries, SameMemberSameElasticUtilisation) {
   narrow.Get<CloseFn>("FRT_hClose")(n);
 }
 
+// Plate buckling with the effective section: the narrow build's export
+// without the forced class 4 gives what the full build gives without it.
+TEST_F(BothLibraries, SameEffectiveSectionPlateBuckling) {
+  ASSERT_TRUE(full.Loaded() && narrow.Loaded());
+  using EffG = int(int, double, const FRT_InternalForces*, double, bool, void*, void*, void*, bool);
+  using EffNarrow = int(int, double, const FRT_InternalForces*, double, bool, void*, void*, void*);
+  const int g = full.Get<StartG>("FRT_hStart")(JQX_STANDARD_DB, "IPE", "IPE 600", "EC", 0, 1.0,
+                                               1.1, 1.25, 0.0, "");
+  const int n = narrow.Get<StartNarrow>("FRT_hStart")(JQX_STANDARD_DB, "IPE", "IPE 600", "EC", 0,
+                                                      1.0, 1.1, 1.25);
+  ASSERT_GT(g, 0);
+  ASSERT_GT(n, 0);
+  // The web of IPE 600 under compression is class 4 (c/t 43 > 42).
+  const FRT_InternalForces f{-1500.0, 0.0, 30.0, 0.0, 100.0, 0.0, 0.0, 0.0};
+  static double rg[7 + 150], rn[7 + 50];
+  ASSERT_EQ(full.Get<EffG>("FRT_hCalc_PlateBuckling_EffCrossection")(g, 235.0, &f, 300.0, false,
+                                                                      nullptr, nullptr, rg, false),
+            1)
+      << LastError(full);
+  ASSERT_EQ(narrow.Get<EffNarrow>("FRT_hCalc_PlateBuckling_EffCrossection")(n, 235.0, &f, 300.0,
+                                                                             false, nullptr,
+                                                                             nullptr, rn),
+            1)
+      << LastError(narrow);
+  for (int k = 0; k < 7; ++k) EXPECT_DOUBLE_EQ(rn[k], rg[k]) << k;
+  EXPECT_GT(rn[0], 0.0);
+  full.Get<CloseFn>("FRT_hClose")(g);
+  narrow.Get<CloseFn>("FRT_hClose")(n);
+}
+
 // 50 plate elements: too many for the narrow build (error 7), accepted by
 // the full build in the same process.
 TEST_F(BothLibraries, FiftyPlatesOnlyInTheFullBuild) {

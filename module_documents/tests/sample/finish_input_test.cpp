@@ -6,7 +6,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "document_access.h"
 #include "paths.h"
 #include "registry.h"
+#include "sample_drive.h"
+#include "scoped_environment.h"
 #include "../writer_fixture.h"
 
 namespace ZQ_TEKTRA_Interface {
@@ -30,7 +34,16 @@ constexpr double kHea200[7] = {17.0, 0.65, 20.0, 1.0, 20.0, 1.0, 1.8};
 
 class FinishInput : public ::testing::Test {
  protected:
-  FinishInput() { fs::create_directories(*platform::MapPath("C:/Projekte/e2e")); }
+  // A drive root of the test's own with the sample installation's Q: (and a
+  // user database of its own, which finishing saves and the tests read back)
+  // and C:\Projekte\e2e: tests side by side never share a file.
+  FinishInput() {
+    if (const char* sample = std::getenv("ZQ_DRIVE_ROOT")) {
+      platform::testing_support::LinkSampleInstallation(sample, drive_folder_.path() / "drive");
+    }
+    drive_.emplace("ZQ_DRIVE_ROOT", (drive_folder_.path() / "drive").string());
+    fs::create_directories(*platform::MapPath("C:/Projekte/e2e"));
+  }
   ~FinishInput() override {
     if (saved_) ZQDOM_CloseDoc(saved_);
   }
@@ -92,6 +105,8 @@ class FinishInput : public ::testing::Test {
   void TwoProfiles();
   void SingleSpan();
 
+  platform::testing_support::TempFolder drive_folder_;
+  std::optional<platform::testing_support::ScopedEnvironment> drive_;
   std::string name_;
   ZQDOM_HDOC saved_ = nullptr;
 };

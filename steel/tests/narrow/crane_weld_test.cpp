@@ -13,20 +13,6 @@ namespace {
 
 using namespace narrow_test;
 
-// A wheel of 100 kN on a rail of Ir = 1000 cm⁴, bfr 10, hr 8 cm, loosely
-// fixed (railFixing 0), no pad, the second wheel far away.
-FRT_KranData Wheel() {
-  FRT_KranData d{};
-  d.mode = 0;
-  d.fyFlange = 235.0;
-  d.F1 = 100.0;
-  d.F2 = 100.0;
-  d.spacing = 10.0;
-  d.nWheels = 2;
-  d.railFixing = 0;
-  d.bfr = 10.0, d.hr = 8.0, d.tPad = 0.0, d.Ar = 50.0, d.Ir = 1000.0, d.er = 4.0;
-  return d;
-}
 
 class Weld : public ::testing::Test {
  protected:

@@ -52,4 +52,13 @@ class WeldedI {
   int profile_;
 };
 
+// Two wheels of 100 kN, 10 m apart, on a rail of Ir = 1000 cm⁴, bfr 10,
+// hr 8 cm, loosely fixed (railFixing 0), without pad.
+inline FRT_KranData Wheel() {
+  FRT_KranData d{};
+  d.mode = 0, d.fyFlange = 235.0, d.F1 = 100.0, d.F2 = 100.0, d.spacing = 10.0, d.nWheels = 2;
+  d.railFixing = 0, d.bfr = 10.0, d.hr = 8.0, d.Ar = 50.0, d.Ir = 1000.0, d.er = 4.0;
+  return d;
+}
+
 }  // namespace narrow_test
