@@ -234,9 +234,13 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * FRT_hCalcElastic at fy itself (EN 1993-1-1 5.5.2(10)), before any elastic
  * check classes 1 and 2.  Under "DIN" likewise: classes 1 and 2 take the
  * plastic moments Mpl,d, classes 3 and 4 the elastic Mel,d; a host runs
- * FRT_hCalcElastic with the member's forces first.  A section that is class 4 at fy needs its
- * effective section: these checks refuse it ("Illegal Profil") instead of
- * checking the gross section as class 3. */
+ * FRT_hCalcElastic with the member's forces first.  A section that is class 4 at fy ("EC")
+ * needs its effective section: once FRT_hMake_EffCrossection has built it
+ * (without rebuild, at the same fy), these checks take Aeff, Weff and its
+ * shift e_N (EN 1993-1-1 6.3.1.1 (6.48), 6.3.1.3 (6.51): lambdaBar =
+ * sqrt(Aeff fy / Ncr); 6.3.2.1 (6.55) and (6.56) with Weff,y; 6.3.3 with
+ * |My| + |N eNz| and |Mz| + |N eNy|); without it they refuse the section
+ * ("Illegal Profil") instead of checking the gross section as class 3. */
 
 /* Flexural buckling: buckling lengths sky, skz (m) about the principal axes;
  * moment factors beta_My, beta_Mz ("DIN": beta_m of DIN 18800-2 Table 11,

@@ -586,6 +586,22 @@ class C1Ferrant {
   // flanges alone (the smaller flange at the distance of the flange
   // centroids) over the member's My,pl; 0 without a pair of flanges.
   double FlangeMomentShare();
+  // What member buckling of a class-4 section takes from the effective
+  // section the member holds (EN 1993-1-1 6.3.1.1 (6.48), 6.3.2.1 (6.55),
+  // 6.3.3): A_eff, W_eff about both principal axes and the moments N e_N of
+  // its shift (kNm, magnitudes).
+  struct Class4Basis {
+    bool active = false;
+    double A = 0.0, Wy = 0.0, Wz = 0.0, dMy = 0.0, dMz = 0.0;
+  };
+  // Clears the basis when a check ends, however it ends.
+  struct Class4Scope {
+    Class4Basis& basis;
+    ~Class4Scope() { basis = {}; }
+  };
+  // Active for an "EC" member of class 4 at fy (the last elastic check)
+  // whose cached effective section was built at this fy.
+  Class4Basis EffectiveBasis(double fy, const FRT_InternalForces& forces) const;
   // The shifts of the cached effective section (cm).
   double ENyStored() const { return eNyStored_; }
   double ENzStored() const { return eNzStored_; }
@@ -829,6 +845,11 @@ class C1Ferrant {
   double eNyStored_ = 0.0, eNzStored_ = 0.0;
   double effFy_ = 0.0, effPanel_ = 0.0;
   std::vector<int> sourceElements_;
+  // Set for the length of one buckling check of a class-4 section.
+  Class4Basis class4_;
+  // Turns the check's forces (in principal axes) into those of the
+  // effective section: |M| + |N e_N|.
+  FRT_InternalForces WithShiftMoments(const FRT_InternalForces& f) const;
 };
 
 template <class ResPlateBuckling>

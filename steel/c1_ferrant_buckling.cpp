@@ -76,9 +76,15 @@ int C1Ferrant::Calc_B(double fy, FRT_InternalForces* forces, double sky, double 
   Ferrant::records::Clear(*res);
   if (CalcPlasticValues() == 0) ThrowErrNo(Ferrant::kIllegalProfil, kCalcB);
   if (norm_ == "DIN4114") ThrowErrNo(Ferrant::kIllegalNorm, kCalcB);
+  class4_ = EffectiveBasis(fy, *forces);
+  const Class4Scope scope{class4_};
   RequireStabilityInput(kCalcB, fy, *forces, {sky, skz}, {beta_My, beta_Mz});
   RequireMomentFactors(kCalcB, {beta_My, beta_Mz});
   RotateForces(forces);
+  // The checks below take the shift moments; the caller's record keeps
+  // only its turn into the principal axes.
+  FRT_InternalForces shifted = WithShiftMoments(*forces);
+  forces = &shifted;
   const double my = std::fabs(forces->My);
   const double mz = std::fabs(forces->Mz);
   if (my < kNoMoment && mz < kNoMoment) {

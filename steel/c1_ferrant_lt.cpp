@@ -71,6 +71,8 @@ int C1Ferrant::Calc_LT(double fy, FRT_InternalForces* forces, double sky, double
   if (CarriesTorsion(*forces)) ThrowErrNo(Ferrant::kIllegalInternalForce, kCalcLT);
   if (norm_ == "DIN4114") ThrowErrNo(Ferrant::kIllegalNorm, kCalcLT);
   if (traits_.ltSkipsHollow && IsHollow(type)) return 1;
+  class4_ = EffectiveBasis(fy, *forces);
+  const Class4Scope scope{class4_};
   RequireStabilityInput(kCalcLT, fy, *forces, {sky, skz, teta},
                         {beta_My, beta_Mz, beta_lt, ksi, zp, n, Mkiy});
   RequireMomentFactors(kCalcLT, {beta_My, beta_Mz, beta_lt});
@@ -80,6 +82,10 @@ int C1Ferrant::Calc_LT(double fy, FRT_InternalForces* forces, double sky, double
     ThrowErrNo(Ferrant::kIllegalParameter, kCalcLT);
   }
   RotateForces(forces);
+  // The checks below take the shift moments; the caller's record keeps
+  // only its turn into the principal axes.
+  FRT_InternalForces shifted = WithShiftMoments(*forces);
+  forces = &shifted;
 
   const LTInputs in{sky, skz, beta_My, beta_Mz, beta_lt, beta0, betaZ, ksi, zp, teta, n,
                     std::fabs(Mkiy)};

@@ -166,6 +166,11 @@ void C1Ferrant::RequirePlasticValues(const char* method) {
 
 double C1Ferrant::DesignValue(int k, double fyd, const char* method) {
   RequirePlasticValues(method);
+  // A class-4 section in a buckling check: Aeff fyd and Weff fyd.
+  if (class4_.active && k == Ferrant::kN) return class4_.A * fyd / 10.0;
+  if (class4_.active && (k == Ferrant::kMy || k == Ferrant::kMz)) {
+    return (k == Ferrant::kMy ? class4_.Wy : class4_.Wz) * fyd / 1000.0;
+  }
   return Scaled(k, fyd);
 }
 
@@ -284,6 +289,7 @@ bool C1Ferrant::BendsPlastically() const { return MemberClass() <= 2; }
 // The plastic moment kMy or kMz, or the elastic moment about that axis, kNm.
 double C1Ferrant::MomentByClass(int moment, double fyd, const char* method) {
   RequirePlasticValues(method);
+  if (class4_.active) return DesignValue(moment, fyd, method);
   if (BendsPlastically()) return Scaled(moment, fyd);
   return ElasticModulus(moment) * fyd / 1000.0;
 }

@@ -35,8 +35,11 @@ void C1Ferrant::RequireStabilityInput(const char* method, double fy,
     ThrowErrNo(Ferrant::kIllegalProfil, method);
   }
   // EN 1993-1-1 6.3 takes a class-4 section with its effective area and
-  // moduli; its gross section would be checked unsafely as class 3.
-  if (norm_ == "EC" && MemberClass() >= 4) ThrowErrNo(Ferrant::kIllegalProfil, method);
+  // moduli; its gross section would be checked unsafely as class 3.  The
+  // effective section must have been built (at this fy) first.
+  if (norm_ == "EC" && MemberClass() >= 4 && !class4_.active) {
+    ThrowErrNo(Ferrant::kIllegalProfil, method);
+  }
 }
 
 // A negative moment factor would turn a moment into relief.
@@ -69,6 +72,8 @@ C1Ferrant::AxisBuckling C1Ferrant::BucklingOfAxis(char axis, double sk, double f
   AxisBuckling b;
   b.lambda = 100.0 * sk / i;
   b.lambdaBar = b.lambda / Ferrant::ltb::Lambda1(E_, fy);
+  // EN 1993-1-1 (6.51): lambdaBar = sqrt(Aeff fy / Ncr), Ncr of the gross section.
+  if (class4_.active) b.lambdaBar *= std::sqrt(class4_.A / section_.A);
   b.curve = GetBucklingCurve(axis, fy);
   b.chi = CalcChi(b.curve, b.lambdaBar, 0.0);
   return b;
@@ -77,6 +82,32 @@ C1Ferrant::AxisBuckling C1Ferrant::BucklingOfAxis(char axis, double sk, double f
 double C1Ferrant::Utilisation(double demand, double resistance) {
   if (demand == 0.0) return 0.0;
   return resistance > 0.0 ? demand / resistance : kNoResistance;
+}
+
+C1Ferrant::Class4Basis C1Ferrant::EffectiveBasis(double fy, const FRT_InternalForces& f) const {
+  Class4Basis b;
+  if (norm_ != "EC" || MemberClass() < 4 || !effCrossection_ || effFy_ != fy) return b;
+  const C1Ferrant& eff = *effCrossection_;
+  b.A = eff.section_.A;
+  b.Wy = eff.ElasticModulus(Ferrant::kMy);
+  b.Wz = eff.ElasticModulus(Ferrant::kMz);
+  // The moments of N about the shifted centroid, in the principal axes.
+  FRT_InternalForces shift{};
+  shift.My = f.N * eNzStored_ / 100.0;
+  shift.Mz = f.N * eNyStored_ / 100.0;
+  RotateForces(&shift);
+  b.dMy = std::fabs(shift.My);
+  b.dMz = std::fabs(shift.Mz);
+  b.active = b.A > 0.0 && b.Wy > 0.0 && b.Wz > 0.0;
+  return b;
+}
+
+FRT_InternalForces C1Ferrant::WithShiftMoments(const FRT_InternalForces& f) const {
+  FRT_InternalForces s = f;
+  if (!class4_.active) return s;
+  s.My = std::copysign(std::fabs(f.My) + class4_.dMy, f.My);
+  s.Mz = std::copysign(std::fabs(f.Mz) + class4_.dMz, f.Mz);
+  return s;
 }
 
 Ferrant::ltb::SectionTerms C1Ferrant::LTSectionTerms() const {

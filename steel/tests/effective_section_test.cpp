@@ -3,6 +3,7 @@
 // 1993-1-3 5.5.3), through the exports and on the member.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -429,6 +430,78 @@ TEST(PlateBucklingEffective, HandedOutSectionOutlivesTheCheck) {
   EXPECT_NE(Make(h, Forces(-500.0)).handle, e.handle);
   EXPECT_EQ(FRT_hClose(e.handle), 1);
   EXPECT_EQ(FRT_hCloseAll(), 1);
+}
+
+// ---- Member buckling of a class-4 section ------------------------------------
+
+// EN 1993-1-1 6.3.1.1 (6.48) and 6.3.1.3 (6.51): a class-4 column takes
+// N_b,Rd = chi Aeff fy / gamma_M1 with lambdaBar = sqrt(Aeff fy / Ncr) =
+// (L / i) / lambda_1 sqrt(Aeff / A), i of the gross section; the welded I
+// (no fillets) buckles by curve b about y and c about z (Table 6.2).  The
+// effective section must exist (at the check's fy) before the check.
+TEST(Class4MemberBuckling, ColumnTakesTheEffectiveArea) {
+  const int h = FRT_hStartGenerateProfile("EC", 0, 1.0, 1.0, 1.25, 0, 60.0, 0.5, 20.0, 1.0, 20.0,
+                                          1.0, 0.0, 0.0, nullptr);
+  ASSERT_NE(h, 0) << LastError();
+  double v[23] = {};
+  FRT_hGetTqsValues(h, v);
+  const double A = v[0], Iy = v[1], Iz = v[2];
+  FRT_InternalForces f = Forces(-300.0);
+  auto elastic = std::make_unique<FRT_ResElastic>();
+  ASSERT_EQ(FRT_hCalcElastic(h, 235.0, &f, 0, elastic.get()), 1);
+  ASSERT_EQ(elastic->crossClass, 4);
+  FRT_ResBuckling b{};
+  EXPECT_EQ(FRT_hCalcBuckling(h, 235.0, &f, 3.0, 3.0, 1.0, 1.0, &b), 0);
+  EXPECT_EQ(LastError(), steel_test::ErrorText("Illegal Profil", "Calc_B"));
+
+  const Effective e = Make(h, Forces(-300.0));
+  ASSERT_NE(e.handle, 0) << LastError();
+  ASSERT_LT(e.A, A);
+  f = Forces(-300.0);
+  ASSERT_EQ(FRT_hCalcBuckling(h, 235.0, &f, 3.0, 3.0, 1.0, 1.0, &b), 1) << LastError();
+  const double lambda1 = M_PI * std::sqrt(210000.0 / 235.0);
+  auto chi = [](double alpha, double l) {
+    const double phi = 0.5 * (1 + alpha * (l - 0.2) + l * l);
+    return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - l * l)));
+  };
+  const double ly = 300.0 / std::sqrt(Iy / A) / lambda1 * std::sqrt(e.A / A);
+  const double lz = 300.0 / std::sqrt(Iz / A) / lambda1 * std::sqrt(e.A / A);
+  EXPECT_NEAR(b.lambdaBar_y, ly, 1e-6);
+  EXPECT_NEAR(b.lambdaBar_z, lz, 1e-6);
+  EXPECT_NEAR(b.utl_y, 300.0 / (chi(0.34, ly) * e.A * 23.5), 1e-4);
+  EXPECT_NEAR(b.utl_z, 300.0 / (chi(0.49, lz) * e.A * 23.5), 1e-4);
+  EXPECT_NEAR(b.utl, b.utl_z, 1e-12);
+  // An effective section of another strength does not serve.
+  f = Forces(-300.0);
+  FRT_hCalcElastic(h, 355.0, &f, 0, elastic.get());
+  EXPECT_EQ(FRT_hCalcBuckling(h, 355.0, &f, 3.0, 3.0, 1.0, 1.0, &b), 0);
+  EXPECT_EQ(LastError(), steel_test::ErrorText("Illegal Profil", "Calc_B"));
+  FRT_hCloseAll();
+}
+
+// EN 1993-1-1 6.3.2 / 6.3.3 with the effective section: the beam-column
+// check runs (Weff in place of Wel, the moments N e_N added) where it
+// refused the section before; more compression never lowers the result.
+TEST(Class4MemberBuckling, BeamColumnRunsWithTheEffectiveSection) {
+  const int h = FRT_hStartGenerateProfile("EC", 0, 1.0, 1.0, 1.25, 0, 60.0, 0.5, 20.0, 1.0, 20.0,
+                                          1.0, 0.0, 0.0, nullptr);
+  FRT_InternalForces f = Forces(-200.0, 40.0);
+  auto elastic = std::make_unique<FRT_ResElastic>();
+  FRT_hCalcElastic(h, 235.0, &f, 0, elastic.get());
+  ASSERT_EQ(elastic->crossClass, 4);
+  ASSERT_NE(Make(h, Forces(-200.0)).handle, 0);
+  FRT_ResLTBuckling lt{};
+  double previous = 0.0;
+  for (double N : {-100.0, -200.0, -300.0}) {
+    f = Forces(N, 40.0);
+    ASSERT_EQ(FRT_hCalcLTBuckling(h, 235.0, &f, 4.0, 4.0, 0.9, 0.9, 0.9, 1.0, 1.0, 1.12, 0.0, 0.0,
+                                  2.5, 0.0, &lt),
+              1)
+        << LastError();
+    EXPECT_GT(lt.utl, previous);
+    previous = lt.utl;
+  }
+  FRT_hCloseAll();
 }
 
 }  // namespace
