@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "c1_ferrant.h"
 #include "check_input.h"
@@ -80,7 +81,13 @@ int C1Ferrant::RunPbEffective(double fy, double a, const FRT_InternalForces* for
     eff = Make_EffCrossection(fy, &f, a, bPlastic, &util, elastic, &eNy, &eNz, &A, &Iy, &Iz,
                               nullptr, bForceClass4, false);
   } catch (Ferrant::Ferrant_ErrNo code) {
-    if (code == Ferrant::kOtherError) ThrowErrNo(code, kPbEff);
+    // No profile from the cross-section library: the check itself fails.
+    // A description that cannot be read keeps its own name.
+    const std::string& method = Ferrant::LastErrorState::Method();
+    if (code == Ferrant::kOtherError &&
+        (method == "Make_EffCrossection" || method == "MakeColdFormedCrossection")) {
+      ThrowErrNo(code, kPbEff);
+    }
     throw;
   }
   eff->RequirePlasticValues(kPbEff);

@@ -327,4 +327,23 @@ TEST(ColdFormed, InclinedFlangeGivesNoStiffener) {
   EXPECT_GE(zero, 2);
 }
 
+// Plate buckling with the effective section reports a description it cannot
+// read under the description's own name.
+TEST(ColdFormed, PlateBucklingKeepsTheDescriptionsError) {
+  steel_test::Profile p;
+  Channel(p, 0);
+  const int h = FRT_iStart(p.handle(), "EC", 0, 1.0, 1.0, 1.25, 0.0, nullptr);
+  Description d;
+  d.Element(20, 0);
+  d.Group({5}, 0, 1, 20);
+  ASSERT_EQ(FRT_iSetColdFormedData(h, reinterpret_cast<intptr_t>(d.Data())), 1);
+  FRT_InternalForces f = Forces(-50.0);
+  FRT_ResKranBuckling r{};
+  EXPECT_EQ(FRT_iCalc_PlateBuckling_EffCrossection(h, 235.0, &f, 1000.0, false, nullptr, nullptr,
+                                                   &r, false),
+            0);
+  EXPECT_EQ(LastError(), steel_test::ErrorText("kOtherError", "PrepareColdFormedCalculation"));
+  FRT_iClose(h);
+}
+
 }  // namespace
