@@ -286,7 +286,7 @@ int WriteControlValues(ZQDOM_HDOC doc, const SControlValues* values, bool empty)
 
 int WriteControlFlags(ZQ_Model& model) {
   ZQDOM_HELEM input = ChildPath(ZQDOM_GetRootElement(model.hDoc), {"input"});
-  const std::string_view selected(model.selectedModul, strnlen(model.selectedModul, sizeof model.selectedModul));
+  const std::string_view selected = FieldText(model.selectedModul);
   if (selected == "ZQ-VELK/S2" || selected == "ZQ-ZARP/S2") {
     ZQDOM_SetInt(ZQDOM_FindFirstChild(input, "ctrl"), "LKManuell", 1);
   } else if (selected == "ZQ-ZARP/B5") {

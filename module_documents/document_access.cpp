@@ -45,16 +45,7 @@ ZQDOM_HELEM ChildPath(ZQDOM_HELEM parent, std::initializer_list<const char*> nam
 }
 
 void DeleteChildren(ZQDOM_HELEM parent, const char* name) {
-  if (name) {
-    ForEachChild(parent, name, [](ZQDOM_HELEM c) { ZQDOM_DeleteElement(c); });
-    return;
-  }
-  ZQDOM_HELEM c = ZQDOM_GetFirstChild(parent);
-  while (c) {
-    ZQDOM_HELEM next = ZQDOM_GetNextChild(c);
-    ZQDOM_DeleteElement(c);
-    c = next;
-  }
+  DeleteChildrenIf(parent, name, [](ZQDOM_HELEM) { return true; });
 }
 
 std::string NumberedName(std::string_view base, int number) {
@@ -71,12 +62,7 @@ void DeleteNumberedChildren(ZQDOM_HELEM parent, std::string_view base) {
     const std::string_view digits = name.substr(base.size() + 1);
     return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
-  ZQDOM_HELEM c = ZQDOM_GetFirstChild(parent);
-  while (c) {
-    ZQDOM_HELEM next = ZQDOM_GetNextChild(c);
-    if (numbered(ZQDOM_GetElementName(c))) ZQDOM_DeleteElement(c);
-    c = next;
-  }
+  DeleteChildrenIf(parent, nullptr, [&](ZQDOM_HELEM c) { return numbered(ZQDOM_GetElementName(c)); });
 }
 
 std::string ToStdString(std::u16string_view text) { return platform::Utf16ToCp1252(text); }

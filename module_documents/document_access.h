@@ -1,5 +1,6 @@
 // What every module-document writer shares: the module a document is for,
-// element walks, list replacement and the 8-bit text conversion.
+// element walks, list replacement, bounded reading of the records' fixed
+// text fields (text_field.h) and the 8-bit text conversion.
 //
 // A missing element is a null handle; the document library lets it pass
 // through lookups, additions and sets harmlessly, so a writer need test only
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "ZQDOMU.h"
+#include "text_field.h"
 
 namespace ZQ_TEKTRA_Interface {
 
@@ -55,14 +57,6 @@ ZQDOM_HELEM ChildOrAdd(ZQDOM_HELEM parent, const char* name);
 // root\a\b... by first children; null when one is missing.
 ZQDOM_HELEM ChildPath(ZQDOM_HELEM parent, std::initializer_list<const char*> names);
 
-// Deletes every child of that name (every child for a null name).
-void DeleteChildren(ZQDOM_HELEM parent, const char* name = nullptr);
-// "field_%i"
-std::string NumberedName(std::string_view base, int number);
-// Deletes every child named base + "_" + decimal digits, whatever gaps the
-// numbering has, so that no stale entry survives a list replacement.
-void DeleteNumberedChildren(ZQDOM_HELEM parent, std::string_view base);
-
 // Calls f(child) for each child of that name in document order; f may
 // delete the child it is given.
 template <class F>
@@ -74,6 +68,32 @@ void ForEachChild(ZQDOM_HELEM parent, const char* name, F&& f) {
     c = next;
   }
 }
+
+// Deletes each child of that name (of any name for a null name) for which
+// doomed(child) holds.
+template <class Pred>
+void DeleteChildrenIf(ZQDOM_HELEM parent, const char* name, Pred&& doomed) {
+  if (name) {
+    ForEachChild(parent, name, [&](ZQDOM_HELEM c) {
+      if (doomed(c)) ZQDOM_DeleteElement(c);
+    });
+    return;
+  }
+  ZQDOM_HELEM c = ZQDOM_GetFirstChild(parent);
+  while (c) {
+    ZQDOM_HELEM next = ZQDOM_GetNextChild(c);
+    if (doomed(c)) ZQDOM_DeleteElement(c);
+    c = next;
+  }
+}
+
+// Deletes every child of that name (every child for a null name).
+void DeleteChildren(ZQDOM_HELEM parent, const char* name = nullptr);
+// "field_%i"
+std::string NumberedName(std::string_view base, int number);
+// Deletes every child named base + "_" + decimal digits, whatever gaps the
+// numbering has, so that no stale entry survives a list replacement.
+void DeleteNumberedChildren(ZQDOM_HELEM parent, std::string_view base);
 
 // Wide text to 8-bit Windows-1252 text (characters without a byte: '?').
 std::string ToStdString(std::u16string_view text);

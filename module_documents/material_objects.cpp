@@ -133,9 +133,7 @@ constexpr PropertyRow<T> kTimberRows[] = {
 template <class Rec>
 void WriteProperties(ZQDOM_HELEM object, std::span<const PropertyRow<Rec>> rows, const Rec& record) {
   if (!object) return;
-  for (ZQDOM_HELEM old; (old = ZQDOM_FindFirstChild(object, "Eigenschaft")) != nullptr;) {
-    if (!ZQDOM_DeleteElement(old)) break;
-  }
+  DeleteChildren(object, "Eigenschaft");
   using Row = PropertyRow<Rec>;
   for (const Row& row : rows) {
     ZQDOM_HELEM e = ZQDOM_AddChildElement(object, "Eigenschaft");
@@ -176,7 +174,7 @@ void NormalizeGradeName(std::u16string& name) {
   }
 }
 
-std::string RecordName(const char (&name)[64]) { return std::string(name, ::strnlen(name, sizeof name)); }
+std::string RecordName(const char (&name)[64]) { return std::string(FieldText(name)); }
 
 std::string NormalizeRecordName(char (&name)[64]) {
   std::u16string wide = platform::Cp1252ToUtf16(RecordName(name));

@@ -201,9 +201,7 @@ void RemoveSelfWeightEntries(ZQDOM_HELEM loads) {
 }
 
 void DeleteMatching(ZQDOM_HELEM list, const char* entry, const char* attr, int value) {
-  ForEachChild(list, entry, [&](ZQDOM_HELEM e) {
-    if (ZQDOM_GetInt(e, attr) == value) ZQDOM_DeleteElement(e);
-  });
+  DeleteChildrenIf(list, entry, [&](ZQDOM_HELEM e) { return ZQDOM_GetInt(e, attr) == value; });
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ constexpr const char* kFamily = "Hubvane";
 constexpr double kCentringTolerance = 0.01;  // cm
 
 std::string ProfileName(const SCrossSectionSteel& s) {
-  return std::string(s.Name, strnlen(s.Name, sizeof s.Name));
+  return std::string(FieldText(s.Name));
 }
 
 // The user's cross-section database: "userProfil" below HKEY_CURRENT_USER
@@ -213,7 +213,7 @@ void SteelDatabases::Close() {
 int SteelDatabases::SaveAndEmbed(const ZQ_Model& m, int count, const std::string& joined) {
   if (user <= -1 && project <= -1) return 1;
   if (user > -1) JQX_DB_Save(user, nullptr);
-  const std::string modelName(m.modelName, strnlen(m.modelName, sizeof m.modelName));
+  const std::string modelName(FieldText(m.modelName));
   const std::string projectFile = ProjectFileName(modelName);
   const std::string storedFile = FileSystemPath(projectFile);
   const bool saved =
@@ -227,7 +227,7 @@ int SteelDatabases::SaveAndEmbed(const ZQ_Model& m, int count, const std::string
   DeleteChildren(root, "dataFile");
   ZQDOM_StoreFileInAttr(ZQDOM_AddChildElement(root, "dataFile"), "jqzFile", projectFile.c_str(), 1);
 
-  const std::string_view selected(m.selectedModul, strnlen(m.selectedModul, sizeof m.selectedModul));
+  const std::string_view selected = FieldText(m.selectedModul);
   const bool onElement = selected == "ZQ-VELK/S1" || selected == "ZQ-ZARP/S1";
   for (int i = 0; i < count; ++i) {
     ZQDOM_HELEM e = FindSectionElement(m.hDoc, i, joined);

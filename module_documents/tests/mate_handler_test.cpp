@@ -135,6 +135,12 @@ TEST_F(MateHandlerTest, PriorityOutsideTheListShowsOneBoxAndPlacesNothing) {
   mateHandler h3(FakeLibrary::Source());
   EXPECT_EQ(Collect(h3).size(), static_cast<size_t>(kMaxMaterialPriority) + 1);
   EXPECT_TRUE(boxes_.empty());
+
+  // One beyond the limit is refused.
+  FakeLibrary::standard_path = WriteDatabase("s4.zqx", {{"A", "0"}, {"M", std::to_string(kMaxMaterialPriority + 1)}});
+  mateHandler h4(FakeLibrary::Source());
+  EXPECT_EQ(Collect(h4), (Names{u"A"}));
+  EXPECT_EQ(boxes_.size(), 1u);
 }
 
 TEST_F(MateHandlerTest, NormDin1045WithCapitalIFindsTheDatabaseNorm) {

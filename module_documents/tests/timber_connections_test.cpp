@@ -65,6 +65,20 @@ TEST_F(Connections, FewSetsPassThroughInTableOrder) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(ZQDOM_GetDouble(Entry(i), "Nb"), i + 1.0);
 }
 
+// Sets of a class outside 0 to 5 belong to no class but are still copied
+// when every set is passed on.
+TEST_F(Connections, SetsOfNoClassPassThroughWithTheOthers) {
+  auto m = Model("H2");
+  for (int kled : {-1, 2, 6, 2}) {
+    const SInternalForces f = Forces(kled, {{0, 1.0 + kled}});
+    m->SetInternalForces(&f);
+  }
+  SInternalForces buffer[100];
+  ASSERT_EQ(CollectConnectionForces(*m, buffer), 4);
+  const int expected[] = {-1, 2, 6, 2};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(buffer[i].iKLED, expected[i]) << i;
+}
+
 TEST_F(Connections, SlotsRunByClassThenComponent) {
   auto m = Model("H2");
   for (int i = 0; i < 40; ++i) {

@@ -1,0 +1,72 @@
+// The shared element walks and list replacement of the module-document writers.
+#include <string>
+#include <vector>
+
+#include "document_access.h"
+#include "writer_fixture.h"
+
+namespace ZQ_TEKTRA_Interface {
+namespace {
+
+std::vector<std::string> ChildNames(ZQDOM_HELEM parent) {
+  std::vector<std::string> names;
+  for (ZQDOM_HELEM c = ZQDOM_GetFirstChild(parent); c; c = ZQDOM_GetNextChild(c)) {
+    names.emplace_back(ZQDOM_GetElementName(c));
+  }
+  return names;
+}
+
+using Names = std::vector<std::string>;
+
+// Only base + "_" + one or more decimal digits is a numbered entry; gaps in
+// the numbering do not stop the deletion.
+TEST_F(WriterTest, NumberedChildrenAreDeletedWhateverTheGaps) {
+  struct Case {
+    const char* name;
+    bool numbered;
+  } const cases[] = {
+      {"field_0", true}, {"field_2", true},  {"field_17", true}, {"field_", false},
+      {"field_x", false}, {"field_1a", false}, {"field", false},  {"fields_2", false},
+      {"xfield_3", false}, {"field_-1", false},
+  };
+  ZQDOM_HDOC doc = NewDoc("VELK", "S3", {"input\\system"});
+  ZQDOM_HELEM system = At(doc, "input\\system");
+  for (const Case& c : cases) ZQDOM_AddChildElement(system, c.name);
+
+  DeleteNumberedChildren(system, "field");
+  Names kept;
+  for (const Case& c : cases) {
+    if (!c.numbered) kept.emplace_back(c.name);
+  }
+  EXPECT_EQ(ChildNames(system), kept);
+}
+
+TEST_F(WriterTest, DeletingChildrenByNameByTestAndAll) {
+  ZQDOM_HDOC doc = NewDoc("VELK", "B1", {"input\\lasten"});
+  ZQDOM_HELEM list = At(doc, "input\\lasten");
+  for (int art : {11, 0, 11, 2}) ZQDOM_SetInt(ZQDOM_AddChildElement(list, "last"), "art", art);
+  ZQDOM_AddChildElement(list, "kopf");
+
+  DeleteChildrenIf(list, "last", [](ZQDOM_HELEM e) { return ZQDOM_GetInt(e, "art") == 11; });
+  EXPECT_EQ(ChildNames(list), (Names{"last", "last", "kopf"}));
+  EXPECT_EQ(ZQDOM_GetInt(ZQDOM_FindFirstChild(list, "last"), "art"), 0);
+
+  DeleteChildren(list, "last");
+  EXPECT_EQ(ChildNames(list), (Names{"kopf"}));
+  DeleteChildren(list);
+  EXPECT_TRUE(ChildNames(list).empty());
+
+  // A missing list is passed over.
+  DeleteChildren(nullptr, "last");
+  DeleteNumberedChildren(nullptr, "field");
+}
+
+TEST(FixedTextFields, AreReadUpToTheTerminatorOrTheFieldsEnd) {
+  char terminated[8] = "IPE";
+  char full[4] = {'H', 'E', 'A', 'B'};  // a host left it unterminated
+  EXPECT_EQ(FieldText(terminated), "IPE");
+  EXPECT_EQ(FieldText(full), "HEAB");
+}
+
+}  // namespace
+}  // namespace ZQ_TEKTRA_Interface
