@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "JqxReg.h"
 #include "c_interface.h"
@@ -18,10 +19,21 @@ namespace {
 constexpr int kFromSteelOrder[kForceCount] = {kN, kVy, kVz, kMx, kMy, kMz, kMxs, kMw};
 constexpr double kNmm2PerkNcm2 = 10.0;
 
+constexpr double kSameLevel = 0.001;
+
 void FillGroup(const Profile& p, std::string_view prefix, JqxExtGroupData* out) {
   JqxExtGroupData g{};
+  // A flange drawn in pieces (its halves either side of the web) is one
+  // plate: the horizontal wall lines of one level count once.
+  std::vector<double> levels;
   for (size_t i = 0; i < p.Lines().size(); ++i) {
     if (p.Lines()[i].kind != 0 || !p.Group(static_cast<int>(i)).starts_with(prefix)) continue;
+    const JqxWallLine& line = p.Lines()[i];
+    if (std::fabs(line.zA - line.zE) < kSameLevel) {
+      const auto same = [&](double z) { return std::fabs(z - line.zA) < kSameLevel; };
+      if (std::ranges::any_of(levels, same)) continue;
+      levels.push_back(line.zA);
+    }
     if (g.nPlates < 4) {
       const double t = (p.Lines()[i].ta + p.Lines()[i].te) / 2;
       g.t[g.nPlates] = t;

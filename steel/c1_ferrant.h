@@ -744,7 +744,9 @@ class C1Ferrant {
   void ReplaceRolledITorsionConstant();
   void FillElementRecord(int i);
   void TypeFromGroup(int i);
+  void ClassifyPlates();
   void ClassifyByGeometry();
+  void ShapeEndZones(const JqxExtGroupData& top, const JqxExtGroupData& bottom);
   void FillClassificationWidths();
   bool IsCornerPlate(int i) const;
   double RoundedRhsClearWidth(int i) const;

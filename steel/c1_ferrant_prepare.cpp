@@ -93,7 +93,7 @@ void C1Ferrant::DoPrepare() {
   ReplaceRolledITorsionConstant();
   for (int i = 0; i < n; ++i) FillElementRecord(i);
   for (int i = 0; i < n; ++i) TypeFromGroup(i);
-  if (!thickWalled_) ClassifyByGeometry();
+  if (!thickWalled_) ClassifyPlates();
   FillClassificationWidths();
   FindWebAndFlanges();
   if (!effective_) TraceElements();
@@ -203,6 +203,68 @@ void C1Ferrant::TypeFromGroup(int i) {
   JQX_PRO_GetWLineGroup(profile_.Handle(), i, group);
   group[JQX_GROUP_NAME_SIZE - 1] = '\0';
   rec.Typ = Ferrant::PlateTypeOfGroup(group);
+}
+
+void C1Ferrant::ClassifyPlates() {
+  if (traits_.shapeEndZones) {
+    JqxExtGroupData top{}, bottom{};
+    if (JqxExtGetGroupData(profile_.Handle(), &top, &bottom) != 0) top = bottom = {};
+    const bool allTyped = std::all_of(elements_.begin(), elements_.begin() + elementCount_,
+                                      [](const FRT_ElementLagerung& r) { return r.Typ != Ferrant::kPlateOther; });
+    if (allTyped && (hasShape_ || top.nPlates > 1 || bottom.nPlates > 1)) {
+      ShapeEndZones(top, bottom);
+      return;
+    }
+  }
+  ClassifyByGeometry();
+}
+
+// End zones from the shape dimensions: a flange's at the web (half its
+// thickness d2 and the root radius on that side), a web's at the flange it
+// meets (t1 at the top, t2 at the bottom, and that flange's larger root
+// radius).  Stacked flange plates carry their group's summed thickness and
+// hang on one supported edge; an edge held only by an eccentricity link
+// supports nothing.
+void C1Ferrant::ShapeEndZones(const JqxExtGroupData& top, const JqxExtGroupData& bottom) {
+  const auto& [rTopLeft, rTopRight, rBottomLeft, rBottomRight] = shapeRadii_;
+  for (int i = 0; i < elementCount_; ++i) {
+    if (IsLink(i)) continue;
+    FRT_ElementLagerung& rec = elements_[std::size_t(i)];
+    const JqxElementValues& e = jqxElements_[std::size_t(i)];
+    const int type = rec.Typ;
+    const bool flange = type == Ferrant::kPlateTopFlange || type == Ferrant::kPlateBottomFlange;
+    const bool web = type == Ferrant::kPlateVerticalNegative || type == Ferrant::kPlateVerticalPositive;
+    // The zone at an edge (y, z) of the plate whose other end is (yo, zo).
+    auto zone = [&](double y, double z, double yo, double zo) {
+      if (web) {
+        return z <= zo ? 0.5 * shape_.t1 + std::max(rTopLeft, rTopRight)
+                       : 0.5 * shape_.t2 + std::max(rBottomLeft, rBottomRight);
+      }
+      const bool left = yo < y;
+      const double r = type == Ferrant::kPlateTopFlange ? (left ? rTopLeft : rTopRight)
+                                                        : (left ? rBottomLeft : rBottomRight);
+      return 0.5 * shape_.d2 + r;
+    };
+    if (flange || web) {
+      const double da = rec.ba ? zone(e.ya, e.za, e.ye, e.ze) : 0.0;
+      const double de = rec.be ? zone(e.ye, e.ze, e.ya, e.za) : 0.0;
+      if (e.length > da + de) {
+        rec.da = da;
+        rec.de = de;
+        rec.c -= da + de;
+      }
+    }
+    if (type == Ferrant::kPlateFurtherTop || type == Ferrant::kPlateFurtherBottom) rec.further = true;
+    const bool topGroup = type == Ferrant::kPlateTopFlange || type == Ferrant::kPlateFurtherTop;
+    const bool bottomGroup = type == Ferrant::kPlateBottomFlange || type == Ferrant::kPlateFurtherBottom;
+    const JqxExtGroupData* group = topGroup ? &top : bottomGroup ? &bottom : nullptr;
+    if (group && group->nPlates > 1) {
+      rec.ta = rec.te = group->tSum;
+      rec.nConnected = 1;
+      if (rec.linkA) rec.ba = 0;
+      if (rec.linkB) rec.be = 0;
+    }
+  }
 }
 
 void C1Ferrant::ClassifyByGeometry() {

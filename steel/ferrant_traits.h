@@ -62,6 +62,11 @@ struct FerrantTraits {
   // when the ranges are scaled by a thickness ratio, the interaction sum in
   // the last values.
   bool narrowKranFat;
+  // A section known by its shape dimensions, or with stacked flange plates,
+  // takes its end zones from those dimensions (a flange ends at the web's
+  // face and root, a web at the flanges'), and stacked flange plates act as
+  // one plate of their summed thickness.
+  bool shapeEndZones;
 };
 
 // The full build, libFerrantG.so.
@@ -89,6 +94,7 @@ inline constexpr FerrantTraits kFerrantGTraits{
     0.0001,
     false,
     false,
+    false,
 };
 
 // The narrow build, libFerrant.so: 49 plate elements, no trace, no
@@ -114,6 +120,7 @@ inline constexpr FerrantTraits kFerrantTraits{
     true,
     true,
     0.001,
+    true,
     true,
     true,
 };

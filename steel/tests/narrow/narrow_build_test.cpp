@@ -64,6 +64,83 @@ TEST(NarrowErrors, EffectiveSectionWithoutAProfileIsTheFatalError) {
   FRT_iClose(i);
 }
 
+// A rolled I known by its shape: a flange outstand ends at the web's face
+// and root, the web at the flanges'.  IPE 300 (h 300, b 150, tw 7.1, tf
+// 10.7, r 15 mm), EN 1993-1-1 Table 5.2: outstand c = (b - tw - 2r) / 2 =
+// 5.645 cm, web c = h - 2 tf - 2 r = 24.86 cm.
+TEST(NarrowPreparation, RolledIEndZonesFromItsShapeDimensions) {
+  const int h = StartDb("IPE", "IPE 300");
+  ASSERT_GT(h, 0) << LastError();
+  int flanges = 0, webs = 0;
+  FRT_ElementLagerung e{};
+  for (int i = 0; FRT_hGetElementValues(h, i, &e) == 1; ++i) {
+    if (e.Typ == 1 || e.Typ == 2) {
+      ++flanges;
+      EXPECT_EQ(e.nConnected, 1) << i;
+      EXPECT_NEAR(e.ba ? e.da : e.de, 0.5 * 0.71 + 1.5, 1e-9) << i;
+      EXPECT_NEAR(e.c, 5.645, 1e-6) << i;
+    } else if (e.Typ == 3 || e.Typ == 4) {
+      ++webs;
+      EXPECT_NEAR(e.da, 0.5 * 1.07 + 1.5, 1e-9);
+      EXPECT_NEAR(e.de, 0.5 * 1.07 + 1.5, 1e-9);
+      EXPECT_NEAR(e.c, 24.86, 1e-6);
+    }
+  }
+  EXPECT_EQ(flanges, 4);
+  EXPECT_EQ(webs, 1);
+  FRT_hClose(h);
+}
+
+// A cover plate ("HN2") on the top flange, held by an eccentricity link at
+// the web: flange and cover plate act as one plate of 1 + 1 cm with one
+// supported edge, the link's edges supporting nothing; the flange halves
+// either side of the web are one plate, not two.
+TEST(NarrowPreparation, StackedFlangePlatesTakeTheirSummedThickness) {
+  const int p = JQX_PRO_Create();
+  auto line = [&](double yA, double zA, double yE, double zE, double t, const char* group,
+                  char kind = 0) {
+    JqxWallLine l{};
+    l.kind = kind, l.yA = yA, l.zA = zA, l.yE = yE, l.zE = zE, l.ta = l.te = t;
+    JQX_PRO_SetWLineGroup(p, JQX_PRO_AddWLine(p, l), group);
+  };
+  for (double y : {-10.0, 10.0}) {
+    line(y, -30.5, 0, -30.5, 1.0, "HN_");
+    line(y, -31.5, 0, -31.5, 1.0, "HN2");
+    line(y, 30.5, 0, 30.5, 1.0, "HP_");
+  }
+  line(0, -31.5, 0, -30.5, 0.0, "L__", 1);
+  line(0, -30.5, 0, 30.5, 0.5, "V__");
+  ASSERT_EQ(JQX_PRO_Calculate(p), 1);
+  JqxExtGroupData top{}, bottom{};
+  ASSERT_EQ(JqxExtGetGroupData(p, &top, &bottom), 0);
+  EXPECT_EQ(top.nPlates, 2);
+  EXPECT_DOUBLE_EQ(top.tSum, 2.0);
+  EXPECT_EQ(bottom.nPlates, 1);
+
+  const int i = FRT_iStart(p, "EC", 0, 1.0, 1.1, 1.25);
+  ASSERT_GT(i, 0) << LastError();
+  int stacked = 0, covers = 0;
+  FRT_ElementLagerung e{};
+  for (int k = 0; FRT_iGetElementValues(i, k, &e) == 1; ++k) {
+    if (e.Typ == 1 || e.Typ == 5) {
+      ++stacked;
+      covers += e.further ? 1 : 0;
+      EXPECT_EQ(e.further, e.Typ == 5) << k;
+      EXPECT_EQ(e.ta, 2.0) << k;
+      EXPECT_EQ(e.te, 2.0) << k;
+      EXPECT_EQ(e.nConnected, 1) << k;
+      EXPECT_EQ(e.be, 0) << k;  // the link's end at the web
+    } else if (e.Typ == 2) {
+      EXPECT_EQ(e.ta, 1.0) << k;
+      EXPECT_EQ(e.nConnected, 1) << k;
+    }
+  }
+  EXPECT_EQ(stacked, 4);
+  EXPECT_EQ(covers, 2);
+  FRT_iClose(i);
+  JQX_PRO_Delete(p);
+}
+
 // An equal-leg angle keeps its geometric axes: the member is moved to its
 // centroid but never turned, so its principal axes stay 45 degrees off.
 TEST(NarrowStart, NeverRotates) {
