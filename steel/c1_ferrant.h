@@ -199,6 +199,11 @@ class C1Ferrant {
   // left, bottom right); zeros in the full build.
   const std::array<double, 4>& ShapeRadii() const { return shapeRadii_; }
   const Traits& BuildTraits() const { return traits_; }
+  // The error of a failure without a number of its own in this build:
+  // "kOtherError" where the build has that text, else its fatal error.
+  int NoProfileError() const {
+    return traits_.errorTexts[Ferrant::kOtherError] ? int(Ferrant::kOtherError) : traits_.fatalError;
+  }
   bool HasShapeValues() const { return hasShape_; }
   int ProfileType() const { return profileType_; }
   bool IsThickWalled() const { return thickWalled_; }

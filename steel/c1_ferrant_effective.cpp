@@ -23,11 +23,11 @@ constexpr const char* kMake = "Make_EffCrossection";
 // A profile under construction, deleted unless a member takes it.
 class NewProfile {
  public:
-  NewProfile() : handle_(JQX_PRO_Create()) {
+  explicit NewProfile(int failure) : handle_(JQX_PRO_Create()) {
     if (handle_ < 0 || JQX_PRO_Init(handle_, 0) == -1) {
       Drop();
       // The library cannot give a profile: no effective section can exist.
-      ThrowErrNo(Ferrant::kOtherError, kMake);
+      ThrowErrNo(failure, kMake);
     }
   }
   ~NewProfile() { Drop(); }
@@ -159,7 +159,7 @@ C1Ferrant* C1Ferrant::Make_EffCrossection(double fy, const FRT_InternalForces* f
       object.reset();
       std::fill(work.lambda_p_red.begin(), work.lambda_p_red.end(), -1.0);
     }
-    auto profile = std::make_unique<NewProfile>();
+    auto profile = std::make_unique<NewProfile>(NoProfileError());
     trace_.Print("\nMakeEff() iter=%d, N=%8.2lf, My=%7.2lf, Mz=%7.2lf\n", k, Fp.N, Fp.My, Fp.Mz);
     work.map.Reset();
     for (int i = 0; i < n; ++i) {
@@ -173,7 +173,7 @@ C1Ferrant* C1Ferrant::Make_EffCrossection(double fy, const FRT_InternalForces* f
                         &work.map.iOldPlate);
       MakeColdFormedCrossection(0, work, fy, a);
       MakeColdFormedCrossection(3, work, fy, a);
-      profile = std::make_unique<NewProfile>();
+      profile = std::make_unique<NewProfile>(NoProfileError());
       work.map.Reset();
       // The plates of each stiffener follow one another.
       std::vector<int> key(static_cast<std::size_t>(n));

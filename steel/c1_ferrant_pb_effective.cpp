@@ -84,7 +84,7 @@ int C1Ferrant::RunPbEffective(double fy, double a, const FRT_InternalForces* for
     // No profile from the cross-section library: the check itself fails.
     // A description that cannot be read keeps its own name.
     const std::string& method = Ferrant::LastErrorState::Method();
-    if (code == Ferrant::kOtherError &&
+    if (code == NoProfileError() &&
         (method == "Make_EffCrossection" || method == "MakeColdFormedCrossection")) {
       ThrowErrNo(code, kPbEff);
     }

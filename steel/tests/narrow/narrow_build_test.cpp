@@ -43,6 +43,27 @@ TEST(NarrowErrors, FailedPlasticUtilisationIsError6) {
   FRT_hClose(h);
 }
 
+// A profile library that cannot give the effective section's profile ends
+// the check with this build's fatal error: it has no "kOtherError" (19).
+TEST(NarrowErrors, EffectiveSectionWithoutAProfileIsTheFatalError) {
+  WeldedI section;  // web c/t > 42 eps: class 4 under compression
+  const int i = FRT_iStart(section.profile(), "EC", 0, 1.0, 1.1, 1.25);
+  ASSERT_GT(i, 0) << LastError();
+  FRT_InternalForces f = Forces(-100.0);
+  FRT_ResKranBuckling r{};
+  ASSERT_EQ(FRT_iCalc_PlateBuckling_EffCrossection(i, 235.0, &f, 1000.0, false, nullptr, nullptr,
+                                                   &r),
+            1)
+      << LastError();
+  JQX_TEST_FailNext(JQX_FAIL_CREATE);
+  EXPECT_EQ(FRT_iCalc_PlateBuckling_EffCrossection(i, 235.0, &f, 1000.0, false, nullptr, nullptr,
+                                                   &r),
+            0);
+  JQX_TEST_FailNext(0);
+  EXPECT_EQ(LastError(), "FatalError in function:  C1Ferrant::Calc_PB_EffCrossection");
+  FRT_iClose(i);
+}
+
 // An equal-leg angle keeps its geometric axes: the member is moved to its
 // centroid but never turned, so its principal axes stay 45 degrees off.
 TEST(NarrowStart, NeverRotates) {
