@@ -117,7 +117,7 @@ void WriteFootingBlock(ZQDOM_HELEM geom, const ModuleIdentity& id, const SFootin
 int WriteWallGeometry(ZQDOM_HDOC doc, const SWallGeometry* w) {
   const auto id = ReadModuleIdentity(doc);
   if (!id || !w || !id->MatchesAny({"MOXT/M1", "MOXT/M2"})) return 0;
-  ZQDOM_HELEM input = ZQDOM_FindFirstChild(id->root, "input");
+  ZQDOM_HELEM input = id->Input();
   if (!input) return 0;
   if (ZQDOM_HELEM steu = ZQDOM_FindFirstChild(input, "steu")) Set(steu, "berart", 1);
   if (ZQDOM_HELEM nago = ZQDOM_FindFirstChild(input, "nago")) {
@@ -140,7 +140,7 @@ int WriteWallGeometry(ZQDOM_HDOC doc, const SWallGeometry* w) {
 int WriteFootingGeometry(ZQDOM_HDOC doc, const SFootingGeometry* f) {
   const auto id = ReadModuleIdentity(doc);
   if (!id || !f || id->family != "BAXT") return 0;
-  ZQDOM_HELEM input = ZQDOM_FindFirstChild(id->root, "input");
+  ZQDOM_HELEM input = id->Input();
   if (!input) return 0;
   const bool steu = id->MatchesAny({"BAXT/G7", "BAXT/G8", "BAXT/G9"});
   ZQDOM_HELEM control = ZQDOM_FindFirstChild(input, steu ? "steu" : "wahl");

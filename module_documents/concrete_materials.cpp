@@ -152,7 +152,7 @@ int WriteConcreteMaterialIds(ZQDOM_HDOC doc, SMaterialConcrete* concrete, SMater
   // The norm, from the codes the design-standard step wrote for the module.
   std::string norm;
   if (id->MatchesAny({"PRAV", "SOLK"})) {
-    if (ZQDOM_HELEM input = ZQDOM_FindFirstChild(id->root, "input")) {
+    if (ZQDOM_HELEM input = id->Input()) {
       ZQDOM_HELEM system = ZQDOM_FindFirstChild(input, "system");
       if (!system) return 0;
       norm = NormOf(kPravSolkNorms, ZQDOM_GetInt(system, "Norm") + (id->family == "SOLK" ? 1 : 0));

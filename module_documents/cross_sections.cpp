@@ -325,7 +325,7 @@ int WriteConcreteSections(ZQDOM_HDOC doc, int, const SCrossSectionConcreteTimber
   if (!id || !section) return 0;
   const SCrossSectionConcreteTimber& s = *section;
   if (Refused(*id, s.iType)) return 0;
-  ZQDOM_HELEM input = ZQDOM_FindFirstChild(id->root, "input");
+  ZQDOM_HELEM input = id->Input();
   if (!input) return 0;
 
   const bool b4 = id->Slashed() == "VELK/B4";
@@ -364,7 +364,7 @@ int WriteTimberSections(ZQDOM_HDOC doc, int, const SCrossSectionConcreteTimber* 
   const auto id = ReadModuleIdentity(doc);
   if (!id || !section) return 0;
   const SCrossSectionConcreteTimber& s = *section;
-  ZQDOM_HELEM input = ZQDOM_FindFirstChild(id->root, "input");
+  ZQDOM_HELEM input = id->Input();
   if (!input) return 0;
   const bool zarpH1 = id->Slashed() == "ZARP/H1";
   if (first) {

@@ -26,6 +26,9 @@ struct ModuleIdentity {
 
   std::string Slashed() const { return family + "/" + variant; }  // "VELK/S2"
   std::string Joined() const { return family + variant; }         // "VELKS2"
+  // The "input" element every module reads its input from; null when the
+  // document has none.
+  ZQDOM_HELEM Input() const { return ZQDOM_FindFirstChild(root, "input"); }
   // The first letter of the variant, 0 for an empty variant.
   char Letter() const { return variant.empty() ? '\0' : variant[0]; }
 

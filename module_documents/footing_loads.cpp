@@ -43,7 +43,7 @@ int WriteFootingLoads(ZQ_Model& m) {
 
 int WriteFootingLoad(ZQDOM_HDOC doc, const SFootingLoading* group, bool first) {
   const auto id = ReadModuleIdentity(doc);
-  ZQDOM_HELEM input = id ? ZQDOM_FindFirstChild(id->root, "input") : nullptr;
+  ZQDOM_HELEM input = id ? id->Input() : nullptr;
   if (!input || !group || id->family != "BAXT") return 0;
   if (first) DeleteChildren(input, "last");
   ZQDOM_HELEM list = ChildOrAdd(input, "last");

@@ -208,7 +208,7 @@ void DeleteMatching(ZQDOM_HELEM list, const char* entry, const char* attr, int v
 
 int WriteMemberLoad(ZQDOM_HDOC doc, const SLoading* load, bool first) {
   const auto id = ReadModuleIdentity(doc);
-  ZQDOM_HELEM input = id ? ZQDOM_FindFirstChild(id->root, "input") : nullptr;
+  ZQDOM_HELEM input = id ? id->Input() : nullptr;
   if (!input || !load) return 0;
   if (first) DeleteChildren(input, "lasten");
 
@@ -249,7 +249,7 @@ int WriteMemberLoad(ZQDOM_HDOC doc, const SLoading* load, bool first) {
 
 int WriteImposedDisplacement(ZQDOM_HDOC doc, const SLoadingImposedDisplacement* d, bool first) {
   const auto id = ReadModuleIdentity(doc);
-  ZQDOM_HELEM input = id ? ZQDOM_FindFirstChild(id->root, "input") : nullptr;
+  ZQDOM_HELEM input = id ? id->Input() : nullptr;
   if (!input || !d) return 0;
   const DisplacementList group = GroupOf(*id, kDisplacementLists);
   const char* listName = group == DisplacementList::kD3   ? "impact"
@@ -293,7 +293,7 @@ int WriteImposedDisplacement(ZQDOM_HDOC doc, const SLoadingImposedDisplacement* 
 
 void RemoveTransferredLoads(ZQDOM_HDOC doc) {
   const auto id = ReadModuleIdentity(doc);
-  ZQDOM_HELEM input = id ? ZQDOM_FindFirstChild(id->root, "input") : nullptr;
+  ZQDOM_HELEM input = id ? id->Input() : nullptr;
   if (!input) return;
   switch (GroupOf(*id, kLoadLists)) {
     case LoadList::kL1:

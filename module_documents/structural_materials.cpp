@@ -146,7 +146,7 @@ int WriteTimberMaterials(ZQDOM_HDOC doc, SMaterialTimber* timber) {
   if (!id) return 0;
   if (id->MatchesAny({"KELM", "MIRN"})) return SetTimberMaterialNames(doc, timber);
   if (id->Letter() != 'H') return 0;
-  ZQDOM_HELEM input = ZQDOM_FindFirstChild(id->root, "input");
+  ZQDOM_HELEM input = id->Input();
   if (!input) return 0;
 
   const bool cross_section_material =
@@ -207,7 +207,7 @@ int SetMaterialAtPath(ZQDOM_HDOC doc, std::string_view path, const char* attribu
 int WriteMasonryMaterials(ZQDOM_HDOC doc, const SMaterialMasonry* m) {
   const auto id = ReadModuleIdentity(doc);
   if (!id || !m || !id->MatchesAny({"MOXT/M1", "MOXT/M2"})) return 0;
-  ZQDOM_HELEM input = ZQDOM_FindFirstChild(id->root, "input");
+  ZQDOM_HELEM input = id->Input();
   if (!input) return 0;
   ZQDOM_HELEM target = m->iLevel == 0   ? ChildPath(input, {"nago", "mateEC", "mateEC"})
                        : m->iLevel == 1 ? ChildPath(input, {"geso", "mateEC"})

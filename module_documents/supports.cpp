@@ -121,7 +121,7 @@ int WriteSystem(ZQDOM_HDOC doc, const SSupport* s, bool first) {
   const auto id = ReadModuleIdentity(doc);
   if (!id || !s) return 0;
   if (id->MatchesAny({"VELK/B5", "ZARP/S4"})) return 0;
-  ZQDOM_HELEM input = ZQDOM_FindFirstChild(id->root, "input");
+  ZQDOM_HELEM input = id->Input();
   if (!input) return 0;
   ZQDOM_HELEM system = ChildOrAdd(input, "system");
   if (!system) return 0;

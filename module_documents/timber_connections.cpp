@@ -158,7 +158,7 @@ int WriteTimberConnectionGeometry(ZQDOM_HDOC doc, std::string_view connection, d
                                   double angle2) {
   const auto id = ReadModuleIdentity(doc);
   if (!id || id->family != "KELM") return 0;
-  ZQDOM_HELEM input = ZQDOM_FindFirstChild(id->root, "input");
+  ZQDOM_HELEM input = id->Input();
   if (!input) return 0;
   const auto row = std::find_if(std::begin(kLabels), std::end(kLabels),
                                 [&](const ConnectionLabel& c) { return c.label == connection; });
@@ -259,7 +259,7 @@ int WriteConnectionForces(ZQ_Model& m) {
 
 int WriteConnectionLoad(ZQDOM_HDOC doc, const SInternalForces* forces, bool first) {
   const auto id = ReadModuleIdentity(doc);
-  ZQDOM_HELEM input = id ? ZQDOM_FindFirstChild(id->root, "input") : nullptr;
+  ZQDOM_HELEM input = id ? id->Input() : nullptr;
   if (!input || !forces) return 0;
   const SInternalForces& f = *forces;
   // The connection modules "KELM/H1" to "KELM/H10".
