@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "Ferrant.h"
 #include "JqxReg.h"
@@ -139,6 +140,31 @@ TEST(NarrowPreparation, StackedFlangePlatesTakeTheirSummedThickness) {
   EXPECT_EQ(covers, 2);
   FRT_iClose(i);
   JQX_PRO_Delete(p);
+}
+
+// The plastic values of a section from lines come from the search over the
+// extension's plastic utilisation, every component at the reference
+// strength (the utilisation applies 1/sqrt(3) to shear itself).  Welded I,
+// flanges 20 x 1, web 60 x 0.5 between the flanges, fy 235 (EN 1993-1-1
+// 6.2.3 to 6.2.6): Npl = 70 * 23.5 = 1645 kN; Vpl,z = 30 * 23.5 / sqrt(3) =
+// 407.03 kN (the web), Vpl,y = 40 * 23.5 / sqrt(3) = 542.71 kN (the
+// flanges); Wpl,y = 2 * 20 * 30.5 + 0.5 * 60² / 4 = 1670 cm³, Mpl,y =
+// 392.45 kNm; Wpl,z = 2 * 20² / 4 + 60 * 0.5² / 4 = 203.75 cm³, Mpl,z =
+// 47.88 kNm.
+TEST(NarrowPlastic, ValuesOfAWeldedIAtTheReferenceStrength) {
+  WeldedI section;
+  const int i = FRT_iStart(section.profile(), "EC", 0, 1.0, 1.1, 1.25);
+  ASSERT_GT(i, 0) << LastError();
+  double v[8] = {};
+  ASSERT_EQ(FRT_iGetPlasticValues(i, 235.0, v), 1) << LastError();
+  const double fy = 23.5, root3 = std::sqrt(3.0);
+  const std::array<std::pair<int, double>, 5> expected{{{0, 70.0 * fy},
+                                                        {1, 40.0 * fy / root3},
+                                                        {2, 30.0 * fy / root3},
+                                                        {4, 1670.0 * fy / 100.0},
+                                                        {5, 203.75 * fy / 100.0}}};
+  for (const auto& [k, value] : expected) EXPECT_NEAR(v[k], value, 1e-3 * value) << k;
+  FRT_iClose(i);
 }
 
 // An equal-leg angle keeps its geometric axes: the member is moved to its
