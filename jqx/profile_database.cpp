@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "file_system.h"
+#include "paths.h"
 #include "text1252.h"
 
 namespace jqx {
@@ -162,7 +163,9 @@ std::unique_ptr<ProfileDatabase> ProfileDatabase::FromImage(const std::string& n
 
 std::unique_ptr<ProfileDatabase> ProfileDatabase::Open(std::string_view path) {
   if (path.empty() || platform::IsNullDevice(path)) return nullptr;
-  const std::string native = platform::NativePath(path);
+  const std::optional<std::string> mapped = platform::MapPathForRead(platform::NativePath(path));
+  if (!mapped) return nullptr;
+  const std::string& native = *mapped;
   std::unique_ptr<ProfileDatabase> d = FromImage(native);
   if (!d) {
     // The slow road through SQLite's own reading of the file.
@@ -182,7 +185,8 @@ ProfileDatabase::~ProfileDatabase() { sqlite3_close(db_); }
 bool ProfileDatabase::CreateSchema() { return Exec(db_, kSchema); }
 
 bool ProfileDatabase::Save(std::string_view path) {
-  const std::string target = path.empty() ? origin_ : platform::NativePath(path);
+  const std::string target =
+      path.empty() ? origin_ : platform::MapPath(platform::NativePath(path)).value_or(std::string());
   if (target.empty() || (!path.empty() && platform::IsNullDevice(path))) return false;
   sqlite3* file = nullptr;
   const bool ok = sqlite3_open_v2(target.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,

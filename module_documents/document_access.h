@@ -102,8 +102,9 @@ void DeleteNumberedChildren(ZQDOM_HELEM parent, std::string_view base);
 std::string ToStdString(std::u16string_view text);
 
 // The file-system path of a Windows path ("C:\Projekte\a.jqz") as 8-bit
-// text for the document and cross-section libraries: a drive path lands
-// below $ZQ_DRIVE_ROOT.  Empty when the path has no place here.
+// text: a drive path lands below $ZQ_DRIVE_ROOT.  Empty when the path has no
+// place here.  The document and cross-section libraries map the paths they
+// are given themselves.
 std::string FileSystemPath(std::string_view windows_path);
 
 }  // namespace ZQ_TEKTRA_Interface

@@ -198,7 +198,7 @@ int WriteSteelSection(ZQDOM_HDOC doc, int i, const SCrossSectionSteel* section, 
 }
 
 SteelDatabases::SteelDatabases() {
-  user = JQX_DB_Open(FileSystemPath(UserDatabasePath()).c_str(), 0);
+  user = JQX_DB_Open(UserDatabasePath().c_str(), 0);
   project = JQX_DB_Open("", 1);
 }
 
@@ -215,9 +215,7 @@ int SteelDatabases::SaveAndEmbed(const ZQ_Model& m, int count, const std::string
   if (user > -1) JQX_DB_Save(user, nullptr);
   const std::string modelName(FieldText(m.modelName));
   const std::string projectFile = ProjectFileName(modelName);
-  const std::string storedFile = FileSystemPath(projectFile);
-  const bool saved =
-      project > -1 && !storedFile.empty() && JQX_DB_Save(project, storedFile.c_str()) == 0;
+  const bool saved = project > -1 && JQX_DB_Save(project, projectFile.c_str()) == 0;
   Close();
 
   ZQDOM_HELEM root = ZQDOM_GetRootElement(m.hDoc);

@@ -4,14 +4,17 @@
 #include <string>
 
 #include "file_system.h"
+#include "paths.h"
 
 namespace platform {
 
 bool TraceSink::Open(std::string_view path) {
   Close();
   if (path.empty() || IsNullDevice(path)) return false;
-  const std::string native = NativePath(path);
-  file_ = std::fopen(native.c_str(), "w");
+  // A drive path lies below the drive root; without one it has no place here.
+  const std::optional<std::string> native = MapPath(NativePath(path));
+  if (!native) return false;
+  file_ = std::fopen(native->c_str(), "w");
   return file_ != nullptr;
 }
 

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <numbers>
@@ -372,6 +374,36 @@ TEST(Databases, RefusesWhatIsNoDatabase) {
   std::ofstream(path) << "not a database";
   EXPECT_EQ(JQX_DB_Open(path.c_str(), 0), -1);
   std::remove(path.c_str());
+}
+
+// A host's drive path ("Q:\\...") lies below the drive root, as the
+// documents' do; without a drive root it has no place here.
+TEST(Databases, DrivePathsLieBelowTheDriveRoot) {
+  const std::string root = testing::TempDir() + "jqx_drive_root";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root + "/Q/Quarvel");
+  const char* old = std::getenv("ZQ_DRIVE_ROOT");
+  const std::string kept = old ? old : "";
+  ::setenv("ZQ_DRIVE_ROOT", root.c_str(), 1);
+  const int db = JQX_DB_Open("", 1);
+  const int p = Ipe300();
+  EXPECT_EQ(JQX_DB_AddProject(db, "\\A", p), 0);
+  EXPECT_EQ(JQX_DB_Save(db, "q:\\Quarvel\\profiles.jqz"), 0);
+  JQX_DB_Close(db);
+  EXPECT_TRUE(std::filesystem::exists(root + "/Q/Quarvel/profiles.jqz"));
+  // Reads forgive letter case, as the platform does.
+  const int again = JQX_DB_Open("Q:\\QUARVEL\\Profiles.JQZ", 0);
+  EXPECT_GT(again, 0);
+  EXPECT_EQ(JQX_DB_GetProject(again, "A", p), 0);
+  JQX_DB_Close(again);
+  ::unsetenv("ZQ_DRIVE_ROOT");
+  EXPECT_EQ(JQX_DB_Open("Q:\\Quarvel\\profiles.jqz", 0), -1);
+  const int unsaved = JQX_DB_Open("", 1);
+  EXPECT_EQ(JQX_DB_Save(unsaved, "Q:\\Quarvel\\other.jqz"), -1);
+  JQX_DB_Close(unsaved);
+  if (old) ::setenv("ZQ_DRIVE_ROOT", kept.c_str(), 1);
+  JQX_PRO_Delete(p);
+  std::filesystem::remove_all(root);
 }
 
 // A database another program switched to write-ahead journaling still opens

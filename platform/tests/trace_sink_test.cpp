@@ -7,12 +7,15 @@
 #include <sstream>
 
 #include "file_system.h"
+#include "paths.h"
 #include "scoped_environment.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ReadAll;
+using testing_support::ScopedEnvironment;
 using testing_support::TempFolder;
 
 TEST(TraceSink, NullDeviceNamesAreRecognised) {
@@ -57,6 +60,30 @@ TEST(TraceSink, WritesFormattedLinesToAFile) {
   std::stringstream got;
   got << in.rdbuf();
   EXPECT_EQ(got.str(), "N =  -300.00 kN\nFeldl\xE4nge\n");
+}
+
+// A host's drive path lies below the drive root, as the documents' do;
+// without a drive root it has no place here and nothing is written.
+TEST(TraceSink, DrivePathsLieBelowTheDriveRoot) {
+  const TempFolder root;
+  const TempFolder cwd;
+  const fs::path old = fs::current_path();
+  fs::current_path(cwd.path());
+  fs::create_directories(root.path() / "C" / "Projekte");
+  {
+    const ScopedEnvironment drive(kDriveRootVariable, root.str());
+    TraceSink sink("c:\\Projekte\\St\xFCtze.txt");
+    EXPECT_TRUE(sink.IsOpen());
+    sink.Write("x\n");
+  }
+  EXPECT_EQ(ReadAll(root.path() / "C" / "Projekte" / "St\xC3\xBCtze.txt"), "x\n");
+  {
+    const ScopedEnvironment drive(kDriveRootVariable, nullptr);
+    TraceSink sink("C:\\trace.txt");
+    EXPECT_FALSE(sink.IsOpen());
+  }
+  fs::current_path(old);
+  EXPECT_TRUE(fs::is_empty(cwd.path()));
 }
 
 TEST(TraceSink, UnopenablePathTracesNowhere) {
