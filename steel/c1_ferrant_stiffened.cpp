@@ -361,12 +361,14 @@ void C1Ferrant::StiffenedRedStress(const RedStressInput& in, Ferrant::KranBuckli
     //      with the slenderness (10.2) of the whole stress field, column-like
     //      as a strip of the plate's width.
     const double sigmaX = std::fabs(std::min(s1, s2));
-    double sigmaZ = 0.0;
+    double sigmaZ = 0.0, leff = 0.0;
     if (in.kranData && isWeb && in.kranData->mode == 0) {
       FRT_ResKranLocal local{};
       Calc_KranLocal(in.kranData, &local, false);
       sigmaZ = std::fabs(local.sigmaOz * 0.1);
-      const double leff = std::max(local.leff, 0.1);
+      leff = std::max(local.leff, 0.1);
+    }
+    if (sigmaZ > 0.0) {
       const double sigmaE = rs::EulerStress(t, b);
       const double sigmaCrZ = rs::KSigmaZ(in.a, b, leff) * sigmaE * in.a / leff;
       const double alphaCr =

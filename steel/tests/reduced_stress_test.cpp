@@ -698,6 +698,15 @@ TEST(Stiffeners, StiffenedCraneWebTakesTheSignedInteraction) {
       EXPECT_GT(r.utl[web], std::sqrt(x * x + z * z - x * z)) << My;
     }
   }
+  // A wheel of no load puts no transverse stress into the web.
+  d.F1 = d.F2 = 0.0;
+  FRT_InternalForces f{};
+  f.My = 150;
+  FRT_ResKranBuckling r{};
+  ASSERT_EQ(FRT_hCalc_PlateBuckling_RedStress(h, 235, &f, 200, false, false, &d, nullptr, &r), 1)
+      << LastError();
+  EXPECT_EQ(r.utlSigmaZ, 0.0);
+  EXPECT_GT(r.utl[web], 0.0);
   FRT_hClose(h);
 }
 
