@@ -186,7 +186,10 @@ bool CRegistry::RequireOpenKey() {
   return open_;
 }
 
+// A subkey's trailing '\' (which Open accepts) is left out of the path, so
+// that names joined to it stay one level down.
 std::u16string CRegistry::RootPath(std::u16string_view subkey) const {
+  while (!subkey.empty() && subkey.back() == u'\\') subkey.remove_suffix(1);
   return subkey.empty() ? m_strRootKeyName : m_strRootKeyName + u"\\" + std::u16string(subkey);
 }
 

@@ -440,6 +440,14 @@ TEST_F(RegistryOperations, SaveDeleteRestoreGivesBackTheSameText) {
   EXPECT_EQ(r.GetErrorCode(), kErrorFileNotFound);
 }
 
+TEST_F(RegistryOperations, AKeyOpenedWithATrailingBackslashTakesNamesBelowIt) {
+  CRegistry r;
+  r.Connect(RootKey::kCurrentUser, nullptr);
+  ASSERT_TRUE(r.Open(u"software\\Quarvel\\Tektra2005\\", kKeyAllAccess));
+  ASSERT_TRUE(r.DeleteKey(u"Sub"));
+  EXPECT_EQ(File(), std::string(kKey) + kValues);
+}
+
 TEST_F(RegistryOperations, DeleteKeyThatCannotOpenItsParentKeepsTheKeyName) {
   CRegistry r;
   OpenTektra(r);
