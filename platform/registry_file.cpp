@@ -309,7 +309,6 @@ class FolderLock {
   int fd_;
 };
 
-
 bool IsBlank(std::string_view line) { return Trim(line).empty(); }
 
 // The registry file's path, a link resolved: a rewrite replaces the target.
