@@ -300,12 +300,13 @@ FRT_API int FRT_iCalcLTBuckling(int handle, double fy, FRT_InternalForces* force
                                 double beta0, double betaZ, double ksi, double zp, double teta,
                                 double n, double Mkiy, FRT_ResLTBuckling* res);
 /* Plate buckling of every plate element by DIN 18800-3 ("DIN" members
- * only), over the elements of the last FRT_hCalcElastic: field length a
- * (cm, above 0.001), k_sigma and k_tau (below 0.01: computed per plate).
- * When the member holds no elastic result yet (none run since the section
- * was calculated), the elastic check runs first on the same forces and fy,
- * and its result is kept as FRT_hCalcElastic would keep it; its errors are
- * reported under "Calc_PB".  The forces are not changed.  A plate within
+ * only): field length a (cm, above 0.001), k_sigma and k_tau (below 0.01:
+ * computed per plate).  The check computes the stresses of the section
+ * under its own forces and fy, whatever ran before, and keeps nothing of
+ * them (the member's elastic result stays the last FRT_hCalcElastic's):
+ * forces whose stresses cannot be computed are refused as FRT_hCalcElastic
+ * refuses them ("Illegal InternalForce" or "kIllegalParameter", under
+ * "Calc_PB").  The forces are not changed.  A plate within
  * the elastic-elastic grenz(b/t) of DIN 18800-1 (Tables 12 and 13 under the
  * field's edge stresses) whose shear does not buckle it (kappa_tau = 1)
  * needs no plate check (El. 740): its utl is that of the stress check
@@ -315,8 +316,9 @@ FRT_API int FRT_iCalcLTBuckling(int handle, double fy, FRT_InternalForces* force
  * with the characteristic fy; tau the mean shear stress over the field's
  * width; an outstand whose free edge is the more compressed takes k_sigma
  * = 0.57 - 0.21 psi + 0.07 psi²; outstands kappa = 1 / (lambdaBar² + 0.51)
- * (DIN 18800-3 Table 1); a ratio above 1 in the interaction (9) counts as
- * it is, not raised to its exponent. */
+ * (DIN 18800-3 Table 1); the interaction (9) without a transverse stress,
+ * e1 = 1 + kappa^4 and e_tau = 1 + kappa kappa_tau²; a ratio above 1 in it
+ * counts as it is, not raised to its exponent. */
 FRT_API int FRT_hCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
                                    double sky, double skz, double a, double kSigma, double kTau,
                                    FRT_ResPlateBuckling* res);
