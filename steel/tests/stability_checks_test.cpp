@@ -1,6 +1,7 @@
 // Flexural buckling, lateral-torsional buckling and DIN plate buckling of
 // members from the standard database, through the exports.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -381,8 +382,9 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 TEST(LateralTorsionalBuckling, TraceBlockOfEachCase) {
-  const std::filesystem::path trace =
-      std::filesystem::temp_directory_path() / "steel_lt_trace_test.txt";
+  // Of this process alone: test runs of other trees share the folder.
+  const std::filesystem::path trace = std::filesystem::temp_directory_path() /
+                                      ("steel_lt_trace_test_" + std::to_string(getpid()) + ".txt");
   const int h = FRT_hStart(JQX_STANDARD_DB, "IPE", "IPE 300", "EC", 0, 1.0, 1.0, 1.25, 0.0,
                            trace.string().c_str());
   ASSERT_NE(h, 0);
