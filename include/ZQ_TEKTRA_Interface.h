@@ -884,7 +884,13 @@ class ZQ_TEKTRA_API ZQ_Model {
   // and "...-Ende.txt" when that folder exists.  Code 2 for no selected
   // module, a template that cannot be opened or a model file that cannot be
   // saved (the document then stays in hDoc, as after a writer's exception),
-  // code 4 for a module that is not installed.
+  // code 4 for a module that is not installed.  A model whose numbers are
+  // not all finite (NaN or an infinity in a table row below its counter, a
+  // slab point in use, a material or the component geometry) is refused
+  // before the template is opened: code 3 "loads[3].p1 = nan is not a finite
+  // number in FinshInputFromAD".  A writer whose arithmetic overflows on
+  // large input refuses the number it would write: code 2 "load_0.val0 =
+  // -inf is not a finite number in WriteMemberLoads", nothing saved.
   void FinshInputFromAD();
 
   // Program start.  RunCalculation starts the selected module's calculation
@@ -921,18 +927,23 @@ class ZQ_TEKTRA_API ZQ_Model {
   // where the module has several.  Fills x and y (nMax doubles each, zeroed
   // first) and the title (16 bytes at least) and returns the number of
   // points, 0 when the document holds no such curve.  Code 3 for a null
-  // pointer or a curve of more than nMax points, code 5 for a bad iMode or
+  // pointer, a curve of more than nMax points or a point read that holds a
+  // number that is not finite ("My point 2 = inf is not a finite number in
+  // GetResultCurve"; the arrays stay zeroed), code 5 for a bad iMode or
   // iMaxMin.
   int GetResultCurve(int iMode, int iComponent, int iMaxMin, int nMax, double* x, double* y, char* title);
   // The largest value of the curve (iMaxMin 1) or the smallest (2), starting
-  // from 0.0; curves of up to 1000 points.
+  // from 0.0; curves of up to 1000 points.  The errors of GetResultCurve; a
+  // point that is not finite names this reader ("... in
+  // GetMaxMinResultValue").
   double GetMaxMinResultValue(int iMode, int iComponent, int iMaxMin);
   // The results of a footing module (BAXT G1 to G9): returns 1 for a footing
   // document (writing only the fields of its variant) and 0 otherwise.
   // Code 3 for a null record.
   int GetResultsFooting(SFootingResults* pResults);
   // Writes the extremes and curves of the results as text; a null stream
-  // does nothing.
+  // does nothing.  The readers' errors end it (a curve holding a number that
+  // is not finite: code 3).
   void DumpResults(FILE* pFile);
 };
 

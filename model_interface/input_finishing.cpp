@@ -3,6 +3,7 @@
 #include <array>
 
 #include "dumps.h"
+#include "finite_input.h"
 #include "model_document.h"
 #include "program_catalogue.h"
 #include "registry.h"
@@ -42,6 +43,26 @@ constexpr WriterStep kWriterSteps[] = {
     {StepPlace::kControlFlags, WriteControlFlags},
 };
 
+// By place.
+constexpr std::u16string_view kStepNames[] = {
+    u"WriteControlValues",   u"WriteSupports",       u"WriteCrossSections",
+    u"WriteMaterials",       u"WriteFootingGeometry", u"WriteWallGeometry",
+    u"WriteRoofGeometry",    u"WriteRoofSupports",   u"WriteSlabOutline",
+    u"WriteTimberConnectionGeometry",                u"WriteLoadCasesToZQX",
+    u"WriteMemberLoads",     u"WriteEmptyStep",      u"WriteConnectionForces",
+    u"WriteRoofLoads",       u"WriteFootingLoads",   u"WriteControlFlags",
+};
+static_assert(std::size(kStepNames) == static_cast<std::size_t>(StepPlace::kControlFlags) + 1);
+
+// A number a step could not write ends input finishing with the step named.
+void RunStep(ZQ_Model& m, const WriterStep& step) {
+  try {
+    step.write(m);
+  } catch (const NonFiniteNumber& e) {
+    Throw(2, NotFiniteText(e.What(), e.Value(), StepName(step.place)).c_str());
+  }
+}
+
 constexpr bool InPlaceOrder(std::span<const WriterStep> steps) {
   for (std::size_t i = 1; i < steps.size(); ++i) {
     if (steps[i - 1].place >= steps[i].place) return false;
@@ -53,6 +74,8 @@ static_assert(InPlaceOrder(kWriterSteps));
 }  // namespace
 
 std::span<const WriterStep> WriterSteps() { return kWriterSteps; }
+
+std::u16string_view StepName(StepPlace place) { return kStepNames[static_cast<std::size_t>(place)]; }
 
 std::u16string TemplateFolder() {
   CRegistry registry;
@@ -80,9 +103,11 @@ ZQDOM_HDOC OpenTemplateFile(ZQ_Model& m, const CProgDB& catalogue) {
 
 void FinishInput(ZQ_Model& m, const CProgDB& catalogue, std::span<const WriterStep> steps) {
   DumpModel(m, false);
+  // An empty model's tables are not written.
+  if (!m.bEmptyModel) RequireFiniteInput(m);
   OpenTemplateFile(m, catalogue);
   for (const WriterStep& step : steps) {
-    if (step.place == StepPlace::kControlValues || !m.bEmptyModel) step.write(m);
+    if (step.place == StepPlace::kControlValues || !m.bEmptyModel) RunStep(m, step);
   }
   DumpModel(m, true);
   // A document that could not be saved stays open in hDoc.

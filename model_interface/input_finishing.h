@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "ZQDOMU.h"
 #include "ZQ_TEKTRA_Interface.h"
@@ -35,6 +36,9 @@ enum class StepPlace {
   kControlFlags,
 };
 
+// The step's name, as its messages name it ("WriteMemberLoads").
+std::u16string_view StepName(StepPlace place);
+
 // One step: it writes from the model into the model's document (hDoc); its
 // result is not looked at, an exception ends input finishing.
 struct WriterStep {
@@ -54,7 +58,10 @@ std::u16string TemplateFolder();
 // module the catalogue does not hold.
 ZQDOM_HDOC OpenTemplateFile(ZQ_Model& model, const CProgDB& catalogue);
 
-// Input finishing with the given steps (the export runs WriterSteps()).
+// Input finishing with the given steps (the export runs WriterSteps()).  A
+// model whose numbers are not all finite is refused before the template is
+// opened (code 3, RequireFiniteInput); a step that writes a number that is
+// not finite ends it unsaved (code 2, naming the step).
 void FinishInput(ZQ_Model& model, const CProgDB& catalogue, std::span<const WriterStep> steps);
 
 }  // namespace ZQ_TEKTRA_Interface

@@ -3,8 +3,11 @@
 #include "result_reading.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ZQ_TEKTRA_Interface.h"
@@ -292,9 +295,27 @@ T ValueAt(const std::vector<unsigned char>& bytes, std::size_t i) {
   return v;
 }
 
+// A stored point that is not finite: the module could not compute it, and
+// the caller gets no number from the curve (the arrays stay zeroed).
+template <class T>
+void RequireFinitePoint(std::string_view curve, std::size_t point, std::initializer_list<T> values,
+                        std::u16string_view operation) {
+  for (const T v : values) {
+    if (!std::isfinite(v)) {
+      Throw(3, NotFiniteText(std::string(curve) + " point " + std::to_string(point), v, operation).c_str());
+    }
+  }
+}
+
+// The curve's title where it has one ("Biegemoment My"), else its name.
+std::string CurveName(ZQDOM_HELEM curve) {
+  const std::string title = ZQDOM_GetString(curve, "title");
+  return title.empty() ? ZQDOM_GetElementName(curve) : title;
+}
+
 // A curve element: "dataLength" points of "type" 0 (x, value), 2 (x, a, b)
 // or 3 (x, max, min) as 32-bit floats in "data".
-int ReadCurve(ZQDOM_HELEM curve, int maxMin, int nMax, double* x, double* y) {
+int ReadCurve(ZQDOM_HELEM curve, int maxMin, int nMax, double* x, double* y, std::u16string_view operation) {
   const int type = ZQDOM_GetInt(curve, "type");
   const int n = ZQDOM_GetInt(curve, "dataLength");
   if (n > nMax) Throw(3, u"array to small in GetResultCurve");
@@ -304,6 +325,13 @@ int ReadCurve(ZQDOM_HELEM curve, int maxMin, int nMax, double* x, double* y) {
   const std::vector<unsigned char> data = BinaryValue(curve, "data");
   // A blob shorter than its declared points holds no curve.
   if (data.size() < stride * sizeof(float) * static_cast<std::size_t>(n)) return 0;
+  const std::string name = CurveName(curve);
+  for (int i = 0; i < n; ++i) {
+    const std::size_t at = stride * static_cast<std::size_t>(i);
+    for (std::size_t k = 0; k < stride; ++k) {
+      RequireFinitePoint(name, static_cast<std::size_t>(i), {ValueAt<float>(data, at + k)}, operation);
+    }
+  }
   for (int i = 0; i < n; ++i) {
     const std::size_t at = stride * static_cast<std::size_t>(i);
     x[i] = ValueAt<float>(data, at);
@@ -321,7 +349,8 @@ int ReadCurve(ZQDOM_HELEM curve, int maxMin, int nMax, double* x, double* y) {
 
 // The reinforced concrete column "ZARPB3" keeps its section forces as binary
 // doubles: positions in "Kote", one attribute per force.
-int ReadColumnSections(const Request& r, int nMax, double* x, double* y, char* title) {
+int ReadColumnSections(const Request& r, int nMax, double* x, double* y, char* title,
+                       std::u16string_view operation) {
   static constexpr ModeNames kForces = {nullptr, nullptr, nullptr, "N", "Vy", "Vx", "Mx", "My"};
   CopyText(title, kTitleSize, r.mode == kNormalForce || r.mode == kShearZ ? "Vx [kN]" : r.title);
   if (kForces[r.mode] == nullptr) return 0;
@@ -331,16 +360,18 @@ int ReadColumnSections(const Request& r, int nMax, double* x, double* y, char* t
   const std::size_t n = std::min(positions.size(), values.size()) / sizeof(double);
   if (n > static_cast<std::size_t>(std::max(nMax, 0))) Throw(3, u"array to small in GetResultCurve");
   for (std::size_t i = 0; i < n; ++i) {
+    RequireFinitePoint(kForces[r.mode], i, {ValueAt<double>(positions, i), ValueAt<double>(values, i)}, operation);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
     x[i] = ValueAt<double>(positions, i);
     y[i] = ValueAt<double>(values, i);
   }
   return static_cast<int>(n);
 }
 
-}  // namespace
-
-int ZQ_Model::GetResultCurve(int iMode, int iComponent, int iMaxMin, int nMax, double* x, double* y,
-                             char* title) {
+// GetResultCurve for the operation named in its messages.
+int ReadResultCurve(ZQ_Model& m, int iMode, int iComponent, int iMaxMin, int nMax, double* x, double* y, char* title,
+                    std::u16string_view operation) {
   if (x == nullptr || y == nullptr || title == nullptr) Throw(3, u"null pointer in GetResultCurve");
   std::fill_n(x, std::max(nMax, 0), 0.0);
   std::fill_n(y, std::max(nMax, 0), 0.0);
@@ -348,20 +379,28 @@ int ZQ_Model::GetResultCurve(int iMode, int iComponent, int iMaxMin, int nMax, d
   if (iMode < 0 || iMode >= kModes) Throw(5, u"GetCurves: wrong iMode");
   if (iMaxMin != kMaximum && iMaxMin != kMinimum) Throw(5, u"GetCurves: wrong iMaxMin");
 
-  Request r{ResultDocument(*this), iMode, iComponent, iMaxMin, kTitles[iMode]};
+  Request r{ResultDocument(m), iMode, iComponent, iMaxMin, kTitles[iMode]};
   const std::string id = GetDocumentProgramId(r.doc);
-  if (id == "ZARPB3") return ReadColumnSections(r, nMax, x, y, title);
+  if (id == "ZARPB3") return ReadColumnSections(r, nMax, x, y, title, operation);
   const Family* family = FindFamily(id);
   const ZQDOM_HELEM curve = family != nullptr ? family->locate(r) : nullptr;
   CopyText(title, kTitleSize, r.title);
-  return curve != nullptr ? ReadCurve(curve, r.maxMin, nMax, x, y) : 0;
+  return curve != nullptr ? ReadCurve(curve, r.maxMin, nMax, x, y, operation) : 0;
+}
+
+}  // namespace
+
+int ZQ_Model::GetResultCurve(int iMode, int iComponent, int iMaxMin, int nMax, double* x, double* y,
+                             char* title) {
+  return ReadResultCurve(*this, iMode, iComponent, iMaxMin, nMax, x, y, title, u"GetResultCurve");
 }
 
 double ZQ_Model::GetMaxMinResultValue(int iMode, int iComponent, int iMaxMin) {
   constexpr int kPoints = 1000;
   std::vector<double> x(kPoints), y(kPoints);
   char title[kTitleSize];
-  const int n = GetResultCurve(iMode, iComponent, iMaxMin, kPoints, x.data(), y.data(), title);
+  const int n = ReadResultCurve(*this, iMode, iComponent, iMaxMin, kPoints, x.data(), y.data(), title,
+                                u"GetMaxMinResultValue");
   // From 0.0: a maximum is never below it, a minimum never above.
   double extreme = 0.0;
   for (int i = 0; i < n; ++i) extreme = iMaxMin == kMaximum ? std::max(extreme, y[i]) : std::min(extreme, y[i]);

@@ -11,7 +11,7 @@ namespace ZQ_TEKTRA_Interface {
 namespace {
 
 void Set(ZQDOM_HELEM e, const char* name, int value) { ZQDOM_SetInt(e, name, value); }
-void Set(ZQDOM_HELEM e, const char* name, double value) { ZQDOM_SetDouble(e, name, value); }
+void Set(ZQDOM_HELEM e, const char* name, double value) { SetDouble(e, name, value); }
 
 // The slab on one side of a storey: attribute names and record fields.
 struct SlabSide {

@@ -87,31 +87,31 @@ int WriteSpanSections(const ModuleIdentity& id, ZQDOM_HELEM system,
         if (b3) {
           const int type = s.iType == 0 ? 0 : s.iType == 2 ? 1 : 2;
           ZQDOM_SetInt(q, "type", type);
-          ZQDOM_SetDouble(q, "bx", s.bx);
-          ZQDOM_SetDouble(q, "dy", s.iType == 2 ? s.bx : s.hy);
+          SetDouble(q, "bx", s.bx);
+          SetDouble(q, "dy", s.iType == 2 ? s.bx : s.hy);
           ZQDOM_SetInt(q, "bewType", 0);
           ZQDOM_SetInt(q, "teilung", 5);
-          ZQDOM_SetDouble(q, "ex", 0.0);
-          ZQDOM_SetDouble(q, "ey", 0.0);
-          ZQDOM_SetDouble(q, "bdx", s.dx);
-          ZQDOM_SetDouble(q, "bdy", s.dy);
-          ZQDOM_SetDouble(q, "as", 2.01);
-          ZQDOM_SetDouble(q, "theta", 45.0);
+          SetDouble(q, "ex", 0.0);
+          SetDouble(q, "ey", 0.0);
+          SetDouble(q, "bdx", s.dx);
+          SetDouble(q, "bdy", s.dy);
+          SetDouble(q, "as", 2.01);
+          SetDouble(q, "theta", 45.0);
         } else {
           ZQDOM_SetInt(q, "type", s.iType == 0 ? 0 : 1);
           ZQDOM_SetInt(q, "art", 0);
           ZQDOM_SetInt(q, "lage", s.lage);
           ZQDOM_SetInt(q, "Schub", s.bx > kPlateWidth ? 1 : 0);
           ZQDOM_SetInt(q, "Teilung", 10);
-          ZQDOM_SetDouble(q, "breite", s.bx);
-          ZQDOM_SetDouble(q, "hoehe", s.hy);
-          ZQDOM_SetDouble(q, "d1", s.d1z);
-          ZQDOM_SetDouble(q, "d2", s.d2z);
-          ZQDOM_SetDouble(q, "flanschbreite", s.flanschbreite);
-          ZQDOM_SetDouble(q, "flanschhoehe", s.flanschhoehe);
-          ZQDOM_SetDouble(q, "theta", 45.0);
+          SetDouble(q, "breite", s.bx);
+          SetDouble(q, "hoehe", s.hy);
+          SetDouble(q, "d1", s.d1z);
+          SetDouble(q, "d2", s.d2z);
+          SetDouble(q, "flanschbreite", s.flanschbreite);
+          SetDouble(q, "flanschhoehe", s.flanschhoehe);
+          SetDouble(q, "theta", 45.0);
           for (const char* a : {"breite1", "hoehe1", "flanschbreite1", "flanschhoehe1"}) {
-            ZQDOM_SetDouble(q, a, 0.0);
+            SetDouble(q, a, 0.0);
           }
         }
       }
@@ -127,28 +127,28 @@ void WriteFootingSection(const ModuleIdentity& id, ZQDOM_HELEM geom,
                          const SCrossSectionConcreteTimber& s) {
   if (id.MatchesAny({"BAXT/G1", "BAXT/G2", "BAXT/G3", "BAXT/G4"})) {
     ZQDOM_SetInt(geom, "querschnitt", s.iType == 0 ? 0 : 1);
-    ZQDOM_SetDouble(geom, "astue", s.bx);
-    ZQDOM_SetDouble(geom, "bstue", s.hy);
+    SetDouble(geom, "astue", s.bx);
+    SetDouble(geom, "bstue", s.hy);
     ZQDOM_SetInt(geom, "wand", s.bx > kPlateWidth ? 1 : 0);
   } else if (id.Matches("BAXT/G5")) {
     if (s.iType == 0) {
       ZQDOM_SetInt(geom, "form", 1);
-      ZQDOM_SetDouble(geom, "stuetze_breitex", s.bx / 100);
-      ZQDOM_SetDouble(geom, "stuetze_breitey", s.hy / 100);
+      SetDouble(geom, "stuetze_breitex", s.bx / 100);
+      SetDouble(geom, "stuetze_breitey", s.hy / 100);
     } else {
       ZQDOM_SetInt(geom, "form", 0);
-      ZQDOM_SetDouble(geom, "stuetze_radius", s.bx / 100);
+      SetDouble(geom, "stuetze_radius", s.bx / 100);
     }
   } else if (id.Matches("BAXT/G6")) {
-    ZQDOM_SetDouble(geom, "sdreh", 0.0);
+    SetDouble(geom, "sdreh", 0.0);
     ZQDOM_SetInt(geom, "sform", s.iType != 0 ? 2 : s.bx == s.hy ? 1 : 0);
-    ZQDOM_SetDouble(geom, "slaenge", s.bx / 100);
-    ZQDOM_SetDouble(geom, "sbreite", s.hy / 100);
+    SetDouble(geom, "slaenge", s.bx / 100);
+    SetDouble(geom, "sbreite", s.hy / 100);
     ZQDOM_SetInt(geom, "sanzahl", 1);
-    ZQDOM_SetDouble(geom, "sabstand", 0.0);
-    ZQDOM_SetDouble(geom, "stana", 0.0005);
+    SetDouble(geom, "sabstand", 0.0);
+    SetDouble(geom, "stana", 0.0005);
   } else if (id.MatchesAny({"BAXT/G7", "BAXT/G8", "BAXT/G9"})) {
-    ZQDOM_SetDouble(geom, "wanddicke", s.bx * 100);
+    SetDouble(geom, "wanddicke", s.bx * 100);
   }
 }
 
@@ -157,18 +157,18 @@ void WriteColumnSection(const ModuleIdentity& id, ZQDOM_HELEM parent,
   ZQDOM_HELEM q = ZQDOM_AddChildElement(parent, "querschnitt");
   ZQDOM_SetInt(q, "art", s.iType == 0 ? 0 : 1);
   ZQDOM_SetInt(q, "wand", 0);
-  ZQDOM_SetDouble(q, "xa", s.x);
-  ZQDOM_SetDouble(q, "l", s.l);
+  SetDouble(q, "xa", s.x);
+  SetDouble(q, "l", s.l);
   // The ZARP columns take width and depth the other way round.
   const bool swapped = id.MatchesAny({"ZARP/B1", "ZARP/B2", "ZARP/B4", "ZARP/B5"});
-  ZQDOM_SetDouble(q, "bx", swapped ? s.hy : s.bx);
-  ZQDOM_SetDouble(q, "by", swapped ? s.bx : s.hy);
-  ZQDOM_SetDouble(q, "d1x", s.dx);
-  ZQDOM_SetDouble(q, "d2x", s.dx);
-  ZQDOM_SetDouble(q, "d1y", s.dy);
-  ZQDOM_SetDouble(q, "d2y", s.dy);
-  ZQDOM_SetDouble(q, "dd", s.bx);
-  ZQDOM_SetDouble(q, "dd1", s.dx);
+  SetDouble(q, "bx", swapped ? s.hy : s.bx);
+  SetDouble(q, "by", swapped ? s.bx : s.hy);
+  SetDouble(q, "d1x", s.dx);
+  SetDouble(q, "d2x", s.dx);
+  SetDouble(q, "d1y", s.dy);
+  SetDouble(q, "d2y", s.dy);
+  SetDouble(q, "dd", s.bx);
+  SetDouble(q, "dd1", s.dx);
 }
 
 int WriteBeamSection(const ModuleIdentity& id, ZQDOM_HELEM input, ZQDOM_HELEM parent,
@@ -178,14 +178,14 @@ int WriteBeamSection(const ModuleIdentity& id, ZQDOM_HELEM input, ZQDOM_HELEM pa
   if (!q) return 0;
   if (s.iType == 0 && b4) {
     ZQDOM_SetInt(q, "art", 1);
-    ZQDOM_SetDouble(q, "b", s.bx);
-    ZQDOM_SetDouble(q, "d", s.hy);
-    ZQDOM_SetDouble(q, "e", 0.0);
-    ZQDOM_SetDouble(q, "alpha", 0.0);
+    SetDouble(q, "b", s.bx);
+    SetDouble(q, "d", s.hy);
+    SetDouble(q, "e", 0.0);
+    SetDouble(q, "alpha", 0.0);
   } else if (s.iType == 0) {
     ZQDOM_SetInt(q, "type", 0);
-    ZQDOM_SetDouble(q, "x", s.x);
-    ZQDOM_SetDouble(q, "l", s.l);
+    SetDouble(q, "x", s.x);
+    SetDouble(q, "l", s.l);
     MarkToMemberEnd(q, s.l, member_length, false);
     const bool plate = s.bx > kPlateWidth;
     ZQDOM_SetString(q, "desc",
@@ -193,13 +193,13 @@ int WriteBeamSection(const ModuleIdentity& id, ZQDOM_HELEM input, ZQDOM_HELEM pa
                         .c_str());
     ZQDOM_SetInt(q, "value2", plate ? 1 : 0);
     ZQDOM_SetInt(q, "anzValues", 4);
-    ZQDOM_SetDouble(q, "value0", s.bx);
-    ZQDOM_SetDouble(q, "value1", s.hy);
-    ZQDOM_SetDouble(q, "value3", s.hz);
+    SetDouble(q, "value0", s.bx);
+    SetDouble(q, "value1", s.hy);
+    SetDouble(q, "value3", s.hz);
   } else if (s.iType == 1) {
     ZQDOM_SetInt(q, "type", 1);
-    ZQDOM_SetDouble(q, "x", s.x);
-    ZQDOM_SetDouble(q, "l", s.l);
+    SetDouble(q, "x", s.x);
+    SetDouble(q, "l", s.l);
     MarkToMemberEnd(q, s.l, member_length, true);
     const bool top = s.lage == 0;
     ZQDOM_SetString(q, "desc",
@@ -209,13 +209,13 @@ int WriteBeamSection(const ModuleIdentity& id, ZQDOM_HELEM input, ZQDOM_HELEM pa
                         .c_str());
     ZQDOM_SetInt(q, "value5", top ? 0 : 1);
     ZQDOM_SetInt(q, "anzValues", 8);
-    ZQDOM_SetDouble(q, "value0", s.bx);
-    ZQDOM_SetDouble(q, "value1", s.hy);
-    ZQDOM_SetDouble(q, "value2", s.flanschbreite);
-    ZQDOM_SetDouble(q, "value3", s.flanschhoehe);
-    ZQDOM_SetDouble(q, "value4", 0.0);
+    SetDouble(q, "value0", s.bx);
+    SetDouble(q, "value1", s.hy);
+    SetDouble(q, "value2", s.flanschbreite);
+    SetDouble(q, "value3", s.flanschhoehe);
+    SetDouble(q, "value4", 0.0);
     ZQDOM_SetInt(q, "value6", 0);
-    ZQDOM_SetDouble(q, "value7", s.hz);
+    SetDouble(q, "value7", s.hz);
   }
   return 1;
 }
@@ -226,7 +226,7 @@ void WriteSectionOutline(ZQDOM_HELEM system, const SCrossSectionConcreteTimber& 
     ZQDOM_HELEM e = ZQDOM_FindFirstChild(system, name);
     for (double v : values) {
       if (!e) return;
-      ZQDOM_SetDouble(e, "Wert", v);
+      SetDouble(e, "Wert", v);
       e = ZQDOM_FindNextChild(e, name);
     }
   };
@@ -275,11 +275,11 @@ void WriteConnectionMember(const ModuleIdentity& id, ZQDOM_HELEM input,
       ZQDOM_HELEM e = ZQDOM_FindFirstChild(input, name);
       if (!e) continue;
       if (std::string_view(name) == "blech") {
-        ZQDOM_SetDouble(e, "h", s.hy * 10.0);  // the plate's thickness, mm
+        SetDouble(e, "h", s.hy * 10.0);  // the plate's thickness, mm
         continue;
       }
-      ZQDOM_SetDouble(e, "b", s.bx);
-      ZQDOM_SetDouble(e, "h", s.hy);
+      SetDouble(e, "b", s.bx);
+      SetDouble(e, "h", s.hy);
     }
     if (m.variant == "H6" && m.member == 3) {
       ZQDOM_SetInt(ZQDOM_FindFirstChild(input, "anschluss"), "Einseitig", 0);
@@ -306,14 +306,14 @@ int WriteRoofMember(ZQDOM_HELEM quer, const SCrossSectionConcreteTimber& s) {
   const auto m = std::find_if(std::begin(kRoofMembers), std::end(kRoofMembers),
                               [&](const RoofMember& r) { return r.member == s.x; });
   if (m == std::end(kRoofMembers)) return 0;
-  ZQDOM_SetDouble(quer, m->width, s.bx);
-  ZQDOM_SetDouble(quer, m->depth, s.hy);
+  SetDouble(quer, m->width, s.bx);
+  SetDouble(quer, m->depth, s.hy);
   if (m->count) {
     ZQDOM_SetInt(quer, m->count, 1);
-    ZQDOM_SetDouble(quer, m->offset, 0.0);
+    SetDouble(quer, m->offset, 0.0);
   }
-  ZQDOM_SetDouble(quer, "t", 2.0);
-  ZQDOM_SetDouble(quer, "e", 0.67);
+  SetDouble(quer, "t", 2.0);
+  SetDouble(quer, "e", 0.67);
   return 1;
 }
 
@@ -385,26 +385,26 @@ int WriteTimberSections(ZQDOM_HDOC doc, int, const SCrossSectionConcreteTimber* 
   if (id->MatchesAny({"VELK/H1", "VELK/H2", "VELK/H3"})) {
     ZQDOM_HELEM q = ZQDOM_AddChildElement(quer, "quer");
     ZQDOM_SetInt(q, "art", 1);
-    ZQDOM_SetDouble(q, "xa", s.x);
-    ZQDOM_SetDouble(q, "xl", s.l);
+    SetDouble(q, "xa", s.x);
+    SetDouble(q, "xl", s.l);
     MarkToMemberEnd(q, s.l, member_length, false);
-    ZQDOM_SetDouble(q, "b", s.bx);
-    ZQDOM_SetDouble(q, "d", s.hy);
-    ZQDOM_SetDouble(q, "hz", s.hz);
-    ZQDOM_SetDouble(q, "e", 1.0);
-    ZQDOM_SetDouble(q, "alpha", 0.0);
+    SetDouble(q, "b", s.bx);
+    SetDouble(q, "d", s.hy);
+    SetDouble(q, "hz", s.hz);
+    SetDouble(q, "e", 1.0);
+    SetDouble(q, "alpha", 0.0);
   } else if (id->MatchesAny({"ZARP/H1", "ZARP/H2"})) {
     ZQDOM_HELEM q = ChildOrAdd(quer, "querschnitt");
     ZQDOM_SetInt(q, "art", s.iType == 0 ? 0 : 1);
-    ZQDOM_SetDouble(q, "xa", s.x);
-    ZQDOM_SetDouble(q, "l", s.l);
-    ZQDOM_SetDouble(q, "bx", s.hy);
-    ZQDOM_SetDouble(q, "by", s.bx);
-    ZQDOM_SetDouble(q, "dd", s.bx);
+    SetDouble(q, "xa", s.x);
+    SetDouble(q, "l", s.l);
+    SetDouble(q, "bx", s.hy);
+    SetDouble(q, "by", s.bx);
+    SetDouble(q, "dd", s.bx);
   } else if (id->Slashed() == "DORV/H1") {
     ZQDOM_SetInt(quer, "iQuer", s.iType == 0 ? 0 : 1);
-    ZQDOM_SetDouble(quer, "b", s.bx);
-    ZQDOM_SetDouble(quer, "d", s.hy);
+    SetDouble(quer, "b", s.bx);
+    SetDouble(quer, "d", s.hy);
   }
   return 1;
 }
@@ -432,7 +432,7 @@ ZQDOM_HELEM FindSectionElement(ZQDOM_HDOC doc, int i, const std::string& joined)
 int WriteCrossSections(ZQ_Model& m) {
   const std::string joined = JoinedModuleId(m.hDoc);
   const bool oneForAll = joined == "VELKS2" || joined == "ZARPS2";
-  const int count = oneForAll ? std::clamp(m.nSupports - 1, 0, 19) : std::clamp(m.nSections, 0, 20);
+  const int count = oneForAll ? std::clamp(m.nSupports, 1, 20) - 1 : std::clamp(m.nSections, 0, 20);
 
   std::optional<SteelDatabases> steel;
   if (m.iMaterial == 1) steel.emplace();

@@ -1,10 +1,12 @@
 #include "document_access.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "paths.h"
 #include "text1252.h"
+#include "throw.h"
 
 namespace ZQ_TEKTRA_Interface {
 
@@ -16,6 +18,25 @@ bool ModuleIdentity::Matches(std::string_view pattern) const {
     return std::string_view(slashed).starts_with(pattern);
   }
   return slashed == pattern;
+}
+
+namespace {
+
+void RequireFinite(ZQDOM_HELEM e, const char* attribute, double value) {
+  if (e == nullptr || std::isfinite(value)) return;
+  throw NonFiniteNumber(std::string(ZQDOM_GetElementName(e)) + "." + attribute, value);
+}
+
+}  // namespace
+
+void SetDouble(ZQDOM_HELEM e, const char* attribute, double value) {
+  RequireFinite(e, attribute, value);
+  ZQDOM_SetDouble(e, attribute, value);
+}
+
+void SetDoubleBlock(ZQDOM_HELEM e, const char* attribute, std::span<const double> values) {
+  for (double v : values) RequireFinite(e, attribute, v);
+  ZQDOM_SetBinData(e, attribute, static_cast<int>(values.size_bytes()), values.data(), 1);
 }
 
 std::optional<ModuleIdentity> ReadModuleIdentity(ZQDOM_HDOC doc) {

@@ -1,6 +1,7 @@
 // What every module-document writer shares: the module a document is for,
-// element walks, list replacement, bounded reading of the records' fixed
-// text fields (text_field.h) and the 8-bit text conversion.
+// element walks, list replacement, the numbers it writes, bounded reading of
+// the records' fixed text fields (text_field.h) and the 8-bit text
+// conversion.
 //
 // A missing element is a null handle; the document library lets it pass
 // through lookups, additions and sets harmlessly, so a writer need test only
@@ -9,6 +10,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -97,6 +99,16 @@ std::string NumberedName(std::string_view base, int number);
 // Deletes every child named base + "_" + decimal digits, whatever gaps the
 // numbering has, so that no stale entry survives a list replacement.
 void DeleteNumberedChildren(ZQDOM_HELEM parent, std::string_view base);
+
+// Every number a writer puts into a document goes through these, never
+// through ZQDOM_SetDouble or ZQDOM_SetBinData directly: a number that is not
+// finite (the writer's arithmetic overflowed on large input) would have the
+// module calculate on it, so it is refused with NonFiniteNumber (code 2,
+// "<element>.<attribute> = -inf ...") and nothing is set.  A null element
+// takes nothing and refuses nothing.
+void SetDouble(ZQDOM_HELEM e, const char* attribute, double value);
+// The values as one binary block of doubles.
+void SetDoubleBlock(ZQDOM_HELEM e, const char* attribute, std::span<const double> values);
 
 // Wide text to 8-bit Windows-1252 text (characters without a byte: '?').
 std::string ToStdString(std::u16string_view text);

@@ -5,11 +5,12 @@
 #include <utility>
 
 #include "ZQDOMU.h"
+#include "document_access.h"
 
 namespace ZQ_TEKTRA_Interface {
 
 inline void SetDoubles(ZQDOM_HELEM e, std::initializer_list<std::pair<const char*, double>> values) {
-  for (const auto& [name, v] : values) ZQDOM_SetDouble(e, name, v);
+  for (const auto& [name, v] : values) SetDouble(e, name, v);
 }
 
 inline void SetInts(ZQDOM_HELEM e, std::initializer_list<std::pair<const char*, int>> values) {

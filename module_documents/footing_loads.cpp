@@ -7,6 +7,7 @@
 
 #include "document_access.h"
 #include "entry_values.h"
+#include "saturating.h"
 #include "text_field.h"
 #include "writer_steps.h"
 
@@ -52,7 +53,7 @@ int WriteFootingLoad(ZQDOM_HDOC doc, const SFootingLoading* group, bool first) {
   const std::string& v = id->variant;
 
   if (v == "G1" || v == "G2" || v == "G3" || v == "G4") {
-    const int number = LargestOf(list, "nr") + 1;
+    const int number = SaturatingAdd(LargestOf(list, "nr"), 1);
     ZQDOM_HELEM e = ZQDOM_AddChildElement(list, "lastgruppe");
     if (!e) return 0;
     ZQDOM_SetInt(e, "nr", number);
@@ -75,7 +76,7 @@ int WriteFootingLoad(ZQDOM_HDOC doc, const SFootingLoading* group, bool first) {
     return 1;
   }
   if (v == "G6") {
-    ZQDOM_SetDouble(list, "beiwert", 1.35);
+    SetDouble(list, "beiwert", 1.35);
     ZQDOM_HELEM e = ZQDOM_AddChildElement(list, "lastgruppe");
     if (!e) return 0;
     ZQDOM_SetString(e, "bezeichnung", "");

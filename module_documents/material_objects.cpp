@@ -145,11 +145,11 @@ void WriteProperties(ZQDOM_HELEM object, std::span<const PropertyRow<Rec>> rows,
         [&](const auto& v) {
           using V = std::decay_t<decltype(v)>;
           if constexpr (std::is_same_v<V, double Rec::*>) {
-            ZQDOM_SetDouble(e, "Wert01", record.*v);
+            SetDouble(e, "Wert01", record.*v);
           } else if constexpr (std::is_same_v<V, int32_t Rec::*>) {
             ZQDOM_SetInt(e, "Wert01", record.*v);
           } else if constexpr (std::is_same_v<V, double>) {
-            ZQDOM_SetDouble(e, "Wert01", v);
+            SetDouble(e, "Wert01", v);
           } else if constexpr (std::is_same_v<V, typename Row::IntConstant>) {
             ZQDOM_SetInt(e, "Wert01", v.value);
           } else {

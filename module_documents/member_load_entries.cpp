@@ -9,6 +9,7 @@
 
 #include "document_access.h"
 #include "entry_values.h"
+#include "saturating.h"
 #include "text_field.h"
 #include "writer_steps.h"
 
@@ -129,7 +130,7 @@ void WriteLoadEntry(ZQDOM_HELEM e, const SLoading& ld, LoadList list, std::strin
   }
   if (list != LoadList::kL3) ZQDOM_SetInt(e, "lc", ld.loadCase);
   ZQDOM_SetInt(e, "ltype", ltype);
-  ZQDOM_SetInt(e, "node", ld.iField - 1);
+  ZQDOM_SetInt(e, "node", SaturatingAdd(ld.iField, -1));
   ZQDOM_SetInt(e, "direction", direction);
   ZQDOM_SetInt(e, "bHasDirection", 1);
   SetDoubles(e, {{"offset", offset}, {"length", length}, {"ey", 0.0}, {"ez", 0.0}, {"val0", val0},
@@ -141,7 +142,7 @@ void WriteLoadEntry(ZQDOM_HELEM e, const SLoading& ld, LoadList list, std::strin
 ZQDOM_HELEM AddCountedEntry(ZQDOM_HELEM list) {
   const int n = ZQDOM_GetInt(list, "numOfLoads");
   ZQDOM_HELEM e = ZQDOM_AddChildElement(list, NumberedName("load", n).c_str());
-  if (e) ZQDOM_SetInt(list, "numOfLoads", n + 1);
+  if (e) ZQDOM_SetInt(list, "numOfLoads", SaturatingAdd(n, 1));
   return e;
 }
 
@@ -174,7 +175,7 @@ EntryCopy CopyEntry(ZQDOM_HELEM e) {
 
 void PasteEntry(ZQDOM_HELEM e, const EntryCopy& c) {
   for (const auto& [a, v] : c.ints) ZQDOM_SetInt(e, a, v);
-  for (const auto& [a, v] : c.doubles) ZQDOM_SetDouble(e, a, v);
+  for (const auto& [a, v] : c.doubles) SetDouble(e, a, v);
   if (c.hasLcgen) ZQDOM_SetString(e, "LCGen", c.lcgen.c_str());
 }
 
@@ -268,7 +269,7 @@ int WriteImposedDisplacement(ZQDOM_HDOC doc, const SLoadingImposedDisplacement* 
       ZQDOM_SetInt(last, "feld", d->iNode);
       ZQDOM_SetInt(last, "richtung", d1 ? BeamDirectionCode(d->iDirection) : d->iDirection);
       ZQDOM_SetInt(last, "einwirkung", d->loadCase);
-      ZQDOM_SetDouble(last, "q1", d1 && d->iDirection == 0 ? -d->f : d->f);
+      SetDouble(last, "q1", d1 && d->iDirection == 0 ? -d->f : d->f);
       return 1;
     }
     case DisplacementList::kD3:
@@ -279,11 +280,11 @@ int WriteImposedDisplacement(ZQDOM_HDOC doc, const SLoadingImposedDisplacement* 
           ZQDOM_AddChildElement(list, counted ? NumberedName("load", n).c_str() : "load");
       ZQDOM_SetInt(e, "lc", d->loadCase);
       ZQDOM_SetInt(e, "ltype", 5);
-      ZQDOM_SetInt(e, "node", d->iNode - 1);
+      ZQDOM_SetInt(e, "node", SaturatingAdd(d->iNode, -1));
       ZQDOM_SetInt(e, "direction", d->iDirection);
-      ZQDOM_SetDouble(e, "val0", d->f);
+      SetDouble(e, "val0", d->f);
       ZQDOM_SetInt(e, "bHasDirection", 1);
-      if (counted && e) ZQDOM_SetInt(list, "numOfLoads", n + 1);
+      if (counted && e) ZQDOM_SetInt(list, "numOfLoads", SaturatingAdd(n, 1));
       ZQDOM_SetString(e, "LCGen", std::string(FieldText(d->LCGen)).c_str());
       return 1;
     }

@@ -4,10 +4,12 @@
 // and handed to the module's entry writers.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "saturating.h"
 #include "writer_steps.h"
 
 namespace ZQ_TEKTRA_Interface {
@@ -208,7 +210,7 @@ class MemberLoadTransform {
         case 2: d.iDirection = 1; break;
         default: break;
       }
-      if (reversed_) d.iNode = m_.nSupports - d.iNode + 1;
+      if (reversed_) d.iNode = NearestInt(std::int64_t{nSupports_} + 1 - d.iNode);
     }
   }
 

@@ -124,7 +124,7 @@ int WriteRoofGeometry(ZQDOM_HDOC doc, const SRoofGeometry* g) {
     SetDoubles(b, {{"lh", g->lh}, {"ln", g->ln}, {"lkh", g->lkh}, {"hn", g->hn}, {"a", g->a},
                    {"dhn", g->dhn}});
     ZQDOM_SetInt(b, "FirstpfetteTragend", g->FirstpfetteTragend);
-    ZQDOM_SetDouble(b, "LastBreiteAndereSeite", g->LastBreiteAndereSeite);
+    SetDouble(b, "LastBreiteAndereSeite", g->LastBreiteAndereSeite);
     ZQDOM_SetString(b, "desc", "Kehlsparren");
   }
   return 0;
@@ -173,7 +173,7 @@ int WriteRoofSupport(ZQDOM_HDOC doc, const SRoofSupport* s, bool first) {
   auto spring = [support](const char* flag, const char* attr, double value) {
     ZQDOM_SetInt(support, flag, value != 0.0 ? 1 : 0);
     if (value != 0.0) {
-      ZQDOM_SetDouble(support, attr, value);
+      SetDouble(support, attr, value);
     } else {
       ZQDOM_SetInt(support, attr, 0);
     }

@@ -73,10 +73,6 @@ std::string UserDatabasePath() {
   return ToStdString(path);
 }
 
-void SetContour(ZQDOM_HELEM e, const char* attr, const std::vector<double>& values) {
-  ZQDOM_SetBinData(e, attr, static_cast<int>(values.size() * sizeof(double)), values.data(), 1);
-}
-
 // The reference to the profile in the module's own attributes.
 void WriteProfileReference(ZQDOM_HELEM e, const std::string& joined, const std::string& name,
                            const JqxShapeValuesEx& plates, const JqxDrawingPoint* points,
@@ -103,14 +99,14 @@ void WriteProfileReference(ZQDOM_HELEM e, const std::string& joined, const std::
         x[k] = points[k].y;
         y[k] = points[k].z;
       }
-      SetContour(e, "contourX", x);
-      SetContour(e, "contourY", y);
+      SetDoubleBlock(e, "contourX", x);
+      SetDoubleBlock(e, "contourY", y);
     }
-    ZQDOM_SetDouble(e, "schwerX", plates.base.yS);
-    ZQDOM_SetDouble(e, "schwerY", plates.base.zS);
-    ZQDOM_SetDouble(e, "schubX", plates.base.yM);
-    ZQDOM_SetDouble(e, "schubY", plates.base.zM);
-    ZQDOM_SetDouble(e, "rotAngle", 0.0);
+    SetDouble(e, "schwerX", plates.base.yS);
+    SetDouble(e, "schwerY", plates.base.zS);
+    SetDouble(e, "schubX", plates.base.yM);
+    SetDouble(e, "schubY", plates.base.zM);
+    SetDouble(e, "rotAngle", 0.0);
     ZQDOM_SetInt(e, "bMirrorY", 0);
     ZQDOM_SetInt(e, "bMirrorZ", 0);
     ZQDOM_SetInt(e, "bVoute", 0);
@@ -135,7 +131,7 @@ void WriteSectionData(ZQDOM_HELEM e, const std::string& name, const JqxSectionVa
       {"hs", p.base.d1}, {"ts", p.base.d2}, {"bo", p.base.b1}, {"to", p.base.t1},
       {"bu", p.base.b2}, {"tu", p.base.t2},
   };
-  for (const auto& a : values) ZQDOM_SetDouble(data, a.attr, a.value);
+  for (const auto& a : values) SetDouble(data, a.attr, a.value);
 }
 
 }  // namespace

@@ -225,11 +225,11 @@ int WriteMasonryMaterials(ZQDOM_HDOC doc, const SMaterialMasonry* m) {
   const std::pair<const char*, double> first_doubles[] = {
       {"fk", m->fk},   {"fvk0", m->fvk0}, {"fbtcal", m->fbtcal}, {"gWall", m->gWall},
       {"gStucco", m->gStucco}, {"phi", m->phi}, {"E", m->E},    {"alphaT", m->alphaT}};
-  for (const auto& [name, value] : first_doubles) ZQDOM_SetDouble(target, name, value);
+  for (const auto& [name, value] : first_doubles) SetDouble(target, name, value);
   ZQDOM_SetInt(target, "iGrpFk", m->iGrpFk);
   ZQDOM_SetInt(target, "iType", m->iType);
-  ZQDOM_SetDouble(target, "iRohdichte", m->iRohdichte);
-  ZQDOM_SetDouble(target, "EDecke", m->EDecke);
+  SetDouble(target, "iRohdichte", m->iRohdichte);
+  SetDouble(target, "EDecke", m->EDecke);
   return 1;
 }
 

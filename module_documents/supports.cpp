@@ -4,6 +4,7 @@
 #include <array>
 
 #include "document_access.h"
+#include "saturating.h"
 #include "writer_steps.h"
 
 namespace ZQ_TEKTRA_Interface {
@@ -25,12 +26,12 @@ Layout LayoutOf(const ModuleIdentity& id) {
 }
 
 void SetSprings(ZQDOM_HELEM e, const SSupport& s) {
-  ZQDOM_SetDouble(e, "cx", s.cx);
-  ZQDOM_SetDouble(e, "cy", s.cy);
-  ZQDOM_SetDouble(e, "cz", s.cz);
-  ZQDOM_SetDouble(e, "cmx", s.cmx);
-  ZQDOM_SetDouble(e, "cmy", s.cmy);
-  ZQDOM_SetDouble(e, "cmz", s.cmz);
+  SetDouble(e, "cx", s.cx);
+  SetDouble(e, "cy", s.cy);
+  SetDouble(e, "cz", s.cz);
+  SetDouble(e, "cmx", s.cmx);
+  SetDouble(e, "cmy", s.cmy);
+  SetDouble(e, "cmz", s.cmz);
 }
 
 void SetSpringTypes(ZQDOM_HELEM e) {
@@ -46,7 +47,7 @@ void AddConstructionStages(ZQDOM_HELEM support, const SSupport& s) {
     if (!bz) continue;
     ZQDOM_SetInt(bz, "bzNr", stage);
     SetSprings(bz, s);
-    ZQDOM_SetDouble(bz, "cwoelb", s.cwoelb);
+    SetDouble(bz, "cwoelb", s.cwoelb);
     SetSpringTypes(bz);
   }
 }
@@ -65,11 +66,11 @@ void SetSupportKind(const ModuleIdentity& id, ZQDOM_HELEM support, const SSuppor
     ZQDOM_SetInt(support, "cmy_type", 0);
     ZQDOM_SetInt(support, "art", 0);
   } else {
-    ZQDOM_SetDouble(support, "cwoelb", s.cwoelb);
+    SetDouble(support, "cwoelb", s.cwoelb);
     SetSpringTypes(support);
     return;
   }
-  ZQDOM_SetDouble(support, "breite", 20.0);
+  SetDouble(support, "breite", 20.0);
 }
 
 }  // namespace
@@ -157,7 +158,7 @@ int WriteSystem(ZQDOM_HDOC doc, const SSupport* s, bool first) {
   }
   if (!field) return 0;
   if (layout == Layout::kFieldList) ZQDOM_SetInt(field, "fieldNr", ++nr);
-  ZQDOM_SetDouble(field, "length", s->x - sum);
+  SetDouble(field, "length", s->x - sum);
 
   ZQDOM_HELEM support = ZQDOM_AddChildElement(field, "support");
   if (!support) return 0;
@@ -170,10 +171,10 @@ int WriteSystem(ZQDOM_HDOC doc, const SSupport* s, bool first) {
   SetSupportKind(*id, support, *s);
 
   if (id->MatchesAny({"FOSK", "VELK/S*", "ZARP/S2"})) {
-    ZQDOM_SetInt(system, "numOfFields", nr == 0 ? 1 : ZQDOM_GetInt(system, "numOfFields") + 1);
+    ZQDOM_SetInt(system, "numOfFields", nr == 0 ? 1 : SaturatingAdd(ZQDOM_GetInt(system, "numOfFields"), 1));
   } else if (id->MatchesAny({"ZARP/B1", "ZARP/B4", "ZARP/H1", "ZARP/S1"})) {
     ZQDOM_SetInt(system, "indexStuetzenTyp", 0);
-    for (const char* a : {"h", "sky", "skz", "sKipp"}) ZQDOM_SetDouble(system, a, s->x);
+    for (const char* a : {"h", "sky", "skz", "sKipp"}) SetDouble(system, a, s->x);
   }
   return 1;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document_access.h"
+#include "saturating.h"
 #include "text_field.h"
 #include "writer_steps.h"
 
@@ -47,8 +48,8 @@ constexpr ConnectionLabel kLabels[] = {
 
 void SetAngle(ZQDOM_HELEM input, const char* member, double angle) {
   ZQDOM_HELEM e = ZQDOM_FindFirstChild(input, member);
-  ZQDOM_SetDouble(e, "Alpha", angle);
-  ZQDOM_SetDouble(e, "WinkG", angle);
+  SetDouble(e, "Alpha", angle);
+  SetDouble(e, "WinkG", angle);
 }
 
 void SetKind(ZQDOM_HELEM input, int art) {
@@ -89,11 +90,11 @@ std::vector<int> ChosenComponents(const ZQ_Model& m) {
 
 void SetForces(ZQDOM_HELEM e, const SInternalForces& f,
                std::initializer_list<std::pair<const char*, int>> components) {
-  for (const auto& [name, k] : components) ZQDOM_SetDouble(e, name, f.dForces[k]);
+  for (const auto& [name, k] : components) SetDouble(e, name, f.dForces[k]);
 }
 
 void SetZeros(ZQDOM_HELEM e, std::initializer_list<const char*> names) {
-  for (const char* n : names) ZQDOM_SetDouble(e, n, 0.0);
+  for (const char* n : names) SetDouble(e, n, 0.0);
 }
 
 // The connection module's load of "KELM/H10": one "last" in "Lasten".
@@ -148,7 +149,7 @@ void WriteH9Entry(ZQDOM_HELEM input, ZQDOM_HELEM e, const SInternalForces& f) {
   flag("M1vorh", 10);
   SetForces(e, f, {{"My", 11}});
   flag("M2vorh", 11);
-  ZQDOM_SetDouble(e, "Mz", 0.0);
+  SetDouble(e, "Mz", 0.0);
   ZQDOM_SetInt(e, "HZ", f.iKLED);
 }
 
@@ -165,7 +166,7 @@ int WriteTimberConnectionGeometry(ZQDOM_HDOC doc, std::string_view connection, d
   if (row == std::end(kLabels) || row->variant != id->variant) return 0;
   switch (row->kind) {
     case GeometryKind::kCircularDowel:
-      ZQDOM_SetDouble(ZQDOM_FindFirstChild(input, "Riegel"), "WinkG", angle1);
+      SetDouble(ZQDOM_FindFirstChild(input, "Riegel"), "WinkG", angle1);
       return 0;
     case GeometryKind::kSlottedSheet:
       ZQDOM_SetInt(ZQDOM_FindFirstChild(input, "anschluss"), "Stirnplatte", 1);
@@ -176,13 +177,13 @@ int WriteTimberConnectionGeometry(ZQDOM_HDOC doc, std::string_view connection, d
       break;
     case GeometryKind::kJoistHanger:
       SetKind(input, 0);
-      ZQDOM_SetDouble(input, "Zapfen_dh", 0.0);
+      SetDouble(input, "Zapfen_dh", 0.0);
       break;
     case GeometryKind::kCrossPressure: SetKind(input, 1); break;
     case GeometryKind::kNotchedSupport: SetKind(input, 2); break;
     case GeometryKind::kTenon:
       SetKind(input, 3);
-      ZQDOM_SetDouble(input, "Zapfen_dh", 0.0);
+      SetDouble(input, "Zapfen_dh", 0.0);
       break;
     case GeometryKind::kRidgePoint:
       SetKind(input, 1);
@@ -281,7 +282,7 @@ int WriteConnectionLoad(ZQDOM_HDOC doc, const SInternalForces* forces, bool firs
   const int n = ZQDOM_GetInt(input, "Anzahl");
   ZQDOM_HELEM e = ChildOrAdd(input, NumberedName("lasten", n).c_str());
   if (!e) return 0;
-  ZQDOM_SetInt(input, "Anzahl", n + 1);
+  ZQDOM_SetInt(input, "Anzahl", SaturatingAdd(n, 1));
   if (v == "H1") {
     SetForces(e, f, {{"Nb", 0}, {"Qz", 2}, {"My", 1}, {"Ab", 3}});
     for (const char* q : {"Nq", "Qq", "Mq", "Aq"}) ZQDOM_SetInt(e, q, 0);
@@ -289,15 +290,15 @@ int WriteConnectionLoad(ZQDOM_HDOC doc, const SInternalForces* forces, bool firs
     SetForces(e, f, {{"Nb", 0}, {"Qz", 2}, {"My", 1}});
   } else if (v == "H6") {
     SetForces(e, f, {{"Nb", 0}, {"N1", 4}, {"N2", 5}});
-    ZQDOM_SetDouble(e, "Qy", 0.0);
+    SetDouble(e, "Qy", 0.0);
     SetForces(e, f, {{"Qz", 2}});
-    ZQDOM_SetDouble(e, "Mx", 0.0);
+    SetDouble(e, "Mx", 0.0);
     SetForces(e, f, {{"My", 1}});
-    ZQDOM_SetDouble(e, "Mz", 0.0);
+    SetDouble(e, "Mz", 0.0);
   } else if (v == "H7") {
     SetForces(e, f, {{"Nb", 0}, {"Qz", 2}, {"My", 1}, {"Ay", 8}, {"Az", 3}});
   } else if (v == "H8") {
-    WriteH8Entry(input, e, f, n + 1);
+    WriteH8Entry(input, e, f, SaturatingAdd(n, 1));
     return 1;
   } else {
     WriteH9Entry(input, e, f);

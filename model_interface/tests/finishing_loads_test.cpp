@@ -1,16 +1,22 @@
 // Input finishing on the sample installation for each family of load
 // writers: the saved module document and the changed model read back.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <cfloat>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "ZQDOMU.h"
 #include "ZQ_TEKTRA_Interface.h"
+#include "document_writer.h"
 #include "expect_error.h"
 #include "scratch.h"
 
@@ -241,6 +247,65 @@ TEST_F(FinishingLoads, CollarBeamRoof) {
   EXPECT_STREQ(ZQDOM_GetString(last, "schneeZoneDesc"), "Zone 1a");
   EXPECT_STREQ(ZQDOM_GetString(last, "windZoneDesc"), "Windzone 3");
   EXPECT_STREQ(ZQDOM_GetString(last, "windGelKatDesc"), "Mischprofil K\xFCste");
+}
+
+// Finite input whose arithmetic overflows: an axial line load of DBL_MAX
+// kN/m over 1e308 m has the resultant F = p1 l = inf at its middle, and the
+// module would calculate on -inf.  Input finishing refuses it (code 2, the
+// step and the value named) and saves nothing.
+TEST_F(FinishingLoads, AnOverflowingResultantIsRefused) {
+  const SLoading overflow = Load(1, 0, 1e300, 1e308, DBL_MAX, 0, 0, 0, 1);
+  auto m = Model("ZQ-VELK/S2", 1, 3);
+  Supports(*m, {{0.0, 0.0}, {6.0, 0.0}});
+  m->SetLoad(&overflow);
+  ExpectError([&] { m->FinshInputFromAD(); }, 2, u"load.val0 = -inf is not a finite number in WriteMemberLoads");
+  EXPECT_FALSE(fs::exists(fs::path(std::getenv("ZQ_DRIVE_ROOT")) / "C/Modelle/m.zqx"));
+  ASSERT_NE(m->hDoc, nullptr);
+  ZQDOM_CloseDoc(m->hDoc);
+}
+
+// Input that is not finite is refused before the template is opened.
+TEST_F(FinishingLoads, ALoadThatIsNotFiniteIsRefused) {
+  auto m = Model("ZQ-VELK/S2", 1, 3);
+  Supports(*m, {{0.0, 0.0}, {6.0, 0.0}});
+  SLoading l = Load(3, 2, 2.0, 0, 0, 0, 1.0, 0, 1);
+  m->SetLoad(&l);
+  l.M = std::numeric_limits<double>::quiet_NaN();
+  m->SetLoad(&l);
+  ExpectError([&] { m->FinshInputFromAD(); }, 3, u"loads[1].M = nan is not a finite number in FinshInputFromAD");
+  EXPECT_EQ(m->hDoc, nullptr);
+  EXPECT_FALSE(fs::exists(fs::path(std::getenv("ZQ_DRIVE_ROOT")) / "C/Modelle/m.zqx"));
+}
+
+// The same beam for every module of the sample catalogue: each refuses it
+// with code 2 or saves a document in which no number is infinite or NaN.
+TEST_F(FinishingLoads, NoModuleSavesANumberThatIsNotFinite) {
+  const SLoading overflow = Load(1, 0, 1e300, 1e308, DBL_MAX, 0, 0, 0, 1);
+  const std::regex notFinite(R"(<d n="[^"]*">-?(inf|nan))");
+  const fs::path saved = fs::path(std::getenv("ZQ_DRIVE_ROOT")) / "C/Modelle/m.zqx";
+  std::vector<std::string> refused;
+  for (const sample::SampleProgram& program : sample::ReadProgramTable(ZQ_PROGRAM_TABLE)) {
+    auto m = Model(program.code.c_str(), 1, 3);
+    Supports(*m, {{0.0, 0.0}, {6.0, 0.0}});
+    m->SetLoad(&overflow);
+    fs::remove(saved);
+    try {
+      m->FinshInputFromAD();
+    } catch (const ZQ_TEKTRA_Exception& e) {
+      EXPECT_EQ(e.GetErrorCode(), 2) << program.code;
+      EXPECT_THAT(Narrow(e.szText), ::testing::HasSubstr(" is not a finite number in Write")) << program.code;
+      EXPECT_FALSE(fs::exists(saved)) << program.code;
+      ZQDOM_CloseDoc(m->hDoc);
+      refused.push_back(program.code);
+      continue;
+    }
+    std::ifstream in(saved);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_FALSE(text.empty()) << program.code;
+    EXPECT_FALSE(std::regex_search(text, notFinite)) << program.code;
+  }
+  // The modules whose load entries carry the resultant.
+  EXPECT_EQ(refused.size(), 20u) << ::testing::PrintToString(refused);
 }
 
 }  // namespace

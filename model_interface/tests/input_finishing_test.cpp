@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "program_catalogue.h"
 #include "result_documents.h"
 #include "scratch.h"
+#include "throw.h"
 
 namespace ZQ_TEKTRA_Interface {
 namespace {
@@ -295,6 +297,142 @@ TEST(InputFinishing, NoTemplateNothingSavedAfterTheFirstDump) {
   EXPECT_FALSE(fs::exists(inst.drive / "C/Modelle/m.zqx"));
   auto none = Model("");
   ExpectError([&] { FinishInput(*none, *inst.catalogue, kAllPlaces); }, 2, u"ModulName is empty in OpenTemplateFile()");
+}
+
+// --- Numbers that are not finite ---------------------------------------------------
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A model whose loads, coordinates, dimensions or materials hold a number
+// that is not finite is refused before the template is opened: no step runs,
+// nothing is saved, hDoc stays as it was.
+TEST(InputFinishing, ANumberThatIsNotFiniteIsRefusedBeforeWriting) {
+  struct Case {
+    void (*set)(ZQ_Model&);
+    const char16_t* text;
+  };
+  const Case cases[] = {
+      {[](ZQ_Model& m) {
+         SLoading l;
+         m.SetLoad(&l);
+         l.p1 = kNaN;
+         m.SetLoad(&l);
+       },
+       u"loads[1].p1 = nan is not a finite number in FinshInputFromAD"},
+      {[](ZQ_Model& m) {
+         SLoading l;
+         l.x = -kInf;
+         m.SetLoad(&l);
+       },
+       u"loads[0].x = -inf is not a finite number in FinshInputFromAD"},
+      {[](ZQ_Model& m) {
+         SSupport s;
+         m.SetSupport(&s);
+         s.x = kInf;
+         m.SetSupport(&s);
+       },
+       u"supports[1].x = inf is not a finite number in FinshInputFromAD"},
+      {[](ZQ_Model& m) {
+         SLoadingImposedDisplacement d;
+         d.f = kNaN;
+         m.SetLoadDisplacement(&d);
+       },
+       u"displacements[0].f = nan is not a finite number in FinshInputFromAD"},
+      {[](ZQ_Model& m) {
+         SCrossSectionSteel s;
+         s.values[3] = -kInf;
+         m.SetCrossectionSteel(&s);
+       },
+       u"sectionsSteel[0].values[3] = -inf is not a finite number in FinshInputFromAD"},
+      {[](ZQ_Model& m) {
+         SCrossSectionConcreteTimber s;
+         s.hy = kNaN;
+         m.SetCrossectionTimber(&s);
+       },
+       u"sectionsTimber[0].hy = nan is not a finite number in FinshInputFromAD"},
+      {[](ZQ_Model& m) {
+         SInternalForces f;
+         f.dForces[14] = kInf;
+         m.SetInternalForces(&f);
+       },
+       u"internalForces[0].dForces[14] = inf is not a finite number in FinshInputFromAD"},
+      {[](ZQ_Model& m) {
+         SFootingLoading f;
+         f.dMy = kNaN;
+         m.SetFootingLoading(&f);
+       },
+       u"footingLoadings[0].dMy = nan is not a finite number in FinshInputFromAD"},
+      {[](ZQ_Model& m) {
+         m.AddSlabPoint(1, 0.0, 0.0);
+         m.AddSlabPoint(7, 1.0, kNaN);
+       },
+       u"slabPointY[7] = nan is not a finite number in FinshInputFromAD"},
+      {[](ZQ_Model& m) { m.wallGeometry.hoehe[1] = kInf; },
+       u"wallGeometry.hoehe[1] = inf is not a finite number in FinshInputFromAD"},
+      {[](ZQ_Model& m) { m.footingGeometry.afu = -kInf; },
+       u"footingGeometry.afu = -inf is not a finite number in FinshInputFromAD"},
+      {[](ZQ_Model& m) { m.roofGeometry.alpha[0] = kNaN; },
+       u"roofGeometry.alpha[0] = nan is not a finite number in FinshInputFromAD"},
+      {[](ZQ_Model& m) { m.roofLoading.windBauH = kInf; },
+       u"roofLoading.windBauH = inf is not a finite number in FinshInputFromAD"},
+      {[](ZQ_Model& m) { m.materialSteel.fyk = kNaN; },
+       u"materialSteel.fyk = nan is not a finite number in FinshInputFromAD"},
+      {[](ZQ_Model& m) { m.materialMasonry[2].fk = kInf; },
+       u"materialMasonry[2].fk = inf is not a finite number in FinshInputFromAD"},
+      {[](ZQ_Model& m) { m.timberConnectionGeometry.dAngle2 = kNaN; },
+       u"timberConnectionGeometry.dAngle2 = nan is not a finite number in FinshInputFromAD"},
+  };
+  Installation inst({"ZQ-VELK/S2"});
+  for (const Case& c : cases) {
+    auto m = Model("ZQ-VELK/S2");
+    c.set(*m);
+    Ran().clear();
+    ExpectError([&] { FinishInput(*m, *inst.catalogue, kAllPlaces); }, 3, c.text);
+    EXPECT_TRUE(Ran().empty()) << Narrow(c.text);
+    EXPECT_EQ(m->hDoc, nullptr) << Narrow(c.text);
+    EXPECT_FALSE(fs::exists(inst.drive / "C/Modelle/m.zqx")) << Narrow(c.text);
+  }
+}
+
+// Only what the writers read counts: a slot above its table's counter, a
+// slab point above the highest number, the reserves, and every table of an
+// empty model (only its control values are written).
+TEST(InputFinishing, NumbersTheWritersDoNotReadAreNotChecked) {
+  Installation inst({"ZQ-VELK/S2"});
+  auto m = Model("ZQ-VELK/S2");
+  SLoading l;
+  m->SetLoad(&l);
+  m->loads[1].p1 = kNaN;
+  m->loads[0].dReserve[0] = kNaN;
+  m->AddSlabPoint(2, 1.0, 1.0);
+  m->slabPointX[3] = kInf;
+  m->controlValues.dReserve[4] = kInf;
+  FinishInput(*m, *inst.catalogue, kAllPlaces);
+  EXPECT_TRUE(fs::exists(inst.drive / "C/Modelle/m.zqx"));
+
+  auto empty = Model("ZQ-VELK/S2", true);
+  empty->SetLoad(&l);
+  empty->loads[0].F = kInf;
+  FinishInput(*empty, *inst.catalogue, kAllPlaces);
+  EXPECT_EQ(SavedPlaces(inst.drive / "C/Modelle/m.zqx"), std::vector<int>{0});
+}
+
+// A step that would write a number that is not finite ends input finishing
+// as any step's exception does, the step and the value named.
+TEST(InputFinishing, AStepsNumberThatIsNotFiniteEndsItUnsaved) {
+  Installation inst({"ZQ-VELK/S2"});
+  auto m = Model("ZQ-VELK/S2");
+  std::vector<WriterStep> steps = Steps<StepPlace::kControlValues>();
+  steps.push_back({StepPlace::kMemberLoads, [](ZQ_Model&) -> int { throw NonFiniteNumber("load_0.val0", -kInf); }});
+  steps.push_back({StepPlace::kControlFlags, Record<StepPlace::kControlFlags>});
+  Ran().clear();
+  ExpectError([&] { FinishInput(*m, *inst.catalogue, steps); }, 2,
+              u"load_0.val0 = -inf is not a finite number in WriteMemberLoads");
+  EXPECT_EQ(Ran(), std::vector<StepPlace>{StepPlace::kControlValues});
+  EXPECT_FALSE(fs::exists(inst.drive / "C/Modelle/m.zqx"));
+  ASSERT_NE(m->hDoc, nullptr);
+  ZQDOM_CloseDoc(m->hDoc);
 }
 
 std::string FileText(const fs::path& file) {

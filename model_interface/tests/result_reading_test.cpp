@@ -13,6 +13,7 @@
 #include "expect_error.h"
 #include "result_documents.h"
 #include "result_reading.h"
+#include "text1252.h"
 
 namespace ZQ_TEKTRA_Interface {
 namespace {
@@ -156,6 +157,45 @@ TEST(ResultCurve, CurvesAreNotTrusted) {
   EXPECT_EQ(Read(model, 8, 0, 1).n, 0);  // "dataLength" 5, two points of data
   EXPECT_EQ(Read(model, 6, 0, 1).n, 0);  // "dataLength" -3
   EXPECT_EQ(Read(model, 3, 0, 1).n, 0);  // "type" 7
+}
+
+// A stored point that is not finite gives the caller no number, whichever
+// of its values is read: both readers throw code 3 with a text of their own
+// and the caller's arrays stay zeroed.
+TEST(ResultCurve, APointThatIsNotFiniteIsRefused) {
+  struct Case {
+    const char* file;
+    int mode, maxMin;
+    const char* what;  // "<curve> point <i> = <value>"
+  };
+  const Case cases[] = {
+      {"nonfinite.zqx", 7, 1, "My point 1 = inf"},
+      {"nonfinite.zqx", 7, 2, "My point 1 = inf"},  // the minimum -1 beside it
+      {"nonfinite.zqx", 5, 1, "Qz point 1 = nan"},
+      {"nonfinite.zqx", 4, 2, "Qy point 1 = inf"},  // its position
+      {"nonfinite.zqx", 12, 1, "wz point 1 = -inf"},
+      {"ZARPB3nonfinite.zqx", 3, 2, "N point 1 = nan"},
+      {"ZARPB3nonfinite.zqx", 5, 1, "Vx point 1 = inf"},
+  };
+  for (const Case& c : cases) {
+    ResultModel model(c.file);
+    std::vector<double> x(10, -1.0), y(10, -1.0);
+    char title[16];
+    const std::string what = std::string(c.file) + " mode " + std::to_string(c.mode);
+    const std::u16string text = platform::Cp1252ToUtf16(std::string(c.what) + " is not a finite number in ");
+    ExpectError([&] { model->GetResultCurve(c.mode, 0, c.maxMin, 10, x.data(), y.data(), title); }, 3,
+                text + u"GetResultCurve");
+    EXPECT_EQ(x, std::vector<double>(10, 0.0)) << what;
+    EXPECT_EQ(y, std::vector<double>(10, 0.0)) << what;
+    ExpectError([&] { model->GetMaxMinResultValue(c.mode, 0, c.maxMin); }, 3, text + u"GetMaxMinResultValue");
+  }
+  // What is not read is not refused: a curve of maxima asked for its minima,
+  // the finite curves of the same documents.
+  ResultModel beam("nonfinite.zqx");
+  EXPECT_EQ(Read(beam, 12, 0, 2).n, 0);
+  ResultModel column("ZARPB3nonfinite.zqx");
+  EXPECT_EQ(Read(column, 6, 0, 1).y, (Values{5, 2.5}));
+  EXPECT_EQ(column->GetMaxMinResultValue(6, 0, 1), 5.0);
 }
 
 TEST(ResultCurve, BinaryForcesCheckedAgainstTheCallersRoom) {

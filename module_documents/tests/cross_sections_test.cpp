@@ -1,6 +1,8 @@
 // Concrete and timber sections in each module's own elements.
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "writer_fixture.h"
 #include "writer_steps.h"
 
@@ -228,6 +230,26 @@ TEST_F(WriterTest, SectionStepWalksTheMaterialsTable) {
   // A shape the module refuses makes the step's result 0.
   m->sectionsConcrete[1].iType = 2;
   EXPECT_EQ(WriteCrossSections(*m), 0);
+}
+
+// The beam and column modules of one section for all spans take it once per
+// span: a support count the host wrote into the model, whatever int it
+// holds, gives 0 to 19 spans.
+TEST_F(WriterTest, OneSectionForAllSpansWhateverTheSupportCount) {
+  const struct {
+    int supports, spans;
+  } cases[] = {{INT_MIN, 0}, {-1, 0}, {0, 0}, {1, 0}, {3, 2}, {20, 19}, {INT_MAX, 19}};
+  for (const auto& c : cases) {
+    ZQDOM_HDOC doc = NewDoc("VELK", "S2", {"input"});
+    auto m = NewModel(doc);
+    m->iMaterial = 0;
+    auto s = Rect(30.0, 50.0);
+    m->SetCrossectionConcrete(&s);
+    m->nSupports = c.supports;
+    EXPECT_EQ(WriteCrossSections(*m), 1) << c.supports;
+    EXPECT_EQ(Children(At(doc, "input\\querschnitte"), "quer").size(), static_cast<std::size_t>(c.spans))
+        << c.supports;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The shared element walks and list replacement of the module-document writers.
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "document_access.h"
+#include "throw.h"
 #include "writer_fixture.h"
 
 namespace ZQ_TEKTRA_Interface {
@@ -59,6 +62,46 @@ TEST_F(WriterTest, DeletingChildrenByNameByTestAndAll) {
   // A missing list is passed over.
   DeleteChildren(nullptr, "last");
   DeleteNumberedChildren(nullptr, "field");
+}
+
+// A number that is not finite never reaches a document: it is refused with
+// the element and attribute named, and the attribute keeps what it held.
+TEST_F(WriterTest, NumbersThatAreNotFiniteAreNotSet) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  ZQDOM_HDOC doc = NewDoc("VELK", "S3", {"input\\last"});
+  ZQDOM_HELEM last = At(doc, "input\\last");
+  SetDouble(last, "q1", 2.5);
+  const double block[] = {1.0, 2.0, 3.0};
+  SetDoubleBlock(last, "contourX", block);
+  const struct {
+    void (*set)(ZQDOM_HELEM);
+    const char* what;
+    double value;
+  } cases[] = {
+      {[](ZQDOM_HELEM e) { SetDouble(e, "q1", -inf); }, "last.q1", -inf},
+      {[](ZQDOM_HELEM e) { SetDouble(e, "q1", std::nan("")); }, "last.q1", std::nan("")},
+      {[](ZQDOM_HELEM e) {
+         const double b[] = {1.0, inf};
+         SetDoubleBlock(e, "contourX", b);
+       },
+       "last.contourX", inf},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.set(last);
+      ADD_FAILURE() << c.what;
+    } catch (const NonFiniteNumber& e) {
+      EXPECT_EQ(e.GetErrorCode(), 2);
+      EXPECT_EQ(e.What(), c.what);
+      EXPECT_EQ(std::isnan(e.Value()), std::isnan(c.value));
+      if (!std::isnan(c.value)) EXPECT_EQ(e.Value(), c.value);
+    }
+  }
+  EXPECT_EQ(ZQDOM_GetDouble(last, "q1"), 2.5);
+  EXPECT_EQ(ZQDOM_GetBinDataLength(last, "contourX"), static_cast<int>(sizeof block));
+  // A missing element takes nothing and refuses nothing.
+  SetDouble(nullptr, "q1", inf);
+  SetDoubleBlock(nullptr, "contourX", std::vector<double>{inf});
 }
 
 TEST(FixedTextFields, AreReadUpToTheTerminatorOrTheFieldsEnd) {

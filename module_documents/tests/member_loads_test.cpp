@@ -2,12 +2,16 @@
 // the single entries of each module family's load list.
 #include <gmock/gmock.h>
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document_access.h"
+#include "throw.h"
 #include "writer_fixture.h"
 #include "writer_steps.h"
 
@@ -236,12 +240,74 @@ TEST_F(MemberLoads, AReversedColumnReadsTheHostsSpansFromItsEnd) {
   EXPECT_EQ(m->loads[0].iField, 1);
 }
 
+// Field and node numbers count from 1, the steel modules' nodes from 0: a
+// host's number at the end of the int range moves by one without overflow
+// (the nearest int).
+TEST_F(MemberLoads, EndsOfTheIntRangeBecomeNodes) {
+  for (const auto& [number, node] : {std::pair{INT_MIN, INT_MIN}, {0, -1}, {2, 1}, {INT_MAX, INT_MAX - 1}}) {
+    SLoading l = Load(3, 2, 1.0, 0, 0, 0, 2.0);
+    l.iField = number;
+    auto m = Model(0, {0.0, 6.0}, {l});  // a kind the member loads go out as they are
+    SLoadingImposedDisplacement d;
+    d.iNode = number, d.f = 0.01;
+    m->SetLoadDisplacement(&d);
+    EXPECT_EQ(WriteMemberLoads(*m), 1);
+    const auto e = Entries();
+    ASSERT_EQ(e.size(), 2u) << number;
+    EXPECT_EQ(I(e[0], "node"), node) << number;
+    EXPECT_EQ(I(e[1], "ltype"), 5) << number;
+    EXPECT_EQ(I(e[1], "node"), node) << number;
+  }
+}
+
+// A reversed column numbers its supports from the other end: support n of
+// N becomes N + 1 - n, the nearest int where that leaves the range.
+TEST_F(MemberLoads, AReversedColumnsNodeNumbersStayInTheIntRange) {
+  for (const auto& [number, mirrored] : {std::pair{INT_MIN, INT_MAX}, {1, 2}, {INT_MAX, 3 - INT_MAX}}) {
+    SLoading l = Load(3, 2, 1.0, 0, 0, 0, 2.0);
+    l.bEnd = 0;  // makes the member reversed
+    auto m = Model(1, {0.0, 6.0}, {l});
+    SLoadingImposedDisplacement d;
+    d.iNode = number, d.f = 0.01;
+    m->SetLoadDisplacement(&d);
+    ASSERT_TRUE(IsMemberReversed(*m));
+    EXPECT_EQ(WriteMemberLoads(*m), 1);
+    EXPECT_EQ(m->displacements[0].iNode, mirrored) << number;
+  }
+}
+
+// Finite input whose arithmetic overflows: the resultant F = p1 l of an
+// axial line load of DBL_MAX kN/m over 1e308 m is infinite, and the entry
+// that would carry it is refused.
+TEST_F(MemberLoads, AnOverflowingResultantIsNotWritten) {
+  auto m = Model(3, {0.0, 6.0}, {Load(1, 0, 1e300, 1e308, DBL_MAX)});
+  try {
+    WriteMemberLoads(*m);
+    ADD_FAILURE() << "the infinite resultant was written";
+  } catch (const NonFiniteNumber& e) {
+    EXPECT_EQ(e.What(), "load_0.val0");
+    EXPECT_EQ(e.Value(), -std::numeric_limits<double>::infinity());
+  }
+}
+
+// The order stays defined; the writer then refuses the NaN it would write
+// (input finishing refuses such a model before any step runs).
 TEST_F(MemberLoads, NaNPositionsSortLast) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   auto m = Model(3, {0.0, 6.0},
                  {Load(3, 2, nan, 0, 0, 0, 1.0), Load(3, 2, 2.0, 0, 0, 0, 2.0),
                   Load(3, 2, 1.0, 0, 0, 0, 3.0)});
-  WriteMemberLoads(*m);
+  try {
+    WriteMemberLoads(*m);
+    ADD_FAILURE() << "the NaN position was written";
+  } catch (const NonFiniteNumber& e) {
+    EXPECT_EQ(e.GetErrorCode(), 2);
+    EXPECT_EQ(e.What(), "load_2.offset");
+  }
+  const auto e = Entries();
+  ASSERT_GE(e.size(), 2u);
+  EXPECT_EQ(D(e[0], "offset"), 1.0);
+  EXPECT_EQ(D(e[1], "offset"), 2.0);
   EXPECT_EQ(m->loads[0].x, 1.0);
   EXPECT_EQ(m->loads[1].x, 2.0);
   EXPECT_TRUE(std::isnan(m->loads[2].x));
