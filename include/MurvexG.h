@@ -130,7 +130,10 @@ MURA_API int MURA_GetLoad(int handle, int index, int* action, double* No, double
 /* The combination of result `index` (the governing indexes of the summary)
    as "1.35*g + 1.50*ql + 0.90*wd" (MURA_KOMB_TEXT_SIZE); codes g permanent,
    qr/ql live right/left, wd/ws wind pressure/suction, E earthquake,
-   A accidental; the fire action is left out. */
+   A accidental; the fire action is left out.  With the built-in actions the
+   live loads of the floors are one action: ql and qr show which of its
+   arrangements (left, right, both) a result took, each at the action's
+   factors. */
 MURA_API int MURA_GetKombination(int handle, int index, char* text);
 /* The design forces of result `index`; QSo is always 0. */
 MURA_API int MURA_GetInternalForces(int handle, int index, double* No, double* Mo, double* Qo,

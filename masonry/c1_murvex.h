@@ -179,6 +179,11 @@ class C1Murvex {
                const Murvex::SFire& fire, const Murvex::SFactors& factors,
                Murvex::SWallData& wallData, double EAbove, double EBelow,
                const Murvex::SSystem& system, Murvex::SummarySink& summary);
+  // The combination object made ready for the loads of a calculation with
+  // the records set: reset, the factor table of the factors, the built-in
+  // actions (wind by model m4) or the caller's load cases and combinations
+  // (error 13 for those refused).
+  void StartCombinations(int m4);
   // Whether the simplified method may be used (c1_murvex_simple.cpp): 1 and
   // an empty text, or 0 and the last condition that refuses it.
   int CheckModeSimple(int unused1, int unused2, int m3, int wallCase, const Murvex::SSystem& system,
@@ -282,9 +287,16 @@ class C1Murvex {
   bool InPlaneShearFlag(int m3) const;
 
   struct WallLoads;  // what one derivation of the loads reads
+  // The actions of the loads: the built-in ones, or those of the caller's
+  // load cases.
+  const Murvex::WallLoadActions& LoadActions() const;
   // Registration of one load with the combination object.
   int ActionOf(const Murvex::LoadAction& action);
   void AddLoad(int action, int lf, const char* text, Murvex::SInternalForces forces, bool always);
+  // A load of the extra live loads or in the plane: its load case is
+  // registered, and the load added, unless it has no load and the actions
+  // register no load case without one.
+  void AddLoadOf(int action, int sub, const char* text, const Murvex::SInternalForces& forces);
   // Characteristic forces of the entries of one combination, and a variant's
   // sum of them.
   void EntrySums(const C1Komb::SLastKomb& komb, std::vector<Murvex::SInternalForces>& sums) const;

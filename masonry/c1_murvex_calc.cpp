@@ -36,10 +36,12 @@ struct BuiltInActions {
   BuiltInAction fire;
 };
 
+// The imposed load of the floors is one action of category 'Q', which keeps
+// the load cases of its arrangements apart: each arrangement (left, right,
+// both) is a choice of its factors within every combination, none of them
+// only accompanying another.
 const BuiltInActions kFullBuildActions{
-    {{1, 'G', 1, "st\xE4ndig", 0, false},
-     {3, 'S', 1, "Nutzlast", 0, false},
-     {2, 'S', 1, "Nutzlast", 0, false}},
+    {{1, 'G', 1, "st\xE4ndig", 0, false}, {2, 'Q', 1, "Nutzlast", 0, false}},
     {4, 'S', 2, "Wind", 0, false},
     {4, 'S', 2, "Winddruck", 1, false},
     {5, 'S', 2, "Winddsog ", 1, false},
@@ -127,9 +129,7 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   SetCalcRecords(checks, fire, factors, wallData, system);
   StartLeastValues(summary);
 
-  komb_.Init();
-  komb_.SetSicherheitsbeiwerte(FactorTable(factors_));
-  DefineActions(m4);
+  StartCombinations(m4);
   // The loads take the unit weight and the modulus of the first row tried:
   // an unset row 0 would drop the wall's own weight and its node moments.
   CalcSchnittgr(FirstRowTried(m1), m3, m4, EAbove, EBelow);
@@ -150,6 +150,12 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   wallData = wallData_;
   TraceReport();
   return 1;
+}
+
+void C1Murvex::StartCombinations(int m4) {
+  komb_.Init();
+  komb_.SetSicherheitsbeiwerte(FactorTable(factors_));
+  DefineActions(m4);
 }
 
 void C1Murvex::DefineActions(int m4) {
