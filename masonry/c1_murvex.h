@@ -125,9 +125,11 @@ class C1Murvex {
   // that choice at the position of each load-case number.
   static constexpr int kPatternLength = C1Komb::kMaxLf;  // positions 0 .. 79
   using Pattern = std::array<char, kPatternLength>;
-  // The most variants one calculation checks.  2^20 lets a caller's
-  // combination of the most entries it may give (20) be checked.
-  static constexpr std::int64_t kMaxVariants = std::int64_t(1) << 20;
+  // The most variants one calculation checks with one material row, all
+  // combinations together: 2^24, some seconds (time grows linearly, memory
+  // does not).  A caller's combination has at most 20 entries, 2^20
+  // variants of its own.
+  static constexpr std::int64_t kMaxVariants = std::int64_t(1) << 24;
 
   // Design forces of combination k under a pattern (a position beyond the
   // pattern counts as '0'); 0, `forces` untouched, for an unknown k.

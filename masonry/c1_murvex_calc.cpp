@@ -80,6 +80,16 @@ C1SicherheitsbeiwerteEinw FactorTable(const SFactors& f) {
   return t;
 }
 
+// Partial factors of the actions of at least 1 and combination factors
+// between 0 and 1 (EN 1990 A1.2): a zeroed record would design the wall
+// without its live loads.
+bool FactorsInRange(const SFactors& f) {
+  if (!(f.gG >= 1.0 && f.gQ >= 1.0)) return false;
+  for (double psi : {f.psi0Live, f.psi1Live, f.psi2Live, f.psi0Wind, f.psi1Wind, f.psi2Wind})
+    if (!(psi >= 0.0 && psi <= 1.0)) return false;
+  return true;
+}
+
 // The utilisations that decide whether a material row passes; the
 // serviceability ones do not count.
 constexpr double SResult::* kStrengthUtilisations[] = {
@@ -116,6 +126,7 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   // Any other method would let the checks follow neither and report the
   // axial force with bending as passed with utilisation 0.
   if (m2 != 0 && m2 != 1) SetError(FatalError, "CalcWall");
+  if (!FactorsInRange(factors)) SetError(FatalError, "CalcWall");
   // The loads and results of the call before belong to its combinations,
   // which this one rebuilds: a calculation that fails on the way must not
   // leave them to be read as its own.
