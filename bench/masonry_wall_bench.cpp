@@ -45,7 +45,7 @@ BENCHMARK(BM_SampleWallBuiltInActions)->Unit(benchmark::kMicrosecond);
 // right, wind pressure and suction, repeated): combination i holds 1 + i % 4
 // of them, so the variants checked (2 to 16 per combination) grow linearly
 // with n.  Wider combinations are timed one at a time below: 2499 of up to
-// 12 entries would ask for more variants than one calculation checks.
+// 12 entries would ask for some ten million variants, seconds a calculation.
 void BM_CallerCombinations(benchmark::State& state) {
   const SampleWall s;
   const int h = s.Open();

@@ -117,6 +117,11 @@ int main() {
                    int(v[10]), int(v[11]), v[12], 1, 15.0};
 
   const SGeom geom{2.75, 24.0, 1.0, 0, 0.0};
+  // Floors pinned at their far ends: the wall is their first interior
+  // support, which takes the continuous slab's reaction, 1.25 q l (DIN 1053-1
+  // 6.2.1, kept by DIN EN 1996-1-1/NA).  The imposed loads of both floors are
+  // one action, arranged left ("ql"), right ("qr") or on both sides, each at
+  // its factors (EN 1990 with EN 1991-1-1 6.2.1(1)).
   SFloor floor{};
   floor.bLeft = floor.bRight = 1;
   floor.dSpanLeft = floor.dSpanRight = 5.0;

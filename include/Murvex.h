@@ -83,7 +83,9 @@ MURA_API int MURA_SetGeom(int handle, int row, const double* geom);
 MURA_API int MURA_SetFloor(int handle, int row, const double* floor);
 MURA_API int MURA_SetMate(int handle, int row, const double* mate);
 /* checks: 4 ints (axial, shear, fire, serviceability); fire: 4 ints (column,
-   wall kind, variant, 0).  Wind model m4: any value but 2 makes wind pressure
+   wall kind, variant, 0).  factors (MURA_FACTORS_DOUBLES): gG and gQ at
+   least 1.0, the six psi between 0 and 1, else -1 (error 1) as for a number
+   that is not finite.  Wind model m4: any value but 2 makes wind pressure
    and wind suction two alternative actions, each bending the wall in its own
    sense.  m4 = 2 adds them into ONE action, pressure + |suction| in the sense
    of the pressure: the wall is then bent one way only and never checked with

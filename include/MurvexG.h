@@ -92,11 +92,15 @@ MURA_API int MURA_SetLoadCombination(int handle, const MURA_NS(SLoadCombinationI
    else between; m4: the wind model (below).  wallData
    slots 16 to 21 come back as outputs (what they held is not read).  A
    number that is not finite in factors, the inputs of wallData, system or
-   the moduli: -1, error 1, nothing calculated.  summary: reset with
-   Murvex::SResult::Init before; the envelope of all results.  1, or the
+   the moduli: -1, error 1, nothing calculated; so are factors gG or gQ
+   below 1.0 and any of psi0Live, psi1Live, psi2Live, psi0Wind, psi1Wind,
+   psi2Wind outside 0 to 1 (a zeroed SFactors is refused).  summary: reset
+   with Murvex::SResult::Init before; the envelope of all results.  1, or the
    negated error number: -7 "Missing Material" (no material row set); -11
-   more than 1048576 combination variants to check (a combination of n load
-   cases has 2^n); -12 a wall without positive height, thickness, length or
+   more than 16777216 (2^24) combination variants to check in all, the
+   combinations together (a combination of n load cases has 2^n, a caller's
+   at most 2^20 with its 20 entries): a variant takes about 0.3 to 0.5 us
+   per material row tried, 2^24 some 5 to 9 s per row; -12 a wall without positive height, thickness, length or
    clear height, a load whose load-case kind or action the caller's load
    cases do not have, or loads so large that their forces, or their sum in a
    combination, leave the range of doubles; -13 load cases or combinations refused (an id outside
@@ -130,7 +134,10 @@ MURA_API int MURA_GetLoad(int handle, int index, int* action, double* No, double
 /* The combination of result `index` (the governing indexes of the summary)
    as "1.35*g + 1.50*ql + 0.90*wd" (MURA_KOMB_TEXT_SIZE); codes g permanent,
    qr/ql live right/left, wd/ws wind pressure/suction, E earthquake,
-   A accidental; the fire action is left out. */
+   A accidental; the fire action is left out.  With the built-in actions the
+   live loads of the floors are one action: ql and qr show which of its
+   arrangements (left, right, both) a result took, each at the action's
+   factors. */
 MURA_API int MURA_GetKombination(int handle, int index, char* text);
 /* The design forces of result `index`; QSo is always 0. */
 MURA_API int MURA_GetInternalForces(int handle, int index, double* No, double* Mo, double* Qo,

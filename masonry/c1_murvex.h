@@ -125,9 +125,11 @@ class C1Murvex {
   // that choice at the position of each load-case number.
   static constexpr int kPatternLength = C1Komb::kMaxLf;  // positions 0 .. 79
   using Pattern = std::array<char, kPatternLength>;
-  // The most variants one calculation checks.  2^20 lets a caller's
-  // combination of the most entries it may give (20) be checked.
-  static constexpr std::int64_t kMaxVariants = std::int64_t(1) << 20;
+  // The most variants one calculation checks with one material row, all
+  // combinations together: 2^24, some seconds (time grows linearly, memory
+  // does not).  A caller's combination has at most 20 entries, 2^20
+  // variants of its own.
+  static constexpr std::int64_t kMaxVariants = std::int64_t(1) << 24;
 
   // Design forces of combination k under a pattern (a position beyond the
   // pattern counts as '0'); 0, `forces` untouched, for an unknown k.
@@ -179,6 +181,11 @@ class C1Murvex {
                const Murvex::SFire& fire, const Murvex::SFactors& factors,
                Murvex::SWallData& wallData, double EAbove, double EBelow,
                const Murvex::SSystem& system, Murvex::SummarySink& summary);
+  // The combination object made ready for the loads of a calculation with
+  // the records set: reset, the factor table of the factors, the built-in
+  // actions (wind by model m4) or the caller's load cases and combinations
+  // (error 13 for those refused).
+  void StartCombinations(int m4);
   // Whether the simplified method may be used (c1_murvex_simple.cpp): 1 and
   // an empty text, or 0 and the last condition that refuses it.
   int CheckModeSimple(int unused1, int unused2, int m3, int wallCase, const Murvex::SSystem& system,
@@ -282,9 +289,16 @@ class C1Murvex {
   bool InPlaneShearFlag(int m3) const;
 
   struct WallLoads;  // what one derivation of the loads reads
+  // The actions of the loads: the built-in ones, or those of the caller's
+  // load cases.
+  const Murvex::WallLoadActions& LoadActions() const;
   // Registration of one load with the combination object.
   int ActionOf(const Murvex::LoadAction& action);
   void AddLoad(int action, int lf, const char* text, Murvex::SInternalForces forces, bool always);
+  // A load of the extra live loads or in the plane: its load case is
+  // registered, and the load added, unless it has no load and the actions
+  // register no load case without one.
+  void AddLoadOf(int action, int sub, const char* text, const Murvex::SInternalForces& forces);
   // Characteristic forces of the entries of one combination, and a variant's
   // sum of them.
   void EntrySums(const C1Komb::SLastKomb& komb, std::vector<Murvex::SInternalForces>& sums) const;

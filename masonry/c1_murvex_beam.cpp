@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "c1_exception.h"
 #include "c1_murvex.h"
@@ -72,6 +73,37 @@ double FieldExtreme(const C1Traeger& beam, double L, double& xAt) {
   return extreme;
 }
 
+// The slab's reaction at a first interior support: the two floor spans as a
+// beam continuous over the wall on knife-edge supports (three-moment equation
+// of the kernel's beam), each far end pinned (code 1) or fixed (2 or more).
+// Not a number when the beam cannot be solved.
+double ContinuousSlabReaction(const Member& left, const Member& right, double qLeft,
+                              double qRight) {
+  // Only the ratio of the spans' stiffnesses counts; without one, equal.
+  const bool bStiff = left.I > 0.0 && right.I > 0.0 && std::isfinite(left.I / right.I);
+  try {
+    C1Traeger beam;
+    beam.SetNFeld(2);
+    for (int k : {1, 2}) {
+      const Member& m = k == 1 ? left : right;
+      C1Feld& span = beam.Felder[std::size_t(k)];
+      span.SetAnfang(1, 0.0);
+      span.SetEnde(1, 0.0);
+      span.SetLaenge(m.L);
+      span.SetIy(bStiff ? m.I : 1.0);
+      beam.Lasten.AddTrapezLast(1, k, 0.0, m.L, k == 1 ? qLeft : qRight, k == 1 ? qLeft : qRight,
+                                "", 1, 0);
+    }
+    beam.SetE(1000.0);
+    if (left.code >= 2) beam.SetAufl_1Eingespannt();
+    if (right.code >= 2) beam.SetAufl_nEingespannt();
+    beam.Calc();
+    return beam.AuflagerKraft(1, 2);
+  } catch (const C1Exception&) {
+    return std::numeric_limits<double>::quiet_NaN();
+  }
+}
+
 }  // namespace
 
 double C1Murvex::CalcExzentrizitaet(double M, double N, bool bLimit) const {
@@ -119,21 +151,34 @@ int C1Murvex::CalcKnotenMoment(double lUpper, double lLower, double lLeft, doubl
   for (int i = 0; i < 4; ++i) {
     mu[i] = S != 0.0 ? s[i] / S : 0.0;
     Mi[i] = M0[i] - U * mu[i];
-    Fi[i] = (Mi[i] - M0[i]) * FarEndOf(m[i].code).carry - M0[i];
+    // Moment at the far end: a pinned far end takes none; a fixed one its
+    // fixed-end moment and what is carried over; for a cantilever the
+    // negated near-end moment, so that its reaction stays qL.
+    Fi[i] = m[i].code == 1 ? 0.0 : (Mi[i] - M0[i]) * FarEndOf(m[i].code).carry - M0[i];
   }
 
-  // Floor reactions: half the span load, all of it from a span that takes no
-  // moment; unequal spans shift load by their end moments.
-  const bool bUnequal = lLeft > 0.0 && lRight > 0.0 &&
-                        (lLeft / lRight < 0.7 || lRight / lLeft < 0.7);
-  auto reaction = [&](int i, double q, double sign) {
-    const double L = m[i].L;
-    if (L < 0.001) return 0.0;
-    double V = mu[i] == 0.0 ? q * L : q * L / 2.0;
-    if (bUnequal) V += sign * (Fi[i] + Mi[i]) / L;
-    return V;
-  };
-  R = reaction(kLeft, qLeft, -1.0) + reaction(kRight, qRight, +1.0);
+  // Floor reactions (DIN 1053-1 6.2.1, kept by the national annexes to EN
+  // 1996-1-1 and EN 1996-3): as of single spans, half the span load, all of
+  // it from a span that takes no moment; but the continuity of the slab
+  // always at the first interior support (spans on both sides, one of them
+  // an end span, pinned at its far end) and at the other interior supports
+  // where adjacent spans differ by more than the ratio 0.7, there by the end
+  // moments of the distribution step.
+  const bool bSpans = codeLeft >= 1 && codeRight >= 1;
+  if (bSpans && (codeLeft == 1 || codeRight == 1)) {
+    R = ContinuousSlabReaction(m[kLeft], m[kRight], qLeft, qRight);
+  } else {
+    const bool bUnequal = lLeft > 0.0 && lRight > 0.0 &&
+                          (lLeft / lRight < 0.7 || lRight / lLeft < 0.7);
+    auto reaction = [&](int i, double q, double sign) {
+      const double L = m[i].L;
+      if (L < 0.001) return 0.0;
+      double V = mu[i] == 0.0 ? q * L : q * L / 2.0;
+      if (bUnequal) V += sign * (Fi[i] + Mi[i]) / L;
+      return V;
+    };
+    R = reaction(kLeft, qLeft, -1.0) + reaction(kRight, qRight, +1.0);
+  }
 
   double up = -Mi[kUpper];
   double low = Mi[kLower];

@@ -36,10 +36,12 @@ struct BuiltInActions {
   BuiltInAction fire;
 };
 
+// The imposed load of the floors is one action of category 'Q', which keeps
+// the load cases of its arrangements apart: each arrangement (left, right,
+// both) is a choice of its factors within every combination, none of them
+// only accompanying another.
 const BuiltInActions kFullBuildActions{
-    {{1, 'G', 1, "st\xE4ndig", 0, false},
-     {3, 'S', 1, "Nutzlast", 0, false},
-     {2, 'S', 1, "Nutzlast", 0, false}},
+    {{1, 'G', 1, "st\xE4ndig", 0, false}, {2, 'Q', 1, "Nutzlast", 0, false}},
     {4, 'S', 2, "Wind", 0, false},
     {4, 'S', 2, "Winddruck", 1, false},
     {5, 'S', 2, "Winddsog ", 1, false},
@@ -78,6 +80,16 @@ C1SicherheitsbeiwerteEinw FactorTable(const SFactors& f) {
   return t;
 }
 
+// Partial factors of the actions of at least 1 and combination factors
+// between 0 and 1 (EN 1990 A1.2): a zeroed record would design the wall
+// without its live loads.
+bool FactorsInRange(const SFactors& f) {
+  if (!(f.gG >= 1.0 && f.gQ >= 1.0)) return false;
+  for (double psi : {f.psi0Live, f.psi1Live, f.psi2Live, f.psi0Wind, f.psi1Wind, f.psi2Wind})
+    if (!(psi >= 0.0 && psi <= 1.0)) return false;
+  return true;
+}
+
 // The utilisations that decide whether a material row passes; the
 // serviceability ones do not count.
 constexpr double SResult::* kStrengthUtilisations[] = {
@@ -114,6 +126,7 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   // Any other method would let the checks follow neither and report the
   // axial force with bending as passed with utilisation 0.
   if (m2 != 0 && m2 != 1) SetError(FatalError, "CalcWall");
+  if (!FactorsInRange(factors)) SetError(FatalError, "CalcWall");
   // The loads and results of the call before belong to its combinations,
   // which this one rebuilds: a calculation that fails on the way must not
   // leave them to be read as its own.
@@ -127,9 +140,7 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   SetCalcRecords(checks, fire, factors, wallData, system);
   StartLeastValues(summary);
 
-  komb_.Init();
-  komb_.SetSicherheitsbeiwerte(FactorTable(factors_));
-  DefineActions(m4);
+  StartCombinations(m4);
   // The loads take the unit weight and the modulus of the first row tried:
   // an unset row 0 would drop the wall's own weight and its node moments.
   CalcSchnittgr(FirstRowTried(m1), m3, m4, EAbove, EBelow);
@@ -150,6 +161,12 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   wallData = wallData_;
   TraceReport();
   return 1;
+}
+
+void C1Murvex::StartCombinations(int m4) {
+  komb_.Init();
+  komb_.SetSicherheitsbeiwerte(FactorTable(factors_));
+  DefineActions(m4);
 }
 
 void C1Murvex::DefineActions(int m4) {

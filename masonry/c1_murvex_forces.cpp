@@ -163,8 +163,12 @@ SInternalForces C1Murvex::WallLoads::Beam(double q1, double q2, double P, double
   return r;
 }
 
+const WallLoadActions& C1Murvex::LoadActions() const {
+  return komb_.IsExplicit() ? variant_.callerActions : variant_.actions;
+}
+
 int C1Murvex::ActionOf(const LoadAction& a) {
-  const int action = variant_.actions.byKind ? komb_.GetEinwOfLoadKind(a.number) : a.number;
+  const int action = LoadActions().byKind ? komb_.GetEinwOfLoadKind(a.number) : a.number;
   if (action < 0) SetError(UnknownLoadKind, "CalcSchnittgr");
   return action;
 }
@@ -177,6 +181,11 @@ void C1Murvex::AddLoad(int action, int lf, const char* text, SInternalForces for
   forces.iLf = lf;
   CopyText(forces.strDesc, text);
   if (always || forces.IsNonZero()) loads_.push_back(forces);
+}
+
+void C1Murvex::AddLoadOf(int action, int sub, const char* text, const SInternalForces& forces) {
+  if (!LoadActions().registerEmpty && forces.IsFinite() && !forces.IsNonZero()) return;
+  AddLoad(action, SetLastfall(action, sub), text, forces, false);
 }
 
 int C1Murvex::CalcSchnittgr(int row, int m3, int m4, double EAbove, double EBelow) {
@@ -237,7 +246,7 @@ int C1Murvex::CalcSchnittgr(int row, int m3, int m4, double EAbove, double EBelo
   loads_.clear();
   w.W = hClear * w.l * (mate.dWichte * 0.01 * w.t + 2.0 * mate.dPlaster);
 
-  const WallLoadActions& acts = variant_.actions;
+  const WallLoadActions& acts = LoadActions();
   const Node& T = w.T;
   const Node& B = w.B;
 
@@ -281,15 +290,13 @@ int C1Murvex::CalcSchnittgr(int row, int m3, int m4, double EAbove, double EBelo
     AddLoad(action, lf, "Nutzlast aus Decken", w.FloorLoad(p), false);
   }
   {
-    const int action = ActionOf(acts.liveOther);
-    const int lf = SetLastfall(action, acts.liveOther.sub);
     SInternalForces extra;
     extra.No = extra.Nf = extra.Nu = T.NQ;
     extra.Mo = T.MQ;
     extra.Mu = B.MQ;
     extra.Mf = (extra.Mo + extra.Mu) / 2.0;
     extra.Qo = extra.Qu = extra.Qf = w.codeTop > 0 ? (extra.Mo - extra.Mu) / w.h : 0.0;
-    AddLoad(action, lf, "Zus\xE4tzliche Nutzlasten", extra, false);
+    AddLoadOf(ActionOf(acts.liveOther), acts.liveOther.sub, "Zus\xE4tzliche Nutzlasten", extra);
   }
 
   // Wind on the face of the wall, from the height of slot 5 to the top.
@@ -338,11 +345,8 @@ int C1Murvex::CalcSchnittgr(int row, int m3, int m4, double EAbove, double EBelo
       AddLoad(action, action, "Erddruck (st\xE4ndige Lasten)", w.Beam(gBase, gTop, 0.0, 0.0, hf, false),
               false);
     }
-    {
-      const int action = ActionOf(acts.liveOther);
-      const int lf = SetLastfall(action, acts.liveOther.sub);
-      AddLoad(action, lf, "Erddruck (Nutzlasten)", w.Beam(q, q, 0.0, 0.0, hf, false), false);
-    }
+    AddLoadOf(ActionOf(acts.liveOther), acts.liveOther.sub, "Erddruck (Nutzlasten)",
+              w.Beam(q, q, 0.0, 0.0, hf, false));
   }
 
   // Horizontal point loads out of the plane.
@@ -355,12 +359,9 @@ int C1Murvex::CalcSchnittgr(int row, int m3, int m4, double EAbove, double EBelo
       AddLoad(action, action, "st\xE4ndige Lasten infolge 'allgemeiner Lasten'",
               w.Beam(0.0, 0.0, bOn ? d.dHG : 0.0, z, 0.0, false), false);
     }
-    {
-      const int action = ActionOf(acts.liveOther);
-      const int lf = SetLastfall(action, acts.liveOther.sub);
-      AddLoad(action, lf, "Nutzlasten infolge 'allgemeiner Lasten'",
-              w.Beam(0.0, 0.0, bOn ? d.dHQ : 0.0, z, 0.0, false), false);
-    }
+    AddLoadOf(ActionOf(acts.liveOther), acts.liveOther.sub,
+              "Nutzlasten infolge 'allgemeiner Lasten'",
+              w.Beam(0.0, 0.0, bOn ? d.dHQ : 0.0, z, 0.0, false));
   }
 
   // Forces in the plane of the wall.
@@ -377,10 +378,12 @@ int C1Murvex::CalcSchnittgr(int row, int m3, int m4, double EAbove, double EBelo
         {d.dInPlaneWindS, d.dInPlaneWindSHeight, "Windsog in Scheibenrichtung"}};
     for (int i = 0; i < acts.inPlaneCount; ++i) {
       const InPlaneAction& ip = acts.inPlane[i];
-      const int lf = SetLastfall(ip.action, 3);
-      if (ip.force < 0) continue;
+      if (ip.force < 0) {
+        SetLastfall(ip.action, ip.sub);
+        continue;
+      }
       const Force& f = forces[ip.force];
-      AddLoad(ip.action, lf, f.text, InPlaneForce(f.H, f.z, w.h), false);
+      AddLoadOf(ip.action, ip.sub, f.text, InPlaneForce(f.H, f.z, w.h));
     }
   }
 
@@ -397,11 +400,12 @@ int C1Murvex::CalcSchnittgr(int row, int m3, int m4, double EAbove, double EBelo
   // The caller's additional loads, each on its own action.
   for (std::size_t i = 0; i < additional_.size(); ++i) {
     const SLoadAdditional& add = additional_[i];
+    const LoadAction to = add.iEinw == acts.alias.number ? acts.alias.to : LoadAction{add.iEinw, 1};
     // A load on an action the combination object does not have would take
     // part in no combination, and the wall would pass without it.
-    const C1Komb::SEinwirkung* einw = komb_.GetEinwirkung(add.iEinw);
-    if (add.iEinw < 1 || !einw || einw->cArt == ' ') SetError(UnknownLoadKind, "CalcSchnittgr");
-    const int lf = SetLastfall(add.iEinw, 1);
+    const C1Komb::SEinwirkung* einw = komb_.GetEinwirkung(to.number);
+    if (to.number < 1 || !einw || einw->cArt == ' ') SetError(UnknownLoadKind, "CalcSchnittgr");
+    const int lf = SetLastfall(to.number, to.sub);
     if (lf <= 0) SetError(UnknownLoadKind, "CalcSchnittgr");
     SInternalForces f;
     switch (add.iType) {
@@ -435,7 +439,7 @@ int C1Murvex::CalcSchnittgr(int row, int m3, int m4, double EAbove, double EBelo
     }
     char text[kDescriptionChars];
     std::snprintf(text, sizeof text, "zus. Last %d", int(i));
-    AddLoad(add.iEinw, lf, text, f, true);
+    AddLoad(to.number, lf, text, f, true);
   }
 
   TraceLoads();

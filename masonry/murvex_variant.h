@@ -20,18 +20,22 @@ struct LoadAction {
   int sub;
 };
 
-// A force in the plane of the wall and the action it belongs to; force -1
-// registers the action's load case without a load.
+// A force in the plane of the wall and the action and sub-index of its load
+// case; force -1 registers the action's load case without a load.
 struct InPlaneAction {
   int action;
   int force;  // 0 permanent, 1 live, 2 wind pressure, 3 wind suction
+  int sub = 3;
 };
 
-// The action numbering of the wall's loads.  MurvexG finds its actions by
-// load-case kind, so that the caller's own load cases can carry them; Murvex
-// has fixed actions 1 permanent, 2 live, 3 and 4 wind, 5 fire.  The permanent
-// earth pressure and horizontal point load take the action number as their
-// load case in both builds.
+// The action numbering of the wall's loads.  With the caller's own load cases
+// MurvexG finds its actions by load-case kind.  The built-in actions are
+// fixed: 1 permanent; 2 the imposed load of the floors, one action whose
+// arrangements left, right and both are its load cases (EN 1990 with EN
+// 1991-1-1 6.2.1(1)), so that each arrangement takes the action's factors;
+// then wind and fire (MurvexG 4, 5, 6; Murvex 3, 4, 5).  The permanent earth
+// pressure and horizontal point load take the action number as their load
+// case.
 struct WallLoadActions {
   bool byKind;
   LoadAction permanent;     // wall weight, floors, extra permanent loads
@@ -43,11 +47,30 @@ struct WallLoadActions {
   LoadAction fire;          // the virtual fire load
   InPlaneAction inPlane[5];
   int inPlaneCount;
+  // An additional load on action `number` joins the load case `to` (else its
+  // action's load case 1).
+  struct Alias {
+    int number;
+    LoadAction to;
+  } alias = {0, {0, 0}};
+  // The load cases of the extra live loads and of the forces in the plane are
+  // registered even without a load.  Not so where one of them would put an
+  // empty arrangement of the imposed action into its combinations.
+  bool registerEmpty = true;
 };
 
 inline constexpr WallLoadActions kActionsByKind{
     true,   {1, 1}, {3, 1}, {2, 2}, {2, 3}, {4, 1}, {5, 1}, {6, 3},
     {{1, 0}, {2, 1}, {3, -1}, {4, 2}, {5, 3}}, 5};
+
+// MurvexG's built-in actions, numbered after the load kinds but for the
+// live load of the left floors (kind 3): the live loads of the right floors,
+// with the extra live loads, are load case 1 of action 2, as they were, and
+// those of the left floors load case 2, where an additional load on action 3
+// joins them.
+inline constexpr WallLoadActions kBuiltInActions{
+    false,  {1, 1}, {2, 2}, {2, 1}, {2, 1}, {4, 1}, {5, 1}, {6, 3},
+    {{1, 0}, {2, 1, 1}, {4, 2}, {5, 3}}, 4, {3, {2, 2}}, false};
 
 inline constexpr WallLoadActions kFixedActions{
     false,  {1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {4, 1}, {5, 3},
@@ -60,18 +83,21 @@ struct WallVariant {
   int mateRows;         // material rows 0 .. mateRows - 1
   C1KombVariant komb;   // combination table: combinations 1 .. komb.maxKomb - 1
   bool callerLoads;     // caller-given load cases, combinations, additional loads
-  WallLoadActions actions = kActionsByKind;
+  WallLoadActions actions = kBuiltInActions;       // the built-in actions
+  WallLoadActions callerActions = kActionsByKind;  // with the caller's load cases
   bool traceLoads = true;  // the checks trace the characteristic loads first
 };
 
 struct MurvexGVariant {
   static constexpr RecordLayout kLayout = RecordLayout::Typed;
-  static constexpr WallVariant kWall{30, C1KombVariant::MurvexG(), true, kActionsByKind, true};
+  static constexpr WallVariant kWall{30, C1KombVariant::MurvexG(), true, kBuiltInActions,
+                                     kActionsByKind, true};
 };
 
 struct MurvexVariant {
   static constexpr RecordLayout kLayout = RecordLayout::Doubles;
-  static constexpr WallVariant kWall{20, C1KombVariant::Murvex(), false, kFixedActions, false};
+  static constexpr WallVariant kWall{20, C1KombVariant::Murvex(), false, kFixedActions,
+                                     kFixedActions, false};
 };
 
 // Copies a host record in the variant's layout into a typed record; false,

@@ -177,7 +177,10 @@ TEST(MurvexExportFrame, NullOutputsOfTheQueriesWriteNothing) {
 
 // A record of the calculation with an input that is no finite number is
 // refused where it enters, in either layout: no calculation, the summary and
-// the wall data left as the host gave them.
+// the wall data left as the host gave them.  So are partial factors of the
+// actions below 1 and combination factors outside 0 to 1 (EN 1990 A1.2): a
+// C host's zeroed factors designed the sample wall without its live loads
+// ("1.00*g").
 TEST(MurvexExportFrame, CalcWallRefusesNumbersThatAreNotFinite) {
   static constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   static constexpr double inf = std::numeric_limits<double>::infinity();
@@ -190,6 +193,11 @@ TEST(MurvexExportFrame, CalcWallRefusesNumbersThatAreNotFinite) {
       {"wall data", [](SampleWall& s, double&) { s.wallData.dVelocityPressure = inf; }},
       {"system", [](SampleWall& s, double&) { s.system.dL = -inf; }},
       {"modulus", [](SampleWall&, double& E) { E = nan; }},
+      {"zeroed factors", [](SampleWall& s, double&) { s.factors = SFactors{0, 0, 0, 0, 0, 0, 0, 0, 0}; }},
+      {"gamma G below 1", [](SampleWall& s, double&) { s.factors.gG = 0.99; }},
+      {"gamma Q below 1", [](SampleWall& s, double&) { s.factors.gQ = 0.0; }},
+      {"psi below 0", [](SampleWall& s, double&) { s.factors.psi2Wind = -0.01; }},
+      {"psi above 1", [](SampleWall& s, double&) { s.factors.psi0Live = 1.01; }},
   };
   for (const Spoiled& c : cases) {
     SampleWall s;

@@ -84,7 +84,12 @@ struct Answers {
 };
 
 // A 2.75 m middle-storey wall, 24 cm thick, floors with live loads on both
-// sides, wind on its face.
+// sides, wind on its face.  With the built-in actions of MurvexG the imposed
+// load of both floors is one action whose arrangements take its factors (EN
+// 1990 with EN 1991-1-1 6.2.1(1)): fewer combinations (168 results where the
+// two floors as two actions gave 240), and the governing one takes both
+// sides at 1.50 where one side had ψ0 = 0.7 (1.05); the answers of those
+// walls were recorded anew.
 struct GoldenWall {
   const WallVariant& variant;
   std::unique_ptr<C1Murvex> wall;
@@ -183,14 +188,14 @@ void ExpectAnswers(const Answers& a, const Answers& expected) {
 TEST(WallAnswers, BuiltInActionsGeneralMethod) {
   GoldenWall w;
   const Answers a = w.Calc(0, 1, 1, 1);
-  ExpectAnswers(a, {1, "e4b3b8e69522e5c4", "c07787b804df689d", "64baa3a5036e049a", "c698e718f5f02f49", "1.35*g + 1.50*ql + 1.05*qr + 0.90*wd", 240, 0, 0});
+  ExpectAnswers(a, {1, "46cbbf9ed8133fd4", "c07787b804df689d", "046cf807b16b1827", "8e61efec7226b6d1", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
 }
 
 TEST(WallAnswers, BuiltInActionsWithFireSimplifiedMethod) {
   GoldenWall w;
   w.rec.fire = SFire{2, 1, 0, 0};
   const Answers a = w.Calc(0, 0, 1, 2);
-  ExpectAnswers(a, {1, "d771b74dcef92f6f", "6f4ccf037b8c5844", "bf48c2855ce940ed", "d1f8285210ab12ee", "1.35*g + 1.50*ql + 1.05*qr + 0.90*wd", 248, 0, 80});
+  ExpectAnswers(a, {1, "2c806084819d0cc9", "6f4ccf037b8c5844", "21b91e5854a8143e", "3a5afcb6dad24581", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 192, 0, 64});
 }
 
 // The lowest storey with earth pressure under the simplified method: the
@@ -203,7 +208,7 @@ TEST(WallAnswers, BasementWall) {
   w.rec.data.dSurchargeQ = 5.0;
   w.rec.data.dEarthCoeff = 0.33;
   const Answers a = w.Calc(0, 0, 2, 1);
-  ExpectAnswers(a, {1, "7f4d90b6ec0f6e9a", "d8700f4f8654c571", "0998df79c6183386", "fdb7da8e3118f960", "1.35*g + 1.50*ql + 1.05*qr + 0.90*wd", 240, 96, 0});
+  ExpectAnswers(a, {1, "a39fc328217e8d29", "d8700f4f8654c571", "805cf5aa2127fd7e", "05b08594523a08fb", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 64, 0});
 }
 
 // The caller's own load cases and combinations, one of ten entries (1024
@@ -238,10 +243,10 @@ TEST(WallAnswers, MaterialRowsInTurn) {
   const SMate strong = wallcalc::Mate();
   w.wall->SetMate(3, &strong);
   ExpectAnswers(w.Calc(1, 1, 1, 1),
-                {1, "2e2677698bc8d1b3", "c07787b804df689d", "64baa3a5036e049a", "f05eb5d4918ade0d", "1.35*g + 1.50*ql + 1.05*qr + 0.90*wd", 240, 0, 0});
+                {1, "5296caf65d55f843", "c07787b804df689d", "046cf807b16b1827", "bf3e57e9cbaac8a9", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
   w.wall->SetMate(3, &weak);
   ExpectAnswers(w.Calc(1, 1, 1, 1),
-                {1, "d4331c79bf9af64e", "c07787b804df689d", "64baa3a5036e049a", "f89fcb427fd88b5c", "1.35*g + 1.50*ql + 1.05*qr + 0.90*wd", 240, 0, 0});
+                {1, "59f8073ba1ba83b3", "c07787b804df689d", "046cf807b16b1827", "4ce9da33d9d86940", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
 }
 
 // A fire input the check refuses stops the calculation at the first
@@ -250,7 +255,7 @@ TEST(WallAnswers, StoppedByAnError) {
   GoldenWall w;
   w.rec.fire = SFire{2, 1, 0, 1};
   ExpectAnswers(w.Calc(0, 1, 1, 1),
-                {-10, "a73f9926343b099b", "e813d1ba92e6d2b9", "44570a6a0362c508", "bbf087d9987f3975", "1.35*g + 1.50*ql + 1.05*qr + 0.90*wd", 96, 0, 0});
+                {-10, "a73f9926343b099b", "e813d1ba92e6d2b9", "82dca4877a59718b", "cfb5223e4462d2cd", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 64, 0, 0});
 }
 
 TEST(WallAnswers, NarrowBuild) {

@@ -135,10 +135,13 @@ class WallNode : public ::testing::Test {
 TEST_F(WallNode, OneStepOfMomentDistribution) {
   auto wall = Wall(0, 100.0);
   // Four equally stiff members (k = 0.75 each): each leg takes a quarter
-  // of the left span's fixed-end moment qL²/8 = 5, of opposite signs.
+  // of the left span's fixed-end moment qL²/8 = 5, of opposite signs.  Both
+  // spans pinned at their far ends: a first interior support, whose reaction
+  // is the two-span slab's with the left span loaded, 0.625·qL = 12.5 (DIN
+  // 1053-1 6.2.1; 10 as a single span before).
   const NodeResult r = Node(*wall, 2.0, 2.0, 10.0, 0.0, 1, 1);
   EXPECT_EQ(r.zero, 0.0);
-  EXPECT_DOUBLE_EQ(r.R, 10.0);
+  EXPECT_NEAR(r.R, 12.5, 1e-9);
   EXPECT_DOUBLE_EQ(r.MLower, 1.25);
   EXPECT_DOUBLE_EQ(r.MUpper, -1.25);
 
@@ -146,7 +149,7 @@ TEST_F(WallNode, OneStepOfMomentDistribution) {
   // nothing to distribute either; the reaction stays.
   const NodeResult e = Node(*wall, 2.0, 2.0, 10.0, 0.0, 1, 1, 10000.0, 5.0);
   EXPECT_EQ(e.MLower, 0.0);
-  EXPECT_DOUBLE_EQ(e.R, 10.0);
+  EXPECT_NEAR(e.R, 12.5, 1e-9);
   // Against it, the wall takes a quarter of twice the moment.
   EXPECT_DOUBLE_EQ(Node(*wall, 2.0, 2.0, 10.0, 0.0, 1, 1, 10000.0, -5.0).MLower, 2.5);
 
@@ -168,6 +171,65 @@ TEST_F(WallNode, FloorReactions) {
   // left, 18.755 and 21.872 kNm on the right; statics of each span give
   // 15 + (10.963 - 5.768)/3 and 25 - (21.872 - 18.755)/5.
   EXPECT_NEAR(Node(*wall, 3.0, 5.0, 10.0, 10.0, 2, 2).R, 16.7316017 + 24.3766234, 1e-6);
+}
+
+// DIN 1053-1 6.2.1 (kept by DIN EN 1996-1-1/NA and DIN EN 1996-3/NA): the
+// floor reactions as of single spans, but the continuity of the slab always
+// at the first interior support, a wall with spans on both sides of which one
+// is pinned at its far end.  Its reaction is that of the slab continuous over
+// the wall (three-moment equation, knife-edge supports); the other
+// supports keep the single spans while adjacent spans differ by no more than
+// the ratio 0.7.
+TEST_F(WallNode, FirstInteriorSupportTakesTheContinuousSlab) {
+  auto wall = Wall(0, 100.0);
+  struct Case {
+    double lLeft, lRight, qLeft, qRight;
+    int codeLeft, codeRight;
+    double R;
+  };
+  const Case cases[] = {
+      // Two equal spans: 1.25·qL (the sample wall: 5 m, g 6.5 kN/m², 40.625
+      // kN/m in place of 32.5).
+      {5.0, 5.0, 6.5, 6.5, 1, 1, 1.25 * 6.5 * 5.0},
+      // 4 m and 6 m: M_B = -q(l1³ + l2³)/(8(l1 + l2)) = -35 kNm;
+      // R = ql1/2 + |M_B|/l1 + ql2/2 + |M_B|/l2.
+      {4.0, 6.0, 10.0, 10.0, 1, 1, 20.0 + 35.0 / 4.0 + 30.0 + 35.0 / 6.0},
+      // One span loaded: M_B = -ql1³/(8(l1 + l2)) = -15.625, 0.625·qL.
+      {5.0, 5.0, 10.0, 0.0, 1, 1, 31.25},
+      {5.0, 5.0, 0.0, 10.0, 1, 1, 31.25},
+      // The far end of the right span fixed: 4M_B + M_C = -ql²/2 and
+      // M_B + 2M_C = -ql²/4 give M_B = -26.786, M_C = -17.857;
+      // R = 25 + 26.786/5 + 25 + (26.786 - 17.857)/5 = 400/7.
+      {5.0, 5.0, 10.0, 10.0, 1, 2, 400.0 / 7.0},
+      {5.0, 5.0, 10.0, 10.0, 2, 1, 400.0 / 7.0},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(Node(*wall, c.lLeft, c.lRight, c.qLeft, c.qRight, c.codeLeft, c.codeRight).R, c.R,
+                1e-6)
+        << c.lLeft << " " << c.lRight << " " << c.codeLeft << c.codeRight;
+  // Slabs of different stiffness: the three-moment equation with l/I,
+  // l1 = 4 m with I1 = 2 I2, l2 = 6 m, q = 10 on both:
+  // 2M_B(l1/I1 + l2/I2) = -q(l1³/I1 + l2³/I2)/4, M_B = -620/16 = -38.75.
+  NodeResult stiff{};
+  wall->CalcKnotenMoment(2.0, 2.0, 4.0, 6.0, 10.0, 10.0, 1, 1, 10000.0, 10000.0, 20000.0, 10000.0,
+                         1000.0, 1000.0, 1000.0, 1000.0, 0.0, stiff.zero, stiff.R, stiff.MUpper,
+                         stiff.MLower);
+  EXPECT_NEAR(stiff.R, 50.0 + 38.75 / 4.0 + 38.75 / 6.0, 1e-6);
+  // Interior supports between spans fixed at their far ends stay single
+  // spans at a ratio of 0.8.
+  EXPECT_DOUBLE_EQ(Node(*wall, 4.0, 5.0, 10.0, 10.0, 2, 2).R, 45.0);
+}
+
+// A cantilever beside a span pinned at its far end is no interior support;
+// at a span ratio below 0.7 the span's reaction takes its end moment from
+// the distribution step, its far end none: left cantilever 1 m, right span
+// 5 m, q = 10; stiffnesses 0.75·EI/L: each leg 0.0375, the span 0.015, so
+// mu = 0.015/0.09, U = -5 + 31.25, M = 31.25 - 26.25/6 = 26.875 kNm,
+// R = 10 + 25 + 26.875/5 (single spans 35; taken as 34.125 before, the far
+// end wrongly with the near end's fixed-end moment).
+TEST_F(WallNode, SpanBesideACantileverTakesItsEndMoment) {
+  auto wall = Wall(0, 100.0);
+  EXPECT_NEAR(Node(*wall, 1.0, 5.0, 10.0, 10.0, 0, 1).R, 10.0 + 25.0 + 26.875 / 5.0, 1e-9);
 }
 
 // EN 1996-1-1 Annex C (C.1): the wall moment is reduced by 1 - k/4, k the
@@ -224,9 +286,10 @@ TEST_F(WallNode, MomentsAreCappedAtTheAdmissibleEccentricity) {
   EXPECT_DOUBLE_EQ(wall->CalcExzentrizitaet(-1.0, -50.0, false), 2.0);
   EXPECT_EQ(wall->CalcMomentAusE(5.0, 0.0, true), 0.0);
 
-  // At the node: the lower leg's 1.25 kNm against R = 10 kN of a 2 cm wall.
+  // At the node: the lower leg's 1.25 kNm against R = 12.5 kN (the two-span
+  // slab's reaction, DIN 1053-1 6.2.1; 10 kN before) of a 2 cm wall.
   const NodeResult r = Node(*Wall(0, 2.0), 2.0, 2.0, 10.0, 0.0, 1, 1);
-  EXPECT_DOUBLE_EQ(r.MLower, 10.0 * 0.45 * 2.0 / 100.0);
+  EXPECT_NEAR(r.MLower, 12.5 * 0.45 * 2.0 / 100.0, 1e-12);
 }
 
 TEST_F(WallNode, BaseFixityIsTakenBetweenNoneAndFull) {

@@ -64,49 +64,10 @@ struct Records {
   Murvex::SSystem system = System();
 };
 
-// Defines the built-in actions of the build as the wall calculation does
-// before it derives the loads: permanent on, live and wind off until a load
-// switches them on, fire on when asked for.
-inline void DefineActions(C1Murvex& wall, const Records& r, int m4) {
-  C1KombX& k = wall.GetKomb();
-  k.Init();
-  C1SicherheitsbeiwerteEinw t;
-  t.SetGamma_go(r.factors.gG);
-  t.SetGamma_qo(r.factors.gQ);
-  t.SetGamma_z(r.factors.gFurther);
-  t.SetGamma_gu(1.0);
-  t.SetGamma_qu(0.0);
-  t.SetAnz(2);
-  t.SetDesc(1, "Nutzlast Kategorie A");
-  t.SetKsi(1, 1, r.factors.psi0Live), t.SetKsi(1, 2, r.factors.psi1Live),
-      t.SetKsi(1, 3, r.factors.psi2Live);
-  t.SetDesc(2, "Windlast");
-  t.SetKsi(2, 1, r.factors.psi0Wind), t.SetKsi(2, 2, r.factors.psi1Wind),
-      t.SetKsi(2, 3, r.factors.psi2Wind);
-  k.SetSicherheitsbeiwerte(t);
-  if (k.IsExplicit()) {
-    k.TransformDataToC1Komb();
-    return;
-  }
-  const bool bG = wall.Variant().actions.byKind;
-  const int fireAction = bG ? 6 : 5;
-  const bool bFire = r.fire.iColumn != 0;
-  k.SetEinwirkung(1, 'G', 1, 1, "st\xE4ndig", 0, false, false, false);
-  if (bG) {
-    k.SetEinwirkung(3, 'S', 1, 1, "Nutzlast", 0, false, false, false);
-    k.SetEinwirkung(2, 'S', 1, 1, "Nutzlast", 0, false, false, false);
-  } else {
-    k.SetEinwirkung(2, 'Q', 1, 1, "Nutzlast", 0, false, false, false);
-  }
-  const int wind = bG ? 4 : 3;
-  k.SetEinwirkung(wind, 'S', 2, 1, m4 == 2 ? "Wind" : "Winddruck", m4 == 2 ? 0 : 1, false, false,
-                  false);
-  k.SetEinwirkung(wind + 1, 'S', 2, 1, "Winddsog ", 1, false, false, false);
-  if (bFire) k.SetEinwirkung(fireAction, 'A', 0, 1, "Brandschutz", 0, true, false, false);
-  k.SetEinwirkungUse(1, true);
-  for (int a = 2; a <= wind + 1; ++a) k.SetEinwirkungUse(a, false);
-  k.SetEinwirkungUse(fireAction, bFire);
-}
+// Makes the combination object ready for the loads as the wall calculation
+// does, with the records set before: permanent on, live and wind off until a
+// load switches them on, fire on when asked for.
+inline void DefineActions(C1Murvex& wall, const Records&, int m4) { wall.StartCombinations(m4); }
 
 // After the loads: every action with a load takes part; the ultimate,
 // accidental, rare and frequent combinations are generated.

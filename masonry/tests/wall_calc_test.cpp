@@ -62,6 +62,26 @@ TEST_F(WallCalc, UltimateCombinationsOfTheBuiltInActions) {
   EXPECT_FALSE(texts.count("")) << "every combination holds a factored action";
 }
 
+// EN 1990 with EN 1991-1-1 6.2.1(1): the imposed load of the floors left and
+// right is one action; its arrangements (left, right, both) all take its
+// factors, γQ = 1.5 where it leads and ψ0·γQ = 1.05 where it accompanies,
+// never one side leading with the other at ψ0.  The texts name each side.
+TEST_F(WallCalc, ImposedLoadOfBothFloorsIsOneAction) {
+  auto wall = s.Open();
+  ASSERT_EQ(Calc(*wall), 1);
+  const std::set<std::string> texts = Texts(*wall);
+  for (const char* expected :
+       {"1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", "1.35*g + 1.50*ql + 0.90*wd",
+        "1.35*g + 1.50*qr + 0.90*wd", "1.35*g + 1.50*wd + 1.05*ql + 1.05*qr",
+        "1.35*g + 1.50*wd + 1.05*ql", "1.35*g + 1.50*wd + 1.05*qr"})
+    EXPECT_TRUE(texts.count(expected)) << expected;
+  for (const std::string& text : texts) {
+    const bool bLeads = text.find("1.50*ql") != std::string::npos ||
+                        text.find("1.50*qr") != std::string::npos;
+    EXPECT_FALSE(bLeads && text.find("1.05*q") != std::string::npos) << text;
+  }
+}
+
 TEST_F(WallCalc, FireActionIsLeftOutOfTheText) {
   s.fire = SFire{2, 1, 1, 0};
   auto wall = s.Open();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 #include <string>
 
 #include "wall_calc_fixture.h"
@@ -275,6 +276,30 @@ TEST_F(WallLoads, AdditionalLoads) {
   const double c = h - 1.75;
   EXPECT_NEAR(-l->Qo, 2.0 * c * (h - c / 2) / h, 0.01);
   EXPECT_NEAR(l->Qu, 2.0 * c - 2.0 * c * (h - c / 2) / h, 0.01);
+}
+
+// The built-in actions number after the load kinds: an additional load on
+// action 3 joins the live load of the left floors, now load case 2 of the
+// one imposed action 2, one on action 2 that of the right floors.
+TEST_F(WallLoads, AdditionalLoadsJoinTheFloorsImposedLoad) {
+  SFloor top = wallcalc::Floor(5.0, 5.0, 6.0, 6.0);
+  top.dQLeft = top.dQRight = 2.0;
+  SetFloor(0, top);
+  const SLoadAdditional left{3, 0, 0, 0, 10.0, 0.0, 0.0, 2.75, 0.0};
+  const SLoadAdditional right{2, 0, 0, 0, 10.0, 0.0, 0.0, 2.75, 0.0};
+  ASSERT_EQ(wall->SetLoadAdditional(&left), 1);
+  ASSERT_EQ(wall->SetLoadAdditional(&right), 1);
+  Derive();
+  std::vector<const SInternalForces*> floors;
+  for (const SInternalForces& f : wall->Loads())
+    if (std::strcmp(f.strDesc, "Nutzlast aus Decken") == 0) floors.push_back(&f);
+  ASSERT_EQ(floors.size(), 2u);
+  const SInternalForces* l = Load("zus. Last 0");
+  const SInternalForces* r = Load("zus. Last 1");
+  for (const SInternalForces* f : {floors[0], floors[1], l, r}) EXPECT_EQ(f->iEinw, 2);
+  EXPECT_EQ(l->iLf, floors[0]->iLf);
+  EXPECT_EQ(r->iLf, floors[1]->iLf);
+  EXPECT_NE(l->iLf, r->iLf);
 }
 
 // An additional load on an action the combination object does not have

@@ -142,7 +142,8 @@ TEST_F(VariantChecks, FireCombinationsUseTheAccidentalFactor) {
   EXPECT_GT(fire, 0);
 }
 
-// 2^20 + 2 variants exceed what a calculation checks: refused before any
+// 2^24 + 2 variants (sixteen caller combinations of the most entries, 20,
+// and one of one) exceed what a calculation checks: refused before any
 // check, not wrapped.
 TEST_F(VariantChecks, TooManyVariantsAreRefused) {
   C1KombX& k = wall->GetKomb();
@@ -150,9 +151,10 @@ TEST_F(VariantChecks, TooManyVariantsAreRefused) {
   std::vector<int> ids(20);
   for (int i = 0; i < 20; ++i) ids[std::size_t(i)] = i % 4;
   const std::vector<double> fac(20, 1.0);
-  k.AddLoadCombination(1, 20, ids.data(), fac.data());
+  for (int c = 0; c < 16; ++c) k.AddLoadCombination(1, 20, ids.data(), fac.data());
   k.AddLoadCombination(1, 1, ids.data(), fac.data());
   wallcalc::Prepare(*wall, rec);
+  ASSERT_EQ(C1Murvex::kMaxVariants, std::int64_t(1) << 24);
   ASSERT_EQ(wall->VariantCount(3), C1Murvex::kMaxVariants + 2);
   C1Murvex::ClearError();
   try {
@@ -165,6 +167,40 @@ TEST_F(VariantChecks, TooManyVariantsAreRefused) {
   C1Murvex::GetLastError(text);
   EXPECT_STREQ(text, " in function:  C1Murvex::CalcMWNachweis");
   EXPECT_TRUE(wall->Results().empty());
+}
+
+// A caller's combination of the most entries (20) and one more: 2^20 + 2
+// variants, all checked (refused before the total was raised to 2^24).  The
+// combination of 20 is quasi-permanent, which no check is due for, so that
+// the test stays quick; its variants still each get their result.
+TEST(VariantLimit, CombinationOfTwentyAndOneMoreIsChecked) {
+  std::unique_ptr<C1Murvex> wall = wallcalc::MiddleWall();
+  const SFloor f = Floors(20.0, 10.0);
+  wall->SetFloor(0, &f);
+  C1KombX& k = wall->GetKomb();
+  for (auto [id, kind] : {std::pair{0, 1}, {1, 2}, {2, 4}, {3, 5}}) k.AddLoadCase(id, kind);
+  std::vector<int> ids(20);
+  for (int i = 0; i < 20; ++i) ids[std::size_t(i)] = i % 4;
+  const std::vector<double> fac(20, 1.0);
+  k.AddLoadCombination(4, 20, ids.data(), fac.data());
+  const double ultimate[] = {1.35};
+  k.AddLoadCombination(1, 1, ids.data(), ultimate);
+  Records rec;
+  wallcalc::Prepare(*wall, rec);
+  ASSERT_EQ(wall->VariantCount(3), (std::int64_t(1) << 20) + 2);
+  SResult out;
+  out.Init();
+  ResultSummary summary(out);
+  SWallData data = rec.data;
+  ASSERT_EQ(wall->CalcWall(0, 1, 1, 0, rec.checks, rec.fire, rec.factors, data, 3000.0, 3000.0,
+                           rec.system, summary),
+            1);
+  EXPECT_EQ(wall->GetNoResult(), (1 << 20) + 2);
+  EXPECT_EQ(wall->ResultKombination(1 << 20), 2);
+  std::string text;
+  ASSERT_EQ(wall->GetKombination((1 << 20) + 1, text, 511), 1);
+  EXPECT_EQ(text, "1.35*g");
+  EXPECT_GT(out.utlo, 0.0);  // the ultimate combination was checked
 }
 
 // A load case numbered 64 or more: the record's pattern ends at 63, the wall
