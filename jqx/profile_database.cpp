@@ -3,12 +3,13 @@
 #include <sqlite3.h>
 
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <utility>
 
 #include "file_system.h"
 #include "paths.h"
 #include "text1252.h"
+#include "whole_file.h"
 
 namespace jqx {
 namespace {
@@ -129,17 +130,12 @@ static bool HasProfileTables(sqlite3* db) {
 // built only to be replaced: opening the standard database is then a read of
 // a small file.  Null when the bytes are no database this can take as it is
 // (a journal in write-ahead mode, say).
-std::unique_ptr<ProfileDatabase> ProfileDatabase::FromImage(const std::string& native) {
-  std::ifstream in(native, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-  if (size <= 0) return nullptr;
+std::unique_ptr<ProfileDatabase> ProfileDatabase::FromImage(std::string_view bytes) {
+  if (bytes.empty()) return nullptr;
+  const auto size = static_cast<sqlite3_int64>(bytes.size());
   auto* image = static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(size)));
   if (!image) return nullptr;
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(image), size)) {
-    sqlite3_free(image);
-    return nullptr;
-  }
+  std::memcpy(image, bytes.data(), bytes.size());
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     sqlite3_free(image);
@@ -163,10 +159,14 @@ std::unique_ptr<ProfileDatabase> ProfileDatabase::FromImage(const std::string& n
 
 std::unique_ptr<ProfileDatabase> ProfileDatabase::Open(std::string_view path) {
   if (path.empty() || platform::IsNullDevice(path)) return nullptr;
-  const std::optional<std::string> mapped = platform::MapPathForRead(platform::NativePath(path));
+  const std::optional<std::string> mapped = platform::MapPathForRead(platform::Cp1252ToUtf8(path));
   if (!mapped) return nullptr;
   const std::string& native = *mapped;
-  std::unique_ptr<ProfileDatabase> d = FromImage(native);
+  // Only a regular file is read, and without waiting: a FIFO would hold the
+  // host for ever.
+  std::string bytes;
+  if (!platform::ReadWholeFile(native, bytes)) return nullptr;
+  std::unique_ptr<ProfileDatabase> d = FromImage(bytes);
   if (!d) {
     // The slow road through SQLite's own reading of the file.
     sqlite3* file = nullptr;
@@ -186,7 +186,7 @@ bool ProfileDatabase::CreateSchema() { return Exec(db_, kSchema); }
 
 bool ProfileDatabase::Save(std::string_view path) {
   const std::string target =
-      path.empty() ? origin_ : platform::MapPath(platform::NativePath(path)).value_or(std::string());
+      path.empty() ? origin_ : platform::MapPath(platform::Cp1252ToUtf8(path)).value_or(std::string());
   if (target.empty() || (!path.empty() && platform::IsNullDevice(path))) return false;
   sqlite3* file = nullptr;
   const bool ok = sqlite3_open_v2(target.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,

@@ -31,7 +31,7 @@ class ProfileDatabase {
 
  private:
   explicit ProfileDatabase(sqlite3* db) : db_(db) {}
-  static std::unique_ptr<ProfileDatabase> FromImage(const std::string& native);
+  static std::unique_ptr<ProfileDatabase> FromImage(std::string_view bytes);
   bool CreateSchema();
   bool FolderExists(const std::string& key) const;
 

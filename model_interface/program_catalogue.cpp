@@ -99,10 +99,21 @@ struct LoadCatalogue {
   }
 } load_catalogue;
 
+// A library name of a program-info document names a file of the
+// installation's "prog" folder.  One with a path separator or ".."
+// ("..\..\bin\sh", "C:\x.dll") or the folder itself (".") would have any
+// file of the machine started, or taken as the installed module.  An empty
+// name names no file and stays allowed.
+bool IsProgramFileName(std::u16string_view name) {
+  return name.find_first_of(u"\\/") == std::u16string_view::npos && name.find(u"..") == std::u16string_view::npos &&
+         name != u".";
+}
+
 }  // namespace
 
 int IsProgramAvailable(const ProgramInfo& info, std::u16string_view install_dir) {
   if (info.progType == 2 || info.progType == 6) return 0;
+  if (!IsProgramFileName(info.DLLName) || !IsProgramFileName(info.calcDLLName)) return 0;
   if (info.progType != 0 || info.DLLName.empty()) return 1;
   // Without an installation folder there is no program folder to look in.
   if (install_dir.empty()) return 0;

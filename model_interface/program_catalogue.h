@@ -53,7 +53,9 @@ inline constexpr int32_t kMaxAdditionalFiles = 1000;
 
 // 1 when the module can be used from the installation: never for progType 2
 // (a tool) or 6 (a plug-in); for progType 0 only when its DLLName is empty or
-// names a file of the folder "prog"; always for the other types.
+// names a file of the folder "prog"; always for the other types.  Never when
+// DLLName or calcDLLName is more than a file name (a path separator, "..",
+// or "."): the module is then not available.
 int IsProgramAvailable(const ProgramInfo& info, std::u16string_view install_dir);
 
 class CProgDB {

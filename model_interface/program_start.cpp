@@ -20,11 +20,17 @@ std::string NativeArgument(std::u16string_view windows_path) {
   return platform::MapPathForRead(utf8).value_or(utf8);
 }
 
-std::string NativeProgram(std::u16string_view windows_path) {
-  return platform::MapPathForRead(platform::Utf16ToUtf8(windows_path)).value_or("");
-}
-
 std::u16string ProgramFolder(std::u16string_view install_dir) { return std::u16string(install_dir) + u"\\prog\\"; }
+
+// A program of the installation's "prog" folder; empty, so that nothing
+// starts and the start fails as for a missing program, when the installation
+// folder is not absolute: a program is never looked for from the host's
+// current folder or this machine's root.
+std::string NativeProgram(std::u16string_view install_dir, std::u16string_view program) {
+  if (!platform::IsAbsolutePath(platform::Utf16ToUtf8(install_dir))) return "";
+  return platform::MapPathForRead(platform::Utf16ToUtf8(ProgramFolder(install_dir) + std::u16string(program)))
+      .value_or("");
+}
 
 // A text field of the model, which may lack its terminator.
 std::string_view Field(const char (&field)[256]) { return {field, strnlen(field, sizeof field)}; }
@@ -52,7 +58,7 @@ LaunchCommand CalculationCommand(std::u16string_view install_dir, const ProgramI
   const std::u16string model = platform::Cp1252ToUtf16(model_name);
   LaunchCommand command;
   command.text = platform::Utf16ToCp1252(starter + u" " + library + u"  " + info.calcProcName + u" \"" + model + u"\"");
-  command.argv = {NativeProgram(starter), NativeArgument(library)};
+  command.argv = {NativeProgram(install_dir, u"Pelkar.exe"), NativeArgument(library)};
   if (!info.calcProcName.empty()) command.argv.push_back(platform::Utf16ToUtf8(info.calcProcName));
   command.argv.push_back(NativeArgument(model));
   return command;
@@ -63,7 +69,7 @@ LaunchCommand DialogCommand(std::u16string_view install_dir, std::string_view mo
   const std::u16string model = platform::Cp1252ToUtf16(model_name);
   LaunchCommand command;
   command.text = platform::Utf16ToCp1252(program + u" \"" + model + u"\"");
-  command.argv = {NativeProgram(program), NativeArgument(model)};
+  command.argv = {NativeProgram(install_dir, u"tektra2005.exe"), NativeArgument(model)};
   return command;
 }
 

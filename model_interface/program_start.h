@@ -24,6 +24,9 @@ struct LaunchCommand {
 LaunchCommand CalculationCommand(std::u16string_view install_dir, const ProgramInfo& info,
                                  std::string_view model_name);
 // install\prog\tektra2005.exe "<model>"; argv: the main program, the model file.
+// Without an absolute installation folder ("C:\x" or "/x") argv[0] of either
+// command is empty: nothing starts, and the start fails as for a missing
+// program.
 LaunchCommand DialogCommand(std::u16string_view install_dir, std::string_view model_name);
 
 // Start the command; a failed start shows the system's text in a message box

@@ -63,18 +63,36 @@ std::optional<std::string> FindFolded(const std::string& folder, const std::stri
 }  // namespace
 
 std::optional<std::string> MapPath(std::string_view windows_path) {
+  // "\x" and "\\server\x" name the root of the current drive and a share:
+  // neither has a place here, and this machine's root is not theirs.
+  if (!windows_path.empty() && windows_path.front() == '\\') return std::nullopt;
   std::string path(windows_path);
   std::replace(path.begin(), path.end(), '\\', '/');
   if (!IsDrivePath(path)) return path;
   const char* root = std::getenv(kDriveRootVariable);
   if (root == nullptr || *root == '\0') return std::nullopt;
-  std::string rest = path.substr(2);
-  while (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
   std::string out(root);
   if (out.back() != '/') out += '/';
   out += static_cast<char>(path[0] >= 'a' ? path[0] - 0x20 : path[0]);
-  if (!rest.empty()) out += '/' + rest;
+  // The platform resolves "." and ".." itself, and ".." at a drive's root
+  // stays there ("C:\..\x" is "C:\x").
+  std::vector<std::string> kept;
+  for (std::string& part : SplitComponents(std::string_view(path).substr(2))) {
+    if (part == "..") {
+      if (!kept.empty()) kept.pop_back();
+    } else if (part != ".") {
+      kept.push_back(std::move(part));
+    }
+  }
+  for (const std::string& part : kept) out += '/' + part;
+  if (!kept.empty() && path.back() == '/') out += '/';
   return out;
+}
+
+bool IsAbsolutePath(std::string_view windows_path) {
+  return (!windows_path.empty() && windows_path.front() == '/') ||
+         (IsDrivePath(windows_path) && windows_path.size() > 2 &&
+          (windows_path[2] == '\\' || windows_path[2] == '/'));
 }
 
 std::optional<std::string> MapPathForRead(std::string_view windows_path) {

@@ -2,10 +2,15 @@
 // turned into paths of this system, and folder listings.
 //
 // '\' becomes '/'; a drive path "X:\rest" lives below the folder named by
-// $ZQ_DRIVE_ROOT, as $ZQ_DRIVE_ROOT/X/rest (letter in upper case).  Without
-// that variable a drive path has no place here: it counts as missing, and
-// nothing is ever written at '/'.  Reads and existence tests forgive letter
-// case the way the platform does; writes take the path as it is.
+// $ZQ_DRIVE_ROOT, as $ZQ_DRIVE_ROOT/X/rest (letter in upper case), its "."
+// and ".." resolved inside the drive and clamped at its root as the platform
+// does ("C:\..\..\x" is $ZQ_DRIVE_ROOT/C/x).  Without that variable a drive
+// path has no place here: it counts as missing, and nothing is ever written
+// at '/'.  A path from the root of the current drive ("\x") or of a share
+// ("\\server\x") has no place here either.  A native path ("/x") and a
+// relative one ("x\y", from the current folder) are taken as they are.
+// Reads and existence tests forgive letter case the way the platform does;
+// writes take the path as it is.
 #pragma once
 
 #include <optional>
@@ -18,8 +23,13 @@ namespace platform {
 inline constexpr const char* kDriveRootVariable = "ZQ_DRIVE_ROOT";
 
 // The native path (UTF-8) of a Windows-form path (UTF-8), not looking at the
-// disk; nullopt for a drive path without a drive root.
+// disk; nullopt for a drive path without a drive root and for a path from a
+// root that is not a drive's ("\x", "\\server\x").
 std::optional<std::string> MapPath(std::string_view windows_path);
+
+// True for a path that names its place without the current folder: a drive
+// path "X:\..." or "X:/...", or a native path "/...".
+bool IsAbsolutePath(std::string_view windows_path);
 
 // As MapPath; when that path does not exist, each component missing from its
 // folder is replaced by the first entry whose name matches it regardless of

@@ -5,6 +5,7 @@
 
 #include "file_system.h"
 #include "paths.h"
+#include "text1252.h"
 
 namespace platform {
 
@@ -12,7 +13,7 @@ bool TraceSink::Open(std::string_view path) {
   Close();
   if (path.empty() || IsNullDevice(path)) return false;
   // A drive path lies below the drive root; without one it has no place here.
-  const std::optional<std::string> native = MapPath(NativePath(path));
+  const std::optional<std::string> native = MapPath(Cp1252ToUtf8(path));
   if (!native) return false;
   file_ = std::fopen(native->c_str(), "w");
   return file_ != nullptr;

@@ -1,12 +1,18 @@
 #include "whole_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 namespace platform {
@@ -41,22 +47,98 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// A fresh name beside `path`, created exclusively with 0666 so that the
+constexpr std::string_view kTemporaryPrefix = ".zqsave-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+// This machine among those that may share a folder: its host name, hashed
+// (FNV-1a) to a fixed length.
+const std::string& MachineTag() {
+  static const std::string tag = [] {
+    char host[HOST_NAME_MAX + 1] = {};
+    if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
+    uint64_t hash = 14695981039346656037ull;
+    for (const char* c = host; *c; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string(hex);
+  }();
+  return tag;
+}
+
+// A fresh name in the folder, created exclusively with 0666 so that the
 // umask applies (mkstemp would give 0600).
-int CreateTemporary(const std::string& path, std::string& temporary) {
+int CreateTemporary(int folder, std::string& temporary) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    temporary = SaveTemporaryName(::getpid(), counter++);
+    const int fd = ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
 }
 
+// True when `text` is a whole decimal number that fits `value`.
+template <class T>
+bool ParseWhole(std::string_view text, T& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+// The process id in the name of a temporary of this machine; 0 for any other
+// name.
+pid_t TemporaryOwner(std::string_view name) {
+  const std::string_view tag = MachineTag();
+  if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return 0;
+  name.remove_prefix(kTemporaryPrefix.size());
+  name.remove_suffix(kTemporarySuffix.size());
+  if (!name.starts_with(tag) || name.size() <= tag.size() || name[tag.size()] != '-') return 0;
+  name.remove_prefix(tag.size() + 1);
+  const size_t dash = name.find('-');
+  if (dash == std::string_view::npos) return 0;
+  pid_t pid = 0;
+  unsigned number = 0;
+  if (!ParseWhole(name.substr(0, dash), pid) || !ParseWhole(name.substr(dash + 1), number)) return 0;
+  return pid > 0 ? pid : 0;
+}
+
+// Removes the temporaries that saves of this machine left behind when their
+// process ended before it renamed them: the process is gone and the file is
+// older than kStaleTemporaryAge.  Errors only leave a file where it is.
+void RemoveStaleTemporaries(int folder) {
+  const int listed = ::dup(folder);
+  if (listed < 0) return;
+  DIR* dir = ::fdopendir(listed);
+  if (dir == nullptr) {
+    ::close(listed);
+    return;
+  }
+  const time_t now = std::time(nullptr);
+  while (const dirent* d = ::readdir(dir)) {
+    const pid_t owner = TemporaryOwner(d->d_name);
+    if (owner == 0 || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    struct stat st {};
+    if (::fstatat(folder, d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (now - st.st_mtime < kStaleTemporaryAge.count()) continue;
+    ::unlinkat(folder, d->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// A folder fsync that the file system does not offer (EINVAL) leaves the
+// rename where the file system put it; any other failure is one.
+bool SyncFolder(int folder) { return ::fsync(folder) == 0 || errno == EINVAL; }
+
 }  // namespace
 
+std::string SaveTemporaryName(pid_t pid, unsigned number) {
+  return std::string(kTemporaryPrefix) + MachineTag() + '-' + std::to_string(pid) + '-' + std::to_string(number) +
+         std::string(kTemporarySuffix);
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Not blocking: opening a FIFO would wait for a writer.  The opened file is
+  // tested, not the name, which may change in between.
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat st {};
   if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   bytes.clear();
@@ -76,15 +158,25 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   struct stat old {};
   const bool replacing = ::stat(path.c_str(), &old) == 0;
   if (replacing && !S_ISREG(old.st_mode)) return false;
+  const size_t slash = path.rfind('/');
+  const std::string folder_name = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  Descriptor folder(::open(folder_name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() < 0) return false;
   std::string temporary;
-  Descriptor fd(CreateTemporary(path, temporary));
+  Descriptor fd(CreateTemporary(folder.get(), temporary));
   if (fd.get() < 0) return false;
   const bool ok = (!replacing || ::fchmod(fd.get(), old.st_mode & 07777) == 0) &&
                   WriteAll(fd.get(), bytes) &&
                   ::fsync(fd.get()) == 0 && fd.Close() &&
-                  std::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+                  ::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) == 0;
+  if (!ok) {
+    ::unlinkat(folder.get(), temporary.c_str(), 0);
+    return false;
+  }
+  const bool synced = SyncFolder(folder.get());
+  RemoveStaleTemporaries(folder.get());
+  return synced;
 }
 
 }  // namespace platform

@@ -1,13 +1,20 @@
 // Profile store, topology, lazy recalculation, databases and bad input.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include <sqlite3.h>
@@ -376,34 +383,94 @@ TEST(Databases, RefusesWhatIsNoDatabase) {
   std::remove(path.c_str());
 }
 
+// A FIFO is no database: refused at once, for opening and saving, never
+// waited on for a writer.  A call that waits anyway is let go by opening the
+// FIFO's other end, and fails the test.
+TEST(Databases, AFifoIsRefusedWithoutWaiting) {
+  const std::string fifo = testing::TempDir() + "jqx_fifo.jqz";
+  std::remove(fifo.c_str());
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int db = JQX_DB_Open("", 1);
+  for (const bool save : {false, true}) {
+    auto result = std::async(std::launch::async, [&] {
+      return save ? JQX_DB_Save(db, fifo.c_str()) : JQX_DB_Open(fifo.c_str(), 0);
+    });
+    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << (save ? "JQX_DB_Save" : "JQX_DB_Open") << " waited on the FIFO";
+      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    EXPECT_EQ(result.get(), -1) << (save ? "JQX_DB_Save" : "JQX_DB_Open");
+  }
+  JQX_DB_Close(db);
+  std::remove(fifo.c_str());
+}
+
+// A drive root of the test's own with the folder Q:\Quarvel, and a new
+// database holding the project A with an IPE 300.
+class DatabasesOnADrive : public ::testing::Test {
+ protected:
+  DatabasesOnADrive() {
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ + "/Q/Quarvel");
+    if (const char* old = std::getenv("ZQ_DRIVE_ROOT")) old_root_ = old;
+    ::setenv("ZQ_DRIVE_ROOT", root_.c_str(), 1);
+    EXPECT_EQ(JQX_DB_AddProject(db_, "\\A", p_), 0);
+  }
+  ~DatabasesOnADrive() override {
+    JQX_DB_Close(db_);
+    JQX_PRO_Delete(p_);
+    if (old_root_) {
+      ::setenv("ZQ_DRIVE_ROOT", old_root_->c_str(), 1);
+    } else {
+      ::unsetenv("ZQ_DRIVE_ROOT");
+    }
+    std::filesystem::remove_all(root_);
+  }
+
+  // Tests run side by side: a root of each test's own.
+  const std::string root_ =
+      testing::TempDir() + "jqx_drive_root_" + testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::optional<std::string> old_root_;
+  const int db_ = JQX_DB_Open("", 1);
+  const int p_ = Ipe300();
+};
+
 // A host's drive path ("Q:\\...") lies below the drive root, as the
 // documents' do; without a drive root it has no place here.
-TEST(Databases, DrivePathsLieBelowTheDriveRoot) {
-  const std::string root = testing::TempDir() + "jqx_drive_root";
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root + "/Q/Quarvel");
-  const char* old = std::getenv("ZQ_DRIVE_ROOT");
-  const std::string kept = old ? old : "";
-  ::setenv("ZQ_DRIVE_ROOT", root.c_str(), 1);
-  const int db = JQX_DB_Open("", 1);
-  const int p = Ipe300();
-  EXPECT_EQ(JQX_DB_AddProject(db, "\\A", p), 0);
-  EXPECT_EQ(JQX_DB_Save(db, "q:\\Quarvel\\profiles.jqz"), 0);
-  JQX_DB_Close(db);
-  EXPECT_TRUE(std::filesystem::exists(root + "/Q/Quarvel/profiles.jqz"));
+TEST_F(DatabasesOnADrive, DrivePathsLieBelowTheDriveRoot) {
+  EXPECT_EQ(JQX_DB_Save(db_, "q:\\Quarvel\\profiles.jqz"), 0);
+  EXPECT_TRUE(std::filesystem::exists(root_ + "/Q/Quarvel/profiles.jqz"));
   // Reads forgive letter case, as the platform does.
   const int again = JQX_DB_Open("Q:\\QUARVEL\\Profiles.JQZ", 0);
   EXPECT_GT(again, 0);
-  EXPECT_EQ(JQX_DB_GetProject(again, "A", p), 0);
+  EXPECT_EQ(JQX_DB_GetProject(again, "A", p_), 0);
   JQX_DB_Close(again);
   ::unsetenv("ZQ_DRIVE_ROOT");
   EXPECT_EQ(JQX_DB_Open("Q:\\Quarvel\\profiles.jqz", 0), -1);
   const int unsaved = JQX_DB_Open("", 1);
   EXPECT_EQ(JQX_DB_Save(unsaved, "Q:\\Quarvel\\other.jqz"), -1);
   JQX_DB_Close(unsaved);
-  if (old) ::setenv("ZQ_DRIVE_ROOT", kept.c_str(), 1);
-  JQX_PRO_Delete(p);
-  std::filesystem::remove_all(root);
+}
+
+// ".." of a drive path stays inside the drive, for saves and opens alike; a
+// path from the root of the current drive or of a share has no place here,
+// even where this machine has the file.
+TEST_F(DatabasesOnADrive, DotsStayInsideTheDriveAndOtherRootsHaveNoPlace) {
+  EXPECT_EQ(JQX_DB_Save(db_, "Q:\\..\\..\\Quarvel\\profiles.jqz"), 0);
+  EXPECT_TRUE(std::filesystem::exists(root_ + "/Q/Quarvel/profiles.jqz"));
+  const int again = JQX_DB_Open("Q:\\Quarvel\\..\\..\\..\\Quarvel\\profiles.jqz", 0);
+  EXPECT_GT(again, 0);
+  JQX_DB_Close(again);
+  const std::string native = root_ + "/native.jqz";
+  EXPECT_EQ(JQX_DB_Save(db_, native.c_str()), 0);
+  std::string from_root = native;
+  std::replace(from_root.begin(), from_root.end(), '/', '\\');
+  for (const std::string& other_root : {from_root, "\\" + from_root}) {
+    EXPECT_EQ(JQX_DB_Open(other_root.c_str(), 0), -1) << other_root;
+    EXPECT_EQ(JQX_DB_Save(db_, (other_root + ".new").c_str()), -1) << other_root;
+  }
+  EXPECT_FALSE(std::filesystem::exists(native + ".new"));
 }
 
 // A database another program switched to write-ahead journaling still opens

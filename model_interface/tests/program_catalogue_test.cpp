@@ -115,6 +115,46 @@ TEST(Catalogue, OnlyUsableModularProgramsEnter) {
   EXPECT_EQ(db.size(), 4u);
 }
 
+// DLLName and calcDLLName name files of the installation's "prog" folder:
+// a name with a path separator or ".." (which reaches any file of the
+// machine), or the folder itself, makes the module unavailable, even where
+// the file it leads to exists.
+TEST(Catalogue, LibraryNamesThatLeaveTheProgramFolderAreRefused) {
+  Installation in;
+  in.Program("present.dll");
+  in.folder.Write("elsewhere.dll", "x");
+  struct Case {
+    const char* DLLName;
+    const char* calcDLLName;
+    bool available;
+  } cases[] = {
+      {"present.dll", "calc.dll", true},
+      {"", "calc.dll", true},
+      {"present.dll", "", true},
+      {"..\\elsewhere.dll", "calc.dll", false},
+      {"..\\pi\\m0.pi", "calc.dll", false},
+      {"../elsewhere.dll", "calc.dll", false},
+      {"..", "calc.dll", false},
+      {".", "calc.dll", false},
+      {"present.dll", "..\\..\\..\\..\\bin\\sh", false},
+      {"present.dll", "/bin/sh", false},
+      {"present.dll", "sub\\calc.dll", false},
+      {"present.dll", "C:\\calc.dll", false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string code = "ZQ-MOXT/M" + std::to_string(n);
+    SampleProgram p{code, c.DLLName, 0, c.DLLName, c.calcDLLName, "Calc"};
+    in.Write("m" + std::to_string(n++) + ".pi", ProgramInfoDocument(p));
+  }
+  const CProgDB db = in.Load();
+  n = 0;
+  for (const Case& c : cases) {
+    const std::string code = "ZQ-MOXT/M" + std::to_string(n++);
+    EXPECT_EQ(in.FindIn(db, code.c_str()) != nullptr, c.available) << c.DLLName << " | " << c.calcDLLName;
+  }
+}
+
 TEST(Catalogue, DocumentsWithoutARequiredChildAreSkipped) {
   Installation in;
   for (const char* child : {"icon", "interface", "additionalFiles"}) {

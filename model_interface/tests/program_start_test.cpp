@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstring>
 #include <thread>
 
@@ -196,6 +198,36 @@ TEST_F(SampleStart, AMissingMainProgramIsShownAndRunDialogReturns) {
   ScopedEnvironment no_drive(platform::kDriveRootVariable, nullptr);
   Model("ZQ-VELK/S2")->RunDialog(false);
   EXPECT_EQ(boxes_.size(), 3u);
+  EXPECT_EQ(Log(), "");
+}
+
+// Without an absolute installation folder nothing is started, neither a
+// program relative to the host's current folder (here the sample's drive Q,
+// where "Quarvel\prog" holds the programs) nor one from this machine's root:
+// the start fails as for a missing program.
+TEST_F(SampleStart, NothingStartsWithoutAnAbsoluteInstallationFolder) {
+  const std::filesystem::path installation = Native("Q:\\Quarvel");
+  std::string from_root = installation.string();
+  std::replace(from_root.begin(), from_root.end(), '/', '\\');
+  const std::filesystem::path old = std::filesystem::current_path();
+  std::filesystem::current_path(installation.parent_path());
+  for (const std::string& install : {std::string(), std::string("Quarvel"), std::string(".\\Quarvel"), from_root}) {
+    std::string value;
+    for (char c : install) value += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    TempFolder other;
+    other.Write("registry.reg",
+                "[HKEY_CURRENT_USER\\software\\Quarvel\\StartSys]\n\"QuarvelInstallDir\"=\"" + value + "\"\n");
+    ScopedEnvironment registry(platform::kRegistryFileVariable, other.str() + "/registry.reg");
+    boxes_.clear();
+    Model("ZQ-VELK/S2")->RunDialog(true);
+    Model("ZQ-VELK/S2")->RunDialog(false);
+    Model("ZQ-VELK/S2")->RunCalculation(false);
+    Model("ZQ-TULP/H1")->RunCalculation(false);  // inside the main program
+    EXPECT_EQ(boxes_, (std::vector<std::string>(4, "Error: No such file or directory"))) << install;
+    EXPECT_TRUE(DialogCommand(platform::Utf8ToUtf16(install), "Q:\\a.zqx").argv[0].empty()) << install;
+  }
+  std::filesystem::current_path(old);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(Log(), "");
 }
 

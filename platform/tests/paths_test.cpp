@@ -23,9 +23,47 @@ TEST(MapPath, DriveLettersLiveBelowTheDriveRoot) {
       {"C:\\", "/r/C"},
       {"rel\\a.zqx", "rel/a.zqx"},
       {"/abs/b.zqx", "/abs/b.zqx"},
-      {"\\S\\prog\\", "/S/prog/"},
+      {"C:\\x\\", "/r/C/x/"},
   };
   for (const Case& c : cases) EXPECT_EQ(MapPath(c.windows).value_or("<none>"), c.native) << c.windows;
+}
+
+// The platform resolves "." and ".." of a drive path inside the drive, and
+// ".." at its root stays there; a path from the root of the current drive or
+// of a share has no place here.  Native and relative paths are the host's
+// own and stay as written.
+TEST(MapPath, DotsStayInsideTheDriveAndOtherRootsHaveNoPlace) {
+  ScopedEnvironment root(kDriveRootVariable, "/r");
+  struct Case {
+    const char* windows;
+    const char* native;
+  } cases[] = {
+      {"C:\\..\\..\\x.zqx", "/r/C/x.zqx"},
+      {"C:\\a\\..\\..\\..\\etc\\passwd", "/r/C/etc/passwd"},
+      {"C:\\a\\.\\b\\..\\c", "/r/C/a/c"},
+      {"C:/a/../../b", "/r/C/b"},
+      {"C:..\\x", "/r/C/x"},
+      {"C:\\x\\y\\..\\", "/r/C/x/"},
+      {"C:\\x\\..", "/r/C"},
+      {"C:\\..\\", "/r/C"},
+      {"C:\\\\a\\\\b", "/r/C/a/b"},
+      {"\\data\\x", "<none>"},
+      {"\\..\\x", "<none>"},
+      {"\\\\server\\share\\x.zqx", "<none>"},
+      {"\\\\?\\C:\\x.zqx", "<none>"},
+      {"\\S\\prog\\", "<none>"},
+      {"/abs/../b.zqx", "/abs/../b.zqx"},
+      {"rel\\..\\a.zqx", "rel/../a.zqx"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MapPath(c.windows).value_or("<none>"), c.native) << c.windows;
+    EXPECT_EQ(MapPathForRead(c.windows).value_or("<none>"), c.native) << c.windows;
+  }
+}
+
+TEST(MapPath, AbsolutePaths) {
+  for (const char* p : {"C:\\", "c:/x", "/opt/quarvel"}) EXPECT_TRUE(IsAbsolutePath(p)) << p;
+  for (const char* p : {"", "C:", "C:x", "x\\y", "\\x", "\\\\server\\x", ".\\x"}) EXPECT_FALSE(IsAbsolutePath(p)) << p;
 }
 
 TEST(MapPath, WithoutADriveRootADrivePathIsMissing) {
@@ -46,6 +84,7 @@ TEST(MapPath, ReadsForgiveLetterCaseWritesDoNot) {
   EXPECT_EQ(MapPathForRead("c:\\QUARVEL\\pi\\velk s2.PI"), real);
   EXPECT_TRUE(PathExists("C:\\quarvel\\Pi\\VELK S2.pi"));
   EXPECT_EQ(MapPath("c:\\QUARVEL\\pi\\velk s2.PI"), tmp.str() + "/C/QUARVEL/pi/velk s2.PI");
+  EXPECT_EQ(MapPathForRead("c:\\..\\QUARVEL\\x\\..\\pi\\velk s2.PI"), real);
   // A missing component keeps its spelling, and so does what follows it.
   EXPECT_EQ(MapPathForRead("C:\\quarvel\\none\\A.pi"), tmp.str() + "/C/Quarvel/none/A.pi");
   EXPECT_FALSE(PathExists("C:\\quarvel\\none\\A.pi"));

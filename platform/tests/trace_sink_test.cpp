@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -84,6 +85,34 @@ TEST(TraceSink, DrivePathsLieBelowTheDriveRoot) {
   }
   fs::current_path(old);
   EXPECT_TRUE(fs::is_empty(cwd.path()));
+}
+
+// ".." of a drive path stays inside the drive; a path from another root
+// ("\\x", a share) has no place here: nothing is written, neither below the
+// drive root nor at this machine's root.
+TEST(TraceSink, DotsStayInsideTheDriveAndOtherRootsTraceNowhere) {
+  const TempFolder root;
+  fs::create_directories(root.path() / "C");
+  const ScopedEnvironment drive(kDriveRootVariable, root.str());
+  // A file of this machine named the Windows way from the root.
+  std::string from_root = (root.path() / "native.txt").string();
+  std::replace(from_root.begin(), from_root.end(), '/', '\\');
+  struct Case {
+    std::string path;
+    const char* lands;  // below the drive root; null: nowhere
+  } cases[] = {
+      {"C:\\..\\..\\trace.txt", "C/trace.txt"},
+      {from_root, nullptr},
+      {"\\" + from_root, nullptr},
+  };
+  for (const Case& c : cases) {
+    TraceSink sink(c.path);
+    EXPECT_EQ(sink.IsOpen(), c.lands != nullptr) << c.path;
+    if (c.lands) {
+      EXPECT_TRUE(fs::exists(root.path() / c.lands)) << c.path;
+    }
+  }
+  EXPECT_FALSE(fs::exists(root.path() / "native.txt"));
 }
 
 TEST(TraceSink, UnopenablePathTracesNowhere) {

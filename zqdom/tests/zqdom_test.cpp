@@ -1,6 +1,10 @@
 // The exported operations as a host uses them.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <climits>
@@ -9,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <limits>
 #include <string>
 #include <thread>
@@ -32,6 +37,13 @@ class Zqdom : public DocFixture {
     ZQDOM_HDOC back = ZQDOM_OpenDoc(path.c_str());
     EXPECT_TRUE(back);
     return back;
+  }
+
+  // The folder's "drives" as the drive root, with C:\Projekte\model.zqx.
+  void UseDriveWithModel() const {
+    std::filesystem::create_directories(Path("drives/C/Projekte"));
+    WriteFile("drives/C/Projekte/model.zqx", "<zqdoc format=\"1\"><e n=\"m\"/></zqdoc>");
+    ::setenv("ZQ_DRIVE_ROOT", Path("drives").c_str(), 1);
   }
 };
 
@@ -248,9 +260,7 @@ TEST_F(Zqdom, FailedSaveLeavesTheOldFile) {
 // forgive letter case, writes do not; without a drive root nothing is read
 // or written.
 TEST_F(Zqdom, DrivePathsLiveBelowTheDriveRoot) {
-  std::filesystem::create_directories(Path("drives/C/Projekte"));
-  WriteFile("drives/C/Projekte/model.zqx", "<zqdoc format=\"1\"><e n=\"m\"/></zqdoc>");
-  ::setenv("ZQ_DRIVE_ROOT", Path("drives").c_str(), 1);
+  UseDriveWithModel();
   ZQDOM_HDOC d = ZQDOM_OpenDoc("c:\\PROJEKTE\\Model.zqx");
   ASSERT_TRUE(d);
   EXPECT_STREQ(ZQDOM_GetCompleteFileName(d), "c:\\PROJEKTE\\Model.zqx");
@@ -262,6 +272,75 @@ TEST_F(Zqdom, DrivePathsLiveBelowTheDriveRoot) {
   EXPECT_FALSE(ZQDOM_OpenDoc("C:\\Projekte\\model.zqx"));
   EXPECT_EQ(ZQDOM_StoreFileInAttr(ZQDOM_GetRootElement(d), "f", "C:\\Projekte\\model.zqx", 1), 0);
   ZQDOM_CloseDoc(d);
+}
+
+// ".." of a drive path stays inside the drive ("C:\\..\\x" is "C:\\x"), for
+// every operation that takes a path; a path from the root of the current
+// drive or of a share has no place here, even where this machine has a file
+// of that name.
+TEST_F(Zqdom, DotsStayInsideTheDriveAndOtherRootsHaveNoPlace) {
+  UseDriveWithModel();
+  ZQDOM_HDOC d = ZQDOM_OpenDoc("C:\\..\\..\\Projekte\\x\\..\\model.zqx");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(ZQDOM_SaveDocAs(d, "C:\\Projekte\\..\\..\\..\\saved.zqx"), 1);
+  EXPECT_TRUE(std::filesystem::exists(Path("drives/C/saved.zqx")));
+  const ZQDOM_HELEM root = ZQDOM_GetRootElement(d);
+  EXPECT_EQ(ZQDOM_StoreFileInAttr(root, "f", "c:\\..\\PROJEKTE\\model.zqx", 1), 1);
+  EXPECT_GT(ZQDOM_GetBinDataLength(root, "f"), 0);
+
+  // The same files named from this machine's root, the Windows way.
+  std::string model = Path("drives/C/Projekte/model.zqx");
+  std::replace(model.begin(), model.end(), '/', '\\');
+  const std::string folder = model.substr(0, model.rfind('\\') + 1);
+  for (const std::string& other_root : {model, "\\" + model}) {
+    EXPECT_FALSE(ZQDOM_OpenDoc(other_root.c_str())) << other_root;
+    EXPECT_EQ(ZQDOM_StoreFileInAttr(root, "g", other_root.c_str(), 1), 0) << other_root;
+  }
+  EXPECT_EQ(ZQDOM_SaveDocAs(d, (folder + "new.zqx").c_str()), 0);
+  EXPECT_EQ(ZQDOM_SaveDocAs(d, ("\\\\server\\share\\new.zqx")), 0);
+  EXPECT_FALSE(std::filesystem::exists(Path("drives/C/Projekte/new.zqx")));
+  EXPECT_STREQ(ZQDOM_GetCompleteFileName(d), "C:\\Projekte\\..\\..\\..\\saved.zqx");
+  ::unsetenv("ZQ_DRIVE_ROOT");
+  ZQDOM_CloseDoc(d);
+}
+
+// A FIFO is no document and no file to store: refused at once, never waited
+// on for a writer.  A call that waits anyway is let go by opening the FIFO's
+// other end, and fails the test.
+TEST_F(Zqdom, AFifoIsRefusedWithoutWaiting) {
+  const std::string fifo = Path("pipe.zqx");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ZQDOM_HDOC d = NewDoc();
+  const auto refused_at_once = [&](const char* what, auto call) {
+    auto result = std::async(std::launch::async, call);
+    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << what << " waited on the FIFO";
+      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    EXPECT_FALSE(result.get()) << what;
+  };
+  refused_at_once("ZQDOM_OpenDoc", [&] { return ZQDOM_OpenDoc(fifo.c_str()) != nullptr; });
+  refused_at_once("ZQDOM_StoreFileInAttr",
+                  [&] { return ZQDOM_StoreFileInAttr(ZQDOM_GetRootElement(d), "f", fifo.c_str(), 1) != 0; });
+  EXPECT_EQ(ZQDOM_SaveDocAs(d, fifo.c_str()), 0) << "nor is it replaced by a save";
+}
+
+// NAME_MAX is 255 bytes: a document of a 255-byte name is saved, replaced
+// and opened again, and its temporary has gone.
+TEST_F(Zqdom, ANameOf255BytesIsSaved) {
+  const std::string name = std::string(251, 'n') + ".zqx";
+  ZQDOM_HDOC d = NewDoc();
+  const std::string listing = Listing();
+  ASSERT_EQ(ZQDOM_SaveDocAs(d, Path(name).c_str()), 1);
+  ZQDOM_SetInt(ZQDOM_GetRootElement(d), "v", 3);
+  ASSERT_EQ(ZQDOM_SaveDoc(d), 1);
+  ZQDOM_HDOC again = ZQDOM_OpenDoc(Path(name).c_str());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(ZQDOM_GetInt(ZQDOM_GetRootElement(again), "v"), 3);
+  ZQDOM_CloseDoc(again);
+  std::filesystem::remove(Path(name));
+  EXPECT_EQ(Listing(), listing);
 }
 
 TEST_F(Zqdom, OpenRefusesWhatIsNoDocument) {

@@ -38,4 +38,17 @@ set(expected "\"Größe\"
 if(NOT out STREQUAL expected)
   message(FATAL_ERROR "dump:\n${out}\nexpected:\n${expected}")
 endif()
+
+# A FIFO is no document and no file to store: refused at once, never waited
+# on for a writer.
+execute_process(COMMAND mkfifo ${WORK}/pipe.zqx RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "mkfifo: ${rc}")
+endif()
+foreach(args "dump;${WORK}/pipe.zqx" "set;${doc};/;jqz;f;${WORK}/pipe.zqx")
+  execute_process(COMMAND ${TOOL} ${args} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET TIMEOUT 10)
+  if(NOT rc EQUAL 1)
+    message(FATAL_ERROR "zqdomtool ${args} on a FIFO: ${rc}, expected 1")
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${WORK})
