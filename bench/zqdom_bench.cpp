@@ -11,9 +11,9 @@
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -152,8 +152,16 @@ size_t HeapInUse() {
   return m.uordblks + m.hblkhd;
 }
 
-// What a fresh process measures: the nanoseconds of one task and the heap
-// bytes it leaves behind.
+// Processor time of the calling thread (user and system, page faults
+// included), which other work on a busy machine does not stretch.
+double CpuNanoseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return 1e9 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec);
+}
+
+// What a fresh process measures: the processor time of one task and the
+// heap bytes it leaves behind.
 struct FirstRun {
   double nanoseconds = 0;
   double heap_bytes = 0;
@@ -166,24 +174,22 @@ FirstRun RunTask(const std::string& task, const std::string& path) {
   FirstRun run;
   if (task == "open") {
     const size_t before = HeapInUse();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuNanoseconds();
     ZQDOM_HDOC d = ZQDOM_OpenDoc(path.c_str());
-    const auto stop = std::chrono::steady_clock::now();
+    run.nanoseconds = CpuNanoseconds() - start;
     if (!d) return {};
-    run.nanoseconds = std::chrono::duration<double, std::nano>(stop - start).count();
     run.heap_bytes = static_cast<double>(HeapInUse()) - static_cast<double>(before);
   } else if (task == "expat") {
     const std::string bytes = ReadAll(path);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuNanoseconds();
     XML_Parser p = XML_ParserCreate("UTF-8");
     XML_SetElementHandler(
         p, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
     XML_SetCharacterDataHandler(p, [](void*, const XML_Char*, int) {});
     const bool ok = XML_Parse(p, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) == XML_STATUS_OK;
     XML_ParserFree(p);
-    const auto stop = std::chrono::steady_clock::now();
+    run.nanoseconds = CpuNanoseconds() - start;
     if (!ok) return {};
-    run.nanoseconds = std::chrono::duration<double, std::nano>(stop - start).count();
   }
   return run;
 }
