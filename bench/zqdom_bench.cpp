@@ -2,13 +2,12 @@
 // curves with 10,000 points each (the file size per second; aim at least
 // 50 MB/s); the first open in a fresh process of a document of 10^5 small
 // elements with four values each, against expat parsing the same bytes with
-// empty callbacks (aim at most twice expat's time and at most 250 bytes of
-// memory per element); FindFirstChild among 2,000 and 20,000 siblings (aim at
+// empty callbacks (processor time; aim at most twice expat's, and at most 250
+// bytes of resident memory per element); FindFirstChild among 2,000 and 20,000 siblings (aim at
 // most 3 ns per sibling), and AddChildElement, whose time per call must not
 // grow with the number of siblings.
 #include <benchmark/benchmark.h>
 #include <expat.h>
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -146,10 +145,14 @@ std::string ReadAll(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Bytes the allocator has handed out and not taken back.
-size_t HeapInUse() {
-  const struct mallinfo2 m = mallinfo2();
-  return m.uordblks + m.hblkhd;
+// Resident memory of the process in bytes.
+double ResidentBytes() {
+  long pages = 0, resident = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
 }
 
 // Processor time of the calling thread (user and system, page faults
@@ -161,10 +164,10 @@ double CpuNanoseconds() {
 }
 
 // What a fresh process measures: the processor time of one task and the
-// heap bytes it leaves behind.
+// resident memory it leaves behind.
 struct FirstRun {
   double nanoseconds = 0;
-  double heap_bytes = 0;
+  double resident_bytes = 0;
 };
 
 // The tasks of a fresh process, named by ZQDOM_BENCH_TASK: "open" opens the
@@ -173,12 +176,12 @@ struct FirstRun {
 FirstRun RunTask(const std::string& task, const std::string& path) {
   FirstRun run;
   if (task == "open") {
-    const size_t before = HeapInUse();
+    const double before = ResidentBytes();
     const double start = CpuNanoseconds();
     ZQDOM_HDOC d = ZQDOM_OpenDoc(path.c_str());
     run.nanoseconds = CpuNanoseconds() - start;
     if (!d) return {};
-    run.heap_bytes = static_cast<double>(HeapInUse()) - static_cast<double>(before);
+    run.resident_bytes = ResidentBytes() - before;
   } else if (task == "expat") {
     const std::string bytes = ReadAll(path);
     const double start = CpuNanoseconds();
@@ -201,7 +204,7 @@ const bool kTaskProcess = [] {
   const char* path = std::getenv("ZQDOM_BENCH_FILE");
   if (!task || !path) return false;
   const FirstRun run = RunTask(task, path);
-  std::printf("%.0f %.0f\n", run.nanoseconds, run.heap_bytes);
+  std::printf("%.0f %.0f\n", run.nanoseconds, run.resident_bytes);
   std::fflush(stdout);
   std::_Exit(run.nanoseconds > 0 ? 0 : 1);
 }();
@@ -235,12 +238,12 @@ bool FirstRunInFreshProcess(const std::string& task, const std::string& path, Fi
       WEXITSTATUS(status) != 0) {
     return false;
   }
-  return std::sscanf(text.c_str(), "%lf %lf", &run.nanoseconds, &run.heap_bytes) == 2;
+  return std::sscanf(text.c_str(), "%lf %lf", &run.nanoseconds, &run.resident_bytes) == 2;
 }
 
 void FirstRunCase(benchmark::State& state, const std::string& task) {
   const std::string path = ManyElementsDocument();
-  double heap = 0;
+  double resident = 0;
   for (auto _ : state) {
     FirstRun run;
     if (!FirstRunInFreshProcess(task, path, run)) {
@@ -248,10 +251,10 @@ void FirstRunCase(benchmark::State& state, const std::string& task) {
       break;
     }
     state.SetIterationTime(run.nanoseconds * 1e-9);
-    heap = run.heap_bytes;
+    resident = run.resident_bytes;
   }
   state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));
-  if (task == "open") state.counters["bytes_per_element"] = heap / kPoints;
+  if (task == "open") state.counters["bytes_per_element"] = resident / kPoints;
 }
 
 // The first open of a process: reading, parsing and building the tree.

@@ -301,6 +301,14 @@ void Document::CompactWhenWasteful() {
   values_ = std::move(values);
 }
 
+void Document::ReserveForFile(size_t file_bytes) {
+  // The shortest forms: an element `<e n=""/>` 9 bytes, a value
+  // `<i n="">0</i>` 13; the bytes of a value are no more than its text.
+  nodes_.Reserve(file_bytes / 9 + 2);
+  slots_.Reserve(file_bytes / 13);
+  values_.Reserve(file_bytes);
+}
+
 void Document::ShrinkToFit() {
   nodes_.ShrinkToFit();
   slots_.ShrinkToFit();

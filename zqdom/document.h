@@ -94,6 +94,10 @@ class Document {
   // of that name already.
   bool AddAttribute(ElementId e, std::string_view name, const Attribute& value);
 
+  // Makes room for the tree of a document file of `file_bytes` bytes, as
+  // large as the file could hold: its elements and values then fill it
+  // without moving.  ShrinkToFit gives back what is not used.
+  void ReserveForFile(size_t file_bytes);
   // Gives spare room back (after a document has been read).
   void ShrinkToFit();
   // The memory the document holds, in bytes.

@@ -1,12 +1,14 @@
-// A growable array of trivially copyable records in one block from
-// malloc/realloc.  A large block grows and shrinks where it lies (the kernel
-// moves its pages instead of the records being copied), and ShrinkToFit
-// leaves no spare room, so a document read once holds no slack.
+// A growable array of trivially copyable records in one block.  Small
+// blocks come from malloc; a large one is a mapping of its own that asks for
+// huge pages (filling it then costs a page fault per 2 MiB instead of per
+// 4 KiB: reading a large document is mostly filling fresh memory) and grows
+// and shrinks where it lies, the kernel moving its pages instead of the
+// records being copied.  ShrinkToFit leaves no spare room, so a document
+// read once holds no slack.
 #pragma once
 
 #include <sys/mman.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -21,17 +23,12 @@ class PodBuffer {
 
  public:
   PodBuffer() = default;
-  PodBuffer(PodBuffer&& other) noexcept
-      : data_(std::exchange(other.data_, nullptr)),
-        size_(std::exchange(other.size_, 0)),
-        capacity_(std::exchange(other.capacity_, 0)) {}
+  PodBuffer(PodBuffer&& other) noexcept { Swap(other); }
   PodBuffer& operator=(PodBuffer&& other) noexcept {
-    std::swap(data_, other.data_);
-    std::swap(size_, other.size_);
-    std::swap(capacity_, other.capacity_);
+    Swap(other);
     return *this;
   }
-  ~PodBuffer() { std::free(data_); }
+  ~PodBuffer() { Release(); }
 
   size_t size() const { return size_; }
   size_t HeldBytes() const { return capacity_ * sizeof(T); }
@@ -53,45 +50,89 @@ class PodBuffer {
     if (n) std::memcpy(Append(n), records, n * sizeof(T));
   }
 
+  // Room for `n` records in all, when it takes a large block: only the pages
+  // used will be filled, so a generous estimate costs address space, not
+  // memory, and saves moving the records as they grow.  A hint: without the
+  // memory nothing changes.
+  void Reserve(size_t n) {
+    if (n > capacity_ && n <= (~size_t{0} >> 1) / sizeof(T) && n * sizeof(T) >= kMappedFrom) {
+      MoveToMapping(n);
+    }
+  }
+
   void ShrinkToFit() {
     if (size_ == capacity_) return;
     if (size_ == 0) {
-      *this = PodBuffer();
-      return;
-    }
-    if (T* shrunk = static_cast<T*>(std::realloc(data_, size_ * sizeof(T)))) {
-      data_ = shrunk;
-      capacity_ = size_;
+      PodBuffer().Swap(*this);
+    } else if (!mapped_) {
+      if (T* shrunk = static_cast<T*>(std::realloc(data_, size_ * sizeof(T)))) {
+        data_ = shrunk;
+        capacity_ = size_;
+      }
+    } else if (const size_t bytes = PageRound(size_ * sizeof(T)); bytes < MappedBytes()) {
+      ::mremap(data_, MappedBytes(), bytes, 0);  // in place: cannot fail
+      capacity_ = bytes / sizeof(T);
     }
   }
 
  private:
+  // Blocks of this size and more are mappings of their own.
+  static constexpr size_t kMappedFrom = size_t{2} << 20;
+  static constexpr size_t kPage = 4096;
+
+  static size_t PageRound(size_t bytes) { return (bytes + kPage - 1) & ~(kPage - 1); }
+  size_t MappedBytes() const { return PageRound(capacity_ * sizeof(T)); }
+
   void Grow(size_t n) {
-    constexpr size_t kMax = ~size_t{0} / sizeof(T);
+    constexpr size_t kMax = (~size_t{0} >> 1) / sizeof(T);
     if (n > kMax - size_) throw std::bad_alloc();
     size_t capacity = capacity_ < 16 ? 16 : capacity_ + capacity_ / 2;
     if (capacity > kMax || capacity < size_ + n) capacity = size_ + n;
-    T* grown = static_cast<T*>(std::realloc(data_, capacity * sizeof(T)));
-    if (!grown) throw std::bad_alloc();
-    data_ = grown;
-    capacity_ = capacity;
+    if (!mapped_ && capacity * sizeof(T) < kMappedFrom) {
+      T* grown = static_cast<T*>(std::realloc(data_, capacity * sizeof(T)));
+      if (!grown) throw std::bad_alloc();
+      data_ = grown;
+      capacity_ = capacity;
+      return;
+    }
+    if (mapped_ && capacity < 2 * capacity_ && capacity_ <= kMax / 2) capacity = 2 * capacity_;
+    if (!MoveToMapping(capacity)) throw std::bad_alloc();
   }
 
-  // Maps the pages of a large block's new room in one go: filling them
-  // page fault by page fault costs more than the filling itself.  Only a
-  // hint; without it the pages come as they are touched.
-  void Prefault(size_t from) const {
-    constexpr uintptr_t kPage = 4096;
-    const auto begin = reinterpret_cast<uintptr_t>(data_ + from);
-    const auto end = reinterpret_cast<uintptr_t>(data_ + capacity_);
-    const uintptr_t first = (begin + kPage - 1) & ~(kPage - 1);
-    const uintptr_t last = end & ~(kPage - 1);
-    if (last > first + (kPage << 4)) ::madvise(reinterpret_cast<void*>(first), last - first, 23);
+  // A new mapping each time, the records copied over: moving the old one
+  // (mremap) would land it where huge pages no longer fit.
+  bool MoveToMapping(size_t capacity) {
+    const size_t bytes = PageRound(capacity * sizeof(T));
+    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return false;
+    ::madvise(p, bytes, MADV_HUGEPAGE);  // only a hint; the kernel may decline
+    if (size_) std::memcpy(p, data_, size_ * sizeof(T));
+    Release();
+    data_ = static_cast<T*>(p);
+    capacity_ = bytes / sizeof(T);
+    mapped_ = true;
+    return true;
+  }
+
+  void Release() {
+    if (mapped_) {
+      ::munmap(data_, MappedBytes());
+    } else {
+      std::free(data_);
+    }
+  }
+
+  void Swap(PodBuffer& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+    std::swap(mapped_, other.mapped_);
   }
 
   T* data_ = nullptr;
   size_t size_ = 0;
   size_t capacity_ = 0;
+  bool mapped_ = false;  // a mapping of MappedBytes(), else from malloc
 };
 
 }  // namespace zqdom

@@ -142,6 +142,7 @@ class Reader {
   bool FinishValue();
 
   XML_Parser parser_ = nullptr;
+  size_t file_bytes_ = 0;
   bool failed_ = false;
   Level level_ = Level::kOutside;
   bool root_seen_ = false;
@@ -161,6 +162,7 @@ class Reader {
 std::unique_ptr<Document> Reader::Parse(std::string_view utf8) {
   parser_ = XML_ParserCreate("UTF-8");  // the file's own declaration cannot change it
   if (!parser_) return nullptr;
+  file_bytes_ = utf8.size();
   XML_SetUserData(parser_, this);
   XML_SetElementHandler(parser_, OnStart, OnEnd);
   XML_SetCharacterDataHandler(parser_, OnText);
@@ -241,6 +243,7 @@ void Reader::StartElement(const XML_Char** attrs) {
   if (!name) return Fail();
   if (!document_) {
     document_ = std::make_unique<Document>(*name);
+    document_->ReserveForFile(file_bytes_);
     current_ = document_->Root();
   } else {
     current_ = document_->AddChild(current_, *name);
