@@ -1,9 +1,9 @@
-// A growable array of trivially copyable records in one block.  Small
-// blocks come from malloc; a large one is a mapping of its own that asks for
-// huge pages (filling it then costs a page fault per 2 MiB instead of per
-// 4 KiB: reading a large document is mostly filling fresh memory) and grows
-// and shrinks where it lies, the kernel moving its pages instead of the
-// records being copied.  ShrinkToFit leaves no spare room, so a document
+// A growable array of trivially copyable records in one block, from malloc
+// (a large block grows where it lies, the kernel moving its pages instead of
+// the records being copied).  A reservation for many records takes a mapping
+// of its own that asks for huge pages: filling it then costs a page fault
+// per 2 MiB instead of per 4 KiB, and reading a large document is mostly
+// filling fresh memory.  ShrinkToFit leaves no spare room, so a document
 // read once holds no slack.
 #pragma once
 
@@ -76,7 +76,7 @@ class PodBuffer {
   }
 
  private:
-  // Blocks of this size and more are mappings of their own.
+  // Reservations of this size and more are mappings of their own.
   static constexpr size_t kMappedFrom = size_t{2} << 20;
   static constexpr size_t kPage = 4096;
 
@@ -88,19 +88,21 @@ class PodBuffer {
     if (n > kMax - size_) throw std::bad_alloc();
     size_t capacity = capacity_ < 16 ? 16 : capacity_ + capacity_ / 2;
     if (capacity > kMax || capacity < size_ + n) capacity = size_ + n;
-    if (!mapped_ && capacity * sizeof(T) < kMappedFrom) {
+    if (mapped_) {
+      const size_t bytes = PageRound(capacity * sizeof(T));
+      void* p = ::mremap(data_, MappedBytes(), bytes, MREMAP_MAYMOVE);
+      if (p == MAP_FAILED) throw std::bad_alloc();
+      data_ = static_cast<T*>(p);
+      capacity_ = bytes / sizeof(T);
+    } else {
       T* grown = static_cast<T*>(std::realloc(data_, capacity * sizeof(T)));
       if (!grown) throw std::bad_alloc();
       data_ = grown;
       capacity_ = capacity;
-      return;
     }
-    if (mapped_ && capacity < 2 * capacity_ && capacity_ <= kMax / 2) capacity = 2 * capacity_;
-    if (!MoveToMapping(capacity)) throw std::bad_alloc();
   }
 
-  // A new mapping each time, the records copied over: moving the old one
-  // (mremap) would land it where huge pages no longer fit.
+  // The records moved into a new mapping of at least `capacity` records.
   bool MoveToMapping(size_t capacity) {
     const size_t bytes = PageRound(capacity * sizeof(T));
     void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
