@@ -1,16 +1,29 @@
 // Speed of the document library: load and save of a result document of 50
 // curves with 10,000 points each (the file size per second; aim at least
-// 50 MB/s), FindFirstChild among 2,000 siblings, and AddChildElement, whose
-// time per call must not grow with the number of siblings.
+// 50 MB/s); the first open in a fresh process of a document of 10^5 small
+// elements with four values each, against expat parsing the same bytes with
+// empty callbacks (processor time; aim at most twice expat's, and at most 250
+// bytes of resident memory per element); FindFirstChild among 2,000 and 20,000 siblings (aim at
+// most 3 ns per sibling), and AddChildElement, whose time per call must not
+// grow with the number of siblings.
 #include <benchmark/benchmark.h>
+#include <expat.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ZQDOMU.h"
+
+extern char** environ;
 
 namespace {
 
@@ -62,8 +75,8 @@ std::string ResultDocument() {
   return path;
 }
 
-void BM_LoadResultDocument(benchmark::State& state) {
-  const std::string path = ResultDocument();
+// Open and close, again and again; the file size per second.
+void OpenRepeatedly(benchmark::State& state, const std::string& path) {
   for (auto _ : state) {
     ZQDOM_HDOC d = ZQDOM_OpenDoc(path.c_str());
     if (!d) state.SkipWithError("not opened");
@@ -71,6 +84,8 @@ void BM_LoadResultDocument(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));
 }
+
+void BM_LoadResultDocument(benchmark::State& state) { OpenRepeatedly(state, ResultDocument()); }
 BENCHMARK(BM_LoadResultDocument)->Unit(benchmark::kMillisecond);
 
 void BM_SaveResultDocument(benchmark::State& state) {
@@ -85,15 +100,174 @@ void BM_SaveResultDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveResultDocument)->Unit(benchmark::kMillisecond);
 
-// The last of 2,000 siblings: a full scan of the list.
+// The last of range(0) siblings: a full scan of the list; "per_sibling" is
+// the time of one step.
 void BM_FindFirstChild(benchmark::State& state) {
   ZQDOM_HDOC d = NewDoc(ScratchFile("siblings.zqx"));
   ZQDOM_HELEM root = ZQDOM_GetRootElement(d);
-  for (int i = 0; i < 2000; ++i) ZQDOM_AddChildElement(root, ("field_" + std::to_string(i)).c_str());
-  for (auto _ : state) benchmark::DoNotOptimize(ZQDOM_FindFirstChild(root, "field_1999"));
+  const int64_t n = state.range(0);
+  for (int64_t i = 0; i < n; ++i) ZQDOM_AddChildElement(root, ("field_" + std::to_string(i)).c_str());
+  const std::string last = "field_" + std::to_string(n - 1);
+  for (auto _ : state) benchmark::DoNotOptimize(ZQDOM_FindFirstChild(root, last.c_str()));
   ZQDOM_CloseDoc(d);
+  state.counters["per_sibling"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FindFirstChild);
+BENCHMARK(BM_FindFirstChild)->Arg(2000)->Arg(20000);
+
+// ------------------------------------------- a document of many small elements
+
+constexpr int kPoints = 100000;
+
+// 10^5 points below "points", each with an int, two doubles and a short
+// string (about 16 MB), as the library saves it.
+std::string ManyElementsDocument() {
+  static const std::string path = [] {
+    const std::string p = ScratchFile("points.zqx");
+    ZQDOM_HDOC d = NewDoc(p);
+    ZQDOM_HELEM points = ZQDOM_AddChildElement(ZQDOM_GetRootElement(d), "points");
+    for (int i = 0; i < kPoints; ++i) {
+      ZQDOM_HELEM e = ZQDOM_AddChildElement(points, "point");
+      ZQDOM_SetInt(e, "id", i + 1);
+      ZQDOM_SetDouble(e, "x", i / 7.0);
+      ZQDOM_SetDouble(e, "y", 1e4 - i / 3.0);
+      ZQDOM_SetString(e, "label", ("Punkt " + std::to_string(i + 1)).c_str());
+    }
+    ZQDOM_SaveDoc(d);
+    ZQDOM_CloseDoc(d);
+    return p;
+  }();
+  return path;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Resident memory of the process in bytes.
+double ResidentBytes() {
+  long pages = 0, resident = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+// Processor time of the calling thread (user and system, page faults
+// included), which other work on a busy machine does not stretch.
+double CpuNanoseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return 1e9 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec);
+}
+
+// What a fresh process measures: the processor time of one task and the
+// resident memory it leaves behind.
+struct FirstRun {
+  double nanoseconds = 0;
+  double resident_bytes = 0;
+};
+
+// The tasks of a fresh process, named by ZQDOM_BENCH_TASK: "open" opens the
+// file of ZQDOM_BENCH_FILE through the library, "expat" parses its bytes
+// (already read) with expat and empty callbacks.
+FirstRun RunTask(const std::string& task, const std::string& path) {
+  FirstRun run;
+  if (task == "open") {
+    const double before = ResidentBytes();
+    const double start = CpuNanoseconds();
+    ZQDOM_HDOC d = ZQDOM_OpenDoc(path.c_str());
+    run.nanoseconds = CpuNanoseconds() - start;
+    if (!d) return {};
+    run.resident_bytes = ResidentBytes() - before;
+  } else if (task == "expat") {
+    const std::string bytes = ReadAll(path);
+    const double start = CpuNanoseconds();
+    XML_Parser p = XML_ParserCreate("UTF-8");
+    XML_SetElementHandler(
+        p, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
+    XML_SetCharacterDataHandler(p, [](void*, const XML_Char*, int) {});
+    const bool ok = XML_Parse(p, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) == XML_STATUS_OK;
+    XML_ParserFree(p);
+    run.nanoseconds = CpuNanoseconds() - start;
+    if (!ok) return {};
+  }
+  return run;
+}
+
+// In a process started by FirstRunInFreshProcess: runs its task, reports on
+// stdout and ends before the benchmark's own main.
+const bool kTaskProcess = [] {
+  const char* task = std::getenv("ZQDOM_BENCH_TASK");
+  const char* path = std::getenv("ZQDOM_BENCH_FILE");
+  if (!task || !path) return false;
+  const FirstRun run = RunTask(task, path);
+  std::printf("%.0f %.0f\n", run.nanoseconds, run.resident_bytes);
+  std::fflush(stdout);
+  std::_Exit(run.nanoseconds > 0 ? 0 : 1);
+}();
+
+// Starts this program afresh for one task; the allocator and the page tables
+// are then as a host's process meets them at its first open.
+bool FirstRunInFreshProcess(const std::string& task, const std::string& path, FirstRun& run) {
+  int out[2];
+  if (::pipe(out) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<std::string> env_text = {"ZQDOM_BENCH_TASK=" + task, "ZQDOM_BENCH_FILE=" + path};
+  std::vector<char*> env;
+  for (std::string& e : env_text) env.push_back(e.data());
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  env.push_back(nullptr);
+  char exe[] = "/proc/self/exe";
+  char* argv[] = {exe, nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, exe, &actions, nullptr, argv, env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
+  ::close(out[0]);
+  int status = 0;
+  if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
+    return false;
+  }
+  return std::sscanf(text.c_str(), "%lf %lf", &run.nanoseconds, &run.resident_bytes) == 2;
+}
+
+void FirstRunCase(benchmark::State& state, const std::string& task) {
+  const std::string path = ManyElementsDocument();
+  double resident = 0;
+  for (auto _ : state) {
+    FirstRun run;
+    if (!FirstRunInFreshProcess(task, path, run)) {
+      state.SkipWithError("the task failed");
+      break;
+    }
+    state.SetIterationTime(run.nanoseconds * 1e-9);
+    resident = run.resident_bytes;
+  }
+  state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));
+  if (task == "open") state.counters["bytes_per_element"] = resident / kPoints;
+}
+
+// The first open of a process: reading, parsing and building the tree.
+void BM_FirstOpenManyElements(benchmark::State& state) { FirstRunCase(state, "open"); }
+BENCHMARK(BM_FirstOpenManyElements)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The yardstick: expat alone on the same bytes, in a fresh process as well.
+void BM_FirstExpatEmptyCallbacks(benchmark::State& state) { FirstRunCase(state, "expat"); }
+BENCHMARK(BM_FirstExpatEmptyCallbacks)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Opens after the first, the allocator warm.
+void BM_LoadManyElements(benchmark::State& state) { OpenRepeatedly(state, ManyElementsDocument()); }
+BENCHMARK(BM_LoadManyElements)->Unit(benchmark::kMillisecond);
 
 // One more child under a parent that already has range(0) children.
 void BM_AddChildElement(benchmark::State& state) {

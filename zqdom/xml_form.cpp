@@ -93,8 +93,18 @@ void AppendAttribute(std::string& out, const Attribute& a, size_t depth) {
 
 // ---------------------------------------------------------------- reading
 
-constexpr std::string_view kBlanks = " \t\r\n";
+bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
 
+// Windows-1252 text of expat's UTF-8: the bytes themselves when they are
+// ASCII (most names and values), else their conversion, kept in `buffer`.
+std::string_view ToCp1252(std::string_view utf8, std::string& buffer) {
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; })) return utf8;
+  buffer = platform::Utf8ToCp1252(utf8);
+  return buffer;
+}
+
+// Builds the document from expat's callbacks.  Names and values go straight
+// into the document; the buffers here are reused from value to value.
 class Reader {
  public:
   std::unique_ptr<Document> Parse(std::string_view utf8);
@@ -124,33 +134,42 @@ class Reader {
   // The XML attributes of a tag as key/value pairs; false for a key outside
   // `allowed` or given twice.
   bool ReadTagAttributes(const XML_Char** attrs, std::initializer_list<std::string_view> allowed);
-  std::optional<std::string> TextAttribute(std::string_view key) const;
+  // The text of `key` (or of its base64 form `key`64) as Windows-1252, in
+  // expat's memory or in `buffer`.
+  std::optional<std::string_view> TextAttribute(std::string_view key, std::string& buffer) const;
   void StartElement(const XML_Char** attrs);
   void StartValue(char tag, const XML_Char** attrs);
   bool FinishValue();
 
   XML_Parser parser_ = nullptr;
+  size_t file_bytes_ = 0;
   bool failed_ = false;
   Level level_ = Level::kOutside;
   bool root_seen_ = false;
   std::unique_ptr<Document> document_;
-  Element* current_ = nullptr;  // innermost open element
+  ElementId current_ = kNoElement;  // innermost open element
   std::vector<std::pair<std::string_view, std::string_view>> tag_attributes_;
+  std::string converted_;  // a text attribute's conversion
   // The value being read.
   char value_tag_ = 0;
-  Attribute value_;
   bool value_base64_ = false;
+  std::string value_name_;
+  std::string value_file_name_;
   std::string content_;
+  std::string value_bytes_;
 };
 
 std::unique_ptr<Document> Reader::Parse(std::string_view utf8) {
   parser_ = XML_ParserCreate("UTF-8");  // the file's own declaration cannot change it
   if (!parser_) return nullptr;
+  file_bytes_ = utf8.size();
   XML_SetUserData(parser_, this);
   XML_SetElementHandler(parser_, OnStart, OnEnd);
   XML_SetCharacterDataHandler(parser_, OnText);
   XML_SetStartDoctypeDeclHandler(parser_, OnDoctype);
-  constexpr size_t kChunk = 1 << 20;
+  // Small pieces: expat copies each into its buffer, which then stays small
+  // and warm in the cache.
+  constexpr size_t kChunk = 1 << 16;
   bool ok = true;
   do {
     const size_t n = std::min(kChunk, utf8.size());
@@ -161,6 +180,7 @@ std::unique_ptr<Document> Reader::Parse(std::string_view utf8) {
   XML_ParserFree(parser_);
   parser_ = nullptr;
   if (!ok || failed_ || !root_seen_ || level_ != Level::kOutside) return nullptr;
+  document_->ShrinkToFit();
   return std::move(document_);
 }
 
@@ -175,23 +195,22 @@ bool Reader::ReadTagAttributes(const XML_Char** attrs,
   return true;
 }
 
-// The text of `key` (or of its base64 form `key`64), as Windows-1252; none
-// when absent, given both ways, undecodable or holding a NUL (which no text
-// of the library can carry).
-std::optional<std::string> Reader::TextAttribute(std::string_view key) const {
-  std::optional<std::string> text;
+// None when absent, given both ways, undecodable or holding a NUL (which no
+// text of the library can carry).
+std::optional<std::string_view> Reader::TextAttribute(std::string_view key,
+                                                      std::string& buffer) const {
+  std::optional<std::string_view> text;
   for (const auto& [k, v] : tag_attributes_) {
     if (k == key) {
       if (text) return std::nullopt;
-      text = platform::Utf8ToCp1252(v);
+      text = ToCp1252(v, buffer);
     } else if (k.size() == key.size() + 2 && k.starts_with(key) && k.ends_with("64")) {
       if (text) return std::nullopt;
-      std::string bytes;
-      if (!DecodeBase64(v, bytes)) return std::nullopt;
-      text = std::move(bytes);
+      if (!DecodeBase64(v, buffer)) return std::nullopt;
+      text = buffer;
     }
   }
-  if (text && text->find('\0') != std::string::npos) return std::nullopt;
+  if (text && text->find('\0') != std::string_view::npos) return std::nullopt;
   return text;
 }
 
@@ -220,13 +239,14 @@ void Reader::Start(std::string_view tag, const XML_Char** attrs) {
 
 void Reader::StartElement(const XML_Char** attrs) {
   if (!ReadTagAttributes(attrs, {"n", "n64"})) return Fail();
-  std::optional<std::string> name = TextAttribute("n");
+  const std::optional<std::string_view> name = TextAttribute("n", converted_);
   if (!name) return Fail();
   if (!document_) {
-    document_ = std::make_unique<Document>(std::move(*name));
+    document_ = std::make_unique<Document>(*name);
+    document_->ReserveForFile(file_bytes_);
     current_ = document_->Root();
   } else {
-    current_ = document_->AddChild(current_, std::move(*name));
+    current_ = document_->AddChild(current_, *name);
     if (!current_) return Fail();
   }
   level_ = Level::kElement;
@@ -237,10 +257,9 @@ void Reader::StartValue(char tag, const XML_Char** attrs) {
                   : tag == 'f' ? ReadTagAttributes(attrs, {"n", "n64", "file", "file64"})
                                : ReadTagAttributes(attrs, {"n", "n64"});
   if (!ok) return Fail();
-  std::optional<std::string> name = TextAttribute("n");
-  if (!name || current_->FindAttribute(*name)) return Fail();
-  value_ = Attribute{};
-  value_.name = std::move(*name);
+  const std::optional<std::string_view> name = TextAttribute("n", converted_);
+  if (!name) return Fail();
+  value_name_ = *name;
   value_base64_ = false;
   for (const auto& [k, v] : tag_attributes_) {
     if (k == "enc") {
@@ -249,47 +268,58 @@ void Reader::StartValue(char tag, const XML_Char** attrs) {
     }
   }
   if (tag == 'f') {
-    std::optional<std::string> file = TextAttribute("file");
+    const std::optional<std::string_view> file = TextAttribute("file", converted_);
     if (!file) return Fail();
-    value_.file_name = std::move(*file);
+    value_file_name_ = *file;
   }
   value_tag_ = tag;
   content_.clear();
   level_ = Level::kValue;
 }
 
+// Adds the value read to the current element; false for a malformed value
+// or a name the element has already.
 bool Reader::FinishValue() {
+  Attribute value;
   switch (value_tag_) {
     case 's':
-      value_.type = AttributeType::kString;
+      value.type = AttributeType::kString;
       if (value_base64_) {
-        if (!DecodeBase64(content_, value_.bytes)) return false;
+        if (!DecodeBase64(content_, value_bytes_)) return false;
+        value.bytes = value_bytes_;
       } else {
-        value_.bytes = platform::Utf8ToCp1252(content_);
+        value.bytes = ToCp1252(content_, value_bytes_);
       }
-      return value_.bytes.find('\0') == std::string::npos;
+      if (value.bytes.find('\0') != std::string_view::npos) return false;
+      break;
     case 'i':
-      value_.type = AttributeType::kInt;
-      return ParseInt(TrimBlanks(content_), value_.int_value);
+      value.type = AttributeType::kInt;
+      if (!ParseInt(TrimBlanks(content_), value.int_value)) return false;
+      break;
     case 'd':
-      value_.type = AttributeType::kDouble;
-      return ParseDouble(TrimBlanks(content_), value_.double_value);
+      value.type = AttributeType::kDouble;
+      if (!ParseDouble(TrimBlanks(content_), value.double_value)) return false;
+      break;
     default:
-      value_.type = value_tag_ == 'b' ? AttributeType::kBinary : AttributeType::kFile;
+      value.type = value_tag_ == 'b' ? AttributeType::kBinary : AttributeType::kFile;
+      value.file_name = value_file_name_;
       // Lengths cross the interface as int.
-      return DecodeBase64(TrimBlanks(content_), value_.bytes) && value_.bytes.size() <= INT_MAX;
+      if (!DecodeBase64(TrimBlanks(content_), value_bytes_) || value_bytes_.size() > INT_MAX) {
+        return false;
+      }
+      value.bytes = value_bytes_;
   }
+  return document_->AddAttribute(current_, value_name_, value);
 }
 
 void Reader::End() {
   switch (level_) {
     case Level::kValue:
       if (!FinishValue()) return Fail();
-      current_->attributes.push_back(std::move(value_));
       level_ = Level::kElement;
       return;
     case Level::kElement:
-      current_ = current_->parent;
+      current_ = document_->Parent(current_);
       if (!current_) level_ = Level::kDocument;
       return;
     case Level::kDocument: level_ = Level::kOutside; return;
@@ -300,7 +330,7 @@ void Reader::End() {
 void Reader::Text(std::string_view text) {
   if (level_ == Level::kValue) {
     content_ += text;
-  } else if (text.find_first_not_of(kBlanks) != std::string_view::npos) {
+  } else if (!std::all_of(text.begin(), text.end(), IsBlank)) {
     Fail();  // only blanks between tags
   }
 }
@@ -313,21 +343,26 @@ std::unique_ptr<Document> ParseDocument(std::string_view utf8) {
 
 std::string WriteDocument(const Document& document) {
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zqdoc format=\"1\">\n";
+  const auto empty = [&](ElementId e) {
+    return document.AttributeCount(e) == 0 && !document.FirstChild(e);
+  };
   WalkTree(
-      *document.Root(),
-      [&](const Element& e, size_t depth) {
+      document, document.Root(),
+      [&](ElementId e, size_t depth) {
         AppendIndent(out, depth);
         out += "<e";
-        AppendTextAttribute(out, "n", e.name);
-        if (e.attributes.empty() && !e.first_child) {
+        AppendTextAttribute(out, "n", document.Name(e));
+        if (empty(e)) {
           out += "/>\n";
           return;
         }
         out += ">\n";
-        for (const Attribute& a : e.attributes) AppendAttribute(out, a, depth + 1);
+        for (size_t i = 0; i < document.AttributeCount(e); ++i) {
+          AppendAttribute(out, document.AttributeAt(e, i), depth + 1);
+        }
       },
-      [&](const Element& e, size_t depth) {
-        if (e.attributes.empty() && !e.first_child) return;
+      [&](ElementId e, size_t depth) {
+        if (empty(e)) return;
         AppendIndent(out, depth);
         out += "</e>\n";
       });

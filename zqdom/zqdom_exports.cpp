@@ -76,9 +76,9 @@ DocumentTable& Documents() {
 ZQDOM_HDOC DocumentHandle(uint32_t number) {
   return reinterpret_cast<ZQDOM_HDOC>(static_cast<uintptr_t>(number));
 }
-ZQDOM_HELEM ElementHandle(const OpenDocument& d, const Element* e) {
-  if (!e) return nullptr;
-  return reinterpret_cast<ZQDOM_HELEM>((static_cast<uintptr_t>(d.number) << 32) | e->number);
+ZQDOM_HELEM ElementHandle(const OpenDocument& d, ElementId e) {
+  if (e == kNoElement) return nullptr;
+  return reinterpret_cast<ZQDOM_HELEM>((static_cast<uintptr_t>(d.number) << 32) | e);
 }
 uint32_t DocumentNumber(ZQDOM_HDOC h) {
   const auto v = reinterpret_cast<uintptr_t>(h);
@@ -103,8 +103,8 @@ template <class R, class F>
 R WithElement(ZQDOM_HELEM h, R none, F f) {
   const auto v = reinterpret_cast<uintptr_t>(h);
   return WithDocument(static_cast<uint32_t>(v >> 32), none, [&](OpenDocument& d) {
-    Element* e = d.tree->Find(static_cast<uint32_t>(v));
-    return e ? f(d, *e) : none;
+    const auto e = static_cast<ElementId>(v);
+    return d.tree->Contains(e) ? f(d, *d.tree, e) : none;
   });
 }
 
@@ -112,25 +112,26 @@ R WithElement(ZQDOM_HELEM h, R none, F f) {
 template <class R, class F>
 R WithAttribute(ZQDOM_HELEM h, const char* attr, R none, F f) {
   if (!attr) return none;
-  return WithElement(h, none, [&](OpenDocument&, Element& e) {
-    const Attribute* a = e.FindAttribute(attr);
-    return a ? f(*a) : none;
+  return WithElement(h, none, [&](OpenDocument&, Document& tree, ElementId e) {
+    Attribute a;
+    return tree.FindAttribute(e, attr, a) ? f(a) : none;
   });
 }
 
-// Setters: `f` gives the cleared attribute its type and value; 1 then.
-template <class F>
-int SetAttribute(ZQDOM_HELEM h, const char* attr, F f) {
+// Setters: 1 once the attribute holds `value`.
+int SetAttribute(ZQDOM_HELEM h, const char* attr, const Attribute& value) {
   if (!attr) return 0;
-  return WithElement(h, 0, [&](OpenDocument&, Element& e) {
-    f(e.ResetAttribute(attr));
+  return WithElement(h, 0, [&](OpenDocument&, Document& tree, ElementId e) {
+    tree.SetAttribute(e, attr, value);
     return 1;
   });
 }
 
-void SetInt(Attribute& a, int value) {
+Attribute IntValue(int value) {
+  Attribute a;
   a.type = AttributeType::kInt;
   a.int_value = value;
+  return a;
 }
 
 // Text results live here until the thread's next call.
@@ -153,12 +154,15 @@ bool Save(OpenDocument& d, const char* path) {
   return native && platform::WriteFileAtomically(*native, WriteDocument(*d.tree));
 }
 
-Element* FindWithAttr(Element* first, const char* attr, const char* text) {
-  for (Element* c = first; c; c = c->next) {
-    const Attribute* a = c->FindAttribute(attr);
-    if (a && !a->IsBinary() && a->Text() == text) return c;
+// From `first` on along the siblings.
+ElementId FindWithAttr(const Document& tree, ElementId first, const char* attr, const char* text) {
+  const NameId name = tree.FindName(attr);
+  Attribute a;
+  for (ElementId c = first; c; c = tree.Next(c)) {
+    if (!tree.FindAttribute(c, name, a) || a.IsBinary()) continue;
+    if (a.type == AttributeType::kString ? a.bytes == text : a.Text() == text) return c;
   }
-  return nullptr;
+  return kNoElement;
 }
 
 }  // namespace
@@ -221,62 +225,70 @@ ZQDOM_EXPORT ZQDOM_HELEM ZQDOM_GetRootElement(ZQDOM_HDOC doc) {
 
 ZQDOM_EXPORT ZQDOM_HELEM ZQDOM_FindFirstChild(ZQDOM_HELEM elem, const char* name) {
   if (!name) return nullptr;
-  return WithElement(elem, ZQDOM_HELEM{},
-                     [&](OpenDocument& d, Element& e) { return ElementHandle(d, e.FindChild(name)); });
+  return WithElement(elem, ZQDOM_HELEM{}, [&](OpenDocument& d, Document& tree, ElementId e) {
+    return ElementHandle(d, tree.FindChild(e, name));
+  });
 }
 
 ZQDOM_EXPORT ZQDOM_HELEM ZQDOM_FindNextChild(ZQDOM_HELEM elem, const char* name) {
   if (!name) return nullptr;
-  return WithElement(elem, ZQDOM_HELEM{}, [&](OpenDocument& d, Element& e) {
-    return e.parent ? ElementHandle(d, e.parent->FindChild(name, &e)) : nullptr;
+  return WithElement(elem, ZQDOM_HELEM{}, [&](OpenDocument& d, Document& tree, ElementId e) {
+    const ElementId parent = tree.Parent(e);
+    return parent ? ElementHandle(d, tree.FindChild(parent, name, e)) : nullptr;
   });
 }
 
 ZQDOM_EXPORT ZQDOM_HELEM ZQDOM_GetFirstChild(ZQDOM_HELEM elem) {
-  return WithElement(elem, ZQDOM_HELEM{},
-                     [](OpenDocument& d, Element& e) { return ElementHandle(d, e.first_child); });
+  return WithElement(elem, ZQDOM_HELEM{}, [](OpenDocument& d, Document& tree, ElementId e) {
+    return ElementHandle(d, tree.FirstChild(e));
+  });
 }
 
 ZQDOM_EXPORT ZQDOM_HELEM ZQDOM_GetNextChild(ZQDOM_HELEM elem) {
-  return WithElement(elem, ZQDOM_HELEM{},
-                     [](OpenDocument& d, Element& e) { return ElementHandle(d, e.next); });
+  return WithElement(elem, ZQDOM_HELEM{}, [](OpenDocument& d, Document& tree, ElementId e) {
+    return ElementHandle(d, tree.Next(e));
+  });
 }
 
 ZQDOM_EXPORT ZQDOM_HELEM ZQDOM_GetParentElement(ZQDOM_HELEM elem) {
-  return WithElement(elem, ZQDOM_HELEM{},
-                     [](OpenDocument& d, Element& e) { return ElementHandle(d, e.parent); });
+  return WithElement(elem, ZQDOM_HELEM{}, [](OpenDocument& d, Document& tree, ElementId e) {
+    return ElementHandle(d, tree.Parent(e));
+  });
 }
 
 ZQDOM_EXPORT const char* ZQDOM_GetElementName(ZQDOM_HELEM elem) {
-  return WithElement(elem, Result({}), [](OpenDocument&, Element& e) { return Result(e.name); });
+  return WithElement(elem, Result({}), [](OpenDocument&, Document& tree, ElementId e) {
+    return Result(std::string(tree.Name(e)));
+  });
 }
 
 ZQDOM_EXPORT ZQDOM_HELEM ZQDOM_FindFirstChildWithAttr(ZQDOM_HELEM elem, const char* attr,
                                                       const char* text) {
   if (!attr || !text) return nullptr;
-  return WithElement(elem, ZQDOM_HELEM{}, [&](OpenDocument& d, Element& e) {
-    return ElementHandle(d, FindWithAttr(e.first_child, attr, text));
+  return WithElement(elem, ZQDOM_HELEM{}, [&](OpenDocument& d, Document& tree, ElementId e) {
+    return ElementHandle(d, FindWithAttr(tree, tree.FirstChild(e), attr, text));
   });
 }
 
 ZQDOM_EXPORT ZQDOM_HELEM ZQDOM_FindNextChildWithAttr(ZQDOM_HELEM elem, const char* attr,
                                                      const char* text) {
   if (!attr || !text) return nullptr;
-  return WithElement(elem, ZQDOM_HELEM{}, [&](OpenDocument& d, Element& e) {
-    return ElementHandle(d, FindWithAttr(e.next, attr, text));
+  return WithElement(elem, ZQDOM_HELEM{}, [&](OpenDocument& d, Document& tree, ElementId e) {
+    return ElementHandle(d, FindWithAttr(tree, tree.Next(e), attr, text));
   });
 }
 
 ZQDOM_EXPORT ZQDOM_HELEM ZQDOM_AddChildElement(ZQDOM_HELEM elem, const char* name) {
   if (!name) return nullptr;
-  return WithElement(elem, ZQDOM_HELEM{}, [&](OpenDocument& d, Element& e) {
-    return ElementHandle(d, d.tree->AddChild(&e, name));
+  return WithElement(elem, ZQDOM_HELEM{}, [&](OpenDocument& d, Document& tree, ElementId e) {
+    return ElementHandle(d, tree.AddChild(e, name));
   });
 }
 
 ZQDOM_EXPORT int ZQDOM_DeleteElement(ZQDOM_HELEM elem) {
-  return WithElement(elem, 0,
-                     [](OpenDocument& d, Element& e) { return d.tree->Delete(&e) ? 1 : 0; });
+  return WithElement(elem, 0, [](OpenDocument&, Document& tree, ElementId e) {
+    return tree.Delete(e) ? 1 : 0;
+  });
 }
 
 ZQDOM_EXPORT const char* ZQDOM_GetString(ZQDOM_HELEM elem, const char* attr) {
@@ -309,45 +321,45 @@ ZQDOM_EXPORT int ZQDOM_GetBinData(ZQDOM_HELEM elem, const char* attr, void* buff
 
 ZQDOM_EXPORT int ZQDOM_SetString(ZQDOM_HELEM elem, const char* attr, const char* value) {
   if (!value) return 0;
-  return SetAttribute(elem, attr, [&](Attribute& a) {
-    a.type = AttributeType::kString;
-    a.bytes = value;
-  });
+  Attribute a;
+  a.bytes = value;
+  return SetAttribute(elem, attr, a);
 }
 
 ZQDOM_EXPORT int ZQDOM_SetInt(ZQDOM_HELEM elem, const char* attr, int value) {
-  return SetAttribute(elem, attr, [&](Attribute& a) { SetInt(a, value); });
+  return SetAttribute(elem, attr, IntValue(value));
 }
 
 ZQDOM_EXPORT int ZQDOM_SetDouble(ZQDOM_HELEM elem, const char* attr, double value) {
-  return SetAttribute(elem, attr, [&](Attribute& a) {
-    a.type = AttributeType::kDouble;
-    a.double_value = value;
-  });
+  Attribute a;
+  a.type = AttributeType::kDouble;
+  a.double_value = value;
+  return SetAttribute(elem, attr, a);
 }
 
 ZQDOM_EXPORT int ZQDOM_SetBinData(ZQDOM_HELEM elem, const char* attr, int length,
                                   const void* data, int /*flag*/) {
   if (length < 0 || (length > 0 && !data)) return 0;
-  return SetAttribute(elem, attr, [&](Attribute& a) {
-    a.type = AttributeType::kBinary;
-    a.bytes.assign(static_cast<const char*>(data), static_cast<size_t>(length));
-  });
+  Attribute a;
+  a.type = AttributeType::kBinary;
+  a.bytes = std::string_view(static_cast<const char*>(data), static_cast<size_t>(length));
+  return SetAttribute(elem, attr, a);
 }
 
 ZQDOM_EXPORT int ZQDOM_SetIntByPath(ZQDOM_HDOC doc, const char* path, const char* attr,
                                     int value) {
   if (!path || !attr) return 0;
   return WithDocument(DocumentNumber(doc), 0, [&](OpenDocument& d) {
-    Element* e = d.tree->Root();
+    Document& tree = *d.tree;
+    ElementId e = tree.Root();
     std::string_view rest = path;
     while (e && !rest.empty()) {
       const size_t cut = rest.find('\\');
-      e = e->FindChild(rest.substr(0, cut));
+      e = tree.FindChild(e, rest.substr(0, cut));
       rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(cut + 1);
     }
     if (!e) return 0;
-    SetInt(e->ResetAttribute(attr), value);
+    tree.SetAttribute(e, attr, IntValue(value));
     return 1;
   });
 }
@@ -359,11 +371,11 @@ ZQDOM_EXPORT int ZQDOM_StoreFileInAttr(ZQDOM_HELEM elem, const char* attr, const
     // Read before taking the document's lock: the file may be large.
     std::string bytes;
     if (!ReadFromPath(path, bytes) || bytes.size() > INT_MAX) return 0;
-    return SetAttribute(elem, attr, [&](Attribute& a) {
-      a.type = AttributeType::kFile;
-      a.bytes = std::move(bytes);
-      a.file_name = path;
-    });
+    Attribute a;
+    a.type = AttributeType::kFile;
+    a.bytes = bytes;
+    a.file_name = path;
+    return SetAttribute(elem, attr, a);
   } catch (...) {
     return 0;
   }

@@ -18,25 +18,25 @@ TEST(XmlForm, ReadsEveryValueKind) {
       "  <b n=\"d\">Zm9vYmFy</b>\n  <f n=\"e\" file=\"x.jqz\">Zg==</f>\n"
       "  <e n=\"child\"/>\n</e>\n</zqdoc>\n");
   ASSERT_TRUE(d);
-  const Element& root = *d->Root();
-  EXPECT_EQ(root.name, "model");
-  ASSERT_EQ(root.attributes.size(), 5u);
-  EXPECT_EQ(root.attributes[0].bytes, "text & more");
-  EXPECT_EQ(root.attributes[1].int_value, -7);
-  EXPECT_EQ(root.attributes[2].double_value, 0.1);
-  EXPECT_EQ(root.attributes[3].type, AttributeType::kBinary);
-  EXPECT_EQ(root.attributes[3].bytes, "foobar");
-  EXPECT_EQ(root.attributes[4].type, AttributeType::kFile);
-  EXPECT_EQ(root.attributes[4].file_name, "x.jqz");
-  EXPECT_EQ(root.attributes[4].bytes, "f");
-  ASSERT_TRUE(root.first_child);
-  EXPECT_EQ(root.first_child->name, "child");
+  const ElementId root = d->Root();
+  EXPECT_EQ(d->Name(root), "model");
+  ASSERT_EQ(d->AttributeCount(root), 5u);
+  EXPECT_EQ(d->AttributeAt(root, 0).bytes, "text & more");
+  EXPECT_EQ(d->AttributeAt(root, 1).int_value, -7);
+  EXPECT_EQ(d->AttributeAt(root, 2).double_value, 0.1);
+  EXPECT_EQ(d->AttributeAt(root, 3).type, AttributeType::kBinary);
+  EXPECT_EQ(d->AttributeAt(root, 3).bytes, "foobar");
+  EXPECT_EQ(d->AttributeAt(root, 4).type, AttributeType::kFile);
+  EXPECT_EQ(d->AttributeAt(root, 4).file_name, "x.jqz");
+  EXPECT_EQ(d->AttributeAt(root, 4).bytes, "f");
+  ASSERT_TRUE(d->FirstChild(root));
+  EXPECT_EQ(d->Name(d->FirstChild(root)), "child");
 }
 
 TEST(XmlForm, TextsAreWindows1252InMemoryAndUtf8InTheFile) {
   const auto d = Parse("<zqdoc format=\"1\"><e n=\"Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac\"/></zqdoc>");
   ASSERT_TRUE(d);
-  EXPECT_EQ(d->Root()->name, "Gr\xf6\xdf" "e \x80");
+  EXPECT_EQ(d->Name(d->Root()), "Gr\xf6\xdf" "e \x80");
   EXPECT_NE(WriteDocument(*d).find("Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac"), std::string::npos);
 }
 
@@ -44,18 +44,20 @@ TEST(XmlForm, TextsAreWindows1252InMemoryAndUtf8InTheFile) {
 // unchanged after a write and a read.
 TEST(XmlForm, AwkwardTextsRoundTrip) {
   Document d("1st name \xf6\xdf\t\r\n<&>\"'");
-  Element* root = d.Root();
+  const ElementId root = d.Root();
   const char* texts[] = {"", " lead and trail ", "CR\r LF\n CRLF\r\n tab\t", "\x01\x1f bell\x07",
                          "]]> <![CDATA[ &amp; \"'", "\x80\x81\x8d\x8f\x90\x9d\xff", "   "};
   int n = 0;
   for (const char* t : texts) {
-    Attribute& a = root->ResetAttribute(std::string("s") + std::to_string(n++) + t);
+    Attribute a;
     a.bytes = t;
-    Element* c = d.AddChild(root, t);
-    Attribute& f = c->ResetAttribute(t);
+    d.SetAttribute(root, std::string("s") + std::to_string(n++) + t, a);
+    const ElementId c = d.AddChild(root, t);
+    Attribute f;
     f.type = AttributeType::kFile;
     f.file_name = t;
-    f.bytes = std::string("\0\x01\xff", 3);
+    f.bytes = std::string_view("\0\x01\xff", 3);
+    d.SetAttribute(c, t, f);
   }
   const std::string text = WriteDocument(d);
   const auto back = ParseDocument(text);
@@ -66,12 +68,12 @@ TEST(XmlForm, AwkwardTextsRoundTrip) {
 
 TEST(XmlForm, DeepNestingNeedsNoStack) {
   Document d("root");
-  Element* e = d.Root();
+  ElementId e = d.Root();
   for (int i = 0; i < 200000; ++i) e = d.AddChild(e, "e");
   const auto back = ParseDocument(WriteDocument(d));
   ASSERT_TRUE(back);
   EXPECT_TRUE(SameTree(d, *back));
-  EXPECT_TRUE(d.Delete(d.Root()->first_child));
+  EXPECT_TRUE(d.Delete(d.FirstChild(d.Root())));
 }
 
 TEST(XmlForm, RefusesWhatIsNotTheForm) {
@@ -122,7 +124,7 @@ TEST(XmlForm, DeclaredEncodingCannotOverrideUtf8) {
   const auto d = ParseDocument(
       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><zqdoc format=\"1\"><e n=\"\xc3\xb6\"/></zqdoc>");
   ASSERT_TRUE(d);
-  EXPECT_EQ(d->Root()->name, "\xf6");
+  EXPECT_EQ(d->Name(d->Root()), "\xf6");
 }
 
 }  // namespace

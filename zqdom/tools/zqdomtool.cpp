@@ -92,22 +92,24 @@ int Dump(const std::string& path) {
   const std::unique_ptr<Document> d = Load(path);
   if (!d) return Fail("cannot read a document from " + path);
   WalkTree(
-      *d->Root(),
-      [](const Element& e, size_t depth) {
+      *d, d->Root(),
+      [&](ElementId e, size_t depth) {
         const std::string indent(std::min<size_t>(depth, 32) * 2, ' ');
-        std::printf("%s%s\n", indent.c_str(), Quoted(e.name).c_str());
-        for (const Attribute& a : e.attributes) {
-          std::printf("%s  @%s\n", indent.c_str(), Describe(a).c_str());
+        std::printf("%s%s\n", indent.c_str(), Quoted(d->Name(e)).c_str());
+        for (size_t i = 0; i < d->AttributeCount(e); ++i) {
+          std::printf("%s  @%s\n", indent.c_str(), Describe(d->AttributeAt(e, i)).c_str());
         }
       },
-      [](const Element&, size_t) {});
+      [](ElementId, size_t) {});
   return 0;
 }
 
-bool SetValue(Attribute& a, std::string_view type, const std::string& value, std::string& error) {
+// A value from the command line; `a` views `bytes` and `file_name`.
+bool SetValue(Attribute& a, std::string& bytes, std::string& file_name, std::string_view type,
+              const std::string& value, std::string& error) {
   if (type == "s") {
     a.type = AttributeType::kString;
-    if (!ToCp1252(value, a.bytes)) error = "the text has characters outside Windows-1252";
+    if (!ToCp1252(value, bytes)) error = "the text has characters outside Windows-1252";
   } else if (type == "i") {
     a.type = AttributeType::kInt;
     if (!ParseInt(value, a.int_value)) error = "not an int: " + value;
@@ -116,14 +118,16 @@ bool SetValue(Attribute& a, std::string_view type, const std::string& value, std
     if (!ParseDouble(value, a.double_value)) error = "not a double: " + value;
   } else if (type == "b") {
     a.type = AttributeType::kBinary;
-    if (!DecodeBase64(value, a.bytes)) error = "not base64: " + value;
+    if (!DecodeBase64(value, bytes)) error = "not base64: " + value;
   } else if (type == "f") {
     a.type = AttributeType::kFile;
-    if (!ReadWholeFile(value, a.bytes)) error = "cannot read " + value;
-    if (!ToCp1252(value, a.file_name)) error = "the file name has characters outside Windows-1252";
+    if (!ReadWholeFile(value, bytes)) error = "cannot read " + value;
+    if (!ToCp1252(value, file_name)) error = "the file name has characters outside Windows-1252";
   } else {
     error = "unknown type " + std::string(type) + " (s, i, d, b or f)";
   }
+  a.bytes = bytes;
+  a.file_name = file_name;
   return error.empty();
 }
 
@@ -131,13 +135,13 @@ int Set(const std::string& path, std::string_view element_path, const std::strin
         std::string_view type, const std::string& value) {
   const std::unique_ptr<Document> d = Load(path);
   if (!d) return Fail("cannot read a document from " + path);
-  Element* e = d->Root();
+  ElementId e = d->Root();
   while (!element_path.empty()) {
     const size_t cut = element_path.find_first_of("/\\");
     const std::string_view part = element_path.substr(0, cut);
     std::string name;
     if (!part.empty()) {
-      if (!ToCp1252(part, name) || !(e = e->FindChild(name))) {
+      if (!ToCp1252(part, name) || !(e = d->FindChild(e, name))) {
         return Fail("no element " + std::string(part) + " on the path");
       }
     }
@@ -145,12 +149,10 @@ int Set(const std::string& path, std::string_view element_path, const std::strin
   }
   std::string attr_name;
   if (!ToCp1252(attr, attr_name)) return Fail("the attribute name has characters outside Windows-1252");
-  Attribute value_holder;
-  std::string error;
-  if (!SetValue(value_holder, type, value, error)) return Fail(error);
-  Attribute& a = e->ResetAttribute(attr_name);
-  value_holder.name = std::move(a.name);
-  a = std::move(value_holder);
+  Attribute a;
+  std::string bytes, file_name, error;
+  if (!SetValue(a, bytes, file_name, type, value, error)) return Fail(error);
+  d->SetAttribute(e, attr_name, a);
   if (!WriteFileAtomically(path, WriteDocument(*d))) return Fail("cannot write " + path);
   return 0;
 }
