@@ -25,6 +25,7 @@
 #include "ferrant_traits.h"
 #include "jqx_handles.h"
 #include "ltb_terms.h"
+#include "prepared_points.h"
 #include "trace_sink.h"
 
 namespace Ferrant {
@@ -146,6 +147,9 @@ class C1Ferrant {
   // JqxReg's order; false when they cannot be had.
   bool StressAt(int i, int fibre, double xl, const std::array<double, 8>& jqxForces,
                 double out[2]) const;
+  // The full build's stresses per unit force of a point, from JqxReg; false
+  // when it cannot give them.
+  bool UnitStressesOf(int i, int fibre, double xl, JqxExtPoint& point) const;
   // The prepared profile type in the codes of the second family.
   int GetProfTypFei() const;
   void RotateForces(FRT_InternalForces* forces) const;
@@ -166,6 +170,8 @@ class C1Ferrant {
 
   int ProfileHandle() const { return profile_.Handle(); }
   const std::string& Norm() const { return norm_; }
+  // The norm is "DIN" (asked per stress point: kept as a flag).
+  bool IsDin() const { return din_; }
   const std::string& Name() const { return name_; }
   int N() const { return n_; }
   double Gamma0() const { return gamma_[0]; }
@@ -793,6 +799,7 @@ class C1Ferrant {
   Ferrant::JqxDatabase database_;
   Ferrant::JqxProfile profile_;
   std::string norm_;
+  bool din_ = false;
   int n_ = 0;
   std::array<double, 3> gamma_{1.0, 1.0, 1.25};
   double angle_ = 0.0;
@@ -829,9 +836,9 @@ class C1Ferrant {
   int elementCount_ = 0;
   std::vector<FRT_ElementLagerung> elements_;
   std::vector<JqxElementValues> jqxElements_;
-  // The narrow build's prepared stress points of the current section, by
-  // element, fibre and x/l.
-  mutable std::map<std::tuple<int, int, double>, JqxExtPoint> preparedPoints_;
+  // The prepared stress points of the current section, by element, fibre
+  // and x/l (both builds).
+  mutable Ferrant::PreparedPoints preparedPoints_;
   std::vector<double> classWidths_;
 
   bool plasticReserve_ = false;
