@@ -301,9 +301,10 @@ FRT_API int FRT_iCalcKranFatInteraktion(int handle, double a, double b, double c
  * wheel on the top flange, kranData->mode 0): throat a (cm, above 0.001),
  * transverse force Hy over the rail foot width bfr (kN), longitudinal shear
  * qx (kN/cm), the girder's shear force Vz (kN); magnitudes count.  The
- * wheel pressure is that of FRT_hCalcKranLocal (EN 1993-6 5.7) spread over
- * the web thickness and the two throats: w1 = sigma_oz tw / (2a); w2 = Hy /
- * (2 a bfr); T = qx / (2a) + Vz Ar z / (2 Iy a), the shear flow only for a
+ * wheel pressure is the wheel load F of FRT_hCalcKranLocal over its
+ * effective length leff (EN 1993-6 5.7.1, Table 5.1) and the two throats:
+ * w1 = F / (2 a leff), without the spread through the web's root radius and
+ * the weld-toe reduction of the web's own stress; w2 = Hy / (2 a bfr); T = qx / (2a) + Vz Ar z / (2 Iy a), the shear flow only for a
  * rigidly fixed rail (railFixing >= 1; z from the centroid to the top
  * flange's line moved by er).  With the weld flag of
  * FRT_hSetAdditionalValues (h, e): k = (h + e) / h (1 for h <= 0.01), T =

@@ -732,6 +732,14 @@ class C1Ferrant {
   bool NeedsDinPlateCheck(int i, double sigmaA, double sigmaE, double N, double fyd) const;
   // The mean shear stress (N/mm², magnitude) over the clear width of plate i.
   double MeanFieldShear(int i, const FRT_InternalForces& forces) const;
+  // The shear stress (kN/cm², magnitude) of plate i in the reduced-stress
+  // check: the larger of endTau, the largest at its ends, and its mean.
+  double RedStressShear(int i, const FRT_InternalForces& forces, double endTau) const;
+  // Whether plate i is the member's one web and joins both flanges: it
+  // carries the whole Vz.
+  bool IsSoleWeb(int i) const;
+  // Whether the web's wall line starts at the top flange (z grows downwards).
+  bool WebStartsAtTop() const;
   double WebShearBuckling(const FRT_InternalForces* forces, const FRT_ResElasticElement* entries,
                           int count, double* lambdaW, double* chiW, double fy, double a);
 

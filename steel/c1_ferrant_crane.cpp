@@ -100,6 +100,11 @@ double C1Ferrant::GetMaxCornerRadius(int element) const {
   return std::max({0.0, e.r1, e.r2, e.r3, e.r4});
 }
 
+bool C1Ferrant::WebStartsAtTop() const {
+  const JqxElementValues& web = jqxElements_.at(std::size_t(webIndex_));
+  return web.ze > web.za;
+}
+
 void C1Ferrant::RequireCraneElement(int index, std::initializer_list<int> types) const {
   const bool known = index >= 0 && index < elementCount_ &&
                      std::ranges::find(types, elements_[std::size_t(index)].Typ) != types.end();
@@ -165,8 +170,7 @@ void C1Ferrant::KranLocalTop(const FRT_KranData& d, FRT_ResKranLocal& res, bool 
   const double F = spread > 100.0 * d.spacing ? d.F1 + d.F2 : d.F1;
   // EN 1993-6 5.7.1: dispersion at 45 degrees through the root radius.
   double sigmaOz = F / (spread * tw);
-  const JqxElementValues& webValues = jqxElements_[std::size_t(webIndex_)];
-  const bool webStartsAtTop = webValues.ze > webValues.za;
+  const bool webStartsAtTop = WebStartsAtTop();
   if (d.bAtWeldToe != 0) {
     RequireGeometry(hw > 0.0);
     const double z = (webStartsAtTop ? web.da : web.de) + r;

@@ -116,11 +116,6 @@ int C1Ferrant::Calc_Fat(double sxMax, double sxMin, double syMax, double syMin, 
   }
   if (iMode == 1) dx = dy = dz = 0.0;
   if (iMode == 0) dt = dtw = 0.0;
-  if (iMode == 2) {
-    // The principal stress range of the x range with the shear range.
-    dx = 0.5 * (dx + std::sqrt(dx * dx + 4.0 * dt * dt));
-    dt = 0.0;
-  }
   if (kDen > 0.01 && kNum > 0.01) {
     const double k = kNum / kDen;
     for (double* d : {&dx, &dy, &dz, &dt, &dtw}) *d *= k;
@@ -128,9 +123,16 @@ int C1Ferrant::Calc_Fat(double sxMax, double sxMin, double syMax, double syMin, 
   dx *= fSigma;
   dy *= fSigma;
   dz *= fSigmaLoc;
+  dt *= fTau;
+  if (iMode == 2) {
+    // The principal stress range of the factored x and shear ranges, each
+    // with its own damage-equivalence factor.
+    dx = 0.5 * (dx + std::sqrt(dx * dx + 4.0 * dt * dt));
+    dt = 0.0;
+  }
   // The wheel's shear changes sign as the wheel passes: its range is twice
   // the stress.
-  const double tau = fTau * dt + 2.0 * fTauLoc * dtw;
+  const double tau = dt + 2.0 * fTauLoc * dtw;
 
   const double R = 0.1 * detailCat / gammaMf;
   const double ux = dx / R, uy = dy / R, uz = dz / R, ut = tau / R;

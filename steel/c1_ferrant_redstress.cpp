@@ -26,12 +26,8 @@ constexpr double kLeastGamma = 0.001;
 constexpr double kSqrt3 = 1.7320508075688772;
 
 double Thinner(const FRT_ElementLagerung& e) { return std::min(e.ta, e.te); }
+double Thicker(const FRT_ElementLagerung& e) { return std::max(e.ta, e.te); }
 double FullWidth(const FRT_ElementLagerung& e) { return e.c + e.da + e.de; }
-
-// |critical / acting|, or "never" for a stress that does not act.
-double CriticalFactor(double critical, double acting) {
-  return acting == 0.0 ? kNoCriticalStress : std::fabs(critical / acting);
-}
 
 void ClearRecord(Ferrant::KranBucklingRef r) {
   for (double* v : {&r.utlSigmaX, &r.utlSigmaZ, &r.utlTau, &r.utlInteraction, &r.FyLy, &r.Leff,
@@ -157,16 +153,18 @@ int C1Ferrant::Calc_PB_RedStressPlate(int i, const RedStressInput& in, const Cra
   s1 *= 0.1, s2 *= 0.1, t1 *= 0.1, t2 *= 0.1;
   const double sigmaX = traits_.narrowRedStress ? std::max(std::fabs(s1), std::fabs(s2))
                                                 : std::fabs(std::min(s1, s2));
-  const double tau = std::max(std::fabs(t1), std::fabs(t2));
   if ((s1 > kTension && s2 > kTension) || c < kThinnest || t < kThinnest || e.nConnected <= 0) {
     return 0;
   }
+  const double tau = RedStressShear(i, *in.forces, std::max(std::fabs(t1), std::fabs(t2)));
   const double psi = Ferrant::PlateStressRatio(s1, s2, traits_.stressRatioOffset);
 
-  // The crane web carries the wheel.
-  double sigmaZ = 0.0;
+  // The crane web carries the wheel; sigma_x at its edge under the wheel,
+  // compression positive, enters (10.5) with sigma_z.
+  double sigmaZ = 0.0, sigmaXAtZ = 0.0;
   if (crane.active && i == webIndex_) {
     sigmaZ = crane.sigmaZ;
+    sigmaXAtZ = -(WebStartsAtTop() ? s1 : s2);
     out.Leff = crane.Leff;
     out.FyLy = crane.FyLy;
     out.flangeInd = crane.flangeInd;
@@ -181,18 +179,18 @@ int C1Ferrant::Calc_PB_RedStressPlate(int i, const RedStressInput& in, const Cra
 
   // EN 1993-1-5 (10.6) with the three critical factors.
   const double sigmaV = std::sqrt(sigmaZ * sigmaZ + sigmaX * sigmaX - sigmaZ * sigmaX + 3.0 * tau * tau);
-  out.alphaCrX = CriticalFactor(sigmaCrX, sigmaX);
-  out.alphaCrZ = CriticalFactor(sigmaCrZ, sigmaZ);
-  out.alphaCrTau = CriticalFactor(tauCr, tau);
-  const double A = 0.5 / out.alphaCrX + 0.5 / out.alphaCrZ;
-  out.alphaCr = 1.0 / (A + std::sqrt(A * A + 1.0 / (out.alphaCrTau * out.alphaCrTau)));
+  out.alphaCrX = rs::CriticalFactor(sigmaCrX, sigmaX);
+  out.alphaCrZ = rs::CriticalFactor(sigmaCrZ, sigmaZ);
+  out.alphaCrTau = rs::CriticalFactor(tauCr, tau);
+  out.alphaCr = rs::FieldCriticalFactor(out.alphaCrX, out.alphaCrZ, out.alphaCrTau);
   if (!(out.alphaCr * sigmaV >= 0.0001)) {
     out = RedStressPlate{};
     return 0;
   }
   const double fyk = 0.1 * in.fy, fyd = fyk / Gamma1();
+  // (10.2): one slenderness of the whole stress field for rho_x, rho_z and
+  // chi_w (10(5)).
   const double lambdaP = std::sqrt(fyk / (out.alphaCr * sigmaV));
-  const double lambdaZ = traits_.narrowRedStress ? lambdaP : std::sqrt(fyk / sigmaCrZ);
 
   // EN 1993-1-5 4.4(2), then column-like behaviour over the panel length (4.5.4).
   out.rhoX = e.nConnected == 2 ? Ferrant::plate::RhoInternal(lambdaP, psi)
@@ -203,8 +201,7 @@ int C1Ferrant::Calc_PB_RedStressPlate(int i, const RedStressInput& in, const Cra
 
   // Annex B for the transverse stress, column-like as a strip over 0.7 c.
   const double alphaP = in.hotRolled ? 0.13 : 0.34;
-  const double lambdaP0 = psi >= 0.0 ? 0.70 : 0.80;
-  out.rhoZ = rs::RhoAnnexB(lambdaZ, alphaP, lambdaP0);
+  out.rhoZ = rs::RhoAnnexB(lambdaP, alphaP, rs::kTransversePlateau);
   const double sigmaCrCZ = sigmaE / 0.49;
   const double chiCZ = CalcChi('a', std::sqrt(fyk / sigmaCrCZ), 0.0);
   out.rhoZ = rs::ColumnLikeInterpolation(out.rhoZ, chiCZ, sigmaCrZ / sigmaCrCZ - 1.0);
@@ -216,9 +213,35 @@ int C1Ferrant::Calc_PB_RedStressPlate(int i, const RedStressInput& in, const Cra
   out.etaX = sigmaX / (out.rhoX * fyd);
   out.etaZ = sigmaZ / (out.rhoZ * fyd);
   out.etaTau = tau / (out.chiW * fyd / kSqrt3);
-  const double etaV = std::sqrt(out.etaZ * out.etaZ + out.etaX * out.etaX - out.etaZ * out.etaX +
-                                out.etaTau * out.etaTau);
+  const double etaV = rs::InteractionRatio(out.etaX, out.etaZ, out.etaTau,
+                                           sigmaXAtZ / (out.rhoX * fyd), out.rhoX, out.rhoZ);
   out.utl = std::max({etaV, out.etaX, out.etaZ, out.etaTau});
   Ferrant::CheckResults({out.utl, out.etaX, out.etaZ, out.etaTau}, kRedStress);
   return 1;
+}
+
+bool C1Ferrant::IsSoleWeb(int i) const {
+  if (i != webIndex_ || topFlangeIndex_ < 0 || bottomFlangeIndex_ < 0) return false;
+  for (int k = 0; k < elementCount_; ++k) {
+    const int typ = elements_[std::size_t(k)].Typ;
+    const bool vertical = typ == Ferrant::kPlateVerticalNegative || typ == Ferrant::kPlateVerticalPositive;
+    if (k != i && vertical && !IsLink(k)) return false;
+  }
+  return true;
+}
+
+double C1Ferrant::RedStressShear(int i, const FRT_InternalForces& forces, double endTau) const {
+  // At its ends the shear of a web is smallest: EN 1993-1-5 10 takes the
+  // mean, not less than the largest at the ends.
+  double tau = std::max(endTau, 0.1 * MeanFieldShear(i, forces));
+  if (IsSoleWeb(i)) {
+    // 5.1: tau = VEd / (hw tw) with the whole Vz over the depth between the
+    // flanges (at the thicker end of a sloping flange: the safe side).
+    const FRT_ElementLagerung& web = elements_[std::size_t(i)];
+    const double hw = FullWidth(web) - 0.5 * (Thicker(elements_[std::size_t(topFlangeIndex_)]) +
+                                              Thicker(elements_[std::size_t(bottomFlangeIndex_)]));
+    const double tw = (web.ta + web.te) / 2.0;
+    if (hw > 0.0 && tw > 0.0) tau = std::max(tau, std::fabs(forces.Vz) / (hw * tw));
+  }
+  return tau;
 }

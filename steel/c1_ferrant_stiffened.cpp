@@ -235,7 +235,7 @@ void C1Ferrant::StiffenedRedStress(const RedStressInput& in, Ferrant::KranBuckli
     double s1 = 0.0, s2 = 0.0, t1 = 0.0, t2 = 0.0;
     CalcElementEndStresses(i, in.forces, &s1, &s2, &t1, &t2);
     s1 *= 0.1, s2 *= 0.1, t1 *= 0.1, t2 *= 0.1;
-    const double tauMax = std::max(std::fabs(t1), std::fabs(t2));
+    const double tauMax = RedStressShear(i, *in.forces, std::max(std::fabs(t1), std::fabs(t2)));
     const double b = FullWidth(e), t = (e.ta + e.te) / 2.0;
     const double L = jqxElements_[std::size_t(i)].length;
 
@@ -357,32 +357,39 @@ void C1Ferrant::StiffenedRedStress(const RedStressInput& in, Ferrant::KranBuckli
     const double lambdaW = b / (37.4 * t * std::sqrt(235.0 / in.fy) * std::sqrt(kTau));
     const double chiW = rs::ChiW(lambdaW, rs::ShearEta(in.fy), true);
 
-    // 5.10 The wheel's transverse stress on the crane web.
-    double sigmaZ = 0.0;
-    if (in.kranData) {
-      double leff = 0.0;
-      if (isWeb && in.kranData->mode == 0) {
-        FRT_ResKranLocal local{};
-        Calc_KranLocal(in.kranData, &local, false);
-        sigmaZ = std::fabs(local.sigmaOz * 0.1);
-        leff = local.leff;
-      }
-      leff = std::max(leff, 0.1);
-      const double kSigmaZ = rs::KSigmaZ(in.a, b, leff);
+    // 5.10 The wheel's transverse stress on the crane web: rho_z of Annex B
+    //      with the slenderness (10.2) of the whole stress field, column-like
+    //      as a strip of the plate's width.
+    const double sigmaX = std::fabs(std::min(s1, s2));
+    double sigmaZ = 0.0, leff = 0.0;
+    if (in.kranData && isWeb && in.kranData->mode == 0) {
+      FRT_ResKranLocal local{};
+      Calc_KranLocal(in.kranData, &local, false);
+      sigmaZ = std::fabs(local.sigmaOz * 0.1);
+      leff = std::max(local.leff, 0.1);
+    }
+    if (sigmaZ > 0.0) {
       const double sigmaE = rs::EulerStress(t, b);
-      const double sigmaCrZ = kSigmaZ * sigmaE * in.a / leff;
-      const double lambdaZ = std::sqrt(fyk / sigmaCrZ);
-      const double rhoZp = Ferrant::plate::RhoInternal(lambdaZ, -1.0);
+      const double sigmaCrZ = rs::KSigmaZ(in.a, b, leff) * sigmaE * in.a / leff;
+      const double alphaCr =
+          rs::FieldCriticalFactor(rs::CriticalFactor(sigmaCrP, sigmaX), rs::CriticalFactor(sigmaCrZ, sigmaZ),
+                                  rs::CriticalFactor(kTau * sigmaE, tauMax));
+      const double sigmaV =
+          std::sqrt(sigmaZ * sigmaZ + sigmaX * sigmaX - sigmaZ * sigmaX + 3.0 * tauMax * tauMax);
+      const double lambdaField = std::sqrt(fyk / (alphaCr * sigmaV));
+      const double rhoZp = rs::RhoAnnexB(lambdaField, in.hotRolled ? 0.13 : 0.34, rs::kTransversePlateau);
       const double chiC = CalcChi('a', std::sqrt(fyk / sigmaE), 0.0);
       const double xi = std::clamp(sigmaCrZ / sigmaE - 1.0, 0.0, 1.0);
       rhoZ = std::min(rhoZ, (rhoZp - chiC) * xi * (2.0 - xi) + chiC);
     }
 
-    // 5.11, 5.12 The interaction of (10.5).
-    const double etaX = std::max(std::fabs(std::min(s1, s2)) / (rho * fyd), etaXPanels);
+    // 5.11, 5.12 The interaction of (10.5), sigma_x at the web's edge under
+    // the wheel.
+    const double etaX = std::max(sigmaX / (rho * fyd), etaXPanels);
     const double etaZ = std::max(sigmaZ / (rhoZ * fyd), etaZPanels);
     const double etaTau = std::max(tauMax / (chiW * fyd / kSqrt3), etaTauPanels);
-    const double etaV = std::sqrt(etaZ * etaZ + etaX * etaX - etaZ * etaX + etaTau * etaTau);
+    const double sigmaXAtZ = isWeb ? -(WebStartsAtTop() ? s1 : s2) : sigmaX;
+    const double etaV = rs::InteractionRatio(etaX, etaZ, etaTau, sigmaXAtZ / (rho * fyd), rho, rhoZ);
     const double utl = std::max({etaV, etaX, etaZ, etaTau});
     Ferrant::CheckResults({utl, etaX, etaZ, etaTau}, kRedStress);
     if (std::size_t(i) < res.utl.size()) res.utl[std::size_t(i)] = utl;

@@ -57,11 +57,11 @@ int C1Ferrant::Calc_KranSchieneSchweissnaht(double a, double Hy, double qx, doub
   // A rail that is not rigidly fixed takes no shear flow off the flange.
   if (kranData->railFixing < 1) Vz = 0.0;
 
-  // EN 1993-6 5.7.1: the wheel pressure over the web width, taken by the
-  // two throats.
-  const double sigmaOz = std::fabs(local.sigmaOz) / 10.0;
-  const double tw = local.t[0][0];
-  const double w1 = tw > 0.01 ? sigmaOz * tw / (2.0 * a) : sigmaOz;
+  // EN 1993-6 5.7.1: the wheel pressure over the effective length leff of
+  // Table 5.1, taken by the two throats.  The welds lie above the flange:
+  // neither the spread through the web's root radius nor the reduction
+  // towards the weld toe of the web reaches them.
+  const double w1 = std::fabs(local.F) / (2.0 * a * local.leff);
   double w2 = Hy / (2.0 * a * kranData->bfr);
   // Shear flow V S / I of the rail at the welds.
   const JqxElementValues& flange = jqxElements_.at(std::size_t(topFlangeIndex_));

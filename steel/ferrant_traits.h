@@ -53,9 +53,8 @@ struct FerrantTraits {
   // The offset of the plate checks' stress ratio max / (min + offset).
   double stressRatioOffset;
   // The reduced-stress check of the narrow build: sigma_x the larger end
-  // stress of either sign, rho_z of the plate slenderness, and of the
-  // summary only what the crane web gives (utlSigmaZ its patch-loading
-  // ratio).
+  // stress of either sign, and of the summary only what the crane web gives
+  // (utlSigmaZ its patch-loading ratio).
   bool narrowRedStress;
   // The crane fatigue check of the narrow build verifies its ranges itself:
   // no range limits, no principal-stress combination, one equivalent range

@@ -90,6 +90,22 @@ double RhoAnnexB(double lambdaP, double alphaP, double lambdaP0) {
   });
 }
 
+double CriticalFactor(double critical, double acting) {
+  return acting == 0.0 ? 999999.0 : std::fabs(critical / acting);
+}
+
+double FieldCriticalFactor(double alphaX, double alphaZ, double alphaTau) {
+  const double A = 0.5 / alphaX + 0.5 / alphaZ;
+  return 1.0 / (A + std::sqrt(A * A + 1.0 / (alphaTau * alphaTau)));
+}
+
+double InteractionRatio(double etaX, double etaZ, double etaTau, double etaXAtZ, double rhoX,
+                        double rhoZ) {
+  const double V = etaXAtZ > 0.0 && etaZ > 0.0 ? rhoX * rhoZ : 1.0;
+  const double sum = etaX * etaX + etaZ * etaZ - V * etaXAtZ * etaZ + etaTau * etaTau;
+  return std::sqrt(std::max(0.0, sum));
+}
+
 double ColumnLikeInterpolation(double rho, double chiC, double xi) {
   if (!(xi > 0.0 && xi < 1.0)) return rho;
   return (rho - chiC) * xi * (2.0 - xi) + chiC;

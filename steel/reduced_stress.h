@@ -35,6 +35,25 @@ double FlangeInducedRatio(double hw, double tw, double Afc, double k, double E, 
 // imperfection alphaP and the plateau lambdaP0; 1 on the plateau.
 double RhoAnnexB(double lambdaP, double alphaP, double lambdaP0);
 
+// |critical / acting|, or 999999 ("never") for a stress that does not act.
+double CriticalFactor(double critical, double acting);
+
+// Annex B Table B.1: the plateau lambda_p0 of the transverse stress.
+inline constexpr double kTransversePlateau = 0.80;
+
+// EN 1993-1-5 (10.6) as the check takes it: the critical factor of the
+// whole stress field from those of its longitudinal, transverse and shear
+// parts.
+double FieldCriticalFactor(double alphaX, double alphaZ, double alphaTau);
+
+// EN 1993-1-5 (10.5) as a ratio: etaX, etaZ are sigma_x, sigma_z over
+// rho fy / gamma_M1, etaTau is tau over chi_w fy / (gamma_M1 sqrt 3).  The
+// cross term takes sigma_x where sigma_z acts, signed (compression
+// positive): etaXAtZ; V = rhoX rhoZ when both compress, else 1 with the
+// signed product (a tensile sigma_x adds).
+double InteractionRatio(double etaX, double etaZ, double etaTau, double etaXAtZ, double rhoX,
+                        double rhoZ);
+
 // EN 1993-1-5 (4.13): the interpolation of plate-like rho and column-like
 // chiC by xi = sigma_cr,p / sigma_cr,c - 1; taken only for 0 < xi < 1
 // (outside, the caller keeps its value).

@@ -160,6 +160,34 @@ TEST_F(Fatigue, PrincipalRangeAndWheelShear) {
   EXPECT_NEAR(out.value[2], 25, 1e-9);
 }
 
+// EN 1993-1-9 7.2.1 and 8 with EN 1991-3 2.12: the principal range of the
+// factored ranges, delta sigma' = lambda_sigma delta sigma_x, delta tau' =
+// lambda_tau delta tau: 0.5 (delta sigma' + sqrt(delta sigma'² + 4 delta
+// tau'²)).
+TEST_F(Fatigue, PrincipalRangeOfTheFactoredRanges) {
+  FRT_ResKranFat out{};
+  Fat f;
+  f.mode = 2, f.detailCat = 100;
+  // Pure shear range 100 N/mm², class S3 (0.397, 0.575): 0.575 (0.397 when
+  // fSigma scaled the unfactored principal range).
+  f.dTau = 100, f.fSigma = 0.397, f.fTau = 0.575;
+  ASSERT_EQ(f.Run(h_, &out), 1);
+  EXPECT_NEAR(out.value[0], 57.5, 1e-9);
+  EXPECT_NEAR(out.value[3], 0.575, 1e-12);
+  EXPECT_NEAR(out.value[7], 0.575, 1e-12);
+  EXPECT_EQ(out.value[2], 0.0);
+  // 60 and 40 N/mm²: 0.5 (23.82 + sqrt(23.82² + 4 · 23²)) = 37.81 N/mm².
+  f.sx[0] = 60, f.dTau = 40;
+  ASSERT_EQ(f.Run(h_, &out), 1);
+  const double s = 0.397 * 60, t = 0.575 * 40;
+  EXPECT_NEAR(out.value[0], 0.5 * (s + std::sqrt(s * s + 4 * t * t)), 1e-9);
+  EXPECT_NEAR(out.value[0], 37.81, 0.005);
+  // gamma_Mf divides the detail category.
+  f.gammaMf = 1.35;
+  ASSERT_EQ(f.Run(h_, &out), 1);
+  EXPECT_NEAR(out.value[3], out.value[0] / (100 / 1.35), 1e-12);
+}
+
 // The ranges stay within 1.5 fyd,ref = 352.5 N/mm² at gamma_M0 1.0.
 TEST_F(Fatigue, RangeLimit) {
   FRT_ResKranFat out{};

@@ -154,6 +154,18 @@ FRT_ResKranBuckling Check(int h, const FRT_InternalForces& f, double a, FRT_Kran
   return r;
 }
 
+// A wheel of 100 kN (a second 10 m away) without a rail: leff = bfr = 30 cm.
+FRT_KranData WheelWithoutRail() {
+  FRT_KranData d{};
+  d.mode = 0;
+  d.F1 = 100;
+  d.F2 = 100;
+  d.spacing = 10;
+  d.railFixing = -1;
+  d.bfr = 30;
+  return d;
+}
+
 // Uniform compression N = -1000 kN on A = 220 cm²: sigma_x = 4.5455 kN/cm²
 // in every plate (psi = 1, no shear, no crane): alpha_cr = sigma_cr,x /
 // sigma_x, so lambda_p is the (b/t) / (28.4 eps sqrt(k_sigma)) of EN 1993-1-5
@@ -206,11 +218,12 @@ TEST(ReducedStress, ShortPanelInterpolatesTowardsTheColumn) {
 }
 
 // Pure shear of the web: utlTau = tau / (chi_w fy / sqrt 3) (EN 1993-1-5
-// (10.5), 5.2); tau is the largest shear at the ends of the clear width.
-// The web: k_tau(a = 1000 / 100) = 5.34 + 4/100 (the check's k_tau), tau_cr =
-// 5.38 · 1.898, lambda = sqrt(23.5 / (sqrt 3 tau_cr)) ...: taken from the
-// closed form chi_w = 0.83 / lambda_p with lambda_p = sqrt(fy / (sqrt 3
-// tau_cr)).
+// (10.5), 5.2); tau of the web is its mean VEd / (hw tw) = 100 / (100 · 1)
+// = 1.0 kN/cm² (5.1, with the whole Vz), not the smaller value at the ends
+// of its clear width.  The web: k_tau(a = 1000 / 100) = 5.34 + 4/100 (the
+// check's k_tau), tau_cr = 5.38 · 1.898, chi_w = 0.83 / lambda_p with
+// lambda_p = sqrt(fy / (sqrt 3 tau_cr)): utl 0.10236 (0.07920 with the end
+// value).
 TEST(ReducedStress, ShearRatioIsAgainstTheShearStrength) {
   const int h = StartGirder();
   FRT_InternalForces f{};
@@ -223,30 +236,63 @@ TEST(ReducedStress, ShearRatioIsAgainstTheShearStrength) {
   C1Ferrant* m = Ferrant::Registries().Find(Ferrant::Family::kH, h);
   ASSERT_NE(m, nullptr);
   m->CalcElementEndStresses(web, &f, &s1, &s2, &t1, &t2);
-  const double tau = 0.1 * std::max(std::fabs(t1), std::fabs(t2));
+  EXPECT_LT(0.1 * std::max(std::fabs(t1), std::fabs(t2)), 0.8);
+  const double tau = 100.0 / (100.0 * 1.0);
   const double tauCr = (5.34 + 4.0 / 100.0) * 18980 * 1e-4;
   const double lambdaP = std::sqrt(23.5 / (std::sqrt(3.0) * tauCr));
   const double chiW = std::min(1.2, 0.83 / lambdaP);
   EXPECT_NEAR(r.utl[web], tau / (chiW * 23.5 / std::sqrt(3.0)), 1e-6);
+  EXPECT_NEAR(r.utl[web], 0.10236, 1e-5);
   EXPECT_NEAR(r.utlTau, r.utl[web], 1e-12);
   FRT_hClose(h);
+}
+
+// EN 1993-1-5 5.1 and 10: a welded girder, web 1200 x 8 mm, flanges 300 x
+// 20 mm, S355, a = 2400 mm, Vz = 800 kN.  tau = VEd / (hw tw) = 800 / (120
+// · 0.8) = 8.333 kN/cm² (65.2 N/mm² at the web's ends); k_tau = 5.34 + 4
+// (120/240)² = 6.34, tau_cr = 6.34 · 18980 (0.8/120)² = 5.348 kN/cm²,
+// lambda_p = sqrt(35.5 / (sqrt 3 · 5.348)) = 1.958 (10.2), chi_w = 0.83 /
+// 1.958 = 0.424: utlTau = 8.333 / (0.424 · 35.5 / (gamma_M1 sqrt 3)) =
+// 0.959 with gamma_M1 1.0, 1.055 with 1.1 (0.750 and 0.825 from the end
+// value).
+TEST(ReducedStress, MeanShearOfAWeldedGirderWeb) {
+  for (const auto [gammaM1, expected] : {std::pair{1.0, 0.959}, std::pair{1.1, 1.055}}) {
+    const int h = FRT_hStartOnTheFly("EC", 0, 1.0, gammaM1, 1.25, 0.0, "");
+    FRT_hAddLine(h, 0, -15, 0, 15, 0, 2, 2, 0, 0, 0, 0);
+    FRT_hAddLine(h, 0, 0, 0, 0, 122, 0.8, 0.8, 0, 0, 0, 0);
+    FRT_hAddLine(h, 0, -15, 122, 15, 122, 2, 2, 0, 0, 0, 0);
+    ASSERT_EQ(FRT_hCalculate(h), 1);
+    FRT_InternalForces f{};
+    f.Vz = 800;
+    FRT_ResKranBuckling r{};
+    ASSERT_EQ(FRT_hCalc_PlateBuckling_RedStress(h, 355, &f, 240, false, false, nullptr, nullptr, &r), 1)
+        << LastError();
+    const int web = WebOf(h);
+    C1Ferrant* m = Ferrant::Registries().Find(Ferrant::Family::kH, h);
+    double s1, s2, t1, t2;
+    m->CalcElementEndStresses(web, &f, &s1, &s2, &t1, &t2);
+    EXPECT_NEAR(std::max(std::fabs(t1), std::fabs(t2)), 65.2, 0.2);
+    EXPECT_NEAR(r.utlTau, expected, 5e-4) << gammaM1;
+    EXPECT_NEAR(r.utl[web], r.utlTau, 1e-12);
+    // The sign of Vz does not matter.
+    f.Vz = -800;
+    FRT_ResKranBuckling negative{};
+    ASSERT_EQ(FRT_hCalc_PlateBuckling_RedStress(h, 355, &f, 240, false, false, nullptr, nullptr, &negative), 1);
+    EXPECT_NEAR(negative.utlTau, r.utlTau, 1e-12);
+    FRT_hClose(h);
+  }
 }
 
 // The crane web under a wheel of 100 kN with leff 30 cm (no rail: leff =
 // bfr), a = 200: Leff, FyLy of section 6 and the ratio of section 8 as in
 // PatchLoadingOfSection6; sigma_z = 100 / (30 · 1) = 3.333 kN/cm²,
-// sigma_cr,z = 2 · 1.898 · 100 / 29.32 = 12.947, lambda_z = 1.3473, rho_z
-// (Annex B, alpha_p 0.34, psi = 0: lambda_p0 0.70) = 0.54589: eta_z =
-// 3.333 / (0.54589 · 23.5) = 0.25984.
+// sigma_cr,z = 2 · 1.898 · 100 / 29.32 = 12.947, alone in the field:
+// lambda_p = sqrt(23.5 / 12.947) = 1.3473 (10.2), rho_z (Annex B, alpha_p
+// 0.34, lambda_p0 0.80 of Table B.1 for transverse stress) = 0.56375: eta_z
+// = 3.333 / (0.56375 · 23.5) = 0.25161.
 TEST(ReducedStress, CraneWebPatchLoadingAndFlangeInducedBuckling) {
   const int h = StartGirder();
-  FRT_KranData d{};
-  d.mode = 0;
-  d.F1 = 100;
-  d.F2 = 100;
-  d.spacing = 10;
-  d.railFixing = -1;
-  d.bfr = 30;
+  FRT_KranData d = WheelWithoutRail();
   FRT_InternalForces f{};
   int ok = 0;
   const FRT_ResKranBuckling r = Check(h, f, 200, &d, &ok);
@@ -254,8 +300,8 @@ TEST(ReducedStress, CraneWebPatchLoadingAndFlangeInducedBuckling) {
   EXPECT_NEAR(r.Leff, 29.32, 0.005);
   EXPECT_NEAR(r.FyLy, 1545.8, 0.05);
   EXPECT_NEAR(r.utlFlangeInd, 0.1576, 0.0001);
-  EXPECT_NEAR(r.utlSigmaZ, 0.25984, 0.00001);
-  EXPECT_NEAR(r.utl[WebOf(h)], 0.25984, 0.00001);
+  EXPECT_NEAR(r.utlSigmaZ, 0.25161, 0.00001);
+  EXPECT_NEAR(r.utl[WebOf(h)], 0.25161, 0.00001);
   // gamma_M1 = 1.1: FyLy is the design value ly tw fy / gamma_M1, but
   // lambda_F takes fy itself (EN 1993-1-5 (6.4)): Leff stays.
   const int h11 = FRT_hStartOnTheFly("EC", 0, 1.0, 1.1, 1.25, 0.0, "");
@@ -274,6 +320,59 @@ TEST(ReducedStress, CraneWebPatchLoadingAndFlangeInducedBuckling) {
   EXPECT_EQ(ok, 1);
   EXPECT_EQ(bottom.utlSigmaZ, 0.0);
   EXPECT_EQ(bottom.Leff, 0.0);
+  FRT_hClose(h);
+}
+
+// EN 1993-1-5 (10.5) on the crane web of the previous case (sigma_z =
+// 3.333, sigma_cr,z = 12.947 kN/cm², a = 200, rho by (10.2) with Annex B
+// for z):
+// - N = -1000 kN, sigma_x = 1000/220 = 4.5455 compressing the wheel's edge
+//   too: sigma_cr,x = 4 · 1.898 = 7.592; alpha_cr,x 1.6702, alpha_cr,z
+//   3.8841, alpha_cr = 1 / (0.5/1.6702 + 0.5/3.8841) = 1.1680 (10.6);
+//   sigma_v = sqrt(3.333² + 4.5455² - 3.333 · 4.5455) = 4.0769; lambda_p =
+//   sqrt(23.5 / (1.1680 · 4.0769)) = 2.2215; rho_x = (2.2215 - 0.22) /
+//   2.2215² = 0.40556 (4.4(2)); rho_z = 0.33871 (Annex B, lambda_p0 0.80);
+//   eta_x = 0.47693, eta_z = 0.41878; both compressive: V = rho_x rho_z,
+//   utl = sqrt(0.47693² + 0.41878² - 0.13737 · 0.47693 · 0.41878) = 0.61270
+//   (0.45068 with V = 1).
+// - My = -300 kNm, the wheel's edge in tension: sigma_x = 30000 · 50 /
+//   395493 = 3.7927 at either edge (Iy = 2 (60 · 51² + 20) + 100³/12), psi =
+//   -1, sigma_cr,x = 23.9 · 1.898 = 45.362; alpha_cr = 2.9319, sigma_v =
+//   3.5852, lambda_p = 1.4952, rho_x = (1.4952 - 0.11) / 1.4952² = 0.61960,
+//   rho_z = 0.50653; eta_x = 0.26048, eta_z = 0.28003; V = 1 with the signed
+//   product, which adds: utl = sqrt(0.26048² + 0.28003² + 0.26048 · 0.28003)
+//   = 0.46820 (0.27078 when it subtracts).
+TEST(ReducedStress, CraneWebInteractionTakesTheSignedStresses) {
+  const int h = StartGirder();
+  const int web = WebOf(h);
+  FRT_KranData d = WheelWithoutRail();
+  FRT_InternalForces compressed{};
+  compressed.N = -1000;
+  int ok = 0;
+  const FRT_ResKranBuckling c = Check(h, compressed, 200, &d, &ok);
+  ASSERT_EQ(ok, 1) << LastError();
+  EXPECT_NEAR(c.utlSigmaX, 0.47693, 1e-5);
+  EXPECT_NEAR(c.utlSigmaZ, 0.41878, 1e-5);
+  EXPECT_NEAR(c.utl[web], 0.61270, 1e-5);
+
+  FRT_InternalForces hogging{};
+  hogging.My = -300;
+  const FRT_ResKranBuckling t = Check(h, hogging, 200, &d, &ok);
+  ASSERT_EQ(ok, 1) << LastError();
+  C1Ferrant* m = Ferrant::Registries().Find(Ferrant::Family::kH, h);
+  double s1, s2, t1, t2;
+  m->CalcElementEndStresses(web, &hogging, &s1, &s2, &t1, &t2);
+  EXPECT_NEAR(0.1 * s1, 3.7927, 1e-4);  // the web's start, at the top flange
+  EXPECT_NEAR(0.1 * s2, -3.7927, 1e-4);
+  EXPECT_NEAR(t.utlSigmaZ, 0.28003, 2e-4);
+  EXPECT_NEAR(t.utl[web], 0.46820, 5e-4);
+
+  // The web drawn from the bottom flange up has its wheel's edge at its end.
+  const int up = StartGirder("EC", true);
+  const FRT_ResKranBuckling u = Check(up, hogging, 200, &d, &ok);
+  ASSERT_EQ(ok, 1) << LastError();
+  EXPECT_NEAR(u.utl[WebOf(up)], t.utl[web], 1e-9);
+  FRT_hClose(up);
   FRT_hClose(h);
 }
 
@@ -515,7 +614,8 @@ TEST(Stiffeners, ColumnLikeBucklingOfTheStiffenedWeb) {
 // 2.9² + 2.2 · 0.014161^(1/3) = 5.3816 (the sub-panels' 5.4589 is larger);
 // lambda_w = 102 / (37.4 · 1 · sqrt 5.3816) = 1.1757 (5.3 (5.6)), chi_w =
 // 1.37 / (0.7 + 1.1757) = 0.7304 (Table 5.1, rigid end post): utlTau = tau
-// / (chi_w fy / sqrt 3).
+// / (chi_w fy / sqrt 3) with tau = VEd / (hw tw) = 200 / (100 · 1) (5.1,
+// the whole Vz): 0.20181 (0.15615 from the end value).
 TEST(Stiffeners, ShearBucklingOfTheStiffenedWeb) {
   const int h = StartGirder();
   const int web = WebOf(h);
@@ -527,7 +627,8 @@ TEST(Stiffeners, ShearBucklingOfTheStiffenedWeb) {
   C1Ferrant* m = Ferrant::Registries().Find(Ferrant::Family::kH, h);
   double s1, s2, t1, t2;
   m->CalcElementEndStresses(web, &f, &s1, &s2, &t1, &t2);
-  const double tau = 0.1 * std::max(std::fabs(t1), std::fabs(t2));
+  EXPECT_LT(0.1 * std::max(std::fabs(t1), std::fabs(t2)), 1.6);
+  const double tau = 200.0 / (100.0 * 1.0);
   const double relative = (52.0 / 12.0 / 3.0) / 102.0;
   const double kTau = 4.1 + (6.3 + 0.18 * relative) / (2.9 * 2.9) + 2.2 * std::cbrt(relative);
   EXPECT_NEAR(kTau, 5.3816, 0.0001);
@@ -535,6 +636,7 @@ TEST(Stiffeners, ShearBucklingOfTheStiffenedWeb) {
   const double chiW = 1.37 / (0.7 + lambdaW);
   EXPECT_NEAR(chiW, 0.7304, 0.0001);
   EXPECT_NEAR(r.utl[web], tau / (chiW * 23.5 / std::sqrt(3.0)), 1e-6);
+  EXPECT_NEAR(r.utl[web], 0.20181, 1e-5);
   EXPECT_NEAR(r.utlTau, r.utl[web], 1e-12);
   FRT_hClose(h);
 }
@@ -566,6 +668,45 @@ TEST(Stiffeners, StiffenedCraneWebKeepsPatchLoading) {
   EXPECT_NEAR(r.utlFlangeInd, 49.0 / (0.55 * 210000 / 235 * std::sqrt(49.0 / 60)), 1e-6);
   EXPECT_GT(r.utlSigmaZ, 0.0);
   EXPECT_GE(r.utl[web], r.utlSigmaZ);
+  FRT_hClose(h);
+}
+
+// EN 1993-1-5 (10.5) on a stiffened crane web: sigma_x at the web's edge
+// under the wheel enters signed.  Hogging (the edge in tension): V = 1 and
+// the product adds, utl above sqrt(eta_x² + eta_z²); sagging (both
+// compressive): V = rho_x rho_z, utl between sqrt(eta_x² + eta_z² - eta_x
+// eta_z) and sqrt(eta_x² + eta_z²).
+TEST(Stiffeners, StiffenedCraneWebTakesTheSignedInteraction) {
+  const int h = StartGirder();
+  const int web = WebOf(h);
+  ASSERT_EQ(FRT_hCalc_PlateBucklingAddStiffener(h, web, 51, 10, 1000, 5), 1);
+  FRT_KranData d = WheelWithoutRail();
+  for (double My : {-150.0, 150.0}) {
+    FRT_InternalForces f{};
+    f.My = My;
+    FRT_ResKranBuckling r{};
+    ASSERT_EQ(FRT_hCalc_PlateBuckling_RedStress(h, 235, &f, 200, false, false, &d, nullptr, &r), 1)
+        << LastError();
+    const double x = r.utlSigmaX, z = r.utlSigmaZ;
+    ASSERT_GT(x, 0.0);
+    ASSERT_GT(z, 0.0);
+    EXPECT_EQ(r.utlTau, 0.0);
+    if (My < 0) {
+      EXPECT_GT(r.utl[web], std::hypot(x, z)) << My;
+    } else {
+      EXPECT_LT(r.utl[web], std::hypot(x, z)) << My;
+      EXPECT_GT(r.utl[web], std::sqrt(x * x + z * z - x * z)) << My;
+    }
+  }
+  // A wheel of no load puts no transverse stress into the web.
+  d.F1 = d.F2 = 0.0;
+  FRT_InternalForces f{};
+  f.My = 150;
+  FRT_ResKranBuckling r{};
+  ASSERT_EQ(FRT_hCalc_PlateBuckling_RedStress(h, 235, &f, 200, false, false, &d, nullptr, &r), 1)
+      << LastError();
+  EXPECT_EQ(r.utlSigmaZ, 0.0);
+  EXPECT_GT(r.utl[web], 0.0);
   FRT_hClose(h);
 }
 

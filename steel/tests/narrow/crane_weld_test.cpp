@@ -57,6 +57,47 @@ TEST_F(Weld, WheelPressureAndTransverseForce) {
   EXPECT_EQ(LastError(), "NoError in function:  C1Ferrant::");
 }
 
+// EN 1993-6 5.7.1 and Table 5.1 with EN 1993-1-8 4.5.3.3: a flat rail 50 x
+// 30 (bfr 5, hr 3 cm, Ar 15 cm², Ir 11.25 cm⁴, er 1.5 cm) welded on a HEB 400
+// (tw 1.35, tf 2.4 cm, r 2.7 cm) with two throats of 5 mm; F 150 kN, Hy 10
+// kN, qx 0.2 kN/cm, Vz 200 kN, S235, gamma_M2 1.25 (fvw,d 20.785 kN/cm²).
+// The welds lie above the flange: w1 = F / (2 a leff), without the spread
+// through the root radius (leff + 2r) that the web's own stress takes.
+// - Rail fixed rigidly (case a): beff = 5 + 3 + 2.4 = 10.4 cm, the rail
+//   and the flange as one: I = 91.53 cm⁴, leff = 3.25 (91.53 / 1.35)^(1/3)
+//   = 13.25 cm; w1 = 150 / (2 · 0.5 · 13.25) = 11.32, w2 = 10 / (2 · 0.5 ·
+//   5) = 2.0, T = 0.2 / 1.0 + 200 · 15 · 17.3 / (2 · 57680 · 0.5) = 1.10
+//   kN/cm²: R = 11.55, utilisation 0.556 (0.402 over leff + 2r).
+// - Rail loose (case b): I = 11.25 + 10.4 · 2.4³ / 12 = 23.23 cm⁴, leff =
+//   8.39 cm; w1 = 17.88, no shear flow: T = 0.2; R = 17.99, 0.866 (0.532).
+TEST(WeldOnHEB400, WheelPressureOverTheRailsEffectiveLength) {
+  const int h = StartDb("HEB", "HEB 400");
+  ASSERT_GT(h, 0) << LastError();
+  FRT_KranData d{};
+  d.mode = 0, d.fyFlange = 235.0, d.F1 = 150.0, d.F2 = 0.0, d.spacing = 10.0, d.nWheels = 1;
+  d.bfr = 5.0, d.hr = 3.0, d.Ar = 15.0, d.Ir = 11.25, d.er = 1.5;
+  struct Case {
+    int railFixing;
+    double leff, w1, T, utl;
+  } cases[] = {{1, 13.25, 11.32, 1.10, 0.556}, {0, 8.39, 17.88, 0.2, 0.866}};
+  for (const Case& c : cases) {
+    d.railFixing = c.railFixing;
+    std::array<double, 6> r{};
+    ASSERT_EQ(FRT_hCalcKranSchieneSchweissnaht(h, 0.5, 10.0, 0.2, 200.0, 0, 0, &d, 0, r.data()), 1)
+        << LastError();
+    FRT_ResKranLocal local{};
+    ASSERT_EQ(FRT_hCalcKranLocal(h, &d, &local, false), 1);
+    EXPECT_NEAR(local.leff, c.leff, 0.005) << c.railFixing;
+    EXPECT_NEAR(r[2], 150.0 / (2 * 0.5 * local.leff), 1e-9) << c.railFixing;
+    EXPECT_NEAR(r[2], c.w1, 0.005) << c.railFixing;
+    EXPECT_NEAR(r[3], 2.0, 1e-12);
+    EXPECT_NEAR(r[4], c.T, 0.005) << c.railFixing;
+    EXPECT_NEAR(r[0], c.utl, 5e-4) << c.railFixing;
+    EXPECT_EQ(r[5], 150.0);
+  }
+  FRT_hClose(h);
+}
+
 TEST_F(Weld, ShearFlowOfARigidlyFixedRailAndSigns) {
   FRT_KranData d = Wheel();
   d.railFixing = 1;

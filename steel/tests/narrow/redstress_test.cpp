@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "narrow_test_support.h"
 #include "steel_ksigma.h"
@@ -85,6 +86,67 @@ TEST_F(RedStress, CraneWebGivesThePatchLoadingRatio) {
   EXPECT_EQ(r.utlTau, 0.0);
   EXPECT_EQ(r.utlInteraction, 0.0);
   EXPECT_GT(r.utl[2], 0.0);
+}
+
+// A welded girder of centre lines (cm): flanges b x tf at the top (z = 0)
+// and the bottom, the web tw thick between them.
+int Girder(double gammaM1, double b, double tf, double hw, double tw) {
+  const int h = FRT_hStartOnTheFly("EC", 0, 1.0, gammaM1, 1.25);
+  const double z = hw + tf;
+  FRT_hAddLine(h, 0, -b / 2, 0, b / 2, 0, tf, tf, 0, 0, 0, 0);
+  FRT_hAddLine(h, 0, 0, 0, 0, z, tw, tw, 0, 0, 0, 0);
+  FRT_hAddLine(h, 0, -b / 2, z, b / 2, z, tf, tf, 0, 0, 0, 0);
+  return FRT_hCalculate(h) == 1 ? h : 0;
+}
+
+int WebOf(int h) {
+  FRT_ElementLagerung e{};
+  for (int i = 0; FRT_hGetElementValues(h, i, &e) == 1; ++i) {
+    if (e.Typ == 3 || e.Typ == 4) return i;
+  }
+  return -1;
+}
+
+// EN 1993-1-5 5.1 and 10, as the full build: web 1200 x 8 mm, flanges 300
+// x 20 mm, S355, a = 2400 mm, Vz = 800 kN: tau = VEd / (hw tw) = 8.333
+// kN/cm² (not the 6.52 at the web's ends), k_tau 6.34, tau_cr 5.348,
+// lambda_p 1.958, chi_w 0.424: 0.959 with gamma_M1 1.0, 1.055 with 1.1.
+TEST(NarrowRedStress, MeanShearOfAWeldedGirderWeb) {
+  for (const auto [gammaM1, expected] : {std::pair{1.0, 0.959}, std::pair{1.1, 1.055}}) {
+    const int h = Girder(gammaM1, 30, 2, 120, 0.8);
+    ASSERT_GT(h, 0) << LastError();
+    FRT_InternalForces f{};
+    f.Vz = 800;
+    FRT_ResKranBuckling r{};
+    ASSERT_EQ(FRT_hCalc_PlateBuckling_RedStress(h, 355, &f, 240, false, false, nullptr, nullptr, &r), 1)
+        << LastError();
+    EXPECT_NEAR(r.utl[WebOf(h)], expected, 5e-4) << gammaM1;
+    FRT_hClose(h);
+  }
+}
+
+// EN 1993-1-5 10 on a crane web (hw 100, tw 1, flanges 30 x 2, a = 200,
+// wheel 100 kN over leff = bfr = 30 cm: sigma_z = 3.333, sigma_cr,z =
+// 12.947 kN/cm²), by hand as in the full build's test: rho_z of Annex B
+// with lambda_p of (10.2) and lambda_p0 0.80; (10.5) with V = rho_x rho_z
+// when sigma_x compresses the wheel's edge (N = -1000 kN: 0.61270), with
+// the signed product when it pulls it (My = -300 kNm: 0.46820).
+TEST(NarrowRedStress, CraneWebInteractionTakesTheSignedStresses) {
+  const int h = Girder(1.0, 30, 2, 100, 1);
+  ASSERT_GT(h, 0) << LastError();
+  FRT_KranData d{};
+  d.mode = 0, d.F1 = 100, d.F2 = 100, d.spacing = 10, d.railFixing = -1, d.bfr = 30;
+  FRT_InternalForces f{};
+  f.N = -1000;
+  FRT_ResKranBuckling r{};
+  ASSERT_EQ(FRT_hCalc_PlateBuckling_RedStress(h, 235, &f, 200, false, false, &d, nullptr, &r), 1)
+      << LastError();
+  EXPECT_NEAR(r.utl[WebOf(h)], 0.61270, 1e-4);
+  f.N = 0, f.My = -300;
+  ASSERT_EQ(FRT_hCalc_PlateBuckling_RedStress(h, 235, &f, 200, false, false, &d, nullptr, &r), 1)
+      << LastError();
+  EXPECT_NEAR(r.utl[WebOf(h)], 0.46820, 1e-3);
+  FRT_hClose(h);
 }
 
 TEST_F(RedStress, KranLocalIndicesMustNameTheRightPlates) {
