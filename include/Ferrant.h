@@ -202,8 +202,10 @@ FRT_API int FRT_iCalcElasticX(
     double* ctB4, double* limB4, double* sigB4, double* ctC4, double* limC4, double* sigC4);
 /* DIN plate buckling: per group A, B, C (as above) kappaP, kappaK, kappaPK,
  * kSigma, kTau, utl of the group's element with the largest utl (a later
- * element wins a tie), over the elements of the member's last elastic
- * check; a group without elements gets utl 0.0 and keeps the other five. */
+ * element wins a tie), over every element of the section under the
+ * check's own forces (nothing of them kept, forces whose stresses cannot
+ * be computed refused as the elastic check refuses them); a group without
+ * elements gets utl 0.0 and keeps the other five. */
 FRT_API int FRT_hCalcPlateBucklingX(
     int handle, double fy, const FRT_InternalForces* forces, double sky, double skz, double a,
     double kSigma, double kTau, double* kappaA, double* kappaKA, double* kappaPKA,

@@ -190,7 +190,11 @@ FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, 
 /* Npl, Vpl,y, Vpl,z, Mpl,x, Mpl,y, Mpl,z, Mpl,xs (kN, kNm), Mpl,w (kNm²) at
  * the strength fy itself (no gamma applied) into values[8]; a resistance the
  * section does not have is 0.  Shear forces and moments about the principal
- * axes, into which the buckling checks turn the forces. */
+ * axes, into which the buckling checks turn the forces.  This build's
+ * values leave the root fillets of rolled sections out, while the narrow
+ * build (libFerrant.so) counts them: HEB 300 Vpl,z 761.8 kN here against
+ * 972.1 kN with the shear area of EN 1993-1-1 6.2.6(3)a; conservative, and
+ * kept so. */
 FRT_API int FRT_hGetPlasticValues(int handle, double fy, double* values);
 FRT_API int FRT_iGetPlasticValues(int handle, double fy, double* values);
 /* Section values into values[23]: A, Iy, Iz, Iw, phi, It, It of the closed
@@ -230,11 +234,22 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * lines has no standard shape: curve c about both axes, and the welded rows
  * of lateral-torsional buckling by its depth over width.
  *
- * Class: under "EC" the buckling checks take the class of the last
- * FRT_hCalcElastic at fy itself (EN 1993-1-1 5.5.2(10)), before any elastic
- * check classes 1 and 2.  Under "DIN" likewise: classes 1 and 2 take the
- * plastic moments Mpl,d, classes 3 and 4 the elastic Mel,d; a host runs
- * FRT_hCalcElastic with the member's forces first.  A section that is class 4 at fy ("EC")
+ * Hollow sections take curve b (a rectangular one under "EC" from 460
+ * N/mm² a; a circular one c) unless the caller's letters say otherwise:
+ * EN 1993-1-1 Table 6.2 gives a for hot-finished and c for cold-formed
+ * hollow sections, so a host with a cold-formed rectangular section sets c
+ * with FRT_hSetBLines.
+ *
+ * Class: each buckling check rates the section itself under its own forces
+ * and fy, whatever ran before, and keeps nothing of it (the member's stored
+ * elastic result stays the last FRT_hCalcElastic's).  Under "EC" it takes
+ * the class at fy itself (EN 1993-1-1 5.5.2(10)); under "DIN" the b/t
+ * verdict of DIN 18800-1 under those forces: classes 1 and 2 take the
+ * plastic moments Mpl,d, classes 3 and 4 the elastic Mel,d.  The plastic
+ * limits take the compressed share alpha of each plate in the plastic stress
+ * distribution under the forces (Table 5.2; DIN 18800-1 Tables 15 and 18).
+ * Forces whose stresses cannot be computed are refused as FRT_hCalcElastic
+ * refuses them.  A section that is class 4 at fy ("EC")
  * needs its effective section: once FRT_hMake_EffCrossection has built it
  * (without rebuild, at the same fy), these checks take Aeff, Weff and its
  * shift e_N (EN 1993-1-1 6.3.1.1 (6.48), 6.3.1.3 (6.51): lambdaBar =
@@ -286,7 +301,12 @@ FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
  * the buckling curves above, takes at most 2.0); Mkiy a given ideal moment
  * (kNm; 0: computed).  Channels (profile type 132), T-, Z- and angle
  * sections and sections built from lines are refused ("Illegal Profil"):
- * the ideal moment here is that of a doubly symmetric section.  0 also
+ * the ideal moment here is that of a doubly symmetric section.  A hollow
+ * section (circular or rectangular) does not buckle laterally: 1 with
+ * utilisation 0; its (6.61) and (6.62) with chi_LT = 1 come from
+ * FRT_hCalcBuckling.  lambdaBar_M of the "DIN" check is sqrt(Mpl,y / Mki,y)
+ * also for sections of classes 3 and 4, whose moment resistance is
+ * elastic: a larger slenderness, so conservative, and kept so.  0 also
  * when no usable ideal moment was found
  * (nothing recorded as an error).  Under "AISC" and "CSA" only axial force
  * is checked; a case with bending is refused ("Illegal Norm", Calc_LT1,
@@ -300,12 +320,13 @@ FRT_API int FRT_iCalcLTBuckling(int handle, double fy, FRT_InternalForces* force
                                 double beta0, double betaZ, double ksi, double zp, double teta,
                                 double n, double Mkiy, FRT_ResLTBuckling* res);
 /* Plate buckling of every plate element by DIN 18800-3 ("DIN" members
- * only), over the elements of the last FRT_hCalcElastic: field length a
- * (cm, above 0.001), k_sigma and k_tau (below 0.01: computed per plate).
- * When the member holds no elastic result yet (none run since the section
- * was calculated), the elastic check runs first on the same forces and fy,
- * and its result is kept as FRT_hCalcElastic would keep it; its errors are
- * reported under "Calc_PB".  The forces are not changed.  A plate within
+ * only): field length a (cm, above 0.001), k_sigma and k_tau (below 0.01:
+ * computed per plate).  The check computes the stresses of the section
+ * under its own forces and fy, whatever ran before, and keeps nothing of
+ * them (the member's elastic result stays the last FRT_hCalcElastic's):
+ * forces whose stresses cannot be computed are refused as FRT_hCalcElastic
+ * refuses them ("Illegal InternalForce" or "kIllegalParameter", under
+ * "Calc_PB").  The forces are not changed.  A plate within
  * the elastic-elastic grenz(b/t) of DIN 18800-1 (Tables 12 and 13 under the
  * field's edge stresses) whose shear does not buckle it (kappa_tau = 1)
  * needs no plate check (El. 740): its utl is that of the stress check
@@ -315,8 +336,9 @@ FRT_API int FRT_iCalcLTBuckling(int handle, double fy, FRT_InternalForces* force
  * with the characteristic fy; tau the mean shear stress over the field's
  * width; an outstand whose free edge is the more compressed takes k_sigma
  * = 0.57 - 0.21 psi + 0.07 psi²; outstands kappa = 1 / (lambdaBar² + 0.51)
- * (DIN 18800-3 Table 1); a ratio above 1 in the interaction (9) counts as
- * it is, not raised to its exponent. */
+ * (DIN 18800-3 Table 1); the interaction (9) without a transverse stress,
+ * e1 = 1 + kappa^4 and e_tau = 1 + kappa kappa_tau²; a ratio above 1 in it
+ * counts as it is, not raised to its exponent. */
 FRT_API int FRT_hCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
                                    double sky, double skz, double a, double kSigma, double kTau,
                                    FRT_ResPlateBuckling* res);

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -219,11 +220,6 @@ class C1Ferrant {
   int BottomFlangeIndex() const { return bottomFlangeIndex_; }
   double TopFlangeWidth() const { return topWidth_; }
   double BottomFlangeWidth() const { return bottomWidth_; }
-  // The width c that the width-to-thickness classification takes (EN
-  // 1993-1-1 Table 5.2): an outstand's clear width from the face of the
-  // plate that supports it and its fillet, e.g. (b - tw - 2 r) / 2 for the
-  // flange of an I-section; every other plate's prepared c.
-  double ClassificationWidth(int i) const { return classWidths_.at(std::size_t(i)); }
   // An I-section of standard shape without root fillets counts as welded:
   // it takes the welded rows of the buckling curves.
   bool IsWelded() const;
@@ -243,10 +239,12 @@ class C1Ferrant {
 
   // ---- Width-to-thickness classification -----------------------------------
   // Classifies element i from its edge stresses (N/mm², fibres -1, 0, +1)
-  // into entry i of res and, when it governs, into the summary.  0 for a
-  // thick-walled section (nothing written), else 1.
+  // into entry i of res and, when it governs, into the summary; alpha, where
+  // given, is the plate's compressed share in the plastic stress
+  // distribution under the forces.  0 for a thick-walled section (nothing
+  // written), else 1.
   int SetMaxct(int i, const double* start, const double* end, Ferrant::ElasticResultRef res,
-               double N, double fyd) const;
+               double N, double fyd, std::optional<double> alpha = std::nullopt) const;
   // The same for one element into the six outputs (c/t, the limits of
   // classes 1, 2, 3, the raised class-3 limit, the shear limit).  1.
   int Calc_ct(int i, const double* start, const double* end, double N, double fyd, double* ct,
@@ -255,7 +253,13 @@ class C1Ferrant {
   // The limits of element i for one fibre with edge stresses sMin <= sMax.
   int CalcGrenzct(int i, bool freeEdgeMoreCompressed, double* limit1, double* limit2,
                   double* limit3, double* limit4, double N, double fyd, double sMin,
-                  double sMax) const;
+                  double sMax, std::optional<double> alpha = std::nullopt) const;
+  // The compressed share of every element's clear width in the plastic
+  // stress distribution of the section under the forces (profile axes) at
+  // fyd; empty where that distribution cannot be had (warping, no
+  // material, a thick-walled section).
+  std::optional<std::vector<double>> PlasticCompressedShares(const FRT_InternalForces& f,
+                                                             double fyd) const;
 
   // ---- Elastic stresses ------------------------------------------------------
   // Stresses, utilisations and classes of every plate element under the
@@ -278,10 +282,30 @@ class C1Ferrant {
   int CopyLastElasticResult(Ferrant::ElasticResultRef out) const;
   // The class the last elastic check found; 0 before any.
   int GoverningClass() const { return lastElastic_.crossClass; }
-  // The class of the same plates at fy itself, which member buckling takes
-  // (EN 1993-1-1 5.5.2(10)): the class-3 limit raised for the actual stress
-  // (5.5.2(9)) does not count.  0 before any elastic check.
+  // The class the member checks bend and buckle by: during a member check
+  // the class that check found for its own forces, else that of the last
+  // elastic check (0 before any).  Both take the plates at fy itself (EN
+  // 1993-1-1 5.5.2(10)): the class-3 limit raised for the actual stress
+  // (5.5.2(9)) does not count; under "DIN" the limits hold for the actual
+  // stress already (the b/t verdict of DIN 18800-1).
   int MemberClass() const;
+  // The class at fy of the plates of an elastic result; 0 for none.
+  static int ClassAtYield(const Ferrant::ElasticResult& r);
+  // Classifies the section under a member check's own forces (profile
+  // axes), whatever ran before; nothing is stored.  Forces whose stresses
+  // cannot be computed are refused under the check's name.
+  int ClassForCheck(double fy, const FRT_InternalForces& f, const char* method) const;
+  // Holds a member check's own class for the length of the check.
+  class CheckClassScope {
+   public:
+    CheckClassScope(C1Ferrant& m, int cls) : m_(m) { m_.checkClass_ = cls; }
+    ~CheckClassScope() { m_.checkClass_.reset(); }
+    CheckClassScope(const CheckClassScope&) = delete;
+    CheckClassScope& operator=(const CheckClassScope&) = delete;
+
+   private:
+    C1Ferrant& m_;
+  };
   bool AllowsPlasticReserve() const { return plasticReserve_; }
 
   // ---- Plastic values ----------------------------------------------------------
@@ -761,7 +785,7 @@ class C1Ferrant {
   void ClassifyPlates();
   void ClassifyByGeometry();
   void ShapeEndZones(const JqxExtGroupData& top, const JqxExtGroupData& bottom);
-  void FillClassificationWidths();
+  void OutstandEndZones();
   bool IsCornerPlate(int i) const;
   double RoundedRhsClearWidth(int i) const;
   std::vector<int32_t> WebNodes() const;
@@ -774,7 +798,7 @@ class C1Ferrant {
   // (cleared by the caller); nothing is kept.
   void EvaluateSection(const FRT_InternalForces& f, double fyd, Ferrant::ElasticResultRef res) const;
   void EvaluateElement(int i, const std::array<double, 8>& forces, Ferrant::ElasticResultRef res,
-                       double N, double fyd) const;
+                       double N, double fyd, std::optional<double> alpha) const;
   bool FreeEdgeMoreCompressed(int i, double sa, double sb) const;
   void DinLimits(int i, bool freeEdge, double alpha, double psi, double fyd, double sMin,
                  double limits[4]) const;
@@ -847,10 +871,11 @@ class C1Ferrant {
   // The prepared stress points of the current section, by element, fibre
   // and x/l (both builds).
   mutable Ferrant::PreparedPoints preparedPoints_;
-  std::vector<double> classWidths_;
 
   bool plasticReserve_ = false;
   Ferrant::ElasticResult lastElastic_;
+  // Set for the length of one member check: the class of its own forces.
+  std::optional<int> checkClass_;
   std::vector<double> lastValues_;
   std::vector<Ferrant::Stiffener> stiffeners_;
 

@@ -76,6 +76,10 @@ int C1Ferrant::Calc_B(double fy, FRT_InternalForces* forces, double sky, double 
   Ferrant::records::Clear(*res);
   if (CalcPlasticValues() == 0) ThrowErrNo(Ferrant::kIllegalProfil, kCalcB);
   if (norm_ == "DIN4114") ThrowErrNo(Ferrant::kIllegalNorm, kCalcB);
+  // The check classifies the section for its own forces, whatever ran before.
+  Ferrant::CheckForces(forces, kCalcB);
+  Ferrant::CheckDesignStrength(fy, kCalcB);
+  const CheckClassScope classScope(*this, ClassForCheck(fy, *forces, kCalcB));
   class4_ = EffectiveBasis(fy, *forces);
   const Class4Scope scope{class4_};
   RequireStabilityInput(kCalcB, fy, *forces, {sky, skz}, {beta_My, beta_Mz});

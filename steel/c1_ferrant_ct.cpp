@@ -3,6 +3,7 @@
 // and the class.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "c1_ferrant.h"
@@ -29,12 +30,21 @@ int ClassOf(double ct, const double limits[4]) {
   return 4;
 }
 
-// Share of the plate in compression for the plastic limits (classes 1 and
-// 2): the whole plate unless one edge is in tension beyond the margin; with
-// tension at one edge and a compressive normal force N (kN), the share the
-// force needs when this plate alone carried it.
-double CompressedShare(double N, double fyd, double t, double c, double sMax) {
+// Share alpha of the plate in compression for the plastic limits (classes
+// 1 and 2; EN 1993-1-1 Table 5.2, DIN 18800-1 Tables 15 and 18): the whole
+// plate unless one edge is in tension beyond the margin; else its share in
+// the plastic stress distribution of the section under the check's forces,
+// plastic, where that is at hand.  Without it an outstand counts as wholly
+// compressed (a channel's flange under Mz with its tips compressed is), an
+// internal plate with a compressive normal force N (kN) takes the share the
+// force needs when this plate alone carried it, and one half otherwise.
+double CompressedShare(double N, double fyd, double t, double c, double sMax, bool outstand,
+                       std::optional<double> plastic) {
+  // A plate that the distribution leaves in tension meets any plastic limit.
+  constexpr double kSmallestShare = 0.01;
   if (sMax <= kStressMargin) return 1.0;
+  if (plastic) return std::clamp(*plastic, kSmallestShare, 1.0);
+  if (outstand) return 1.0;
   if (N < 0.0) return std::min(1.0, 0.5 * (1.0 - N / (0.1 * fyd * t * c)));
   return 0.5;
 }
@@ -77,7 +87,8 @@ double C1Ferrant::ShearLimit(double fyd) const {
 }
 
 int C1Ferrant::SetMaxct(int i, const double* start, const double* end,
-                        Ferrant::ElasticResultRef res, double N, double fyd) const {
+                        Ferrant::ElasticResultRef res, double N, double fyd,
+                        std::optional<double> alpha) const {
   return Ferrant::RaiseUnder(traits_, "SetMaxct", [&] {
     if (thickWalled_) return 0;
     const FRT_ElementLagerung& e = Element(i);
@@ -88,14 +99,14 @@ int C1Ferrant::SetMaxct(int i, const double* start, const double* end,
       if (!(sMin < -kStressMargin)) continue;
       double fibreLimits[4];
       CalcGrenzct(i, FreeEdgeMoreCompressed(i, start[fibre], end[fibre]), &fibreLimits[0],
-                  &fibreLimits[1], &fibreLimits[2], &fibreLimits[3], N, fyd, sMin, sMax);
+                  &fibreLimits[1], &fibreLimits[2], &fibreLimits[3], N, fyd, sMin, sMax, alpha);
       for (int k = 0; k < 4; ++k) limits[k] = std::min(limits[k], fibreLimits[k]);
     }
     // A plate without thickness carries nothing and so cannot buckle.
     const double t = std::min(e.ta, e.te);
     // Corner plates are no plate panels and never govern the section.
     const bool panel = !IsCornerPlate(i);
-    double ct = (e.further || !panel || !(t > 0.0)) ? 0.0 : ClassificationWidth(i) / t;
+    double ct = (e.further || !panel || !(t > 0.0)) ? 0.0 : e.c / t;
     const bool chsCompressed = std::min(start[2], end[2]) < -kStressMargin;
     if (profileType_ == Ferrant::kProfileCHS && chsCompressed) ct = shape_.d1 / shape_.d2;
 
@@ -131,16 +142,30 @@ int C1Ferrant::SetMaxct(int i, const double* start, const double* end,
 }
 
 int C1Ferrant::MemberClass() const {
-  if (lastElastic_.crossClass == 0) return 0;
+  return checkClass_ ? *checkClass_ : ClassAtYield(lastElastic_);
+}
+
+int C1Ferrant::ClassAtYield(const Ferrant::ElasticResult& r) {
+  if (r.crossClass == 0) return 0;
   int governing = 0;
-  const int n = std::min<int>(lastElastic_.nElements, int(lastElastic_.element.size()));
+  const int n = std::min<int>(r.nElements, int(r.element.size()));
   for (int i = 0; i < n; ++i) {
-    const FRT_ResElasticElement& e = lastElastic_.element[std::size_t(i)];
+    const FRT_ResElasticElement& e = r.element[std::size_t(i)];
     if (e.crossClass == 0) continue;
     const double atYield[4] = {e.limit1, e.limit2, e.limit3, -1.0};
     governing = std::max(governing, ClassOf(e.ct, atYield));
   }
   return governing;
+}
+
+int C1Ferrant::ClassForCheck(double fy, const FRT_InternalForces& f, const char* method) const {
+  Ferrant::ElasticResult own;
+  own.element.assign(lastElastic_.element.size(), FRT_ResElasticElement{});
+  Ferrant::RaiseUnder(traits_, method, [&] {
+    EvaluateElastic(fy, &f, Ferrant::RefTo(own));
+    return 1;
+  });
+  return ClassAtYield(own);
 }
 
 int C1Ferrant::Calc_ct(int i, const double* start, const double* end, double N, double fyd,
@@ -174,17 +199,18 @@ int C1Ferrant::Calc_ct(int i, const double* start, const double* end, double N, 
 }
 
 int C1Ferrant::CalcGrenzct(int i, bool freeEdge, double* limit1, double* limit2, double* limit3,
-                           double* limit4, double N, double fyd, double sMin, double sMax) const {
+                           double* limit4, double N, double fyd, double sMin, double sMax,
+                           std::optional<double> alpha) const {
   return Ferrant::RaiseUnder(traits_, "CalcGrenzct", [&] {
     double limits[4] = {kNoLimit, kNoLimit, kNoLimit, kNoLimit};
     const FRT_ElementLagerung& e = Element(i);
     const double t = 0.5 * (e.ta + e.te);
     const double psi = std::fabs(sMin) > kStressMargin ? sMax / sMin : 999.0;
-    const double alpha = CompressedShare(N, fyd, t, e.c, sMax);
+    const double share = CompressedShare(N, fyd, t, e.c, sMax, IsOutstand(e), alpha);
     if (norm_ == "DIN") {
-      DinLimits(i, freeEdge, alpha, psi, fyd, sMin, limits);
+      DinLimits(i, freeEdge, share, psi, fyd, sMin, limits);
     } else if (norm_ == "EC") {
-      EcLimits(i, freeEdge, alpha, psi, t > 0.0 ? e.c / t : 0.0, fyd, sMin, sMax, limits);
+      EcLimits(i, freeEdge, share, psi, t > 0.0 ? e.c / t : 0.0, fyd, sMin, sMax, limits);
     }
     *limit1 = limits[kLimit1];
     *limit2 = limits[kLimit2];

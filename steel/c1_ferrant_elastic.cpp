@@ -11,12 +11,15 @@
 #include "c1_ferrant.h"
 #include "check_input.h"
 #include "frt_record_ops.h"
+#include "plastic_distribution.h"
 
 using Ferrant::ThrowErrNo;
 
 namespace {
 
 constexpr const char* kCalcElastic = "CalcElastic";
+// A bimoment (kNm²) below this warps nothing.
+constexpr double kNoWarping = 1e-9;
 const double kSqrt3 = std::sqrt(3.0);
 
 // One check point along an element; the start and end of the clear width
@@ -102,12 +105,18 @@ void C1Ferrant::EvaluateSection(const FRT_InternalForces& f, double fyd,
   }
   res.nElements = n;
   const std::array<double, 8> jqxForces = Ferrant::JqxForces(f);
-  for (int i = 0; i < n; ++i) EvaluateElement(i, jqxForces, res, f.N, fyd);
+  const std::optional<std::vector<double>> shares = PlasticCompressedShares(f, fyd);
+  for (int i = 0; i < n; ++i) {
+    std::optional<double> alpha;
+    if (shares) alpha = (*shares)[std::size_t(i)];
+    EvaluateElement(i, jqxForces, res, f.N, fyd, alpha);
+  }
   CheckDinPlasticReserve(f, res, fyd);
 }
 
 void C1Ferrant::EvaluateElement(int i, const std::array<double, 8>& forces,
-                                Ferrant::ElasticResultRef res, double N, double fyd) const {
+                                Ferrant::ElasticResultRef res, double N, double fyd,
+                                std::optional<double> alpha) const {
   const FRT_ElementLagerung& e = Element(i);
   FRT_ResElasticElement& entry = res.element[std::size_t(i)];
   entry.typ = e.Typ;
@@ -147,7 +156,32 @@ void C1Ferrant::EvaluateElement(int i, const std::array<double, 8>& forces,
       if (p.end) end[fibre + 1] = sigma;
     }
   }
-  SetMaxct(i, start, end, res, N, fyd);
+  SetMaxct(i, start, end, res, N, fyd, alpha);
+}
+
+std::optional<std::vector<double>> C1Ferrant::PlasticCompressedShares(const FRT_InternalForces& f,
+                                                                      double fyd) const {
+  // A bimoment has no place in a plane neutral axis.
+  if (thickWalled_ || std::fabs(f.Mw) > kNoWarping) return std::nullopt;
+  std::vector<Ferrant::plastic::Plate> plates;
+  std::vector<int> of;
+  for (int i = 0; i < elementCount_; ++i) {
+    if (IsLink(i)) continue;
+    const JqxElementValues& j = jqxElements_[std::size_t(i)];
+    const FRT_ElementLagerung& e = elements_[std::size_t(i)];
+    const double l = j.length;
+    Ferrant::plastic::Plate p{j.ya, j.za, j.ye, j.ze, j.ta, j.te, 0.0, 1.0};
+    if (l > 0.0) p.from = e.da / l, p.to = (l - e.de) / l;
+    plates.push_back(p);
+    of.push_back(i);
+  }
+  const Ferrant::plastic::Actions a{f.N,        f.My,       f.Mz,       section_.yS, section_.zS,
+                                    section_.Iy, section_.Iz, section_.Iyz, 0.1 * fyd};
+  const auto shares = Ferrant::plastic::CompressedShares(plates, a);
+  if (!shares) return std::nullopt;
+  std::vector<double> byElement(std::size_t(elementCount_), 0.0);
+  for (std::size_t k = 0; k < of.size(); ++k) byElement[std::size_t(of[k])] = (*shares)[k];
+  return byElement;
 }
 
 int C1Ferrant::CalcElementStress(int i, int fibre, double sigma, double tau,

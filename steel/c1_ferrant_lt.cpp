@@ -71,6 +71,10 @@ int C1Ferrant::Calc_LT(double fy, FRT_InternalForces* forces, double sky, double
   if (CarriesTorsion(*forces)) ThrowErrNo(Ferrant::kIllegalInternalForce, kCalcLT);
   if (norm_ == "DIN4114") ThrowErrNo(Ferrant::kIllegalNorm, kCalcLT);
   if (traits_.ltSkipsHollow && IsHollow(type)) return 1;
+  // The check classifies the section for its own forces, whatever ran before.
+  Ferrant::CheckForces(forces, kCalcLT);
+  Ferrant::CheckDesignStrength(fy, kCalcLT);
+  const CheckClassScope classScope(*this, ClassForCheck(fy, *forces, kCalcLT));
   class4_ = EffectiveBasis(fy, *forces);
   const Class4Scope scope{class4_};
   RequireStabilityInput(kCalcLT, fy, *forces, {sky, skz, teta},

@@ -45,18 +45,17 @@ int C1Ferrant::RunPlateBuckling(double fy, const FRT_InternalForces* forces, dou
     ThrowErrNo(Ferrant::kIllegalPlateBuckling_L, kCalcPB);
   }
   RequireStabilityInput(kCalcPB, fy, *forces, {sky, skz}, {kSigma, kTau});
-  // The plates checked are those of the stored elastic result; without one
-  // no plate would be checked and the cleared record would read as a pass.
-  // The elastic check then runs on these forces first, and is kept.
-  if (lastElastic_.nElements == 0) {
-    Ferrant::ElasticResult first;
-    first.element.assign(lastElastic_.element.size(), FRT_ResElasticElement{});
-    Ferrant::RaiseUnder(traits_, kCalcPB, [&] {
-      return CalcElastic(fy, forces, plasticReserve_, Ferrant::RefTo(first));
-    });
-  }
+  // The plate check stands on its own stresses, whatever ran before: forces
+  // whose stresses cannot be computed are refused as the elastic check
+  // refuses them, and the member's stored elastic result stays the caller's.
+  Ferrant::ElasticResult own;
+  own.element.assign(lastElastic_.element.size(), FRT_ResElasticElement{});
+  Ferrant::RaiseUnder(traits_, kCalcPB, [&] {
+    EvaluateElastic(fy, forces, Ferrant::RefTo(own));
+    return 1;
+  });
 
-  const int count = std::min({lastElastic_.nElements, elementCount_, res.entries});
+  const int count = std::min({own.nElements, elementCount_, res.entries});
   for (int i = 0; i < count; ++i) {
     lastElastic_.element[std::size_t(i)].typ = elements_[std::size_t(i)].Typ;
     if (IsLink(i)) continue;
@@ -173,7 +172,9 @@ double C1Ferrant::MeanFieldShear(int i, const FRT_InternalForces& forces) const 
     double tau = 0.0;
     for (int fibre = -1; fibre <= 1; ++fibre) {
       double out[2] = {0.0, 0.0};
-      if (!StressAt(i, fibre, xl, jqxForces, out)) continue;
+      if (!StressAt(i, fibre, xl, jqxForces, out)) {
+        ThrowErrNo(Ferrant::kIllegalInternalForce, "MeanFieldShear");
+      }
       tau = std::max(tau, std::fabs(out[1]));
     }
     const double weight = (k == 0 || k == kIntervals) ? 1.0 : (k % 2 == 1 ? 4.0 : 2.0);
@@ -211,7 +212,10 @@ int C1Ferrant::CalcElementEndStresses(int i, const FRT_InternalForces* forces, d
   for (int end = 0; end < 2; ++end) {
     for (int fibre = -1; fibre <= 1; ++fibre) {
       double out[2] = {0.0, 0.0};
-      if (!StressAt(i, fibre, positions[end], jqxForces, out)) continue;
+      // A stress beyond double range has no place in any check.
+      if (!StressAt(i, fibre, positions[end], jqxForces, out)) {
+        ThrowErrNo(Ferrant::kIllegalInternalForce, "CalcElementEndStresses");
+      }
       KeepLargest(*sigma[end], out[0]);
       KeepLargest(*tau[end], out[1]);
     }

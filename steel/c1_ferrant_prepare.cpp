@@ -94,7 +94,7 @@ void C1Ferrant::DoPrepare() {
   for (int i = 0; i < n; ++i) FillElementRecord(i);
   for (int i = 0; i < n; ++i) TypeFromGroup(i);
   if (!thickWalled_) ClassifyPlates();
-  FillClassificationWidths();
+  OutstandEndZones();
   FindWebAndFlanges();
   if (!effective_) TraceElements();
 }
@@ -335,16 +335,15 @@ void C1Ferrant::ClassifyByGeometry() {
   }
 }
 
-// The end zone of an outstand at its supported edge reaches to the face of
-// the plates that support it: half their thickness and the fillet.  A plate
-// in line with the outstand (the other half of an I-section's flange)
-// supports nothing there.
-void C1Ferrant::FillClassificationWidths() {
-  classWidths_.assign(std::size_t(elementCount_), 0.0);
+// EN 1993-1-1 Table 5.2 and EN 1993-1-5 4.4(2): the width c of an outstand
+// runs from the face of the plate that supports it and its fillet, e.g. (b
+// - tw - 2 r) / 2 for the flange of an I-section, for the classification
+// and the plate checks alike.  The end zone at its supported edge is half
+// the supporting plates' thickness and the fillet; a plate in line with the
+// outstand (the other half of an I-section's flange) supports nothing there.
+void C1Ferrant::OutstandEndZones() {
   for (int i = 0; i < elementCount_; ++i) {
-    const FRT_ElementLagerung& rec = elements_[std::size_t(i)];
-    double& width = classWidths_[std::size_t(i)];
-    width = rec.c;
+    FRT_ElementLagerung& rec = elements_[std::size_t(i)];
     if (thickWalled_ || IsLink(i) || rec.nConnected != 1 || !(rec.da + rec.de > 0.0)) continue;
     const JqxElementValues& ei = jqxElements_[std::size_t(i)];
     const int32_t node = rec.ba ? ei.nodeA : ei.nodeB;
@@ -363,7 +362,9 @@ void C1Ferrant::FillClassificationWidths() {
     }
     if (!(support > 0.0)) continue;
     const double zone = 0.5 * support + radius;
-    if (ei.length > zone) width = ei.length - zone;
+    if (!(ei.length > zone)) continue;
+    (rec.ba ? rec.da : rec.de) = zone;
+    rec.c = ei.length - zone;
   }
 }
 

@@ -81,7 +81,7 @@ int CalcElasticX(const FerrantTraits& traits, Family family, int handle, double 
 // kappaPK, kSigma, kTau, utl.
 using PlateBucklingX = std::array<std::array<double*, 6>, 3>;
 
-template <class ResElastic, class ResPlateBuckling>
+template <class ResPlateBuckling>
 int CalcPlateBucklingX(const FerrantTraits& traits, Family family, int handle, double fy,
                        const FRT_InternalForces* forces, double sky, double skz, double a,
                        double kSigma, double kTau, const PlateBucklingX& out) noexcept {
@@ -99,12 +99,11 @@ int CalcPlateBucklingX(const FerrantTraits& traits, Family family, int handle, d
   if (result == 0) return 0;
   C1Ferrant* member = Registries().Find(family, handle);
   if (!member) return 0;
-  ResElastic elastic;
-  member->CopyLastElasticResult(RefTo(elastic));
+  // Every plate the check rated, by its plate type.
   for (const auto& group : out) *group[5] = 0.0;
-  const int count = std::clamp(elastic.nElements, 0, static_cast<int>(std::size(elastic.element)));
+  const int count = std::clamp(member->ElementCount(), 0, static_cast<int>(std::size(local.utl)));
   for (int i = 0; i < count; ++i) {
-    const int group = FlatResultGroup(elastic.element[i].typ);
+    const int group = FlatResultGroup(member->Element(i).Typ);
     if (group < 0 || !(local.utl[i] >= *out[std::size_t(group)][5])) continue;
     const double values[6] = {local.kappaP[i], local.kappaK[i], local.kappaPK[i],
                               local.kSigma[i], local.kTau[i],   local.utl[i]};

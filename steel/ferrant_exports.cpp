@@ -213,14 +213,14 @@ FRT_API int FRT_iCalcElasticX(int handle, double fy, FRT_InternalForces* forces,
 FRT_API int FRT_hCalcPlateBucklingX(int handle, double fy, const FRT_InternalForces* forces,
                                     double sky, double skz, double a, double kSigma, double kTau,
                                     FRT_PLATE_X_PARAMETERS) {
-  return frame::CalcPlateBucklingX<FRT_ResElastic, FRT_ResPlateBuckling>(
+  return frame::CalcPlateBucklingX<FRT_ResPlateBuckling>(
       kTraits, kH, handle, fy, forces, sky, skz, a, kSigma, kTau,
       frame::PlateBucklingX FRT_PLATE_X_GROUPS);
 }
 FRT_API int FRT_iCalcPlateBucklingX(int handle, double fy, const FRT_InternalForces* forces,
                                     double sky, double skz, double a, double kSigma, double kTau,
                                     FRT_PLATE_X_PARAMETERS) {
-  return frame::CalcPlateBucklingX<FRT_ResElastic, FRT_ResPlateBuckling>(
+  return frame::CalcPlateBucklingX<FRT_ResPlateBuckling>(
       kTraits, kI, handle, fy, forces, sky, skz, a, kSigma, kTau,
       frame::PlateBucklingX FRT_PLATE_X_GROUPS);
 }

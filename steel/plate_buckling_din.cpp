@@ -51,7 +51,9 @@ double ColumnSlenderness(double fy, double sigmaE) { return std::sqrt(fy / (4.0 
 
 double DinInteraction(double uSigma, double uTau, double kappa, double kappaTau) {
   double e1 = 1.0 + std::pow(kappa, 4);
-  double e2 = 1.0 + kappa * std::pow(kappaTau, 6);
+  // The sixth power of (9) belongs to V = (kappa_x kappa_y)^6, the factor of
+  // the sigma_x sigma_y term, which needs a transverse stress.
+  double e2 = 1.0 + kappa * kappaTau * kappaTau;
   if (uSigma <= kNoStressRatio || uTau <= kNoStressRatio) e1 = e2 = 1.0;
   auto term = [](double u, double e) { return u > 1.0 ? u : std::pow(u, e); };
   return term(uSigma, e1) + term(uTau, e2);

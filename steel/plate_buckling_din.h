@@ -18,9 +18,9 @@ double KappaInternal(double lambdaBar, double psi);
 double KappaOutstand(double lambdaBar, bool iSection);
 double KappaTau(double lambdaBar);
 
-// DIN 18800-3 (9): (sigma / sigma_P,R,d)^e1 + (tau / tau_P,R,d)^e2 with e1
-// = 1 + kappa^4, e2 = 1 + kappa kappa_tau^6 (both 1 where either ratio is
-// negligible).  A ratio above 1 fails by itself and is not raised to a
+// DIN 18800-3 (9) without a transverse stress (kappa_y = 1): (sigma /
+// sigma_P,R,d)^e1 + (tau / tau_P,R,d)^e_tau with e1 = 1 + kappa^4, e_tau = 1
+// + kappa kappa_y kappa_tau² (both 1 where either ratio is negligible).  A ratio above 1 fails by itself and is not raised to a
 // power: the utilisation stays a measure of the shortfall.
 double DinInteraction(double uSigma, double uTau, double kappa, double kappaTau);
 

@@ -119,13 +119,14 @@ TEST_F(Classification, OutstandsUnderCompressionAndByTheirMoreCompressedEdge) {
   EXPECT_NEAR(l.l3, 14, 1e-9);
   // EN 1993-1-1 Table 5.2 sheet 2: c = (b - tw - 2 r) / 2 for the flange of
   // an I-section, IPE 300: (150 - 7.1 - 30) / 2 = 56.45 mm, c/t = 5.276.
-  EXPECT_NEAR(m->ClassificationWidth(i), 5.645, 1e-9);
+  EXPECT_NEAR(m->Element(i).c, 5.645, 1e-9);
   EXPECT_NEAR(l.ct, 5.645 / 1.07, 1e-9);
   EXPECT_NEAR(l.ct, 5.276, 0.0005);
-  // The prepared plate keeps its clear width for the other checks.
-  EXPECT_NEAR(m->Element(i).c, Ipe300::b / 2 - Ipe300::tf / 2 - Ipe300::r, 1e-9);
+  // The plate checks read the same width (EN 1993-1-5 4.4(2)): the end zone
+  // at the web is tw / 2 + r = 1.855 cm, no longer tf / 2 + r (5.465 cm).
+  EXPECT_NEAR(m->Element(i).da + m->Element(i).de, Ipe300::tw / 2 + Ipe300::r, 1e-9);
   // The web's c stays the clear depth between the fillets.
-  EXPECT_NEAR(m->ClassificationWidth(m->WebIndex()), Ipe300::hw - 2 * Ipe300::r, 1e-9);
+  EXPECT_NEAR(m->Element(m->WebIndex()).c, Ipe300::hw - 2 * Ipe300::r, 1e-9);
 }
 
 TEST_F(Classification, OutstandWidthsOfChannelsTeesAndWeldedSections) {
@@ -135,7 +136,7 @@ TEST_F(Classification, OutstandWidthsOfChannelsTeesAndWeldedSections) {
   // T 19 x 8 x 0.6 x 1.0, r 0.5: flange c = (8 - 0.6 - 1.0) / 2 = 3.2, the
   // stem from the root of its fillet: 18 - 0.5 = 17.5.
   auto welded = Member("EC", 0, {27.6, 0.8, 20.0, 1.2, 20.0, 1.2, 0.0});
-  EXPECT_NEAR(welded->ClassificationWidth(welded->TopFlangeIndex()), 9.6, 1e-9);
+  EXPECT_NEAR(welded->Element(welded->TopFlangeIndex()).c, 9.6, 1e-9);
   struct Case {
     int shape;
     std::array<double, 7> dims;
@@ -149,7 +150,7 @@ TEST_F(Classification, OutstandWidthsOfChannelsTeesAndWeldedSections) {
       if (m->Element(i).nConnected != 1) continue;
       ++outstands;
       const bool stem = m->Element(i).Typ == 3 || m->Element(i).Typ == 4;
-      EXPECT_NEAR(m->ClassificationWidth(i), stem ? c.stem : c.flange, 1e-9) << c.shape << " " << i;
+      EXPECT_NEAR(m->Element(i).c, stem ? c.stem : c.flange, 1e-9) << c.shape << " " << i;
     }
     EXPECT_EQ(outstands, c.shape == 2 ? 2 : 3);
   }

@@ -275,24 +275,25 @@ TEST_F(CraneRunway, BottomFlangeStressesOfTables52And53) {
   EXPECT_EQ(r.F, 100.0);  // wheels 10 m apart
   for (int k = 0; k < 2; ++k) {
     EXPECT_EQ(r.t[0][k], 2.0);
-    // Root at the web (0 or 1 cm from the web's centre line), wheel 7.25
-    // from the tip, tip at the element's free end.
+    // Root at the web's face (tw / 2 = 0.5 cm from its centre line, EN
+    // 1993-1-5 4.4(2), as the classification takes it), wheel 7.25 from the
+    // tip, tip at the element's free end.
     const bool tipAtStart = r.pos[2][k] == 0.0;
-    EXPECT_NEAR(r.pos[0][k], tipAtStart ? 14.0 / 15.0 : 1.0 / 15.0, 1e-12);
+    EXPECT_NEAR(r.pos[0][k], tipAtStart ? 14.5 / 15.0 : 0.5 / 15.0, 1e-12);
     EXPECT_NEAR(r.pos[1][k], tipAtStart ? 7.25 / 15.0 : 7.75 / 15.0, 1e-12);
     EXPECT_EQ(r.pos[2][k], tipAtStart ? 0.0 : 1.0);
   }
-  // A flange 3 cm at the web and 1 cm at the tip slopes atan(2/13.5) = 8.4
-  // degrees: Table 5.3, every point at the thickness under the wheel (EN
-  // 1993-6 5.8(1)): 1 + 2 * 7.25/15.
+  // A flange 3.2 cm at the web and 1 cm at the tip slopes atan(2.2/14.5) =
+  // 8.6 degrees over its clear width: Table 5.3, every point at the
+  // thickness under the wheel (EN 1993-6 5.8(1)): 1 + 2.2 * 7.25/15.
   Girder tapered;
-  tapered.tRoot = 3.0;
+  tapered.tRoot = 3.2;
   tapered.tTip = 1.0;
   const int t = tapered.Start();
   ASSERT_NE(t, 0);
   ASSERT_EQ(FRT_hCalcKranLocal(t, &d, &r, false), 1) << LastError();
-  ExpectPointStresses(r, kTable53, 1.0 + 2.0 * 7.25 / 15.0, 1.0, "tapered");
-  // 2.8 cm at the web: 7.6 degrees, still Table 5.2.
+  ExpectPointStresses(r, kTable53, 1.0 + 2.2 * 7.25 / 15.0, 1.0, "tapered");
+  // 2.8 cm at the web: 7.1 degrees, still Table 5.2.
   tapered.tRoot = 2.8;
   const int nearly = tapered.Start();
   ASSERT_NE(nearly, 0);
@@ -301,23 +302,23 @@ TEST_F(CraneRunway, BottomFlangeStressesOfTables52And53) {
 }
 
 // EN 1993-6 6.7 (6.2): Ff,Rd = leff tf² fy / (4 m gamma_M0) (1 - (sigma_f
-// gamma_M0/fy)²).  tf 1.5 and m = c - n = 14.25 - 7.25 = 7; end type 1 with
-// the wheels far apart: leff = 1.414 c + xw = 40 cm (Table 6.2): Ff,Rd =
-// 40 * 1.5² * 23.5 / 28 = 75.54 kN.
+// gamma_M0/fy)²).  tf 1.5 and m = (b - tw) / 2 - n = 14.5 - 7.25 = 7.25
+// (6.7(2), r = 0); end type 1 with the wheels far apart: leff = 1.414 c +
+// xw = 40 cm (Table 6.2): Ff,Rd = 40 * 1.5² * 23.5 / 29 = 72.93 kN.
 TEST_F(CraneRunway, BottomFlangeResistanceOf67) {
   Girder g;
   g.tRoot = g.tTip = 1.5;
   FRT_KranData d = BottomFlangeWheel();
   d.endType = 1;
-  d.xw = (40.0 - 1.414 * 14.25) / 100.0;
+  d.xw = (40.0 - 1.414 * 14.5) / 100.0;
   struct Case {
     const char* name;
     int n;
     double sigmaFlange, utl;
   } cases[] = {
-      {"6.7 by hand", 0, 0.0, 100.0 / 75.536},
-      {"flange stress fy/2: (1 - 0.25)", 0, -117.5, 100.0 / (75.536 * 0.75)},
-      {"Start option n = 1: 0.75", 1, 0.0, 0.75 * 100.0 / 75.536},
+      {"6.7 by hand", 0, 0.0, 100.0 / 72.931},
+      {"flange stress fy/2: (1 - 0.25)", 0, -117.5, 100.0 / (72.931 * 0.75)},
+      {"Start option n = 1: 0.75", 1, 0.0, 0.75 * 100.0 / 72.931},
       {"no resistance left", 0, 235.0, 999.0},
   };
   for (const Case& c : cases) {
@@ -339,7 +340,7 @@ TEST_F(CraneRunway, BottomFlangeEffectiveLengthAtTheEnd) {
   g.tRoot = g.tTip = 1.5;
   const int h = g.Start();
   ASSERT_NE(h, 0);
-  const double c = 14.25, m = 7.0, xw = 20.0;
+  const double c = 14.5, m = 7.25, xw = 20.0;
   const double unit = 1.5 * 1.5 * 23.5 / (4.0 * m);  // Ff,Rd per cm of length
   struct Case {
     int endType;
@@ -368,7 +369,7 @@ TEST_F(CraneRunway, RefusedBottomFlangeInput) {
     const char* name;
     void (*edit)(FRT_KranData&);
   } cases[] = {
-      {"wheel beyond the clear width", [](FRT_KranData& k) { k.nTip = 14.0; }},
+      {"wheel beyond the clear width", [](FRT_KranData& k) { k.nTip = 14.5; }},
       {"wheel off the flange", [](FRT_KranData& k) { k.nTip = -0.5; }},
       {"no flange strength", [](FRT_KranData& k) { k.fyFlange = 0.0; }},
       {"end type 2 at the end", [](FRT_KranData& k) { k.endType = 2, k.xw = 0.0; }},

@@ -255,26 +255,27 @@ TEST(DinPlateChecks, ChannelFlangeWithTheTipMoreCompressed) {
 
 // DIN 18800-3 Table 1 on the flange of a welded I-girder (400 x 10, web
 // 1200 x 8, S235, gamma_M = 1.1) in uniform compression sigma = 120 N/mm²:
-// c = 20 - 0.5 = 19.5 cm (from the face of the thicker plate at the joint),
-// k_sigma = 0.43, lambdaBar_P = sqrt(240 / (0.43 · 499.2)) = 1.057 with
-// fy,k (1.008 with fyd), kappa = 1 / (lambdaBar² + 0.51) = 0.614 (0.7 /
-// lambdaBar with fyd gave 0.694, 13 % more); utilisation 120 / (0.614 ·
-// 218.2) = 0.896 (sigma alone: linear).
+// c = (40 - 0.8) / 2 = 19.6 cm (from the web's face, EN 1993-1-1 Table 5.2
+// and EN 1993-1-5 4.4(2), the width the classification takes), k_sigma =
+// 0.43, lambdaBar_P = sqrt(240 / (0.43 · 494.1)) = 1.063 with fy,k, kappa =
+// 1 / (lambdaBar² + 0.51) = 0.610; utilisation 120 / (0.610 · 218.2) =
+// 0.902 (sigma alone: linear).  From the face of the thicker plate at the
+// joint (19.5 cm) it was 0.896.
 TEST(DinPlateChecks, WeldedFlangeOutstand) {
   auto m = Generated(0, {120.0, 0.8, 40.0, 1.0, 40.0, 1.0, 0.0});
   ASSERT_TRUE(m->IsWelded());
   const int flange = m->TopFlangeIndex();
   ASSERT_GE(flange, 0);
   const double c = m->Element(flange).c;
-  EXPECT_NEAR(c, 19.5, 1e-9);
+  EXPECT_NEAR(c, 19.6, 1e-9);
   FRT_InternalForces f = Forces(-120.0 / 10 * m->SectionValues().A);
   double sa = 0, se = 0, ta = 0, te = 0;
   m->CalcElementEndStresses(flange, &f, &sa, &se, &ta, &te);
   EXPECT_NEAR(sa, -120.0, 0.5);
   const double lambdaP = LambdaP(240, 0.43, 1.0, c);
-  EXPECT_NEAR(lambdaP, 1.057, 1e-3);
+  EXPECT_NEAR(lambdaP, 1.063, 1e-3);
   const double kappa = 1 / (lambdaP * lambdaP + 0.51);
-  EXPECT_NEAR(kappa, 0.614, 1e-3);
+  EXPECT_NEAR(kappa, 0.610, 1e-3);
   const double uSigma = std::fabs(sa) / (kappa * 240 / 1.1);
 
   auto plates = std::make_unique<FRT_ResPlateBuckling>();
@@ -284,7 +285,7 @@ TEST(DinPlateChecks, WeldedFlangeOutstand) {
   EXPECT_EQ(plates->kappaK[flange], 1.0);
   EXPECT_EQ(plates->kappaPK[flange], 1.0);
   EXPECT_NEAR(plates->utl[flange], uSigma, 1e-6);
-  EXPECT_NEAR(plates->utl[flange], 0.896, 2e-3);
+  EXPECT_NEAR(plates->utl[flange], 0.902, 2e-3);
 }
 
 // DIN 18800-3 on a web panel (1200 x 8, flanges 400 x 25, a = 2400 mm,
@@ -320,6 +321,53 @@ TEST(DinPlateChecks, WebPanelTakesItsMeanShearStress) {
   // No normal stress: the shear term alone, linear.
   EXPECT_NEAR(plates->utl[web], tauMean / (kappaTau * 240 / 1.1 / std::sqrt(3.0)), 0.01 * plates->utl[web]);
   EXPECT_NEAR(plates->utl[web], 0.471, 0.005);
+}
+
+// DIN 18800-3 (9) on a web panel of a welded S355 girder (web 1200 x 8,
+// flanges 300 x 20, fy,k 360 N/mm², gamma_M 1.1, a = 2400 mm) under My 1500
+// kNm and Vz 400 kN; no sigma_y, kappa_y = 1.  Web: sigma = 150000 · 60 /
+// 561760 = 160.2 N/mm² at the field's edges (psi = -1, k_sigma 23.9),
+// lambdaBar_P = 1.336, kappa = (1 / 1.336 - 0.22 / 1.336²) 1.25 = 0.781;
+// tau the field's mean 41.6 N/mm², k_tau = 5.34 + 4 / 2² = 6.34,
+// lambdaBar_tau = 1.971, kappa_tau = 0.426.  e1 = 1 + kappa^4 = 1.373,
+// e_tau = 1 + kappa kappa_y kappa_tau² = 1.142: (0.626)^1.373 +
+// (0.516)^1.142 = 0.996 (with the former e_tau = 1 + kappa kappa_tau^6 =
+// 1.005 it was 1.041); with the section library's shear flow 0.990 (1.035
+// before).
+TEST(DinPlateChecks, ShearExponentOfEquation9) {
+  auto m = std::make_unique<C1Ferrant>(Ferrant::kFerrantGTraits, "DIN", 0, 1.1, 1.1, 1.25, 0,
+                                       std::array<double, 7>{120.0, 0.8, 30.0, 2.0, 30.0, 2.0, 0.0}, 0.0, "");
+  const int web = m->WebIndex();
+  ASSERT_GE(web, 0);
+  FRT_InternalForces f{};
+  f.My = 1500.0;
+  f.Vz = 400.0;
+  const double Iy = 0.8 * 120 * 120 * 120 / 12 + 2 * (30 * 8.0 / 12 + 60 * 61.0 * 61.0);
+  const double sigma = 10 * 150000.0 * 60 / Iy;
+  const double sigmaE = 189800.0 * (0.8 / 120) * (0.8 / 120);
+  const double lambdaP = std::sqrt(kFyk355 / (23.9 * sigmaE));
+  const double kappa = (1 / lambdaP - 0.22 / (lambdaP * lambdaP)) * 1.25;
+  const double tau = 10 * 400.0 * (30 * 2.0 * 61 + 0.8 * (61.0 * 61 - 60.0 * 60 / 3) / 2) / (Iy * 0.8);
+  const double lambdaTau = std::sqrt(kFyk355 / (std::sqrt(3.0) * 6.34 * sigmaE));
+  const double kappaTau = 0.84 / lambdaTau;
+  const double uSigma = sigma / (kappa * kFyd355), uTau = tau / (kappaTau * kFyd355 / std::sqrt(3.0));
+  EXPECT_NEAR(kappa, 0.781, 5e-4);
+  EXPECT_NEAR(kappaTau, 0.426, 5e-4);
+  const double e1 = 1 + std::pow(kappa, 4), eTau = 1 + kappa * kappaTau * kappaTau;
+  const double byHand = std::pow(uSigma, e1) + std::pow(uTau, eTau);
+  EXPECT_NEAR(byHand, 0.996, 1e-3);
+  EXPECT_NEAR(std::pow(uSigma, e1) + std::pow(uTau, 1 + kappa * std::pow(kappaTau, 6)), 1.041, 1e-3);
+
+  auto plates = std::make_unique<FRT_ResPlateBuckling>();
+  ASSERT_EQ(m->Calc_PB(kFyk355, &f, 0.001, 0.001, 240.0, 0, 0, plates.get()), 1);
+  // psi lies a hair above -1 (the offset of the stress ratio).
+  EXPECT_NEAR(plates->kSigma[web], 23.9, 0.05);
+  EXPECT_NEAR(plates->kTau[web], 6.34, 1e-9);
+  EXPECT_NEAR(plates->kappaP[web], kappa, 1e-3);
+  // The section library's shear flow lies 1.3 % below the thin-walled
+  // formula above (edge 32.6 against 33.0 N/mm²): 0.990.
+  EXPECT_NEAR(plates->utl[web], 0.990, 1e-3);
+  EXPECT_NEAR(plates->utl[web], byHand, 0.01);
 }
 
 // ---- Interaction terms -------------------------------------------------------

@@ -248,28 +248,34 @@ TEST(ExtremeSlenderness, TorsionalAndPlateBucklingOfAnInfinitelySlenderMemberAre
 }
 
 // DIN 18800-2 (28) with moments about both axes: a member beyond its
-// critical load (fy of 1e-308: Npl,d vanishes; a length of 1e100 m, chi 0)
-// fails with 999, and every field of the record is finite (delta n 999,
-// reduction factors 0).
+// critical load (a length of 1e100 m, chi 0) fails with 999, and every field
+// of the record is finite (delta n 999, reduction factors 0).  A yield
+// strength of 1e-308 makes every stress utilisation overflow: the check,
+// which rates the plates under its own forces, refuses it (error 15) as the
+// elastic check does, with a cleared record.
 TEST(ExtremeSlenderness, DinBiaxialBucklingWritesFiniteFields) {
   struct Case {
     const char* what;
     double fy, sk;
+    int returned;
     bool fails;
   };
   const Case cases[] = {
-      {"yield strength 1e-308", 1e-308, 3.0, true},
-      {"length 1e100 m", kS235, 1e100, true},
-      {"ordinary member", kS235, 3.0, false},
+      {"yield strength 1e-308", 1e-308, 3.0, 0, true},
+      {"length 1e100 m", kS235, 1e100, 1, true},
+      {"ordinary member", kS235, 3.0, 1, false},
   };
   for (const Family& family : kFamilies) {
     Ipe300 m(family, "DIN");
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(family.name) + " " + c.what);
       FRT_ResBuckling r;
-      ASSERT_EQ(m.Buckling(Forces(-100, 10, 2), c.sk, r, c.fy), 1);
+      ASSERT_EQ(m.Buckling(Forces(-100, 10, 2), c.sk, r, c.fy), c.returned);
       EXPECT_TRUE(AllFinite(r));
-      if (c.fails) {
+      if (c.returned == 0) {
+        EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "Calc_B"));
+        EXPECT_EQ(r.utl, 0.0);
+      } else if (c.fails) {
         EXPECT_EQ(r.utl, 999.0);
       } else {
         EXPECT_LT(r.utl, 1.0);

@@ -32,12 +32,13 @@ TEST(DinPlateBuckling, ReductionFactorsOfTable1) {
 }
 
 TEST(DinPlateBuckling, InteractionOfNormalAndShearStress) {
-  // DIN 18800-3 (9): e1 = 1 + kappa^4, e2 = 1 + kappa kappa_tau^6.
+  // DIN 18800-3 (9) with kappa_y = 1: e1 = 1 + kappa^4, e_tau = 1 + kappa
+  // kappa_y kappa_tau² (the sixth power is V's, of the sigma_x sigma_y term).
   EXPECT_NEAR(DinInteraction(0.5, 0.5, 1.0, 1.0), 0.5, 1e-12);
-  EXPECT_NEAR(DinInteraction(0.6, 0.5, 0.8, 0.9), std::pow(0.6, 1.4096) + std::pow(0.5, 1 + 0.8 * std::pow(0.9, 6)),
+  EXPECT_NEAR(DinInteraction(0.6, 0.5, 0.8, 0.9), std::pow(0.6, 1.4096) + std::pow(0.5, 1 + 0.8 * 0.9 * 0.9),
               1e-12);
   // A ratio above 1 fails as it is: 1.2, not 1.2^1.41 = 1.29.
-  EXPECT_NEAR(DinInteraction(1.2, 0.5, 0.8, 0.9), 1.2 + std::pow(0.5, 1 + 0.8 * std::pow(0.9, 6)), 1e-12);
+  EXPECT_NEAR(DinInteraction(1.2, 0.5, 0.8, 0.9), 1.2 + std::pow(0.5, 1 + 0.8 * 0.9 * 0.9), 1e-12);
   // One stress alone: linear.
   EXPECT_EQ(DinInteraction(0.7, 0.0, 0.8, 0.9), 0.7);
 }

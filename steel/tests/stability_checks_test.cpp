@@ -1,6 +1,7 @@
 // Flexural buckling, lateral-torsional buckling and DIN plate buckling of
 // members from the standard database, through the exports.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -381,8 +382,9 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 TEST(LateralTorsionalBuckling, TraceBlockOfEachCase) {
-  const std::filesystem::path trace =
-      std::filesystem::temp_directory_path() / "steel_lt_trace_test.txt";
+  // Of this process alone: test runs of other trees share the folder.
+  const std::filesystem::path trace = std::filesystem::temp_directory_path() /
+                                      ("steel_lt_trace_test_" + std::to_string(getpid()) + ".txt");
   const int h = FRT_hStart(JQX_STANDARD_DB, "IPE", "IPE 300", "EC", 0, 1.0, 1.0, 1.25, 0.0,
                            trace.string().c_str());
   ASSERT_NE(h, 0);
@@ -834,7 +836,11 @@ namespace {
 // whose web under N = -10 kN (sigma = 1.19 N/mm²) is class 3 only with the
 // limit raised for that stress (42 eps sqrt(fy / sigma) = 590 > c/t 66.7 >
 // 42): member buckling takes the class at fy, 4, and refuses the section
-// under "EC" rather than checking its gross section as class 3.
+// under "EC" rather than checking its gross section as class 3.  Each member
+// check rates the plates under its own forces, whatever ran before: N = -200
+// kN with My = 50 kNm leaves the web class 3 (psi = -0.18: 42 eps / 0.61 =
+// 68.9 > 66.7), and the check runs on a member whose last elastic check
+// found class 4.
 TEST(StabilityChecks, MemberBucklingTakesTheClassAtTheYieldStrength) {
   const std::array<double, 7> dims{40.0, 0.6, 20.0, 1.5, 20.0, 1.5, 0.0};
   C1Ferrant ec(Ferrant::kFerrantGTraits, "EC", 0, 1.0, 1.0, 1.25, 0, dims, 0.0, "");
@@ -845,18 +851,25 @@ TEST(StabilityChecks, MemberBucklingTakesTheClassAtTheYieldStrength) {
   EXPECT_EQ(ec.GoverningClass(), 3);
   EXPECT_EQ(ec.MemberClass(), 4);
   FRT_ResBuckling b;
-  f = Forces(-200.0, 50.0);
+  f = Forces(-10.0, 0.1);
   EXPECT_THROW(ec.Calc_B(kS235, &f, 4, 4, 1, 1, &b), Ferrant::Ferrant_ErrNo);
   EXPECT_EQ(LastError(), ErrorText("Illegal Profil", "Calc_B"));
   FRT_ResLTBuckling lt;
+  f = Forces(-10.0, 0.1);
   EXPECT_THROW(ec.Calc_LT(kS235, &f, 4, 4, 1, 1, 1, 1, 1, 1, 0, 0, 2, 0, &lt), Ferrant::Ferrant_ErrNo);
   EXPECT_EQ(LastError(), ErrorText("Illegal Profil", "Calc_LT"));
-  // The web in bending is class 1 (c/t 66.7 <= 72): the checks run.
+  f = Forces(-200.0, 50.0);
+  EXPECT_EQ(ec.Calc_B(kS235, &f, 4, 4, 1, 1, &b), 1);
+  // The web in bending is class 1 (c/t 66.7 <= 72).
   f = Forces(0.0, 50.0);
   ec.CalcElastic(kS235, &f, 0, Ferrant::RefTo(*elastic));
   EXPECT_EQ(ec.MemberClass(), 1);
   f = Forces(-200.0, 50.0);
   EXPECT_EQ(ec.Calc_B(kS235, &f, 4, 4, 1, 1, &b), 1);
+  // A check's own class is not kept.
+  EXPECT_EQ(ec.MemberClass(), 1);
+  f = Forces(-10.0, 0.1);
+  EXPECT_THROW(ec.Calc_B(kS235, &f, 4, 4, 1, 1, &b), Ferrant::Ferrant_ErrNo);
   // DIN 18800-2 checks the member with the plates checked by DIN 18800-3.
   C1Ferrant din(Ferrant::kFerrantGTraits, "DIN", 0, 1.1, 1.1, 1.25, 0, dims, 0.0, "");
   f = Forces(-10.0);

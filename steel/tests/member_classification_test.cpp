@@ -1,0 +1,273 @@
+// The class a check rates the section by: the compressed share alpha of a
+// plate in the plastic stress distribution under the check's forces (EN
+// 1993-1-1 Table 5.2, DIN 18800-1 Tables 15 and 18), every member check
+// rating the section under its own forces whatever ran before, and the DIN
+// plate check refusing forces whose stresses cannot be computed.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FerrantG.h"
+#include "plastic_distribution.h"
+#include "steel_test_support.h"
+
+namespace {
+
+using steel_test::ErrorText;
+using steel_test::Forces;
+using steel_test::LastError;
+
+// ---- The plastic stress distribution ----------------------------------------
+
+// A doubly symmetric welded I (cm): flanges b x tf, web hw x tw between the
+// flanges' mid-planes, y to the right, z downward, centroid at 0.
+std::vector<Ferrant::plastic::Plate> WeldedI(double b, double tf, double hw, double tw) {
+  const double d = 0.5 * (hw + tf);
+  return {{-0.5 * b, -d, 0.5 * b, -d, tf, tf, 0.0, 1.0},
+          {0.0, -d, 0.0, d, tw, tw, tf / (2 * d) / 2, 1.0 - tf / (2 * d) / 2},
+          {-0.5 * b, d, 0.5 * b, d, tf, tf, 0.0, 1.0}};
+}
+
+// N with My about the strong axis: the neutral axis lies in the web at
+// |N| / (2 fy tw) from the centroid, so the web's clear width is compressed
+// over alpha = 0.5 (1 + |N| / (fy tw c)) (EN 1993-1-1 Table 5.2 sheet 1),
+// the compressed flange wholly.  Welded girder 300 x 20, web 1200 x 8, fy
+// 355: N = -300 kN gives alpha = 0.5 (1 + 300 / (35.5 · 0.8 · 120)) = 0.544.
+TEST(PlasticDistribution, WebOfAnISectionUnderAxialForceAndBending) {
+  const auto plates = WeldedI(30.0, 2.0, 120.0, 0.8);
+  const double Iy = 0.8 * 120 * 120 * 120 / 12 + 2 * (30 * 8.0 / 12 + 60 * 61.0 * 61.0);
+  const double Iz = 2 * 2.0 * 30 * 30 * 30 / 12;
+  const Ferrant::plastic::Actions a{-300.0, 1500.0, 0.0, 0.0, 0.0, Iy, Iz, 0.0, 35.5};
+  const auto alpha = Ferrant::plastic::CompressedShares(plates, a);
+  ASSERT_TRUE(alpha.has_value());
+  // My > 0 compresses the top (z < 0).
+  EXPECT_EQ((*alpha)[0], 1.0);
+  EXPECT_EQ((*alpha)[2], 0.0);
+  const double c = 122.0 * (1.0 - 2.0 / 122.0);
+  EXPECT_NEAR((*alpha)[1], 0.5 * (1 + 300 / (35.5 * 0.8 * c)), 1e-9);
+  EXPECT_NEAR((*alpha)[1], 0.544, 5e-4);
+  // Biaxial bending turns the axis until the plastic moment points as the
+  // applied one; the shares stay between 0 and 1.
+  const Ferrant::plastic::Actions biaxial{-300.0, 1500.0, 100.0, 0.0, 0.0, Iy, Iz, 0.0, 35.5};
+  const auto turned = Ferrant::plastic::CompressedShares(plates, biaxial);
+  ASSERT_TRUE(turned.has_value());
+  for (double s : *turned) EXPECT_TRUE(s >= 0.0 && s <= 1.0) << s;
+  // An axial force beyond the plastic resistance compresses everything;
+  // without a strength there is no distribution.
+  const Ferrant::plastic::Actions crushing{-1e6, 1.0, 0.0, 0.0, 0.0, Iy, Iz, 0.0, 35.5};
+  EXPECT_EQ(*Ferrant::plastic::CompressedShares(plates, crushing), std::vector<double>(3, 1.0));
+  const Ferrant::plastic::Actions none{-300.0, 1500.0, 0.0, 0.0, 0.0, Iy, Iz, 0.0, 0.0};
+  EXPECT_FALSE(Ferrant::plastic::CompressedShares(plates, none).has_value());
+}
+
+// ---- The channel of the hand case --------------------------------------------
+
+// Generated channel (shape 2: 20, 0.6, 10, 0.5, 10, 0.5, 0 cm) under Mz = 5
+// kNm with the flange tips compressed: c = 10 - 0.6 = 9.4 cm, c/t = 18.8.
+// Plastically the neutral axis lies in the web (its 12 cm² exceed half the
+// section), so each flange is wholly compressed or wholly in tension: alpha =
+// 1, not the 0.5 of a plate with a tension edge.
+class Channel : public ::testing::Test {
+ protected:
+  static int Start(const char* norm, double gamma) {
+    return FRT_hStartGenerateProfile(norm, 0, gamma, gamma, 1.25, 2, 20.0, 0.6, 10.0, 0.5, 10.0, 0.5,
+                                     0.0, 0.0, "");
+  }
+  // The flange whose tip is compressed, -1 when none.
+  static int CompressedFlange(const FRT_ResElastic& r) {
+    for (int i = 0; i < r.nElements; ++i) {
+      const FRT_ResElasticElement& e = r.element[i];
+      if ((e.typ == 1 || e.typ == 2) && e.sigma < 0.0) return i;
+    }
+    return -1;
+  }
+  // Mz of 5 kNm in the sense that compresses the tips: sigma = -Mz (y -
+  // yS) / Iz, negative at a tip on the open side of the channel.
+  static FRT_InternalForces TipsCompressed(int h) {
+    const int profile = FRT_hGetIndexPro(h);
+    JqxSectionValues s{};
+    JQX_PRO_GetResultTqs(profile, 0, &s);
+    for (int i = 0;; ++i) {
+      FRT_ElementLagerung e{};
+      if (FRT_hGetElementValues(h, i, &e) != 1) break;
+      if (e.Typ != 1 && e.Typ != 2) continue;
+      JqxElementValues v{};
+      JQX_PRO_GetResultTqe(profile, 0, i, &v);
+      const double tip = e.ba ? v.ye : v.ya;
+      return Forces(0.0, 0.0, tip > s.yS ? 5.0 : -5.0);
+    }
+    return Forces(0.0, 0.0, 5.0);
+  }
+};
+
+// EN 1993-1-1 Table 5.2 sheet 2, tip in compression, fy 235 (eps 1):
+// class 2 needs c/t <= 10 eps / alpha = 10 with alpha = 1; class 3 21 eps
+// sqrt(k_sigma) = 16.6 (EN 1993-1-5 Table 4.2, k_sigma 0.625 at the flange's
+// stress ratio) < 18.8: class 4 (it was class 2 with alpha 0.5, 20 > 18.8).
+TEST_F(Channel, ClassFourUnderEc) {
+  const int h = Start("EC", 1.0);
+  ASSERT_NE(h, 0) << LastError();
+  FRT_InternalForces f = TipsCompressed(h);
+  auto r = std::make_unique<FRT_ResElastic>();
+  ASSERT_EQ(FRT_hCalcElastic(h, 235.0, &f, 0, r.get()), 1) << LastError();
+  const int flange = CompressedFlange(*r);
+  ASSERT_GE(flange, 0);
+  const FRT_ResElasticElement& e = r->element[flange];
+  EXPECT_NEAR(e.ct, 18.8, 1e-9);
+  EXPECT_NEAR(e.limit2, 10.0, 1e-9);
+  EXPECT_NEAR(e.limit1, 9.0, 1e-9);
+  EXPECT_NEAR(e.limit3, 16.6, 0.05);
+  EXPECT_EQ(e.crossClass, 4);
+  EXPECT_EQ(r->crossClass, 4);
+  // The elastic utilisation, a lower bound of what the effective section
+  // gives.
+  EXPECT_NEAR(r->utl, 0.788, 0.001);
+  FRT_hClose(h);
+}
+
+// DIN 18800-1 Table 15 with alpha = 1: 11 e = 11 < 18.8, and beyond the
+// elastic-elastic grenz(b/t) of Table 13: the plate check of DIN 18800-3
+// governs; the plastic check reports the elastic stresses (7.5.3).  The
+// field's edge stresses 45.0 and -185.2 N/mm² (tip) give psi = -0.243,
+// k_sigma = 0.57 - 0.21 psi + 0.07 psi² = 0.625 (Table 1, free edge more
+// compressed), sigma_e = 189800 (0.5 / 9.4)² = 537.0, lambdaBar_P =
+// sqrt(240 / (0.625 · 537.0)) = 0.846, kappa = 1 / (lambdaBar² + 0.51) =
+// 0.816: 185.2 / (0.816 · 218.2) = 1.040.
+TEST_F(Channel, BeyondElasticElasticUnderDin) {
+  const int h = Start("DIN", 1.1);
+  ASSERT_NE(h, 0) << LastError();
+  FRT_InternalForces f = TipsCompressed(h);
+  auto r = std::make_unique<FRT_ResElastic>();
+  ASSERT_EQ(FRT_hCalcElastic(h, 240.0, &f, 0, r.get()), 1) << LastError();
+  const int flange = CompressedFlange(*r);
+  ASSERT_GE(flange, 0);
+  EXPECT_NEAR(r->element[flange].limit2, 11.0, 1e-9);
+  EXPECT_EQ(r->element[flange].crossClass, 4);
+  double u = 0.0;
+  ASSERT_EQ(FRT_hCalcPlastic(h, 240.0, &f, &u), 1);
+  EXPECT_NEAR(u, r->utl, 1e-12);
+  auto plates = std::make_unique<FRT_ResPlateBuckling>();
+  ASSERT_EQ(FRT_hCalcPlateBuckling(h, 240.0, &f, 0.0, 0.0, 100.0, 0.0, 0.0, plates.get()), 1)
+      << LastError();
+  EXPECT_NEAR(plates->kSigma[flange], 0.625, 5e-4);
+  EXPECT_NEAR(plates->kappaP[flange], 0.816, 5e-4);
+  EXPECT_NEAR(plates->utl[flange], 1.040, 0.001);
+  FRT_hClose(h);
+}
+
+// ---- Member checks rate the section themselves ---------------------------------
+
+// Welded S355 girder, web 1200 x 8, flanges 300 x 20, N -300 kN, My 1500
+// kNm, sk 10 / 5 m.  The web (c/t 150) is beyond every plastic limit: the
+// checks bend elastically whether or not an elastic check ran before (it
+// used to bend plastically before: "DIN" El. 323 0.651, El. 314 0.495).
+struct MemberCase {
+  const char* norm;
+  double fy, gamma0;
+  int buckling;  // return of FRT_hCalcBuckling
+  double utlBuckling, utlLT;
+};
+
+class MemberChecks : public ::testing::TestWithParam<MemberCase> {
+ protected:
+  static int Start(const MemberCase& c) {
+    return FRT_hStartGenerateProfile(c.norm, 0, c.gamma0, 1.1, 1.25, 0, 120.0, 0.8, 30.0, 2.0, 30.0,
+                                     2.0, 0.0, 0.0, "");
+  }
+  struct Results {
+    int buckling = 0, lt = 0;
+    double utlBuckling = 0.0, utlLT = 0.0;
+    std::string error;
+  };
+  static Results Run(int h, const MemberCase& c) {
+    Results out;
+    FRT_InternalForces f = Forces(-300.0, 1500.0);
+    FRT_ResBuckling b{};
+    out.buckling = FRT_hCalcBuckling(h, c.fy, &f, 10.0, 5.0, 1.0, 1.0, &b);
+    out.error = LastError();
+    out.utlBuckling = b.utl;
+    f = Forces(-300.0, 1500.0);
+    FRT_ResLTBuckling lt{};
+    out.lt = FRT_hCalcLTBuckling(h, c.fy, &f, 10.0, 5.0, 1.1, 1.1, 1.0, 1.0, 1.0, 1.0, 0.0, 0.0,
+                                 2.0, 0.0, &lt);
+    out.utlLT = lt.utl;
+    return out;
+  }
+};
+
+TEST_P(MemberChecks, SameResultOnAFreshMemberAndAfterTheElasticCheck) {
+  const MemberCase& c = GetParam();
+  const int h = Start(c);
+  ASSERT_NE(h, 0) << LastError();
+  const Results fresh = Run(h, c);
+  FRT_InternalForces f = Forces(-300.0, 1500.0);
+  auto elastic = std::make_unique<FRT_ResElastic>();
+  ASSERT_EQ(FRT_hCalcElastic(h, c.fy, &f, 0, elastic.get()), 1) << LastError();
+  const Results after = Run(h, c);
+  EXPECT_EQ(fresh.buckling, c.buckling) << fresh.error;
+  EXPECT_EQ(after.buckling, fresh.buckling);
+  EXPECT_EQ(after.error, fresh.error);
+  EXPECT_EQ(after.utlBuckling, fresh.utlBuckling);
+  EXPECT_EQ(after.lt, fresh.lt);
+  EXPECT_EQ(after.utlLT, fresh.utlLT);
+  if (c.buckling == 1) {
+    EXPECT_NEAR(fresh.utlBuckling, c.utlBuckling, 0.001);
+    EXPECT_NEAR(fresh.utlLT, c.utlLT, 0.001);
+  } else {
+    // EN 1993-1-1 6.3 takes a class-4 section with its effective section.
+    EXPECT_EQ(fresh.error, ErrorText("Illegal Profil", "Calc_B"));
+  }
+  FRT_hClose(h);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GirderS355, MemberChecks,
+    ::testing::Values(
+        // DIN 18800-2 El. 314 and El. 323 with Mel,d (fy,k 360, gamma_M 1.1).
+        MemberCase{"DIN", 360.0, 1.1, 1, 0.552, 0.723},
+        // Class 4 at fy (EN 1993-1-1 5.5.2(10)): refused without the
+        // effective section (it passed with 0.484 on a fresh member).
+        MemberCase{"EC", 355.0, 1.0, 0, 0.0, 0.0}),
+    [](const auto& info) { return std::string(info.param.norm); });
+
+// ---- DIN plate buckling refuses what it cannot compute --------------------------
+
+// IPE 300 "DIN": a fine plate check, then the same forces with Mw = 1e308
+// kNm², whose stresses overflow: refused with the elastic check's error 9,
+// as on a fresh member, never a pass with every utilisation 0.
+TEST(DinPlateBucklingRefusal, OverflowingForcesAfterAFineCheck) {
+  auto start = [] {
+    return FRT_hStart(JQX_STANDARD_DB, "IPE", "IPE 300", "DIN", 0, 1.1, 1.1, 1.25, 0.0, "");
+  };
+  FRT_InternalForces f{};
+  f.N = -20.0, f.Vy = 1.0, f.Vz = 5.0, f.My = 30.0, f.Mz = 3.0;
+  FRT_InternalForces overflowing = f;
+  overflowing.Mw = 1e308;
+  auto r = std::make_unique<FRT_ResPlateBuckling>();
+
+  const int fresh = start();
+  ASSERT_NE(fresh, 0);
+  EXPECT_EQ(FRT_hCalcPlateBuckling(fresh, 240.0, &overflowing, 3.0, 3.0, 100.0, 0, 0, r.get()), 0);
+  const std::string freshError = LastError();
+  EXPECT_EQ(freshError, ErrorText("Illegal InternalForce", "Calc_PB"));
+
+  const int h = start();
+  ASSERT_NE(h, 0);
+  auto elastic = std::make_unique<FRT_ResElastic>();
+  ASSERT_EQ(FRT_hCalcElastic(h, 240.0, &f, 0, elastic.get()), 1);
+  ASSERT_EQ(FRT_hCalcPlateBuckling(h, 240.0, &f, 3.0, 3.0, 100.0, 0, 0, r.get()), 1) << LastError();
+  double largest = 0.0;
+  for (double u : r->utl) largest = std::max(largest, u);
+  EXPECT_GT(largest, 0.0);
+  EXPECT_EQ(FRT_hCalcPlateBuckling(h, 240.0, &overflowing, 3.0, 3.0, 100.0, 0, 0, r.get()), 0);
+  EXPECT_EQ(LastError(), freshError);
+  for (double u : r->utl) EXPECT_EQ(u, 0.0);
+  FRT_hClose(fresh);
+  FRT_hClose(h);
+}
+
+}  // namespace

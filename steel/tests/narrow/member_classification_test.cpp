@@ -1,0 +1,163 @@
+// The narrow build rates the section as the full build does: the compressed
+// share alpha of a plate in the plastic stress distribution (EN 1993-1-1
+// Table 5.2, DIN 18800-1 Tables 15 and 18), member checks under their own
+// forces whatever ran before, and DIN plate buckling refusing forces whose
+// stresses cannot be computed.  The hand values are those of the full
+// build's tests.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "Ferrant.h"
+#include "JqxReg.h"
+#include "narrow_test_support.h"
+
+namespace {
+
+using namespace narrow_test;
+
+// A generated JqxReg shape of the test's own.
+class Shape {
+ public:
+  Shape(int code, std::array<double, 7> d) : profile_(JQX_PRO_Create()) {
+    JQX_PRO_GenerateProfile(profile_, code, d[0], d[1], d[2], d[3], d[4], d[5], d[6]);
+    JQX_PRO_Calculate(profile_);
+  }
+  ~Shape() { JQX_PRO_Delete(profile_); }
+  Shape(const Shape&) = delete;
+  Shape& operator=(const Shape&) = delete;
+  int profile() const { return profile_; }
+
+ private:
+  int profile_;
+};
+
+// Mz = 5 kNm compressing the tips of the channel (shape 2: 20, 0.6, 10, 0.5,
+// 10, 0.5, 0 cm): sigma = -Mz (y - yS) / Iz.
+FRT_InternalForces TipsCompressed(int profile) {
+  JqxSectionValues s{};
+  JQX_PRO_GetResultTqs(profile, 0, &s);
+  JqxElementValues flange{};
+  JQX_PRO_GetResultTqe(profile, 0, 0, &flange);
+  const double tip = std::fabs(flange.ya - s.yS) > std::fabs(flange.ye - s.yS) ? flange.ya : flange.ye;
+  return Forces(0.0, 0.0, tip > s.yS ? 5.0 : -5.0);
+}
+
+// EN 1993-1-1 Table 5.2: alpha = 1, 10 eps = 10 and 21 eps sqrt(k_sigma) =
+// 16.6 below c/t = 18.8: class 4.  DIN 18800-1: beyond Table 13, the plate
+// check of DIN 18800-3 gives 1.040.
+TEST(NarrowClassification, ChannelUnderMinorAxisBending) {
+  Shape channel(2, {20.0, 0.6, 10.0, 0.5, 10.0, 0.5, 0.0});
+  FRT_InternalForces f = TipsCompressed(channel.profile());
+  static FRT_ResElastic r;
+  const int ec = FRT_iStart(channel.profile(), "EC", 0, 1.0, 1.0, 1.25);
+  ASSERT_GT(ec, 0) << LastError();
+  ASSERT_EQ(FRT_iCalcElastic(ec, 235.0, &f, 0, &r), 1) << LastError();
+  int flange = -1;
+  for (int i = 0; i < r.nElements; ++i) {
+    if ((r.element[i].typ == 1 || r.element[i].typ == 2) && r.element[i].sigma < 0.0) flange = i;
+  }
+  ASSERT_GE(flange, 0);
+  EXPECT_NEAR(r.element[flange].ct, 18.8, 1e-9);
+  EXPECT_NEAR(r.element[flange].limit2, 10.0, 1e-9);
+  EXPECT_NEAR(r.element[flange].limit3, 16.6, 0.05);
+  EXPECT_EQ(r.crossClass, 4);
+
+  const int din = FRT_iStart(channel.profile(), "DIN", 0, 1.1, 1.1, 1.25);
+  ASSERT_GT(din, 0) << LastError();
+  ASSERT_EQ(FRT_iCalcElastic(din, 240.0, &f, 0, &r), 1) << LastError();
+  EXPECT_NEAR(r.element[flange].limit2, 11.0, 1e-9);
+  EXPECT_EQ(r.element[flange].crossClass, 4);
+  static FRT_ResPlateBuckling p;
+  ASSERT_EQ(FRT_iCalcPlateBuckling(din, 240.0, &f, 0.0, 0.0, 100.0, 0.0, 0.0, &p), 1) << LastError();
+  EXPECT_NEAR(p.utl[flange], 1.040, 0.002);
+  FRT_iClose(ec);
+  FRT_iClose(din);
+}
+
+// Welded S355 girder (web 1200 x 8, flanges 300 x 20), N -300 kN, My 1500
+// kNm, sk 10 / 5 m: the same result on a fresh member and after the elastic
+// check.  "DIN" (fy,k 360, gamma_M 1.1): El. 314 0.552, El. 323 0.723;
+// "EC" (fy 355): class 4 at fy, refused without the effective section.
+TEST(NarrowClassification, MemberChecksRateTheSectionThemselves) {
+  Shape girder(0, {120.0, 0.8, 30.0, 2.0, 30.0, 2.0, 0.0});
+  struct Case {
+    const char* norm;
+    double fy, gamma0;
+    int returned;
+    double utlBuckling, utlLT;
+  } cases[] = {{"DIN", 360.0, 1.1, 1, 0.552, 0.723}, {"EC", 355.0, 1.0, 0, 0.0, 0.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.norm);
+    const int i = FRT_iStart(girder.profile(), c.norm, 0, c.gamma0, 1.1, 1.25);
+    ASSERT_GT(i, 0) << LastError();
+    for (int pass = 0; pass < 2; ++pass) {
+      if (pass == 1) {
+        static FRT_ResElastic e;
+        FRT_InternalForces f = Forces(-300.0, 1500.0);
+        ASSERT_EQ(FRT_iCalcElastic(i, c.fy, &f, 0, &e), 1) << LastError();
+      }
+      FRT_InternalForces f = Forces(-300.0, 1500.0);
+      FRT_ResBuckling b{};
+      EXPECT_EQ(FRT_iCalcBuckling(i, c.fy, &f, 10.0, 5.0, 1.0, 1.0, &b), c.returned) << pass;
+      if (c.returned == 0) {
+        EXPECT_EQ(LastError(), "Illegal Profil in function:  C1Ferrant::Calc_B") << pass;
+        continue;
+      }
+      EXPECT_NEAR(b.utl, c.utlBuckling, 0.001) << pass;
+      f = Forces(-300.0, 1500.0);
+      FRT_ResLTBuckling lt{};
+      EXPECT_EQ(FRT_iCalcLTBuckling(i, c.fy, &f, 10.0, 5.0, 1.1, 1.1, 1.0, 1.0, 1.0, 1.0, 0.0, 0.0,
+                                    2.0, 0.0, &lt),
+                1)
+          << LastError();
+      EXPECT_NEAR(lt.utl, c.utlLT, 0.001) << pass;
+    }
+    FRT_iClose(i);
+  }
+}
+
+// IPE 300 "DIN": a fine plate check, then Mw = 1e308 kNm²: refused with
+// error 9 as on a fresh member; the flat-result form rates every plate also
+// on a member without an elastic result.
+TEST(NarrowClassification, DinPlateBucklingRefusesOverflowingForces) {
+  FRT_InternalForces f{};
+  f.N = -20.0, f.Vy = 1.0, f.Vz = 5.0, f.My = 30.0, f.Mz = 3.0;
+  FRT_InternalForces overflowing = f;
+  overflowing.Mw = 1e308;
+  static FRT_ResPlateBuckling r;
+  const std::string refused = "Illegal InternalForce in function:  C1Ferrant::Calc_PB";
+
+  const int fresh = StartDb("IPE", "IPE 300", "DIN");
+  ASSERT_GT(fresh, 0);
+  std::array<double, 18> o;
+  o.fill(-7.0);
+  double* p = o.data();
+  ASSERT_EQ(FRT_hCalcPlateBucklingX(fresh, 240.0, &f, 3, 3, 100, 0, 0, p, p + 1, p + 2, p + 3, p + 4,
+                                    p + 5, p + 6, p + 7, p + 8, p + 9, p + 10, p + 11, p + 12,
+                                    p + 13, p + 14, p + 15, p + 16, p + 17),
+            1)
+      << LastError();
+  // The top flange and the web are compressed (the bottom flange in tension).
+  EXPECT_GT(o[5], 0.0);
+  EXPECT_GT(o[17], 0.0);
+  EXPECT_EQ(FRT_hCalcPlateBuckling(fresh, 240.0, &overflowing, 3.0, 3.0, 100.0, 0, 0, &r), 0);
+  EXPECT_EQ(LastError(), refused);
+
+  const int h = StartDb("IPE", "IPE 300", "DIN");
+  static FRT_ResElastic e;
+  FRT_InternalForces copy = f;
+  ASSERT_EQ(FRT_hCalcElastic(h, 240.0, &copy, 0, &e), 1);
+  ASSERT_EQ(FRT_hCalcPlateBuckling(h, 240.0, &f, 3.0, 3.0, 100.0, 0, 0, &r), 1) << LastError();
+  EXPECT_GT(*std::max_element(std::begin(r.utl), std::end(r.utl)), 0.0);
+  EXPECT_EQ(FRT_hCalcPlateBuckling(h, 240.0, &overflowing, 3.0, 3.0, 100.0, 0, 0, &r), 0);
+  EXPECT_EQ(LastError(), refused);
+  FRT_hClose(fresh);
+  FRT_hClose(h);
+}
+
+}  // namespace
