@@ -153,7 +153,7 @@ void C1Ferrant::Init() {
   const std::size_t entries = std::size_t(traits_.maxElements) + 1;
   elements_.assign(entries, FRT_ElementLagerung{});
   jqxElements_.clear();
-  preparedPoints_.Clear();
+  ForgetPreparedStresses();
   plasticReserve_ = false;
   lastElastic_ = {};
   lastElastic_.element.assign(entries, FRT_ResElasticElement{});
@@ -205,7 +205,7 @@ void C1Ferrant::Calculate() {
   plastic_ = {};
   elementCount_ = 0;
   jqxElements_.clear();
-  preparedPoints_.Clear();
+  ForgetPreparedStresses();
   Ferrant::ElasticResultRef stored = Ferrant::RefTo(lastElastic_);
   Ferrant::records::ClearElastic(stored);
   if (JQX_PRO_Calculate(profile) == 0) ThrowErrNo(Ferrant::kIllegalProfCalculation, kCtor);
@@ -246,7 +246,7 @@ void C1Ferrant::AddLine(int kind, double yA, double zA, double yE, double zE, do
   line.r2 = r2;
   line.r3 = r3;
   line.r4 = r4;
-  preparedPoints_.Clear();
+  ForgetPreparedStresses();
   if (JQX_PRO_AddWLine(profile_.Handle(), line) == -1) ThrowErrNo(Ferrant::kIllegalWLine, "AddLine");
 }
 

@@ -151,6 +151,12 @@ class C1Ferrant {
   // The full build's stresses per unit force of a point, from JqxReg; false
   // when it cannot give them.
   bool UnitStressesOf(int i, int fibre, double xl, JqxExtPoint& point) const;
+  // Forgets what was derived from the section as it was: its stress points
+  // and the last plastic distribution.
+  void ForgetPreparedStresses() const {
+    preparedPoints_.Clear();
+    lastShares_ = {};
+  }
   // The prepared profile type in the codes of the second family.
   int GetProfTypFei() const;
   void RotateForces(FRT_InternalForces* forces) const;
@@ -259,6 +265,9 @@ class C1Ferrant {
   // fyd; empty where that distribution cannot be had (warping, no
   // material, a thick-walled section).
   std::optional<std::vector<double>> PlasticCompressedShares(const FRT_InternalForces& f,
+                                                             double fyd) const;
+  // The same, computed anew.
+  std::optional<std::vector<double>> ComputeCompressedShares(const FRT_InternalForces& f,
                                                              double fyd) const;
 
   // ---- Elastic stresses ------------------------------------------------------
@@ -871,6 +880,15 @@ class C1Ferrant {
   // The prepared stress points of the current section, by element, fibre
   // and x/l (both builds).
   mutable Ferrant::PreparedPoints preparedPoints_;
+  // The compressed shares of the plastic distribution asked for last, by its
+  // forces and strength: the member checks of one force set ask for the
+  // elastic check's again.
+  struct SharesOf {
+    bool valid = false;
+    double N = 0.0, My = 0.0, Mz = 0.0, fyd = 0.0;
+    std::optional<std::vector<double>> shares;
+  };
+  mutable SharesOf lastShares_;
 
   bool plasticReserve_ = false;
   Ferrant::ElasticResult lastElastic_;

@@ -163,6 +163,14 @@ std::optional<std::vector<double>> C1Ferrant::PlasticCompressedShares(const FRT_
                                                                       double fyd) const {
   // A bimoment has no place in a plane neutral axis.
   if (thickWalled_ || std::fabs(f.Mw) > kNoWarping) return std::nullopt;
+  SharesOf& last = lastShares_;
+  if (last.valid && last.N == f.N && last.My == f.My && last.Mz == f.Mz && last.fyd == fyd) return last.shares;
+  last = {true, f.N, f.My, f.Mz, fyd, ComputeCompressedShares(f, fyd)};
+  return last.shares;
+}
+
+std::optional<std::vector<double>> C1Ferrant::ComputeCompressedShares(const FRT_InternalForces& f,
+                                                                      double fyd) const {
   std::vector<Ferrant::plastic::Plate> plates;
   std::vector<int> of;
   for (int i = 0; i < elementCount_; ++i) {
