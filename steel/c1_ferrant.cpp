@@ -153,7 +153,7 @@ void C1Ferrant::Init() {
   const std::size_t entries = std::size_t(traits_.maxElements) + 1;
   elements_.assign(entries, FRT_ElementLagerung{});
   jqxElements_.clear();
-  preparedPoints_.clear();
+  ForgetPreparedStresses();
   plasticReserve_ = false;
   lastElastic_ = {};
   lastElastic_.element.assign(entries, FRT_ResElasticElement{});
@@ -178,6 +178,7 @@ void C1Ferrant::SetNorm(const char* norm) {
     ThrowErrNo(Ferrant::kIllegalNorm, kCtor);
   }
   norm_ = upper;
+  din_ = norm_ == "DIN";
 }
 
 void C1Ferrant::SetTracePath(const char* tracePath) {
@@ -204,7 +205,7 @@ void C1Ferrant::Calculate() {
   plastic_ = {};
   elementCount_ = 0;
   jqxElements_.clear();
-  preparedPoints_.clear();
+  ForgetPreparedStresses();
   Ferrant::ElasticResultRef stored = Ferrant::RefTo(lastElastic_);
   Ferrant::records::ClearElastic(stored);
   if (JQX_PRO_Calculate(profile) == 0) ThrowErrNo(Ferrant::kIllegalProfCalculation, kCtor);
@@ -245,6 +246,7 @@ void C1Ferrant::AddLine(int kind, double yA, double zA, double yE, double zE, do
   line.r2 = r2;
   line.r3 = r3;
   line.r4 = r4;
+  ForgetPreparedStresses();
   if (JQX_PRO_AddWLine(profile_.Handle(), line) == -1) ThrowErrNo(Ferrant::kIllegalWLine, "AddLine");
 }
 

@@ -26,6 +26,7 @@
 #include "ferrant_traits.h"
 #include "jqx_handles.h"
 #include "ltb_terms.h"
+#include "prepared_points.h"
 #include "trace_sink.h"
 
 namespace Ferrant {
@@ -147,6 +148,15 @@ class C1Ferrant {
   // JqxReg's order; false when they cannot be had.
   bool StressAt(int i, int fibre, double xl, const std::array<double, 8>& jqxForces,
                 double out[2]) const;
+  // The full build's stresses per unit force of a point, from JqxReg; false
+  // when it cannot give them.
+  bool UnitStressesOf(int i, int fibre, double xl, JqxExtPoint& point) const;
+  // Forgets what was derived from the section as it was: its stress points
+  // and the last plastic distribution.
+  void ForgetPreparedStresses() const {
+    preparedPoints_.Clear();
+    lastShares_ = {};
+  }
   // The prepared profile type in the codes of the second family.
   int GetProfTypFei() const;
   void RotateForces(FRT_InternalForces* forces) const;
@@ -167,6 +177,8 @@ class C1Ferrant {
 
   int ProfileHandle() const { return profile_.Handle(); }
   const std::string& Norm() const { return norm_; }
+  // The norm is "DIN" (asked per stress point: kept as a flag).
+  bool IsDin() const { return din_; }
   const std::string& Name() const { return name_; }
   int N() const { return n_; }
   double Gamma0() const { return gamma_[0]; }
@@ -253,6 +265,9 @@ class C1Ferrant {
   // fyd; empty where that distribution cannot be had (warping, no
   // material, a thick-walled section).
   std::optional<std::vector<double>> PlasticCompressedShares(const FRT_InternalForces& f,
+                                                             double fyd) const;
+  // The same, computed anew.
+  std::optional<std::vector<double>> ComputeCompressedShares(const FRT_InternalForces& f,
                                                              double fyd) const;
 
   // ---- Elastic stresses ------------------------------------------------------
@@ -825,6 +840,7 @@ class C1Ferrant {
   Ferrant::JqxDatabase database_;
   Ferrant::JqxProfile profile_;
   std::string norm_;
+  bool din_ = false;
   int n_ = 0;
   std::array<double, 3> gamma_{1.0, 1.0, 1.25};
   double angle_ = 0.0;
@@ -861,9 +877,18 @@ class C1Ferrant {
   int elementCount_ = 0;
   std::vector<FRT_ElementLagerung> elements_;
   std::vector<JqxElementValues> jqxElements_;
-  // The narrow build's prepared stress points of the current section, by
-  // element, fibre and x/l.
-  mutable std::map<std::tuple<int, int, double>, JqxExtPoint> preparedPoints_;
+  // The prepared stress points of the current section, by element, fibre
+  // and x/l (both builds).
+  mutable Ferrant::PreparedPoints preparedPoints_;
+  // The compressed shares of the plastic distribution asked for last, by its
+  // forces and strength: the member checks of one force set ask for the
+  // elastic check's again.
+  struct SharesOf {
+    bool valid = false;
+    double N = 0.0, My = 0.0, Mz = 0.0, fyd = 0.0;
+    std::optional<std::vector<double>> shares;
+  };
+  mutable SharesOf lastShares_;
 
   bool plasticReserve_ = false;
   Ferrant::ElasticResult lastElastic_;

@@ -37,6 +37,30 @@ bool KeepLarger(double& stored, double value) {
   return true;
 }
 
+// Stable, in place and without the buffer std::stable_sort allocates: seven
+// points per element and force set.
+template <std::size_t N>
+void SortByPlace(std::array<CheckPoint, N>& points) {
+  for (std::size_t i = 1; i < N; ++i) {
+    const CheckPoint p = points[i];
+    std::size_t j = i;
+    for (; j > 0 && p.x < points[j - 1].x; --j) points[j] = points[j - 1];
+    points[j] = p;
+  }
+}
+
+// Whether a point's comparison stress hypot(sigma, shear) can change what
+// the element keeps.  It cannot where it is discarded (exempt, in an end
+// zone) or where it stays below the element's largest, which the bound
+// |sigma| + |shear| (widened for the rounding of both) shows without the
+// square root.  Near the double range it is always computed, for the range
+// checks that follow.
+bool ComparisonStressNeeded(double sigma, double shear, double fyd, bool discarded, double largest) {
+  const double bound = (std::fabs(sigma) + std::fabs(shear)) * (1.0 + 1e-14);
+  const bool withinRange = bound < 1e290 && fyd > 1e-10;
+  return !withinRange || !(discarded || bound < std::fabs(largest));
+}
+
 double LargestUtilisation(const FRT_ResElasticElement& s) {
   return std::max({s.utlSigma, s.utlSigmaV, s.utlTau});
 }
@@ -57,7 +81,10 @@ int C1Ferrant::CalcElastic(double fy, const FRT_InternalForces* forces, int allo
   plasticReserve_ = (allowPlasticReserve & 0xFF) != 0;
   EvaluateElastic(fy, forces, res);
   Ferrant::ElasticResultRef stored = Ferrant::RefTo(lastElastic_);
-  Ferrant::records::CopyElastic(stored, res);
+  // Entries beyond both counts are cleared in both records (the stored one
+  // since the section was prepared): copying the others stores the same.
+  const std::size_t used = std::size_t(std::max(stored.nElements, res.nElements));
+  Ferrant::records::CopyElastic(stored, res, used);
   return 1;
 }
 
@@ -110,8 +137,7 @@ void C1Ferrant::EvaluateElement(int i, const std::array<double, 8>& forces,
       {l / 3.0, false, false},
       {2.0 * l / 3.0, false, false},
   }};
-  std::stable_sort(points.begin(), points.end(),
-                   [](const CheckPoint& a, const CheckPoint& b) { return a.x < b.x; });
+  SortByPlace(points);
 
   static constexpr int kSurfaces[] = {-1, 1}, kMid[] = {0};
   const std::span<const int> fibres = thickWalled_ ? std::span<const int>(kMid) : std::span<const int>(kSurfaces);
@@ -137,6 +163,14 @@ std::optional<std::vector<double>> C1Ferrant::PlasticCompressedShares(const FRT_
                                                                       double fyd) const {
   // A bimoment has no place in a plane neutral axis.
   if (thickWalled_ || std::fabs(f.Mw) > kNoWarping) return std::nullopt;
+  SharesOf& last = lastShares_;
+  if (last.valid && last.N == f.N && last.My == f.My && last.Mz == f.Mz && last.fyd == fyd) return last.shares;
+  last = {true, f.N, f.My, f.Mz, fyd, ComputeCompressedShares(f, fyd)};
+  return last.shares;
+}
+
+std::optional<std::vector<double>> C1Ferrant::ComputeCompressedShares(const FRT_InternalForces& f,
+                                                                      double fyd) const {
   std::vector<Ferrant::plastic::Plate> plates;
   std::vector<int> of;
   for (int i = 0; i < elementCount_; ++i) {
@@ -164,9 +198,16 @@ int C1Ferrant::CalcElementStress(int i, int fibre, double sigma, double tau,
   const double width = e.c + e.da + e.de;
   const bool inEndZone =
       width > 0.0 && (xl < e.da / width - 0.001 || xl > (width - e.de) / width + 0.001);
+  // DIN 18800-1 El. 748 exempts the comparison stress where either stress
+  // is low; EN 1993-1-1 (6.1) knows no such exemption.
+  const bool exempt = IsDin() && (std::fabs(sigma) < 0.5 * fyd || std::fabs(tau) < 0.5 * fyd / kSqrt3);
+  FRT_ResElasticElement& entry = res.element[std::size_t(i)];
   // Finite forces may still give stresses beyond double range; a design
   // strength near zero, utilisations beyond it.
-  double sigmaV = std::hypot(sigma, kSqrt3 * tau);
+  const double shear = kSqrt3 * tau;
+  double sigmaV = ComparisonStressNeeded(sigma, shear, fyd, exempt || inEndZone, entry.sigmaV)
+                      ? std::hypot(sigma, shear)
+                      : 0.0;
   if (!std::isfinite(sigmaV)) ThrowErrNo(Ferrant::kIllegalInternalForce, kCalcElastic);
   const double utlSigma = std::fabs(sigma) / fyd;
   double utlSigmaV = sigmaV / fyd;
@@ -174,9 +215,6 @@ int C1Ferrant::CalcElementStress(int i, int fibre, double sigma, double tau,
   if (!std::isfinite(utlSigmaV) || !std::isfinite(utlTau)) {
     ThrowErrNo(Ferrant::kIllegalParameter, kCalcElastic);
   }
-  // DIN 18800-1 El. 748 exempts the comparison stress where either stress
-  // is low; EN 1993-1-1 (6.1) knows no such exemption.
-  const bool exempt = norm_ == "DIN" && (std::fabs(sigma) < 0.5 * fyd || std::fabs(tau) < 0.5 * fyd / kSqrt3);
   if (exempt) {
     sigmaV = 0.0;
     utlSigmaV = 0.0;
@@ -186,7 +224,6 @@ int C1Ferrant::CalcElementStress(int i, int fibre, double sigma, double tau,
     tau = sigmaV = utlSigmaV = utlTau = 0.0;
   }
 
-  FRT_ResElasticElement& entry = res.element[std::size_t(i)];
   KeepLarger(entry.sigma, sigma);
   KeepLarger(entry.tau, tau);
   KeepLarger(entry.sigmaV, sigmaV);

@@ -83,7 +83,7 @@ void C1Ferrant::DoPrepare() {
 
   std::fill(elements_.begin(), elements_.end(), FRT_ElementLagerung{});
   jqxElements_.assign(std::size_t(n), JqxElementValues{});
-  preparedPoints_.clear();
+  ForgetPreparedStresses();
   for (int i = 0; i < n; ++i) {
     JQX_PRO_GetResultTqe(profile_.Handle(), 0, i, &jqxElements_[std::size_t(i)]);
   }

@@ -7,12 +7,24 @@
 
 #include "c1_ferrant.h"
 
+using Ferrant::PreparedPoints;
+
 namespace {
 
 // Profile types of the extension's shape code.
 constexpr int kNarrowI = Ferrant::kProfileNarrowI;
 constexpr int kLowestType = 108;
 constexpr int kHighestType = 138;
+
+constexpr std::size_t kForceCount = 8;
+
+// The stress of a point under forces in JqxReg's order from its stresses per
+// unit force.
+double Combine(const double (&unit)[kForceCount], const std::array<double, kForceCount>& forces) {
+  double v = 0.0;
+  for (std::size_t k = 0; k < kForceCount; ++k) v += unit[k] * forces[k];
+  return v;
+}
 
 JqxExtForces ExtForces(const std::array<double, 8>& jqx) {
   // JqxReg's order N, My, Mz, Mw, Vy, Vz, Mx, Mxs into the steel order.
@@ -69,22 +81,48 @@ double C1Ferrant::PlasticUtilisation(double fyd, const FRT_InternalForces& f) co
 
 bool C1Ferrant::StressAt(int i, int fibre, double xl, const std::array<double, 8>& jqxForces,
                          double out[2]) const {
-  if (!traits_.extensionLibrary) {
-    if (JQX_PRO_GetSpan(profile_.Handle(), 0, i, fibre, xl, out, jqxForces.data()) == 0) return false;
-    out[0] *= 10.0;
-    out[1] *= 10.0;
-    return true;
+  if (traits_.extensionLibrary) {
+    const JqxElementValues& element = jqxElements_.at(std::size_t(i));
+    const PreparedPoints::Point& point = preparedPoints_.Find(i, fibre, xl, [&](JqxExtPoint& p) {
+      return JqxExtStressAtPoint(section_, element, fibre, xl, &p) == 0;
+    });
+    if (!point.valid) return false;
+    const JqxExtForces forces = ExtForces(jqxForces);
+    return JqxExtGetSpan(1, &section_, &element, out, &point.unit, &forces) == 1;
   }
-  const JqxElementValues& element = jqxElements_.at(std::size_t(i));
-  // A point's unit stresses do not depend on the forces: prepared once per
-  // section, they serve every later check.
-  const auto key = std::make_tuple(i, fibre, xl);
-  auto found = preparedPoints_.find(key);
-  if (found == preparedPoints_.end()) {
-    JqxExtPoint point{};
-    if (JqxExtStressAtPoint(section_, element, fibre, xl, &point) != 0) return false;
-    found = preparedPoints_.emplace(key, point).first;
+  if (i < 0 || std::size_t(i) >= jqxElements_.size()) return false;
+  const PreparedPoints::Point& point =
+      preparedPoints_.Find(i, fibre, xl, [&](JqxExtPoint& p) { return UnitStressesOf(i, fibre, xl, p); });
+  if (!point.valid) return false;
+  // Summed in the library's order, as JQX_PRO_GetSpan sums them: the same
+  // stresses to the last bit.  Only a product with a force beyond range
+  // differs from zero where the unit stress is zero.
+  const bool finite = std::all_of(jqxForces.begin(), jqxForces.end(), [](double f) { return std::isfinite(f); });
+  const double sigma = finite ? PreparedPoints::Sum(point.sigmaTerms, point.unit.sigma, jqxForces.data())
+                              : Combine(point.unit.sigma, jqxForces);
+  const double tau = finite ? PreparedPoints::Sum(point.tauTerms, point.unit.tau, jqxForces.data())
+                            : Combine(point.unit.tau, jqxForces);
+  if (!std::isfinite(sigma) || !std::isfinite(tau)) return false;
+  out[0] = 10.0 * sigma;
+  out[1] = 10.0 * tau;
+  return true;
+}
+
+bool C1Ferrant::UnitStressesOf(int i, int fibre, double xl, JqxExtPoint& point) const {
+  // JQX_PRO_GetSpan under a unit force gives that force's stresses exactly
+  // (every other term is a product with zero).  It fails for every force set
+  // when it fails for one: a stress beyond range spoils every sum.
+  for (std::size_t k = 0; k < kForceCount; ++k) {
+    std::array<double, kForceCount> unit{};
+    unit[k] = 1.0;
+    double s[2] = {0.0, 0.0};
+    if (JQX_PRO_GetSpan(profile_.Handle(), 0, i, fibre, xl, s, unit.data()) == 0) return false;
+    point.sigma[k] = s[0];
+    point.tau[k] = s[1];
   }
-  const JqxExtForces forces = ExtForces(jqxForces);
-  return JqxExtGetSpan(1, &section_, &element, out, &found->second, &forces) == 1;
+  point.profile = profile_.Handle();
+  point.element = i;
+  point.fibre = fibre;
+  point.xl = xl;
+  return true;
 }

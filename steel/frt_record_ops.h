@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -36,13 +37,15 @@ void ClearElastic(ResElastic& r) {
   r.placeSigma = r.placeTau = r.placeSigmaV = FRT_ResPlace{};
 }
 
+// The first `entries` element entries (all of them by default).
 template <class ResElastic>
-void CopyElastic(ResElastic& dest, const ResElastic& src) {
+void CopyElastic(ResElastic& dest, const ResElastic& src, std::size_t entries = SIZE_MAX) {
   if (&dest == &src) return;
   dest.nElements = src.nElements;
   dest.utl = src.utl;
   dest.crossClass = src.crossClass;
-  for (std::size_t i = 0; i < std::size(dest.element); ++i) Copy(dest.element[i], src.element[i]);
+  entries = std::min(entries, std::size(dest.element));
+  for (std::size_t i = 0; i < entries; ++i) Copy(dest.element[i], src.element[i]);
   Copy(dest.summary, src.summary);
   dest.placeSigma = src.placeSigma;
   dest.placeTau = src.placeTau;

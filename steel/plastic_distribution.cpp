@@ -73,7 +73,10 @@ class Section {
     return std::clamp((d - (s - c.h)) / (2.0 * c.h), 0.0, 1.0);
   }
 
-  static Resultant Of(const std::vector<Across>& plates, double d) {
+  // The compressed area and, with `moments`, the moments of the stresses.
+  // The offset's search asks for the area alone: the same sums in the same
+  // order, without the moments it would throw away.
+  static Resultant Of(const std::vector<Across>& plates, double d, bool moments = true) {
     Resultant r;
     for (const Across& c : plates) {
       // The compressed share is linear between these points along the plate.
@@ -98,9 +101,10 @@ class Section {
           const double xi = x0 + u[j] * (x1 - x0);
           const double weight = w[j] / 6.0 * (x1 - x0) * c.length * (c.ta + (c.te - c.ta) * xi);
           const double q = share(u[j]);
+          r.compressed += weight * q;
+          if (!moments) continue;
           const double sigma = 1.0 - 2.0 * q;  // tension +1, compression -1
           const double y = c.ya + (c.ye - c.ya) * xi, z = c.za + (c.ze - c.za) * xi;
-          r.compressed += weight * q;
           r.My += weight * sigma * z;
           r.Mz -= weight * sigma * y;
         }
@@ -119,7 +123,11 @@ class Section {
     lo -= 1.0, hi += 1.0;
     for (int k = 0; k < kOffsetSteps; ++k) {
       const double mid = 0.5 * (lo + hi);
-      (Of(plates, mid).compressed < target ? lo : hi) = mid;
+      const bool adjacent = mid == lo || mid == hi;
+      (Of(plates, mid, false).compressed < target ? lo : hi) = mid;
+      // With the bounds next to each other, every further step would ask for
+      // the same offset again and change nothing.
+      if (adjacent) break;
     }
     return 0.5 * (lo + hi);
   }

@@ -227,4 +227,56 @@ TEST_F(Elastic, StoredCopyGovernsTheBendingResistance) {
   EXPECT_NEAR(m->GetMyRd(235.0, 0.0, 0.0), Wel * 23.5 / 100.0, 1e-9);
 }
 
+TEST_F(Elastic, StressesAreTheCrossSectionLibrarysToTheLastBit) {
+  // The member prepares each stress point once and combines its stresses per
+  // unit force itself: the governing stresses must still be exactly what
+  // JQX_PRO_GetSpan gives at their places (times 10: kN/cm² to N/mm²).
+  auto m = Ipe("EC");
+  Ferrant::ElasticResultRef r = Ferrant::RefTo(*res);
+  const FRT_InternalForces sets[] = {
+      {-500.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},        {-120.0, 8.0, 55.0, 0.3, 71.0, 9.5, 0.02, 1.7},
+      {333.3, -4.4, 12.1, -0.7, -18.9, 2.2, -0.05, -3.3}, {0.0, 1e-3, 0.0, 0.0, 1e-6, 0.0, 0.0, 0.0}};
+  for (const FRT_InternalForces& given : sets) {
+    FRT_InternalForces f = given;
+    ASSERT_EQ(m->CalcElastic(235.0, &f, 0, r), 1);
+    const std::array<double, 8> jqx{f.N, f.My, f.Mz, f.Mw, f.Vy, f.Vz, f.Mx, f.Mxs};
+    const auto at = [&](const FRT_ResPlace& p) {
+      double out[2] = {0.0, 0.0};
+      EXPECT_EQ(JQX_PRO_GetSpan(m->ProfileHandle(), 0, p.element, p.fibre, p.xl, out, jqx.data()), 1);
+      return std::array<double, 2>{10.0 * out[0], 10.0 * out[1]};
+    };
+    EXPECT_EQ(res->summary.sigma, at(res->placeSigma)[0]);
+    EXPECT_EQ(res->summary.tau, at(res->placeTau)[1]);
+    // A second check with the same forces gives the same record.
+    const FRT_ResElasticElement first = res->summary;
+    ASSERT_EQ(m->CalcElastic(235.0, &f, 0, r), 1);
+    EXPECT_EQ(std::memcmp(&first, &res->summary, sizeof first), 0);
+  }
+}
+
+TEST_F(Elastic, ARecalculatedSectionIsCheckedAsItIsNow) {
+  // Stress points prepared for the section before more lines were added must
+  // not serve the recalculated one: the result equals a fresh member's.
+  const auto start = [](int lines) {
+    const int h = FRT_hStartOnTheFly("EC", 0, 1.0, 1.1, 1.25, 0.0, "");
+    const double l[3][4] = {{-7.5, 0, 7.5, 0}, {0, 0, 0, 30}, {-7.5, 30, 7.5, 30}};
+    for (int k = 0; k < lines; ++k) FRT_hAddLine(h, 0, l[k][0], l[k][1], l[k][2], l[k][3], 1.0, 1.0, 0, 0, 0, 0);
+    EXPECT_EQ(FRT_hCalculate(h), 1) << LastError();
+    return h;
+  };
+  FRT_InternalForces f{};
+  f.My = 40.0;
+  f.Vz = 60.0;
+  const int grown = start(2);
+  ASSERT_EQ(FRT_hCalcElastic(grown, 235.0, &f, 0, res.get()), 1);
+  const double tee = res->summary.sigma;
+  ASSERT_EQ(FRT_hAddLine(grown, 0, -7.5, 30, 7.5, 30, 1.0, 1.0, 0, 0, 0, 0), 1);
+  ASSERT_EQ(FRT_hCalculate(grown), 1) << LastError();
+  ASSERT_EQ(FRT_hCalcElastic(grown, 235.0, &f, 0, res.get()), 1);
+  const FRT_ResElasticElement afterGrowing = res->summary;
+  ASSERT_EQ(FRT_hCalcElastic(start(3), 235.0, &f, 0, res.get()), 1);
+  EXPECT_NE(afterGrowing.sigma, tee);
+  EXPECT_EQ(std::memcmp(&afterGrowing, &res->summary, sizeof afterGrowing), 0);
+}
+
 }  // namespace
