@@ -382,7 +382,10 @@ bool WriteRegistryValue(std::u16string_view key, std::u16string_view name, const
     lines.insert(lines.begin() + last_section->last_line + 1, line);
   } else {
     if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
-    lines.push_back("[" + Utf16ToUtf8(key) + "]");
+    std::string section = "[";
+    section += Utf16ToUtf8(key);
+    section += ']';
+    lines.push_back(std::move(section));
     lines.push_back(line);
   }
   const bool crlf = text->find("\r\n") != std::string::npos;
