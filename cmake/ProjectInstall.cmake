@@ -30,6 +30,7 @@ set(ZQMateU_requires ZQDOMU)
 
 # The prefix seen from lib/pkgconfig/.
 file(RELATIVE_PATH pc_prefix_from_pc /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" pc_prefix_from_pc "${pc_prefix_from_pc}")
 foreach(lib IN LISTS project_libraries)
   # The headers: include/ of the source tree in the build, of the prefix once
   # installed.
