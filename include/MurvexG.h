@@ -70,8 +70,9 @@ extern "C" {
  *   gM1  persistent and transient situations (every combination that is
  *        neither accidental nor fire; also the design modulus E / gM1 of
  *        the wall in the node moments);
- *   gM2  accidental situations and fire (a combination of kind accidental,
- *        earthquake or fire; MURA_CalcShear with SShear.iAccidental set);
+ *   gM2  accidental situations and fire (the combinations of an accidental
+ *        action and those of fire; MURA_CalcShear with SShear.iAccidental
+ *        set);
  *   gM3  a third situation that no combination of the library raises: it
  *        is stored and used by no check. */
 MURA_API int MURA_Start(const char* norm, int annex, double gM1, double gM2, double gM3);
