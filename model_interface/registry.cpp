@@ -1,5 +1,6 @@
 #include "registry.h"
 
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,8 +8,10 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <thread>
 
 #include "case_fold.h"
+#include "paths.h"
 #include "text1252.h"
 
 namespace ZQ_TEKTRA_Interface {
@@ -52,23 +55,109 @@ bool ParseDecimal(std::u16string_view text, int32_t& out) {
   return true;
 }
 
+// The platform's file time: 100 ns steps since 1601.
+uint64_t FileTime(int64_t ns_since_1970) {
+  constexpr uint64_t k1601To1970 = 116444736000000000;
+  return k1601To1970 + static_cast<uint64_t>(ns_since_1970 / 100);
+}
+
+// The first four bytes, little-endian; fewer are zero-extended.
+uint32_t LittleEndian(const std::vector<uint8_t>& bytes) {
+  uint32_t n = 0;
+  for (size_t i = 0; i < 4 && i < bytes.size(); ++i) n |= uint32_t{bytes[i]} << (8 * i);
+  return n;
+}
+
+bool IsEventFd(int fd) {
+  char target[64] = {};
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  return fd >= 0 && ::readlink(link.c_str(), target, sizeof target - 1) > 0 &&
+         std::string_view(target) == "anon_inode:[eventfd]";
+}
+
+void Signal(int fd) {
+  const uint64_t one = 1;
+  [[maybe_unused]] const ssize_t n = ::write(fd, &one, sizeof one);
+}
+
+// The zero-terminated UTF-16 strings of a block, up to the empty one.
+std::vector<std::u16string> SplitMultiString(const std::vector<uint8_t>& bytes) {
+  std::vector<std::u16string> strings;
+  std::u16string current;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const char16_t c = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+    if (c != 0) {
+      current += c;
+    } else if (current.empty()) {
+      return strings;
+    } else {
+      strings.push_back(std::move(current));
+      current.clear();
+    }
+  }
+  if (!current.empty()) strings.push_back(std::move(current));
+  return strings;
+}
+
 }  // namespace
+
+// A change watch that signals the caller's event from a thread of its own:
+// at the registry file's next change, or when it is ended.
+class CRegistry::PendingWatch {
+ public:
+  // Null when the file cannot be watched or no descriptor is left.
+  static std::unique_ptr<PendingWatch> Start(int event) {
+    auto watch = std::make_unique<platform::RegistryChangeWatch>();
+    if (!watch->valid()) return nullptr;
+    const int own_event = ::dup(event);  // the caller may close theirs first
+    const int stop = ::eventfd(0, EFD_CLOEXEC);
+    if (own_event < 0 || stop < 0) {
+      if (own_event >= 0) ::close(own_event);
+      if (stop >= 0) ::close(stop);
+      return nullptr;
+    }
+    return std::unique_ptr<PendingWatch>(new PendingWatch(std::move(watch), own_event, stop));
+  }
+  ~PendingWatch() {
+    Signal(stop_);
+    thread_.join();
+    ::close(event_);
+    ::close(stop_);
+  }
+  PendingWatch(const PendingWatch&) = delete;
+  PendingWatch& operator=(const PendingWatch&) = delete;
+
+ private:
+  PendingWatch(std::unique_ptr<platform::RegistryChangeWatch> watch, int event, int stop)
+      : watch_(std::move(watch)), event_(event), stop_(stop), thread_([this] {
+          watch_->Wait(stop_);
+          Signal(event_);
+        }) {}
+
+  std::unique_ptr<platform::RegistryChangeWatch> watch_;
+  int event_;
+  int stop_;
+  std::thread thread_;
+};
 
 CRegistry::CRegistry() { ResetKeyInfo(); }
 
 CRegistry::~CRegistry() {
+  EndWatches();
   if (connected_) Close();
   ResetKeyInfo();
 }
 
 void CRegistry::ResetKeyInfo() {
   open_ = false;
-  values_.clear();
   m_dwError = 0;
   m_strComputerName.clear();
   m_strKeyName.clear();
   m_strRootKeyName.clear();
+  m_info = {};
 }
+
+void CRegistry::EndWatches() { watches_.clear(); }
 
 // Failures of the class library inside an operation (here: memory) end it
 // with error 1064 instead of leaving it.
@@ -80,6 +169,51 @@ bool CRegistry::Guarded(F&& body) {
     m_dwError = kErrorExceptionInService;
     return false;
   }
+}
+
+bool CRegistry::Done(uint32_t error) {
+  m_dwError = error;
+  return error == platform::kErrorSuccess;
+}
+
+bool CRegistry::RequireRoot() {
+  if (!connected_) m_dwError = kErrorInvalidHandle;
+  return connected_;
+}
+
+bool CRegistry::RequireOpenKey() {
+  if (!open_) m_dwError = kErrorInvalidHandle;
+  return open_;
+}
+
+// A subkey's trailing '\' (which Open accepts) is left out of the path, so
+// that names joined to it stay one level down.
+std::u16string CRegistry::RootPath(std::u16string_view subkey) const {
+  while (!subkey.empty() && subkey.back() == u'\\') subkey.remove_suffix(1);
+  return subkey.empty() ? m_strRootKeyName : m_strRootKeyName + u"\\" + std::u16string(subkey);
+}
+
+std::u16string CRegistry::KeyPath(std::u16string_view subkey) const {
+  const std::u16string key = RootPath(m_strKeyName);
+  return subkey.empty() ? key : key + u"\\" + std::u16string(subkey);
+}
+
+const ClassRecord* CRegistry::GetRuntimeClass() const {
+  static constexpr ClassRecord kRecord{"CRegistry", sizeof(CRegistry)};
+  return &kRecord;
+}
+
+void CRegistry::Serialize(std::iostream& /*archive*/) {}
+void CRegistry::AssertValid() const {}
+void CRegistry::Dump(std::ostream& /*context*/) const {}
+
+bool CRegistry::Close() {
+  EndWatches();
+  open_ = false;
+  if (!connected_) return true;
+  connected_ = false;
+  ResetKeyInfo();
+  return true;
 }
 
 bool CRegistry::Connect(RootKey root, const char16_t* computer) {
@@ -97,78 +231,123 @@ bool CRegistry::Connect(RootKey root, const char16_t* computer) {
   });
 }
 
-std::u16string CRegistry::KeyPath() const { return m_strRootKeyName + u"\\" + m_strKeyName; }
-
-bool CRegistry::Open(const char16_t* subkey, uint32_t /*access*/) {
-  if (subkey == nullptr) {
-    m_dwError = kErrorInvalidParameter;
-    return false;
-  }
+bool CRegistry::CreateKey(const char16_t* subkey, const char16_t* /*class_text*/, uint32_t /*options*/,
+                          uint32_t /*access*/, const void* /*security_attributes*/, uint32_t* disposition) {
+  if (subkey == nullptr) return Done(kErrorInvalidParameter);
   return Guarded([&] {
     open_ = false;
-    values_.clear();
-    if (!connected_) {
-      m_dwError = kErrorInvalidHandle;
-      return false;
-    }
-    auto values = platform::ReadRegistryKey(m_strRootKeyName + u"\\" + subkey);
-    if (!values) {
-      m_dwError = kErrorFileNotFound;
-      return false;
-    }
-    values_ = std::move(*values);
+    if (!RequireRoot()) return false;
+    bool created = false;
+    if (!Done(platform::CreateRegistryKey(RootPath(subkey), &created))) return false;
     open_ = true;
-    m_dwError = 0;
     m_strKeyName = subkey;
+    if (disposition) *disposition = created ? kCreatedNewKey : kOpenedExistingKey;
     return true;
   });
 }
 
-bool CRegistry::Close() {
-  open_ = false;
-  values_.clear();
-  if (!connected_) return true;
-  connected_ = false;
-  ResetKeyInfo();
-  return true;
-}
-
-bool CRegistry::RequireOpenKey() {
-  if (!open_) m_dwError = kErrorInvalidHandle;
-  return open_;
-}
-
-platform::RegistryValue* CRegistry::Find(const char16_t* name) {
-  const std::u16string folded = platform::FoldCase(name);
-  for (platform::NamedRegistryValue& v : values_)
-    if (platform::FoldCase(v.name) == folded) return &v.value;
-  return nullptr;
-}
-
-bool CRegistry::QueryValue(const char16_t* name, uint32_t* type, uint8_t* data, uint32_t* length) {
-  if (name == nullptr || length == nullptr) {
-    m_dwError = kErrorInvalidParameter;
-    return false;
-  }
+bool CRegistry::DeleteKey(const char16_t* subkey) {
+  if (subkey == nullptr) return Done(kErrorInvalidParameter);
   return Guarded([&] {
-    if (!RequireOpenKey()) return false;
-    const platform::RegistryValue* v = Find(name);
-    if (v == nullptr) {
-      m_dwError = kErrorFileNotFound;
-      return false;
+    std::u16string_view last(subkey);
+    if (const size_t slash = last.rfind(u'\\'); slash != std::u16string_view::npos) {
+      const std::u16string kept = m_strKeyName;
+      if (!Open(std::u16string(last.substr(0, slash)).c_str(), kKeyAllAccess)) {
+        m_strKeyName = kept;
+        return false;
+      }
+      last.remove_prefix(slash + 1);
     }
-    const auto size = static_cast<uint32_t>(v->data.size());
-    if (data == nullptr || *length < size) {
-      *length = size;
-      m_dwError = kErrorMoreData;
-      return false;
-    }
-    std::copy(v->data.begin(), v->data.end(), data);
-    *length = size;
-    if (type) *type = v->type;
-    m_dwError = 0;
-    return true;
+    return RequireOpenKey() && Done(platform::DeleteRegistryKey(KeyPath(last)));
   });
+}
+
+bool CRegistry::DeleteValue(const char16_t* name) {
+  if (name == nullptr) return Done(kErrorInvalidParameter);
+  return Guarded([&] { return RequireOpenKey() && Done(platform::DeleteRegistryValue(KeyPath(), name)); });
+}
+
+std::optional<platform::RegistryKey> CRegistry::ReadOpenKey() {
+  if (!RequireOpenKey()) return std::nullopt;
+  std::optional<platform::RegistryKey> key = platform::ReadRegistryKeyWithSubkeys(KeyPath());
+  if (!key) m_dwError = kErrorKeyDeleted;
+  return key;
+}
+
+bool CRegistry::EnumKey(uint32_t index, std::u16string& name, std::u16string& class_text) {
+  return Guarded([&] {
+    const std::optional<platform::RegistryKey> key = ReadOpenKey();
+    if (!key) return false;
+    if (index >= key->subkeys.size()) return Done(kErrorNoMoreItems);
+    name = key->subkeys[index];
+    class_text.clear();
+    m_info.m_ftLastWrite = FileTime(key->last_write_ns);
+    return Done(0);
+  });
+}
+
+bool CRegistry::EnumValue(uint32_t index, std::u16string& name, uint32_t* type, uint8_t* data, uint32_t* length) {
+  if (length == nullptr && data != nullptr) return Done(kErrorInvalidParameter);
+  return Guarded([&] {
+    const std::optional<platform::RegistryKey> key = ReadOpenKey();
+    if (!key) return false;
+    if (index >= key->values.size()) return Done(kErrorNoMoreItems);
+    const platform::NamedRegistryValue& v = key->values[index];
+    name = v.name;
+    if (length != nullptr) return CopyValue(v.value, type, data, length);
+    if (type) *type = v.value.type;
+    return Done(0);
+  });
+}
+
+bool CRegistry::FlushKey() { return RequireOpenKey() && Done(0); }
+
+std::optional<platform::RegistryValue> CRegistry::ReadValue(const char16_t* name) {
+  const std::optional<platform::RegistryKey> key = ReadOpenKey();
+  if (!key) return std::nullopt;
+  const std::u16string folded = platform::FoldCase(name);
+  for (const platform::NamedRegistryValue& v : key->values)
+    if (platform::FoldCase(v.name) == folded) return v.value;
+  m_dwError = kErrorFileNotFound;
+  return std::nullopt;
+}
+
+bool CRegistry::CopyValue(const platform::RegistryValue& value, uint32_t* type, uint8_t* data, uint32_t* length) {
+  const auto size = static_cast<uint32_t>(value.data.size());
+  if (data == nullptr || *length < size) {
+    *length = size;
+    return Done(kErrorMoreData);
+  }
+  std::copy(value.data.begin(), value.data.end(), data);
+  *length = size;
+  if (type) *type = value.type;
+  return Done(0);
+}
+
+bool CRegistry::ReadBinary(const char16_t* name, std::vector<uint8_t>& bytes) {
+  if (name == nullptr) return Done(kErrorInvalidParameter);
+  return Guarded([&] {
+    std::optional<platform::RegistryValue> value = ReadValue(name);
+    if (!value) return false;
+    bytes = std::move(value->data);
+    return Done(0);
+  });
+}
+
+bool CRegistry::ReadDWord(const char16_t* name, uint32_t& out) {
+  if (name == nullptr) return Done(kErrorInvalidParameter);
+  return Guarded([&] {
+    const std::optional<platform::RegistryValue> value = ReadValue(name);
+    if (!value) return false;
+    if (value->data.size() > 4) return Done(kErrorMoreData);
+    out = LittleEndian(value->data);
+    return Done(0);
+  });
+}
+
+bool CRegistry::GetKeySecurity(uint32_t /*information*/, void* descriptor, uint32_t* length) {
+  if (descriptor == nullptr || length == nullptr) return Done(kErrorInvalidParameter);
+  return RequireOpenKey() && Done(kErrorNotSupported);
 }
 
 bool CRegistry::ReadString(const char16_t* name, std::u16string& text) {
@@ -184,51 +363,201 @@ bool CRegistry::ReadString(const char16_t* name, std::u16string& text) {
   });
 }
 
-bool CRegistry::ReadBinary(const char16_t* name, std::vector<uint8_t>& bytes) {
+bool CRegistry::ReadMultiString(const char16_t* name, std::vector<std::u16string>& strings) {
+  if (name == nullptr) return Done(kErrorInvalidParameter);
   return Guarded([&] {
-    uint32_t length = 0;
-    uint32_t type = platform::kRegBinary;
-    QueryValue(name, &type, nullptr, &length);
-    if (m_dwError != kErrorMoreData) return false;
-    std::vector<uint8_t> buffer(std::max<uint32_t>(length, 1));
-    if (!QueryValue(name, &type, buffer.data(), &length)) return false;
-    buffer.resize(length);
-    bytes = std::move(buffer);
-    return true;
+    const std::optional<platform::RegistryValue> value = ReadValue(name);
+    if (!value) return false;
+    strings = SplitMultiString(value->data);
+    return Done(0);
   });
 }
 
-bool CRegistry::SetValue(const char16_t* name, uint32_t type, const uint8_t* data, uint32_t length) {
-  if (name == nullptr || (data == nullptr && length > 0)) {
-    m_dwError = kErrorInvalidParameter;
-    return false;
-  }
+bool CRegistry::Read(const char16_t* name, std::vector<std::u16string>& strings) {
+  return name == nullptr ? Done(kErrorInvalidParameter) : ReadMultiString(name, strings);
+}
+
+bool CRegistry::Read(const char16_t* name, std::u16string& text) {
+  return name == nullptr ? Done(kErrorInvalidParameter) : ReadString(name, text);
+}
+
+bool CRegistry::Read(const char16_t* name, uint32_t& value) {
+  return name == nullptr ? Done(kErrorInvalidParameter) : ReadDWord(name, value);
+}
+
+bool CRegistry::Read(const char16_t* name, std::vector<uint8_t>& bytes) {
+  return name == nullptr ? Done(kErrorInvalidParameter) : ReadBinary(name, bytes);
+}
+
+// A host path of a hive file as a native one: 2 (to read) or 3 (to write)
+// when it has no place here.
+bool CRegistry::WithHivePath(const char16_t* file, bool for_write, std::string& native) {
+  const std::string windows = platform::Utf16ToUtf8(file);
+  const std::optional<std::string> mapped = for_write ? platform::MapPath(windows) : platform::MapPathForRead(windows);
+  if (!mapped || mapped->empty()) return Done(for_write ? kErrorPathNotFound : kErrorFileNotFound);
+  native = *mapped;
+  return true;
+}
+
+bool CRegistry::LoadKey(const char16_t* subkey, const char16_t* file) {
+  if (subkey == nullptr || file == nullptr) return Done(kErrorInvalidParameter);
+  return Guarded([&] {
+    std::string native;
+    return RequireRoot() && WithHivePath(file, false, native) &&
+           Done(platform::LoadRegistryTree(RootPath(subkey), native));
+  });
+}
+
+bool CRegistry::NotifyChange(int event, uint32_t /*filter*/, bool /*watch_subtree*/, bool asynchronous) {
   return Guarded([&] {
     if (!RequireOpenKey()) return false;
-    platform::RegistryValue value{type, std::vector<uint8_t>(data, data + length)};
-    if (!platform::WriteRegistryValue(KeyPath(), name, value)) {
-      m_dwError = kErrorCantWrite;
-      return false;
+    if (!asynchronous) {
+      platform::RegistryChangeWatch watch;
+      if (!watch.valid()) return Done(kErrorFileNotFound);
+      return Done(watch.Wait(-1) ? 0 : kErrorInvalidHandle);
     }
-    if (platform::RegistryValue* old = Find(name)) {
-      *old = std::move(value);
-    } else {
-      values_.push_back({name, std::move(value)});
-    }
-    m_dwError = 0;
-    return true;
+    if (!IsEventFd(event)) return Done(kErrorInvalidParameter);
+    std::unique_ptr<PendingWatch> watch = PendingWatch::Start(event);
+    if (!watch) return Done(kErrorFileNotFound);
+    watches_.push_back(std::move(watch));
+    return Done(0);
   });
+}
+
+bool CRegistry::Open(const char16_t* subkey, uint32_t /*access*/) {
+  if (subkey == nullptr) return Done(kErrorInvalidParameter);
+  return Guarded([&] {
+    open_ = false;
+    if (!RequireRoot()) return false;
+    if (!platform::ReadRegistryKey(RootPath(subkey))) return Done(kErrorFileNotFound);
+    open_ = true;
+    m_strKeyName = subkey;
+    QueryInfo();
+    return Done(0);
+  });
+}
+
+bool CRegistry::QueryInfo() {
+  return Guarded([&] {
+    const std::optional<platform::RegistryKey> key = ReadOpenKey();
+    if (!key) return false;
+    KeyInformation info;
+    info.m_nSubKeys = static_cast<uint32_t>(key->subkeys.size());
+    info.m_nValues = static_cast<uint32_t>(key->values.size());
+    for (const std::u16string& name : key->subkeys)
+      info.m_nMaxSubKeyNameLen = std::max(info.m_nMaxSubKeyNameLen, static_cast<uint32_t>(name.size()));
+    for (const platform::NamedRegistryValue& v : key->values) {
+      info.m_nMaxValueNameLen = std::max(info.m_nMaxValueNameLen, static_cast<uint32_t>(v.name.size()));
+      info.m_nMaxValueLen = std::max(info.m_nMaxValueLen, static_cast<uint32_t>(v.value.data.size()));
+    }
+    info.m_ftLastWrite = FileTime(key->last_write_ns);
+    m_info = std::move(info);
+    return Done(0);
+  });
+}
+
+bool CRegistry::QueryValue(const char16_t* name, uint32_t* type, uint8_t* data, uint32_t* length) {
+  if (name == nullptr || length == nullptr) return Done(kErrorInvalidParameter);
+  return Guarded([&] {
+    const std::optional<platform::RegistryValue> value = ReadValue(name);
+    return value && CopyValue(*value, type, data, length);
+  });
+}
+
+bool CRegistry::ReplaceKey(const char16_t* subkey, const char16_t* new_file, const char16_t* old_file) {
+  if (subkey == nullptr || new_file == nullptr || old_file == nullptr) return Done(kErrorInvalidParameter);
+  return Guarded([&] {
+    std::string new_native, old_native;
+    return RequireOpenKey() && WithHivePath(new_file, false, new_native) &&
+           WithHivePath(old_file, true, old_native) &&
+           Done(platform::ReplaceRegistryTree(KeyPath(subkey), new_native, old_native));
+  });
+}
+
+bool CRegistry::RestoreKey(const char16_t* file, uint32_t /*flags*/) {
+  if (file == nullptr) return Done(kErrorInvalidParameter);
+  return Guarded([&] {
+    std::string native;
+    return RequireOpenKey() && WithHivePath(file, false, native) &&
+           Done(platform::RestoreRegistryTree(KeyPath(), native));
+  });
+}
+
+bool CRegistry::SaveKey(const char16_t* file, const void* /*security_attributes*/) {
+  if (file == nullptr) return Done(kErrorInvalidParameter);
+  return Guarded([&] {
+    std::string native;
+    return RequireOpenKey() && WithHivePath(file, true, native) &&
+           Done(platform::SaveRegistryTree(KeyPath(), native));
+  });
+}
+
+bool CRegistry::WriteBinary(const char16_t* name, const std::vector<uint8_t>& bytes) {
+  return SetValue(name, platform::kRegBinary, bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
+
+bool CRegistry::WriteDWord(const char16_t* name, uint32_t value) {
+  const uint8_t bytes[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
+  return SetValue(name, platform::kRegDword, bytes, sizeof bytes);
+}
+
+bool CRegistry::SetKeySecurity(uint32_t /*information*/, const void* descriptor) {
+  if (descriptor == nullptr) return Done(kErrorInvalidParameter);
+  return RequireOpenKey() && Done(kErrorNotSupported);
 }
 
 bool CRegistry::WriteString(const char16_t* name, const char16_t* text) {
-  if (text == nullptr) {
-    m_dwError = kErrorInvalidParameter;
-    return false;
-  }
+  if (text == nullptr) return Done(kErrorInvalidParameter);
   return Guarded([&] {
     const std::vector<uint8_t> bytes = platform::StringValueBytes(text);
     return SetValue(name, platform::kRegSz, bytes.data(), static_cast<uint32_t>(bytes.size()));
   });
+}
+
+bool CRegistry::WriteMultiString(const char16_t* name, const std::vector<std::u16string>& strings) {
+  auto ends_early = [](const std::u16string& s) { return s.empty() || s.find(u'\0') != std::u16string::npos; };
+  if (std::any_of(strings.begin(), strings.end(), ends_early)) return Done(kErrorInvalidParameter);
+  return Guarded([&] {
+    std::vector<uint8_t> bytes;
+    for (const std::u16string& s : strings) {
+      const std::vector<uint8_t> one = platform::StringValueBytes(s);
+      bytes.insert(bytes.end(), one.begin(), one.end());
+    }
+    bytes.push_back(0);
+    bytes.push_back(0);
+    return SetValue(name, platform::kRegMultiSz, bytes.data(), static_cast<uint32_t>(bytes.size()));
+  });
+}
+
+bool CRegistry::SetValue(const char16_t* name, uint32_t type, const uint8_t* data, uint32_t length) {
+  if (name == nullptr || (data == nullptr && length > 0) || !platform::IsValidValueName(name))
+    return Done(kErrorInvalidParameter);
+  return Guarded([&] {
+    if (!RequireOpenKey()) return false;
+    const platform::RegistryValue value{type, std::vector<uint8_t>(data, data + length)};
+    return Done(platform::WriteRegistryValue(KeyPath(), name, value) ? 0 : kErrorCantWrite);
+  });
+}
+
+bool CRegistry::Write(const char16_t* name, const std::u16string& text) {
+  return name == nullptr ? Done(kErrorInvalidParameter) : WriteString(name, text.c_str());
+}
+
+bool CRegistry::Write(const char16_t* name, const std::vector<std::u16string>& strings) {
+  return name == nullptr ? Done(kErrorInvalidParameter) : WriteMultiString(name, strings);
+}
+
+bool CRegistry::Write(const char16_t* name, uint32_t value) {
+  return name == nullptr ? Done(kErrorInvalidParameter) : WriteDWord(name, value);
+}
+
+bool CRegistry::Write(const char16_t* name, const std::vector<uint8_t>& bytes) {
+  return name == nullptr ? Done(kErrorInvalidParameter) : WriteBinary(name, bytes);
+}
+
+bool CRegistry::UnloadKey(const char16_t* subkey) {
+  if (subkey == nullptr) return Done(kErrorInvalidParameter);
+  return Guarded([&] { return RequireOpenKey() && Done(platform::UnloadRegistryTree(KeyPath(subkey))); });
 }
 
 std::u16string CRegistry::GetStringValueOr(const char16_t* name, std::u16string_view fallback) {
@@ -241,20 +570,17 @@ std::u16string CRegistry::GetStringValueOr(const char16_t* name, std::u16string_
 }
 
 int32_t CRegistry::GetIntValueOr(const char16_t* name, int32_t fallback) {
-  std::vector<uint8_t> bytes;
   if (name == nullptr) {
     m_dwError = kErrorInvalidParameter;
     return fallback;
   }
-  if (!ReadBinary(name, bytes)) return fallback;
-  const platform::RegistryValue* v = Find(name);
-  if (v != nullptr && (v->type == platform::kRegSz || v->type == platform::kRegExpandSz)) {
+  std::optional<platform::RegistryValue> v;
+  if (!Guarded([&] { return (v = ReadValue(name)).has_value() && Done(0); })) return fallback;
+  if (v->type == platform::kRegSz || v->type == platform::kRegExpandSz) {
     int32_t n = fallback;
-    return ParseDecimal(TextOf(bytes.data(), bytes.size()), n) ? n : fallback;
+    return ParseDecimal(TextOf(v->data.data(), v->data.size()), n) ? n : fallback;
   }
-  uint32_t n = 0;
-  for (size_t i = 0; i < 4 && i < bytes.size(); ++i) n |= uint32_t{bytes[i]} << (8 * i);
-  return static_cast<int32_t>(n);
+  return static_cast<int32_t>(LittleEndian(v->data));
 }
 
 std::u16string GetInstallDir() {

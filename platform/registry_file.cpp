@@ -1,6 +1,8 @@
 #include "registry_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <utility>
 
@@ -20,6 +23,9 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
+// The comment that marks a subtree loaded from a hive file, right after the
+// section header of its key.
+constexpr std::string_view kHiveMarker = "; hive file: ";
 
 // One value line (or lines joined by a trailing '\') of the file.
 struct Entry {
@@ -30,8 +36,12 @@ struct Entry {
 };
 
 struct Section {
-  std::u16string key;  // folded, without trailing '\'
-  size_t last_line = 0;  // its header or its last value line
+  std::u16string key;      // folded, without trailing '\'
+  std::u16string spelled;  // as the header spells it, without trailing '\'
+  size_t header_line = 0;
+  size_t last_line = 0;  // its header, hive marker or last value line
+  std::string hive;      // the hive file it was loaded from; empty when none
+  size_t hive_line = std::string::npos;
   std::vector<Entry> entries;
 };
 
@@ -40,10 +50,18 @@ struct ParsedFile {
   std::vector<Section> sections;
 };
 
-std::u16string NormalisedKey(std::u16string_view key) {
+std::u16string_view Unslashed(std::u16string_view key) {
   while (!key.empty() && key.back() == u'\\') key.remove_suffix(1);
-  return FoldCase(key);
+  return key;
 }
+
+std::u16string NormalisedKey(std::u16string_view key) { return FoldCase(Unslashed(key)); }
+
+bool IsBelow(const std::u16string& key, const std::u16string& root) {
+  return key.size() > root.size() && key.starts_with(root) && key[root.size()] == u'\\';
+}
+
+bool IsInTree(const std::u16string& key, const std::u16string& root) { return key == root || IsBelow(key, root); }
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -176,7 +194,15 @@ std::optional<ParsedFile> Parse(std::string text) {
   bool first = true;
   for (size_t i = 0; i < file.lines.size(); ++i) {
     std::string_view line = Trim(file.lines[i]);
-    if (line.empty() || line.front() == ';') continue;
+    if (line.empty()) continue;
+    if (line.front() == ';') {
+      Section* s = file.sections.empty() ? nullptr : &file.sections.back();
+      if (s && s->last_line == s->header_line && s->header_line + 1 == i && line.starts_with(kHiveMarker)) {
+        s->hive = line.substr(kHiveMarker.size());
+        s->hive_line = s->last_line = i;
+      }
+      continue;
+    }
     const bool was_first = std::exchange(first, false);
     if (line == kHeader) {
       if (!was_first) return std::nullopt;
@@ -184,7 +210,8 @@ std::optional<ParsedFile> Parse(std::string text) {
     }
     if (line.front() == '[') {
       if (line.back() != ']' || line.size() < 3 || line[1] == '-') return std::nullopt;
-      file.sections.push_back({NormalisedKey(Utf8ToUtf16(line.substr(1, line.size() - 2))), i, {}});
+      const std::u16string spelled(Unslashed(Utf8ToUtf16(line.substr(1, line.size() - 2))));
+      file.sections.push_back({FoldCase(spelled), spelled, i, i, {}, std::string::npos, {}});
       continue;
     }
     if (line.front() != '"' && line.front() != '@') return std::nullopt;
@@ -205,18 +232,9 @@ std::optional<ParsedFile> Parse(std::string text) {
   return file;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::string text;
-  if (!ReadWholeFile(path, text)) return std::nullopt;
-  return text;
-}
-
 bool KeyIsKnown(const ParsedFile& file, const std::u16string& key) {
-  for (const Section& s : file.sections) {
-    if (s.key == key || (s.key.size() > key.size() && s.key.starts_with(key) && s.key[key.size()] == u'\\'))
-      return true;
-  }
-  return false;
+  return std::any_of(file.sections.begin(), file.sections.end(),
+                     [&](const Section& s) { return IsInTree(s.key, key); });
 }
 
 std::string EscapeQuoted(std::u16string_view text) {
@@ -291,6 +309,199 @@ class FolderLock {
   int fd_;
 };
 
+bool IsBlank(std::string_view line) { return Trim(line).empty(); }
+
+// The registry file's path, a link resolved: a rewrite replaces the target.
+std::string ResolvedRegistryPath() {
+  std::string path = RegistryFilePath();
+  if (path.empty()) return path;
+  if (char* real = ::realpath(path.c_str(), nullptr)) {
+    path = real;
+    std::free(real);
+  }
+  return path;
+}
+
+bool IsMissing(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+// A file read and parsed: its text (for the form of a rewrite) and lines.
+struct LoadedFile {
+  std::string text;
+  ParsedFile parsed;
+};
+
+// 0, or 2 when the file is missing, 5 when it cannot be read, 1009 when it
+// does not parse.
+uint32_t Load(const std::string& path, LoadedFile& out) {
+  if (!ReadWholeFile(path, out.text)) return IsMissing(path) ? kErrorFileNotFound : kErrorAccessDenied;
+  std::optional<ParsedFile> parsed = Parse(out.text);
+  if (!parsed) return kErrorBadDatabase;
+  out.parsed = std::move(*parsed);
+  return kErrorSuccess;
+}
+
+// The lines as a file in the form of `like` (byte-order mark, line ends).
+std::string Compose(const std::vector<std::string>& lines, std::string_view like) {
+  const bool crlf = like.find("\r\n") != std::string::npos;
+  std::string out;
+  if (like.starts_with("\xEF\xBB\xBF")) out = "\xEF\xBB\xBF";
+  for (const std::string& l : lines) out += l + (crlf ? "\r\n" : "\n");
+  return out;
+}
+
+// Runs `edit` (uint32_t(ParsedFile&), editing the lines) on the registry file
+// under its folder's lock and writes the lines it leaves when they differ.
+template <class Edit>
+uint32_t EditRegistryFile(Edit&& edit, bool create_missing = false) {
+  const std::string path = ResolvedRegistryPath();
+  if (path.empty()) return kErrorFileNotFound;
+  FolderLock lock(Folder(path));
+  if (!lock.held()) return kErrorPathNotFound;
+  LoadedFile file;
+  uint32_t error = Load(path, file);
+  if (error == kErrorFileNotFound && create_missing) {
+    file.text.clear();
+    file.parsed.lines = {std::string(kHeader)};
+    error = kErrorSuccess;
+  }
+  if (error != kErrorSuccess) return error;
+  error = edit(file.parsed);
+  if (error != kErrorSuccess) return error;
+  const std::string out = Compose(file.parsed.lines, file.text);
+  if (out == file.text) return kErrorSuccess;
+  return WriteFileAtomically(path, out) ? kErrorSuccess : kErrorCantWrite;
+}
+
+// Inserts a block of lines at `pos`, set apart from its neighbours by blank
+// lines.
+void InsertBlock(std::vector<std::string>& lines, size_t pos, std::vector<std::string> block) {
+  if (pos < lines.size() && !IsBlank(lines[pos])) block.emplace_back();
+  if (pos > 0 && !IsBlank(lines[pos - 1])) block.insert(block.begin(), "");
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(pos), block.begin(), block.end());
+}
+
+// Removes the sections that `pick` chooses, each with the blank line before
+// it; answers where the first one stood (the end when none).
+template <class Pick>
+size_t RemoveSections(ParsedFile& file, Pick&& pick) {
+  std::vector<bool> drop(file.lines.size(), false);
+  for (const Section& s : file.sections) {
+    if (!pick(s)) continue;
+    std::fill(drop.begin() + s.header_line, drop.begin() + s.last_line + 1, true);
+    if (s.header_line > 0 && IsBlank(file.lines[s.header_line - 1])) drop[s.header_line - 1] = true;
+  }
+  std::vector<std::string> kept;
+  size_t first = std::string::npos;
+  for (size_t i = 0; i < file.lines.size(); ++i) {
+    if (!drop[i]) {
+      kept.push_back(std::move(file.lines[i]));
+    } else if (first == std::string::npos) {
+      first = kept.size();
+    }
+  }
+  file.lines = std::move(kept);
+  file.sections.clear();  // their line numbers are gone
+  return first == std::string::npos ? file.lines.size() : first;
+}
+
+std::string SectionHeader(std::u16string_view spelled) {
+  std::string header = "[";
+  header += Utf16ToUtf8(spelled);
+  header += ']';
+  return header;
+}
+
+// Appends a section's lines without a hive marker, after a blank line;
+// answers where its header went.
+size_t AppendSection(const ParsedFile& file, const Section& s, std::vector<std::string>& block) {
+  if (!block.empty()) block.emplace_back();
+  const size_t header = block.size();
+  for (size_t i = s.header_line; i <= s.last_line; ++i)
+    if (i != s.hive_line) block.push_back(file.lines[i]);
+  return header;
+}
+
+// The key's subtree as a hive file's sections: the key's own section first
+// (an empty one when the file's first section of the tree is another).
+std::vector<std::string> TreeBlock(const ParsedFile& file, std::u16string_view key) {
+  const std::u16string wanted = NormalisedKey(key);
+  std::vector<std::string> block;
+  for (const Section& s : file.sections) {
+    if (!IsInTree(s.key, wanted)) continue;
+    if (block.empty() && s.key != wanted) block.push_back(SectionHeader(Unslashed(key)));
+    AppendSection(file, s, block);
+  }
+  return block;
+}
+
+std::string HiveText(const std::vector<std::string>& block, std::string_view like) {
+  std::vector<std::string> lines{std::string(kHeader), ""};
+  lines.insert(lines.end(), block.begin(), block.end());
+  return Compose(lines, like);
+}
+
+// A hive file: 2 missing, 5 unreadable, 1009 when it does not parse, holds no
+// section or holds one outside its first section's tree.
+uint32_t LoadHive(const std::string& path, LoadedFile& hive) {
+  const uint32_t error = Load(path, hive);
+  if (error != kErrorSuccess) return error;
+  const std::vector<Section>& sections = hive.parsed.sections;
+  if (sections.empty()) return kErrorBadDatabase;
+  for (const Section& s : sections)
+    if (!IsInTree(s.key, sections.front().key)) return kErrorBadDatabase;
+  return kErrorSuccess;
+}
+
+// The hive's sections moved onto `key`; headers that already name it stay as
+// they are spelled.
+std::vector<std::string> RebasedBlock(const ParsedFile& hive, std::u16string_view key) {
+  key = Unslashed(key);
+  const bool same = FoldCase(key) == hive.sections.front().key;
+  const size_t root_length = hive.sections.front().spelled.size();
+  std::vector<std::string> block;
+  for (const Section& s : hive.sections) {
+    const size_t header = AppendSection(hive, s, block);
+    if (!same) block[header] = SectionHeader(std::u16string(key) + s.spelled.substr(root_length));
+  }
+  return block;
+}
+
+// Removes the key and its subtree; answers where they stood.  With
+// `keep_parent`, a parent that nothing else holds keeps a section of its own
+// there (the roots need none).
+size_t RemoveTree(ParsedFile& file, std::u16string_view key, bool keep_parent) {
+  key = Unslashed(key);
+  const std::u16string wanted = FoldCase(key);
+  const size_t slash = key.rfind(u'\\');
+  std::optional<std::u16string_view> parent;
+  if (keep_parent && slash != std::u16string_view::npos && key.substr(0, slash).find(u'\\') != std::u16string_view::npos)
+    parent = key.substr(0, slash);
+  if (parent) {
+    const std::u16string folded_parent = FoldCase(*parent);
+    for (const Section& s : file.sections)
+      if (IsInTree(s.key, folded_parent) && !IsInTree(s.key, wanted)) parent.reset();
+  }
+  const size_t pos = RemoveSections(file, [&](const Section& s) { return IsInTree(s.key, wanted); });
+  if (parent) InsertBlock(file.lines, pos, {SectionHeader(*parent)});
+  return pos;
+}
+
+// Writes a hive file; 3 when its folder is missing, 5 when it cannot be
+// written.
+uint32_t WriteHive(const std::string& path, const std::string& text) {
+  struct stat st;
+  if (::stat(Folder(path).c_str(), &st) != 0) return kErrorPathNotFound;
+  return WriteFileAtomically(path, text) ? kErrorSuccess : kErrorAccessDenied;
+}
+
+// Replaces the key's subtree (the key included) by the hive's.
+void ReplaceTree(ParsedFile& file, std::u16string_view key, const ParsedFile& hive) {
+  InsertBlock(file.lines, RemoveTree(file, key, false), RebasedBlock(hive, key));
+}
+
 }  // namespace
 
 std::vector<uint8_t> StringValueBytes(std::u16string_view text) {
@@ -318,81 +529,246 @@ std::string RegistryFilePath() {
   return config + "/quarvel/registry.reg";
 }
 
-std::optional<std::vector<NamedRegistryValue>> ReadRegistryKey(std::u16string_view key) {
+std::optional<RegistryKey> ReadRegistryKeyWithSubkeys(std::u16string_view key) {
   const std::string path = RegistryFilePath();
   if (path.empty()) return std::nullopt;
-  std::optional<std::string> text = ReadFile(path);
-  if (!text) return std::nullopt;
-  std::optional<ParsedFile> file = Parse(std::move(*text));
+  LoadedFile file;
+  if (Load(path, file) != kErrorSuccess) return std::nullopt;
   const std::u16string wanted = NormalisedKey(key);
-  if (!file || !KeyIsKnown(*file, wanted)) return std::nullopt;
-  std::vector<NamedRegistryValue> values;
-  for (const Section& s : file->sections) {
+  if (!KeyIsKnown(file.parsed, wanted)) return std::nullopt;
+  RegistryKey out;
+  std::vector<std::u16string> folded_subkeys;
+  for (const Section& s : file.parsed.sections) {
+    if (IsBelow(s.key, wanted)) {
+      const size_t first = wanted.size() + 1;
+      const size_t length = s.key.find(u'\\', first) - first;  // npos - first: to the end
+      const std::u16string folded = s.key.substr(first, length);
+      if (std::find(folded_subkeys.begin(), folded_subkeys.end(), folded) == folded_subkeys.end()) {
+        folded_subkeys.push_back(folded);
+        out.subkeys.push_back(s.spelled.substr(first, length));
+      }
+    }
     if (s.key != wanted) continue;
     for (const Entry& e : s.entries) {
       const std::u16string folded = FoldCase(e.name);
       auto same = [&](const NamedRegistryValue& v) { return FoldCase(v.name) == folded; };
-      auto it = std::find_if(values.begin(), values.end(), same);
-      if (it == values.end()) {
-        values.push_back({e.name, e.value});
+      auto it = std::find_if(out.values.begin(), out.values.end(), same);
+      if (it == out.values.end()) {
+        out.values.push_back({e.name, e.value});
       } else {
         it->value = e.value;
       }
     }
   }
-  return values;
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) out.last_write_ns = int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
+  return out;
+}
+
+std::optional<std::vector<NamedRegistryValue>> ReadRegistryKey(std::u16string_view key) {
+  std::optional<RegistryKey> k = ReadRegistryKeyWithSubkeys(key);
+  if (!k) return std::nullopt;
+  return std::move(k->values);
+}
+
+bool IsValidValueName(std::u16string_view name) {
+  return std::none_of(name.begin(), name.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; });
+}
+
+bool IsValidKeyPath(std::u16string_view key) {
+  key = Unslashed(key);
+  if (key.empty() || !IsValidValueName(key)) return false;
+  for (size_t i = 0; i + 1 < key.size(); ++i)
+    if (key[i] == u'\\' && key[i + 1] == u'\\') return false;
+  return key.front() != u'\\';
 }
 
 bool WriteRegistryValue(std::u16string_view key, std::u16string_view name, const RegistryValue& value) {
-  // A registry file that is a link is rewritten where the link points.
-  std::string path = RegistryFilePath();
-  if (path.empty()) return false;
-  if (char* real = ::realpath(path.c_str(), nullptr)) {
-    path = real;
-    std::free(real);
-  }
-  FolderLock lock(Folder(path));
-  if (!lock.held()) return false;
-  std::optional<std::string> text = ReadFile(path);
-  if (!text) return false;
-  std::optional<ParsedFile> file = Parse(*text);
+  if (!IsValidKeyPath(key) || !IsValidValueName(name)) return false;
   const std::u16string wanted = NormalisedKey(key);
-  if (!file || !KeyIsKnown(*file, wanted)) return false;
+  return EditRegistryFile([&](ParsedFile& file) {
+    if (!KeyIsKnown(file, wanted)) return kErrorFileNotFound;
+    // The setting that reads win: the value's last line; else the end of the
+    // key's last section; else a new section at the end for a key that exists
+    // only through the keys below it.
+    const std::u16string folded = FoldCase(name);
+    const Entry* last_entry = nullptr;
+    const Section* last_section = nullptr;
+    for (const Section& s : file.sections) {
+      if (s.key != wanted) continue;
+      last_section = &s;
+      for (const Entry& e : s.entries) {
+        if (FoldCase(e.name) == folded) last_entry = &e;
+      }
+    }
+    std::vector<std::string>& lines = file.lines;
+    const std::u16string& spelled = last_entry ? last_entry->name : std::u16string(name);
+    const std::string line = FormatValueLine(spelled, value);
+    if (last_entry) {
+      lines.erase(lines.begin() + last_entry->first_line + 1, lines.begin() + last_entry->last_line + 1);
+      lines[last_entry->first_line] = line;
+    } else if (last_section) {
+      lines.insert(lines.begin() + last_section->last_line + 1, line);
+    } else {
+      InsertBlock(lines, lines.size(), {SectionHeader(Unslashed(key)), line});
+    }
+    return kErrorSuccess;
+  }) == kErrorSuccess;
+}
 
-  // The setting that reads win: the value's last line; else the end of the
-  // key's last section; else a new section at the end for a key that exists
-  // only through the keys below it.
+uint32_t CreateRegistryKey(std::u16string_view key, bool* created) {
+  if (!IsValidKeyPath(key)) return kErrorInvalidParameter;
+  bool made = false;
+  const uint32_t error = EditRegistryFile(
+      [&](ParsedFile& file) {
+        made = !KeyIsKnown(file, NormalisedKey(key));
+        if (made) InsertBlock(file.lines, file.lines.size(), {SectionHeader(Unslashed(key))});
+        return kErrorSuccess;
+      },
+      /*create_missing=*/true);
+  if (created) *created = made && error == kErrorSuccess;
+  return error;
+}
+
+uint32_t DeleteRegistryKey(std::u16string_view key) {
+  if (!IsValidKeyPath(key)) return kErrorInvalidParameter;
+  const std::u16string wanted = NormalisedKey(key);
+  return EditRegistryFile([&](ParsedFile& file) {
+    if (!KeyIsKnown(file, wanted)) return kErrorFileNotFound;
+    for (const Section& s : file.sections)
+      if (IsBelow(s.key, wanted)) return kErrorAccessDenied;
+    RemoveTree(file, key, /*keep_parent=*/true);
+    return kErrorSuccess;
+  });
+}
+
+uint32_t DeleteRegistryValue(std::u16string_view key, std::u16string_view name) {
+  if (!IsValidKeyPath(key)) return kErrorInvalidParameter;
+  const std::u16string wanted = NormalisedKey(key);
   const std::u16string folded = FoldCase(name);
-  const Entry* last_entry = nullptr;
-  const Section* last_section = nullptr;
-  for (const Section& s : file->sections) {
-    if (s.key != wanted) continue;
-    last_section = &s;
-    for (const Entry& e : s.entries) {
-      if (FoldCase(e.name) == folded) last_entry = &e;
+  return EditRegistryFile([&](ParsedFile& file) {
+    std::vector<std::pair<size_t, size_t>> spans;
+    for (const Section& s : file.sections)
+      if (s.key == wanted)
+        for (const Entry& e : s.entries)
+          if (FoldCase(e.name) == folded) spans.emplace_back(e.first_line, e.last_line);
+    if (spans.empty()) return kErrorFileNotFound;
+    for (auto it = spans.rbegin(); it != spans.rend(); ++it)
+      file.lines.erase(file.lines.begin() + it->first, file.lines.begin() + it->second + 1);
+    return kErrorSuccess;
+  });
+}
+
+uint32_t SaveRegistryTree(std::u16string_view key, const std::string& hive_path) {
+  if (!IsValidKeyPath(key)) return kErrorInvalidParameter;
+  const std::string path = ResolvedRegistryPath();
+  LoadedFile file;
+  if (const uint32_t error = Load(path, file); error != kErrorSuccess) return error;
+  if (!KeyIsKnown(file.parsed, NormalisedKey(key))) return kErrorFileNotFound;
+  if (!IsMissing(hive_path)) return kErrorAlreadyExists;
+  return WriteHive(hive_path, HiveText(TreeBlock(file.parsed, key), file.text));
+}
+
+uint32_t RestoreRegistryTree(std::u16string_view key, const std::string& hive_path) {
+  if (!IsValidKeyPath(key)) return kErrorInvalidParameter;
+  LoadedFile hive;
+  if (const uint32_t error = LoadHive(hive_path, hive); error != kErrorSuccess) return error;
+  return EditRegistryFile([&](ParsedFile& file) {
+    if (!KeyIsKnown(file, NormalisedKey(key))) return kErrorFileNotFound;
+    ReplaceTree(file, key, hive.parsed);
+    return kErrorSuccess;
+  });
+}
+
+uint32_t LoadRegistryTree(std::u16string_view key, const std::string& hive_path) {
+  if (!IsValidKeyPath(key) || hive_path.find_first_of("\r\n") != std::string::npos) return kErrorInvalidParameter;
+  LoadedFile hive;
+  if (const uint32_t error = LoadHive(hive_path, hive); error != kErrorSuccess) return error;
+  std::error_code ec;
+  const std::string absolute = std::filesystem::absolute(hive_path, ec).string();
+  if (ec) return kErrorFileNotFound;
+  return EditRegistryFile([&](ParsedFile& file) {
+    if (KeyIsKnown(file, NormalisedKey(key))) return kErrorAlreadyExists;
+    std::vector<std::string> block = RebasedBlock(hive.parsed, key);
+    block.insert(block.begin() + 1, std::string(kHiveMarker) + absolute);
+    InsertBlock(file.lines, file.lines.size(), std::move(block));
+    return kErrorSuccess;
+  });
+}
+
+uint32_t UnloadRegistryTree(std::u16string_view key) {
+  if (!IsValidKeyPath(key)) return kErrorInvalidParameter;
+  const std::u16string wanted = NormalisedKey(key);
+  return EditRegistryFile([&](ParsedFile& file) {
+    if (!KeyIsKnown(file, wanted)) return kErrorFileNotFound;
+    const auto loaded = std::find_if(file.sections.begin(), file.sections.end(),
+                                     [&](const Section& s) { return s.key == wanted && !s.hive.empty(); });
+    if (loaded == file.sections.end()) return kErrorInvalidParameter;
+    const std::string hive_path = loaded->hive;
+    if (const uint32_t error = WriteHive(hive_path, HiveText(TreeBlock(file, key), "")); error != kErrorSuccess)
+      return error;
+    RemoveTree(file, key, /*keep_parent=*/true);
+    return kErrorSuccess;
+  });
+}
+
+uint32_t ReplaceRegistryTree(std::u16string_view key, const std::string& new_hive_path,
+                             const std::string& old_hive_path) {
+  if (!IsValidKeyPath(key)) return kErrorInvalidParameter;
+  LoadedFile hive;
+  if (const uint32_t error = LoadHive(new_hive_path, hive); error != kErrorSuccess) return error;
+  bool saved = false;
+  const uint32_t error = EditRegistryFile([&](ParsedFile& file) {
+    if (!KeyIsKnown(file, NormalisedKey(key))) return kErrorFileNotFound;
+    if (!IsMissing(old_hive_path)) return kErrorAlreadyExists;
+    if (const uint32_t e = WriteHive(old_hive_path, HiveText(TreeBlock(file, key), "")); e != kErrorSuccess) return e;
+    saved = true;
+    ReplaceTree(file, key, hive.parsed);
+    return kErrorSuccess;
+  });
+  // The old content stays where it was, so its copy goes.
+  if (error != kErrorSuccess && saved) ::unlink(old_hive_path.c_str());
+  return error;
+}
+
+RegistryChangeWatch::RegistryChangeWatch() {
+  const std::string path = ResolvedRegistryPath();
+  if (path.empty()) return;
+  name_ = path.substr(path.rfind('/') + 1);  // npos + 1: the whole path
+  const int fd = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  if (fd < 0) return;
+  constexpr uint32_t kChanges = IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE | IN_DELETE_SELF;
+  if (::inotify_add_watch(fd, Folder(path).c_str(), kChanges) < 0) {
+    ::close(fd);
+    return;
+  }
+  inotify_ = fd;
+}
+
+RegistryChangeWatch::~RegistryChangeWatch() {
+  if (inotify_ >= 0) ::close(inotify_);
+}
+
+bool RegistryChangeWatch::Wait(int stop_fd) const {
+  if (inotify_ < 0) return false;
+  alignas(inotify_event) char buffer[4096];
+  for (;;) {
+    pollfd fds[2] = {{inotify_, POLLIN, 0}, {stop_fd, POLLIN, 0}};
+    if (::poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (fds[1].revents != 0) return false;
+    const ssize_t n = ::read(inotify_, buffer, sizeof buffer);
+    if (n <= 0) continue;
+    for (ssize_t at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+      // The folder itself going, or events lost, may hide the change.
+      if ((e->mask & (IN_DELETE_SELF | IN_IGNORED | IN_Q_OVERFLOW)) != 0) return true;
+      if (e->len > 0 && name_ == e->name) return true;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
     }
   }
-  std::vector<std::string>& lines = file->lines;
-  const std::u16string& spelled = last_entry ? last_entry->name : std::u16string(name);
-  const std::string line = FormatValueLine(spelled, value);
-  if (last_entry) {
-    lines.erase(lines.begin() + last_entry->first_line + 1, lines.begin() + last_entry->last_line + 1);
-    lines[last_entry->first_line] = line;
-  } else if (last_section) {
-    lines.insert(lines.begin() + last_section->last_line + 1, line);
-  } else {
-    if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
-    std::string section = "[";
-    section += Utf16ToUtf8(key);
-    section += ']';
-    lines.push_back(std::move(section));
-    lines.push_back(line);
-  }
-  const bool crlf = text->find("\r\n") != std::string::npos;
-  std::string out;
-  if (text->starts_with("\xEF\xBB\xBF")) out = "\xEF\xBB\xBF";
-  for (const std::string& l : lines) out += l + (crlf ? "\r\n" : "\n");
-  return WriteFileAtomically(path, out);
 }
 
 }  // namespace platform

@@ -179,6 +179,177 @@ TEST_F(RegistryFileTest, ALinkedFileStaysALink) {
   EXPECT_EQ(ReadAll(target), "[HKEY_CURRENT_USER\\k]\n\"v\"=dword:00000001\n");
 }
 
+TEST_F(RegistryFileTest, CreatedKeysAreSectionsOfTheirOwn) {
+  Install("[HKEY_CURRENT_USER\\a\\b]\n\"v\"=\"1\"\n");
+  bool created = false;
+  ASSERT_EQ(CreateRegistryKey(u"HKEY_CURRENT_USER\\a\\B\\", &created), kErrorSuccess);
+  EXPECT_FALSE(created) << "exists, letter case aside";
+  ASSERT_EQ(CreateRegistryKey(u"HKEY_CURRENT_USER\\a", &created), kErrorSuccess);
+  EXPECT_FALSE(created) << "exists through the key below it";
+  ASSERT_EQ(CreateRegistryKey(u"HKEY_CURRENT_USER\\a\\c\\d", &created), kErrorSuccess);
+  EXPECT_TRUE(created);
+  EXPECT_EQ(ReadAll(file_), "[HKEY_CURRENT_USER\\a\\b]\n\"v\"=\"1\"\n\n[HKEY_CURRENT_USER\\a\\c\\d]\n");
+  EXPECT_TRUE(ReadRegistryKey(u"HKEY_CURRENT_USER\\a\\c")) << "the keys above exist with it";
+  for (const char16_t* bad : {u"HKEY_CURRENT_USER\\a\\\\b", u"\\HKEY_CURRENT_USER\\a", u"HKEY_CURRENT_USER\\a]\n\"x\"=\"y\"", u""})
+    EXPECT_EQ(CreateRegistryKey(bad, &created), kErrorInvalidParameter);
+}
+
+TEST_F(RegistryFileTest, AMissingRegistryFileIsCreatedWithTheFirstKey) {
+  bool created = false;
+  ASSERT_EQ(CreateRegistryKey(u"HKEY_CURRENT_USER\\k", &created), kErrorSuccess);
+  EXPECT_TRUE(created);
+  EXPECT_EQ(ReadAll(file_), "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\k]\n");
+}
+
+TEST_F(RegistryFileTest, DeletedKeysTakeTheirSectionsAndKeepTheirParent) {
+  Install(
+      "Windows Registry Editor Version 5.00\n"
+      "\n"
+      "[HKEY_CURRENT_USER\\p\\k]\n"
+      "\"a\"=\"1\"\n"
+      "\n"
+      "[HKEY_CURRENT_USER\\q]\n"
+      "\"b\"=\"2\"\n"
+      "\n"
+      "[HKEY_CURRENT_USER\\p\\K]\n"
+      "\"c\"=\"3\"\n");
+  EXPECT_EQ(DeleteRegistryKey(u"HKEY_CURRENT_USER\\p"), kErrorAccessDenied) << "has a key below it";
+  EXPECT_EQ(DeleteRegistryKey(u"HKEY_CURRENT_USER\\none"), kErrorFileNotFound);
+  ASSERT_EQ(DeleteRegistryKey(u"HKEY_CURRENT_USER\\p\\k"), kErrorSuccess);
+  EXPECT_EQ(ReadAll(file_),
+            "Windows Registry Editor Version 5.00\n"
+            "\n"
+            "[HKEY_CURRENT_USER\\p]\n"
+            "\n"
+            "[HKEY_CURRENT_USER\\q]\n"
+            "\"b\"=\"2\"\n");
+  EXPECT_TRUE(ReadRegistryKey(u"HKEY_CURRENT_USER\\p"));
+  ASSERT_EQ(DeleteRegistryKey(u"HKEY_CURRENT_USER\\q"), kErrorSuccess);
+  EXPECT_EQ(ReadAll(file_), "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\p]\n")
+      << "a key right below a root leaves no parent section";
+}
+
+TEST_F(RegistryFileTest, DeletedValuesLoseEverySetting) {
+  Install("[HKEY_CURRENT_USER\\k]\n\"a\"=\"1\"\n\"b\"=hex:01,\\\n  02\n\"A\"=\"2\"\n");
+  ASSERT_EQ(DeleteRegistryValue(u"HKEY_CURRENT_USER\\k", u"a"), kErrorSuccess);
+  EXPECT_EQ(ReadAll(file_), "[HKEY_CURRENT_USER\\k]\n\"b\"=hex:01,\\\n  02\n");
+  ASSERT_EQ(DeleteRegistryValue(u"HKEY_CURRENT_USER\\k", u"b"), kErrorSuccess);
+  EXPECT_EQ(ReadAll(file_), "[HKEY_CURRENT_USER\\k]\n") << "the key stays";
+  EXPECT_EQ(DeleteRegistryValue(u"HKEY_CURRENT_USER\\k", u"b"), kErrorFileNotFound);
+  EXPECT_EQ(DeleteRegistryValue(u"HKEY_CURRENT_USER\\none", u"b"), kErrorFileNotFound);
+}
+
+TEST_F(RegistryFileTest, NoWriteRewritesAMalformedFile) {
+  const std::string text = "[HKEY_CURRENT_USER\\k]\n\"a\"=dword:xyz\n";
+  Install(text);
+  const std::string hive = folder_.Write("hive.reg", "[HKEY_CURRENT_USER\\h]\n").string();
+  bool created = false;
+  EXPECT_EQ(CreateRegistryKey(u"HKEY_CURRENT_USER\\n", &created), kErrorBadDatabase);
+  EXPECT_EQ(DeleteRegistryKey(u"HKEY_CURRENT_USER\\k"), kErrorBadDatabase);
+  EXPECT_EQ(DeleteRegistryValue(u"HKEY_CURRENT_USER\\k", u"a"), kErrorBadDatabase);
+  EXPECT_EQ(RestoreRegistryTree(u"HKEY_CURRENT_USER\\k", hive), kErrorBadDatabase);
+  EXPECT_EQ(LoadRegistryTree(u"HKEY_CURRENT_USER\\n", hive), kErrorBadDatabase);
+  EXPECT_EQ(SaveRegistryTree(u"HKEY_CURRENT_USER\\k", (folder_.path() / "saved.reg").string()), kErrorBadDatabase);
+  EXPECT_EQ(ReadAll(file_), text);
+}
+
+// A value line that goes on over several lines and a comment inside a
+// section travel with it.
+constexpr char kTreeSections[] =
+    "[HKEY_CURRENT_USER\\t]\n"
+    "\"a\"=hex:01,\\\n"
+    "  02\n"
+    "; note\n"
+    "\"b\"=\"x\"\n"
+    "\n"
+    "[HKEY_CURRENT_USER\\t\\Sub]\n"
+    "\"c\"=dword:00000003\n";
+constexpr char kHeaderLines[] = "Windows Registry Editor Version 5.00\n\n";
+const std::string kTree = std::string(kHeaderLines) + "[HKEY_CURRENT_USER\\other]\n\"o\"=\"1\"\n\n" + kTreeSections +
+                          "\n[HKEY_CURRENT_USER\\last]\n";
+
+TEST_F(RegistryFileTest, SavedTreesRestoreToTheSameText) {
+  Install(kTree);
+  const std::string hive = (folder_.path() / "t.reg").string();
+  ASSERT_EQ(SaveRegistryTree(u"HKEY_CURRENT_USER\\t", hive), kErrorSuccess);
+  EXPECT_EQ(ReadAll(hive), std::string(kHeaderLines) + kTreeSections);
+  EXPECT_EQ(SaveRegistryTree(u"HKEY_CURRENT_USER\\t", hive), kErrorAlreadyExists);
+  EXPECT_EQ(SaveRegistryTree(u"HKEY_CURRENT_USER\\none", (folder_.path() / "n.reg").string()), kErrorFileNotFound);
+  EXPECT_EQ(SaveRegistryTree(u"HKEY_CURRENT_USER\\t", (folder_.path() / "no/n.reg").string()), kErrorPathNotFound);
+  ASSERT_EQ(DeleteRegistryKey(u"HKEY_CURRENT_USER\\t\\sub"), kErrorSuccess);
+  ASSERT_EQ(RestoreRegistryTree(u"HKEY_CURRENT_USER\\t", hive), kErrorSuccess);
+  EXPECT_EQ(ReadAll(file_), kTree);
+  // Restored onto another key, the sections move with it.
+  ASSERT_EQ(RestoreRegistryTree(u"HKEY_CURRENT_USER\\last", hive), kErrorSuccess);
+  EXPECT_EQ(Value(u"HKEY_CURRENT_USER\\last\\sub", u"c"), Dword(3));
+  EXPECT_EQ(Value(u"HKEY_CURRENT_USER\\last", u"b"), Sz(u"x"));
+}
+
+TEST_F(RegistryFileTest, LoadedTreesGoBackToTheirFileOnUnload) {
+  Install("[HKEY_USERS\\u]\n");
+  const std::string hive = folder_.Write("h.reg", "[HKEY_CURRENT_USER\\h]\n\"a\"=\"1\"\n[HKEY_CURRENT_USER\\h\\s]\n").string();
+  ASSERT_EQ(LoadRegistryTree(u"HKEY_USERS\\Mounted", hive), kErrorSuccess);
+  EXPECT_EQ(LoadRegistryTree(u"HKEY_USERS\\mounted", hive), kErrorAlreadyExists);
+  EXPECT_EQ(ReadAll(file_), "[HKEY_USERS\\u]\n\n[HKEY_USERS\\Mounted]\n; hive file: " + hive +
+                                "\n\"a\"=\"1\"\n\n[HKEY_USERS\\Mounted\\s]\n");
+  ASSERT_TRUE(WriteRegistryValue(u"HKEY_USERS\\Mounted", u"b", Sz(u"2")));
+  EXPECT_EQ(UnloadRegistryTree(u"HKEY_USERS\\u"), kErrorInvalidParameter) << "not loaded";
+  EXPECT_EQ(UnloadRegistryTree(u"HKEY_USERS\\none"), kErrorFileNotFound);
+  ASSERT_EQ(UnloadRegistryTree(u"HKEY_USERS\\Mounted"), kErrorSuccess);
+  EXPECT_EQ(ReadAll(file_), "[HKEY_USERS\\u]\n");
+  EXPECT_EQ(ReadAll(hive),
+            "Windows Registry Editor Version 5.00\n\n[HKEY_USERS\\Mounted]\n\"a\"=\"1\"\n\"b\"=\"2\"\n\n"
+            "[HKEY_USERS\\Mounted\\s]\n")
+      << "the change made while loaded is kept in the hive file";
+}
+
+TEST_F(RegistryFileTest, ReplacedTreesLeaveTheOldContentInTheOldFile) {
+  Install("[HKEY_CURRENT_USER\\k]\n\"a\"=\"old\"\n");
+  const std::string fresh = folder_.Write("new.reg", "[HKEY_CURRENT_USER\\x]\n\"a\"=\"new\"\n").string();
+  const std::string old = (folder_.path() / "old.reg").string();
+  ASSERT_EQ(ReplaceRegistryTree(u"HKEY_CURRENT_USER\\k", fresh, old), kErrorSuccess);
+  EXPECT_EQ(ReadAll(file_), "[HKEY_CURRENT_USER\\k]\n\"a\"=\"new\"\n");
+  EXPECT_EQ(ReadAll(old), "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\k]\n\"a\"=\"old\"\n");
+  EXPECT_EQ(ReplaceRegistryTree(u"HKEY_CURRENT_USER\\k", fresh, old), kErrorAlreadyExists);
+  EXPECT_EQ(ReplaceRegistryTree(u"HKEY_CURRENT_USER\\none", fresh, old + "2"), kErrorFileNotFound);
+  EXPECT_FALSE(std::filesystem::exists(old + "2"));
+}
+
+// Every operation that reads a hive file answers for a bad one alike and
+// leaves the registry as it was.
+TEST_F(RegistryFileTest, BadHiveFilesChangeNothing) {
+  const std::string text = "[HKEY_CURRENT_USER\\k]\n\"a\"=\"1\"\n";
+  Install(text);
+  std::filesystem::create_directory(folder_.path() / "folder.reg");
+  struct Case {
+    std::string path;
+    uint32_t error;
+  } cases[] = {
+      {(folder_.path() / "missing.reg").string(), kErrorFileNotFound},
+      {(folder_.path() / "folder.reg").string(), kErrorAccessDenied},  // cannot be read as a file
+      {folder_.Write("bad.reg", "[HKEY_CURRENT_USER\\h]\n\"a\"=dword:xyz\n").string(), kErrorBadDatabase},
+      {folder_.Write("empty.reg", "Windows Registry Editor Version 5.00\n").string(), kErrorBadDatabase},
+      {folder_.Write("two.reg", "[HKEY_CURRENT_USER\\h]\n[HKEY_CURRENT_USER\\other]\n").string(), kErrorBadDatabase},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RestoreRegistryTree(u"HKEY_CURRENT_USER\\k", c.path), c.error) << c.path;
+    EXPECT_EQ(LoadRegistryTree(u"HKEY_CURRENT_USER\\n", c.path), c.error) << c.path;
+    EXPECT_EQ(ReplaceRegistryTree(u"HKEY_CURRENT_USER\\k", c.path, (folder_.path() / "old.reg").string()), c.error)
+        << c.path;
+    EXPECT_EQ(ReadAll(file_), text) << c.path;
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "old.reg"));
+  }
+}
+
+TEST_F(RegistryFileTest, AWatchSeesTheNextRewrite) {
+  Install("[HKEY_CURRENT_USER\\k]\n");
+  RegistryChangeWatch watch;
+  ASSERT_TRUE(watch.valid());
+  folder_.Write("unrelated.txt", "x");
+  ASSERT_TRUE(WriteRegistryValue(u"HKEY_CURRENT_USER\\k", u"v", Dword(1)));
+  EXPECT_TRUE(watch.Wait(-1));
+}
+
 TEST(RegistryFilePath, FollowsTheVariablesInOrder) {
   ScopedEnvironment file(kRegistryFileVariable, nullptr);
   ScopedEnvironment home("HOME", "/home/u");
