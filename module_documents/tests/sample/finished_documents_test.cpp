@@ -12,7 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <regex>
+#include <string_view>
 #include <string>
 
 #include "ZQ_TEKTRA_Interface.h"
@@ -112,6 +112,13 @@ void Describe(ZQ_Model& m, const ModelKind& kind) {
   m.SetLoadDisplacement(&settlement);
 }
 
+// The marks of the templates' old entries: an element text "99" or "alt<n>".
+bool IsOldMark(std::string_view value) {
+  if (value == "99") return true;
+  if (value.size() < 4 || value.substr(0, 3) != "alt") return false;
+  return std::all_of(value.begin() + 3, value.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -126,7 +133,6 @@ TEST_F(FinishedDocuments, HoldNoEntryTheHostDidNotGive) {
   const std::string folder = SampleTemplateFolder();
   const auto templates = platform::ListDirectory(folder, "*Vorbelegung.zqx");
   ASSERT_FALSE(templates.empty()) << folder;
-  const std::regex old_entry(">(99|alt[0-9]+)<");
   for (const auto& t : templates) {
     const std::string code = ModuleOfTemplate(t.name);
     const std::string file = "C:\\Projekte\\old\\" + t.name;
@@ -143,10 +149,13 @@ TEST_F(FinishedDocuments, HoldNoEntryTheHostDidNotGive) {
     }
     const std::string text = ReadText(*platform::MapPath(file));
     ASSERT_FALSE(text.empty()) << code;
-    for (std::sregex_iterator hit(text.begin(), text.end(), old_entry), end; hit != end; ++hit) {
-      const std::ptrdiff_t at = hit->position();
-      ADD_FAILURE() << code << " holds the template's entry " << hit->str() << " in\n"
-                    << text.substr(std::max<std::ptrdiff_t>(at - 100, 0), 120);
+    for (size_t open = text.find('>'); open != std::string::npos; open = text.find('>', open + 1)) {
+      const size_t close = text.find('<', open);
+      if (close == std::string::npos) break;
+      const std::string_view value(text.data() + open + 1, close - open - 1);
+      if (!IsOldMark(value)) continue;
+      ADD_FAILURE() << code << " holds the template's entry " << value << " in\n"
+                    << text.substr(open > 100 ? open - 100 : 0, 120);
     }
   }
 }
