@@ -22,9 +22,9 @@ class Installation {
     std::filesystem::create_directories(folder_ / "pi");
     std::filesystem::create_directories(folder_ / "prog");
     for (int i = 0; i < programs; ++i) {
-      char code[16];
+      char code[16], dll[16];
       std::snprintf(code, sizeof code, "ZQ-F%03d/S1", i);
-      const std::string dll = "f" + std::to_string(i) + ".dll";
+      std::snprintf(dll, sizeof dll, "f%d.dll", i);
       std::ofstream(folder_ / "prog" / dll) << "x";
       sample::WriteDocument((folder_ / "pi" / (std::to_string(i) + ".pi")).string(),
                             sample::ProgramInfoDocument({code, "Program " + std::to_string(i), 0, dll,

@@ -35,6 +35,9 @@ function(project_shared_library name)
     target_link_options(${name} PRIVATE "LINKER:-z,defs")
   endif()
 
+  if(NOT PROJECT_TESTS)
+    return()
+  endif()
   add_test(NAME ${name}.exports
            COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:${name}> -DLIST=${ARG_EXPORTS}
                    -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
@@ -43,6 +46,12 @@ endfunction()
 # project_test(<name> SOURCES ... [LINK ...] [ENVIRONMENT VAR=value ...])
 function(project_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LINK;ENVIRONMENT")
+  if(NOT PROJECT_TESTS)
+    # Declared, so that the folders may still set its properties, but never
+    # built: GoogleTest is not required then.
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+    return()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

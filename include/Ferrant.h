@@ -14,6 +14,25 @@
  * Windows-1252 bytes.  Not thread-safe: call from one thread at a time.
  * Ferrant and FerrantG may be loaded into one process; each keeps its own
  * members, handles and last error.
+ *
+ * Units, unless a declaration says otherwise: forces kN, moments kNm, the
+ * bimoment kNm², lengths and section values cm, strengths and stresses
+ * N/mm².
+ *
+ * Force sets.  This library and the cross-section library (JqxReg.h) order
+ * their eight forces differently, and the cross-section library's plastic
+ * utilisation takes its strength in another unit.  A set or a strength
+ * handed from one to the other unconverted is taken silently and gives
+ * wrong results (fy in N/mm² where kN/cm² belongs: 0.10 of the true
+ * utilisation; this library's set in the other order: My read as Vy, ...):
+ *
+ *   slot                  0  1   2   3   4   5   6    7    strength
+ *   FRT_InternalForces    N  Vy  Vz  Mx  My  Mz  Mxs  Mw   fy  N/mm²
+ *   JqxExtForces          N  Vy  Vz  Mx  My  Mz  Mxs  Mw   fyd N/mm² (JqxExtTSVUtilization)
+ *   JQX_PRO_GetSpan,      N  My  Mz  Mw  Vy  Vz  Mx   Mxs  fyd kN/cm² (JQX_TSV_Utilization)
+ *   JQX_TSV_Utilization
+ *
+ * N tension positive, in both libraries.
  */
 #ifndef FERRANT_H
 #define FERRANT_H
@@ -54,7 +73,32 @@ FRT_API int FRT_iStart(int profile, const char* norm, int n, double gamma0, doub
 FRT_API int FRT_hClose(int handle);
 FRT_API int FRT_iClose(int handle);
 /* The reason of the last failure into text (FRT_LAST_ERROR_SIZE bytes);
- * clears it.  1, or 0 for a null buffer. */
+ * clears it.  1, or 0 for a null buffer.  The text is the message of the
+ * error number (nothing for 15 and 16), " in function:  C1Ferrant::" and the
+ * failing method.  The numbers of this build differ from FerrantG's from 15
+ * on: its fatal error is 17, not 20, and a shape code of no generated shape
+ * reports 17 "FatalError" as well.
+ *
+ *    no  message
+ *     0  "NoError"                  nothing failed
+ *     1  "Illegal Norm"             a norm the check does not know
+ *     2  "Illegal DataBase"         the cross-section database cannot be opened
+ *     3  "Illegal Profil"           no such profile, or a section the check refuses
+ *     4  "Illegal ProfHandle"       (in the message table only)
+ *     5  "Illegal ProfCalculation"  the cross-section library cannot compute it
+ *     6  "Illegal TSVCalculation"   the plastic utilisation cannot be computed
+ *     7  "TooManyElements"          more plate elements than a member holds
+ *     8  "Illegal Ksi"              lateral-torsional buckling: ksi not positive
+ *     9  "Illegal InternalForce"    forces the check refuses
+ *    10  "Illegal Gamma"            a partial factor below 0.001 or not finite
+ *    11  "kIllegalPlateBuckling_L"  a plate panel length the check refuses
+ *    12  "kNoFlangeTElement"        crane checks: no top flange found
+ *    13  "kNoFlangeBElement"        crane checks: no bottom flange found
+ *    14  "kNoWebElement"            crane checks: no web found
+ *    15  (none)                     an argument out of range or not finite
+ *    16  (none)                     a refused wall line
+ *    17  "FatalError"               any failure that is no error number above
+ */
 FRT_API int FRT_hGetLastError(char* text);
 FRT_API int FRT_iGetLastError(char* text);
 

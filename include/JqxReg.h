@@ -15,6 +15,19 @@
  * Units: cm, cm², cm⁴, cm⁶; forces kN, moments kNm, warping moment (bimoment)
  * kNm²; stresses kN/cm² unless said.  Axes: y to the right, z downwards; a
  * positive angle turns +y towards +z.  Texts are Windows-1252 bytes.
+ *
+ * Force sets.  The double arrays of JQX_PRO_GetSpan and JQX_TSV_Utilization
+ * order the eight forces otherwise than the steel library (FerrantG.h,
+ * Ferrant.h) and the JQXEXT calls below, and JQX_TSV_Utilization takes its
+ * strength in kN/cm², the steel library and JqxExtTSVUtilization in N/mm².
+ * A set or a strength passed unconverted is taken silently and gives wrong
+ * results (fyd 235 for 23.5: 0.10 of the true utilisation):
+ *
+ *   slot                  0  1   2   3   4   5   6    7    strength
+ *   JQX_PRO_GetSpan,      N  My  Mz  Mw  Vy  Vz  Mx   Mxs  fyd kN/cm²
+ *   JQX_TSV_Utilization
+ *   JqxExtForces,         N  Vy  Vz  Mx  My  Mz  Mxs  Mw   fyd N/mm² (JqxExtTSVUtilization)
+ *   FRT_InternalForces                                     fy  N/mm² (the steel checks)
  */
 #ifndef JQXREG_H
 #define JQXREG_H

@@ -65,11 +65,47 @@ extern "C" {
 
 /* ---- Wall objects ------------------------------------------------------
  * norm: "EC" (or "SIA"), any case.  annex: national annex code (1 selects its
- * own rules).  gM1, gM2 (at least 0.001), gM3: partial factors of the
- * masonry. */
+ * own rules).  gM1, gM2 (at least 0.001), gM3: partial factors gamma_M of
+ * the masonry, one per design situation:
+ *   gM1  persistent and transient situations (every combination that is
+ *        neither accidental nor fire; also the design modulus E / gM1 of
+ *        the wall in the node moments);
+ *   gM2  accidental situations and fire (the combinations of an accidental
+ *        action and those of fire; MURA_CalcShear with SShear.iAccidental
+ *        set);
+ *   gM3  a third situation that no combination of the library raises: it
+ *        is stored and used by no check. */
 MURA_API int MURA_Start(const char* norm, int annex, double gM1, double gM2, double gM3);
 MURA_API int MURA_Close(int handle);
-/* The last error of any wall object, then cleared; always 1 (0: null buffer). */
+/* The last error of any wall object, then cleared; always 1 (0: null buffer).
+ * The text is the message of the error number, then " in function:  C1Murvex::"
+ * (MURAMate_GetLastError: "C1MaterialStone::") and the failing method; the
+ * numbers without a message start with " in function:".
+ *
+ *    no  message                when
+ *     0  "NoError"              nothing failed
+ *     1  "FatalError"           a null record or buffer, a number that is not
+ *                               finite, m2 outside 0 and 1, any failure that
+ *                               is no error of the wall
+ *     2  (none)                 a geometry, floor or material row out of range,
+ *                               or a number in it that is not finite
+ *     3  "Illegal Array"        a combination with n outside 0 to 20
+ *     4  "Illegal Norm"         a norm other than "EC" ("SIA"); also
+ *                               MURAMate_Start
+ *     5  "Illegal Gamma"        gM1 or gM2 below 0.001, or not a number
+ *     6  "Illegal StoneHandle"  (in the message table only; never raised)
+ *     7  "Missing Material"     no material row set
+ *     8  (none)                 held edges the effective height does not handle
+ *     9  (none)                 a material value the strengths cannot use (fk
+ *                               not finite, dE below 0.01, no fire factor)
+ *    10  (none)                 SFire.iMustBeZero not 0
+ *    11  (none)                 more than 1048576 combination variants
+ *    12  (none)                 a wall without positive height, thickness,
+ *                               length or clear height, a load of a kind or
+ *                               action the caller's load cases lack, forces
+ *                               beyond the range of doubles
+ *    13  (none)                 load cases or combinations refused
+ * MURA_CalcWall returns the negated number. */
 MURA_API int MURA_GetLastError(char* text);
 
 /* Rows: geometry 0 the wall above, 1 this wall, 2 the wall below; floors 0
@@ -112,7 +148,11 @@ MURA_API int MURA_SetLoadCombination(int handle, const MURA_NS(SLoadCombinationI
    the wall is then bent one way only and never checked with suction bending
    it outward, which may govern an exterior wall.  Give m4 = 2 only where
    both really act together in one sense; for an exterior wall give another
-   value. */
+   value.
+   EAbove, EBelow: the moduli of elasticity (N/mm², the unit of SMate.dE and
+   SFloor.dE) of the masonry of the wall above and of the wall below, the
+   stiffness of those wall legs in the node moments; the wall itself takes
+   its material row's dE / gM1.  0 leaves that leg without stiffness. */
 MURA_API int MURA_CalcWall(int handle, int m1, int m2, int m3, int m4,
                            const MURA_NS(SChecks)* checks, const MURA_NS(SFire)* fire,
                            const MURA_NS(SFactors)* factors, MURA_NS(SWallData)* wallData,
@@ -168,8 +208,16 @@ MURA_API int MURAMate_GetGrpsNo(void);
    each MURA_MATE_NAME_SIZE. */
 MURA_API int MURAMate_GetGrp(int group, char* name, int* nMortar, int* nClass,
                              char* mortarNames[], char* classNames[]);
-/* MURA_MATE_VALUES doubles: class index, mortar group, fk, fvk0, fbtcal,
+/* klasse: the class's position among the group's classes (0 for its first,
+   as MURAMate_GetGrp lists them), mortarSlot: the mortar's position among
+   the group's mortars (0 to 6).
+   MURA_MATE_VALUES doubles: class index, mortar group, fk, fvk0, fbtcal,
    unit weight, plaster, creep, E, 8e-6, fk table, unit type, gross density.
+   values[0] is the class INDEX, the position 0 to 11 in the catalogue's
+   class list "2", "4", "6", "8", "10", "12", "16", "20", "28", "36", "48",
+   "60"; SMate.iKlasse takes the class VALUE, the number of that name
+   (index 5 is class 12), which the fire check reads.  values[1] to
+   values[12] go into SMate.iMrtGrp to SMate.dRohdichte as they are.
    fbtcal is the calculated tensile strength of the units by their kind (DIN
    EN 1996-1-1/NA, fst = 1.25 x the class): 0.020 fst hollow blocks, 0.026 fst
    perforated units (the clay units HLzA, HLzB, HLzW keep a lower 0.020 fst),

@@ -44,7 +44,9 @@ namespace Murvex {
 typedef struct SGeom {
   double dHeight;          // storey height (m)
   double dThickness;       // cm
-  double dLength;          // m
+  double dLength;          // m: the real length of the wall, not a strip of 1 m (the
+                           // wall's weight, the extra loads per m and the in-plane
+                           // checks take the whole length)
   int32_t iShearFlag;      // not 0: in-plane shear distribution factor 1.0
   double dPinned;          // row 0 only: not 0.0 pins both ends of the wall
 } SGeom;
@@ -61,9 +63,10 @@ typedef struct SFloor {
   double dWidthRight;
   int32_t iFarEndLeft;     // 0 free, 1 pinned, 2 fixed
   int32_t iFarEndRight;
-  double dGLeft;           // kN/m² (kN/m of wall in the simplified form)
-  double dGRight;
-  double dQLeft;
+  double dGLeft;           // kN/m² (kN/m of wall in the simplified form), the slab's
+  double dGRight;          // self-weight included: dSlabLeft/Right add no weight, they give
+                           // the floor's stiffness and the wall's clear height only
+  double dQLeft;           // live load, as dG…
   double dQRight;
   double dNG;              // extra axial force per m of the adjacent wall (kN/m)
   double dNQ;
@@ -175,20 +178,22 @@ typedef struct SChecks {
   int32_t iService MURA_INIT(1);
 } SChecks;
 
-// In-out record of one shear check.
+// In-out record of one shear check (MURA_CalcShear).
 typedef struct SShear {
-  double dV;                 // kN
-  double dSigma;             // kN/cm², negative counts as 0
-  int32_t iAccidental;
-  int32_t iInPlane;
-  double dDim1;              // cm
-  double dDim2;
-  double dFactor;            // below 0.01 in magnitude counts as 0.9
-  int32_t iPerpendOpen;
-  double outTau;             // N/mm²
-  double outFvdFriction;
-  double outFvdTensile;
-  double outUtl;
+  double dV;                 // in: design shear force (kN)
+  double dSigma;             // in: design compressive stress (kN/cm²), negative counts as 0
+  int32_t iAccidental;       // in: not 0 accidental situation (gM2), else gM1
+  int32_t iInPlane;          // in: not 0 shear in the plane of the wall, 0 out of it
+  double dDim1;              // in: first dimension of the shear section (cm)
+  double dDim2;              // in: second dimension of the shear section (cm)
+  double dFactor;            // in: divides the stress (see MURA_CalcShear); below 0.01
+                             // in magnitude counts as 0.9
+  int32_t iPerpendOpen;      // in: not 0 perpend joints unfilled
+  double outTau;             // out: shear stress 1.5 dV / (dDim1 dDim2 dFactor) (N/mm²)
+  double outFvdFriction;     // out: design shear strength by friction (N/mm²)
+  double outFvdTensile;      // out: design shear strength by the units' tensile
+                             // strength, in the plane only, else 0 (N/mm²)
+  double outUtl;             // out: utilisation
 } SShear;
 
 // An additional load of the caller.

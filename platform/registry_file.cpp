@@ -407,7 +407,12 @@ size_t RemoveSections(ParsedFile& file, Pick&& pick) {
   return first == std::string::npos ? file.lines.size() : first;
 }
 
-std::string SectionHeader(std::u16string_view spelled) { return "[" + Utf16ToUtf8(spelled) + "]"; }
+std::string SectionHeader(std::u16string_view spelled) {
+  std::string header = "[";
+  header += Utf16ToUtf8(spelled);
+  header += ']';
+  return header;
+}
 
 // Appends a section's lines without a hive marker, after a blank line;
 // answers where its header went.

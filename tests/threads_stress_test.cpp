@@ -246,7 +246,10 @@ std::string CatalogueEntry() {
   MURAMate_GetMaterialValues(10, 4, 2, 0, v);
   std::string entry = std::string(name) + " " + std::to_string(MURAMate_GetGrpsNo()) + " " +
                       std::to_string(nMortar) + " " + std::to_string(nClass);
-  for (double x : v) entry += " " + std::to_string(x);
+  for (double x : v) {
+    entry += ' ';
+    entry += std::to_string(x);
+  }
   return entry;
 }
 

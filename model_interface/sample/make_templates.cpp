@@ -1,7 +1,7 @@
 // Writes the sample installation's template documents: for every line of the
 // program table, the template source of its module family
-// (data/templates/<family>.zqx, or <family>_<variant>.zqx where the variant
-// has one) with the module's "progname" and
+// (data/templates/<family>.zqx, or <family>_<variant>.zqx or
+// <family>_<letter>.zqx where the variant has one) with the module's "progname" and
 // "modulename", saved as "ZQ-<family>[_<variant>] Vorbelegung.zqx".
 // Usage: make_templates <program table> <template sources> <template folder>
 #include <iostream>
@@ -23,9 +23,14 @@ int main(int argc, char** argv) {
       const std::string family = p.code.substr(3, 4);
       const std::string variant = p.code.size() > 8 ? p.code.substr(8, 3) : "";
       // A variant whose document differs from its family's has a source of
-      // its own (<family>_<variant>.zqx).
-      ZQDOM_HDOC doc = variant.empty() ? nullptr
-                                       : ZQDOM_OpenDoc((sources + "/" + family + "_" + variant + ".zqx").c_str());
+      // its own (<family>_<variant>.zqx), or shares one with the variants of
+      // its letter (<family>_<letter>.zqx: the steel variants S1 and S2 of
+      // VELK_S.zqx).
+      ZQDOM_HDOC doc = nullptr;
+      for (const std::string& own : {variant, variant.substr(0, 1)}) {
+        if (doc == nullptr && !own.empty())
+          doc = ZQDOM_OpenDoc((sources + "/" + family + "_" + own + ".zqx").c_str());
+      }
       if (doc == nullptr) doc = ZQDOM_OpenDoc((sources + "/" + family + ".zqx").c_str());
       const ZQDOM_HELEM root = ZQDOM_GetRootElement(doc);
       if (root == nullptr) {

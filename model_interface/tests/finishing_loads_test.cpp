@@ -16,6 +16,7 @@
 
 #include "ZQDOMU.h"
 #include "ZQ_TEKTRA_Interface.h"
+#include "document_access.h"
 #include "document_writer.h"
 #include "expect_error.h"
 #include "scratch.h"
@@ -68,7 +69,6 @@ class FinishingLoads : public ::testing::Test {
     }
     return out;
   }
-  static std::string Numbered(const char* base, int i) { return base + ("_" + std::to_string(i)); }
 
   ZQDOM_HDOC saved_ = nullptr;
 };
@@ -117,7 +117,7 @@ TEST_F(FinishingLoads, SteelBeamGroupedRenumberedMerged) {
   const int ltype[] = {0, 1, 10, 10, 5};
   const int lc[] = {2, 2, 77, 1, 2};
   for (int i = 0; i < 5; ++i) {
-    ZQDOM_HELEM e = ZQDOM_FindFirstChild(loads, Numbered("load", i).c_str());
+    ZQDOM_HELEM e = ZQDOM_FindFirstChild(loads, NumberedName("load", i).c_str());
     ASSERT_NE(e, nullptr) << i;
     EXPECT_EQ(ZQDOM_GetInt(e, "ltype"), ltype[i]) << i;
     EXPECT_EQ(ZQDOM_GetInt(e, "lc"), lc[i]) << i;

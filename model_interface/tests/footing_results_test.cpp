@@ -186,7 +186,9 @@ TEST(FootingResults, VariantsOfAGroupReadAlike) {
     EXPECT_EQ(f.r.momentWand, c.momentWand) << c.variant;
     EXPECT_EQ(!f.Untouched(f.r.moment_oben), c.top) << c.variant;
     EXPECT_EQ(!f.Untouched(f.r.sohlmoment), c.base) << c.variant;
-    if (c.base) EXPECT_EQ(f.r.sohlmoment, 99.0);
+    if (c.base) {
+      EXPECT_EQ(f.r.sohlmoment, 99.0);
+    }
     EXPECT_TRUE(f.Untouched(f.r.laenge)) << c.variant;
   }
   // A footing document of another letter is a footing without results.

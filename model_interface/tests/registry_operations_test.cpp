@@ -489,7 +489,8 @@ TEST_F(RegistryOperations, TwoProcessesWritingOneKeyLoseNothing) {
       r.Connect(RootKey::kCurrentUser, nullptr);
       if (!r.Open(kTektra, kKeyAllAccess)) ::_exit(1);
       for (int i = 0; i < kValuesEach; ++i) {
-        const std::u16string name = std::u16string(1, tag) + platform::Utf8ToUtf16(std::to_string(i));
+        std::u16string name(1, tag);
+        name += platform::Utf8ToUtf16(std::to_string(i));
         if (!r.WriteDWord(name.c_str(), static_cast<uint32_t>(i))) ::_exit(2);
       }
     };

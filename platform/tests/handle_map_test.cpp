@@ -30,6 +30,11 @@ TEST(HandleMap, ARepeatedLookupSeesTheObjectLeave) {
   EXPECT_EQ(map.Size(), 0u);
 }
 
+// A false positive of GCC 12 at -O2: it reads the node list of the map
+// emplaced after the reset as possibly uninitialised, though emplace has
+// just constructed it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 TEST(HandleMap, AMapBuiltWhereAnotherLayIsNotTakenForIt) {
   std::optional<HandleMap<int>> slot;
   slot.emplace();
@@ -40,6 +45,7 @@ TEST(HandleMap, AMapBuiltWhereAnotherLayIsNotTakenForIt) {
   ASSERT_EQ(Next(*slot, 2, 5), 5);
   EXPECT_EQ(*slot->Find(5), 2);
 }
+#pragma GCC diagnostic pop
 
 TEST(HandleMap, MapsOfOneTypeKeepTheirOwnObjects) {
   HandleMap<int> a, b;

@@ -162,7 +162,7 @@ TEST_F(RegistryFileTest, ConcurrentWritersLoseNothing) {
   for (int t = 0; t < 8; ++t) {
     writers.emplace_back([t] {
       for (int i = 0; i < 10; ++i) {
-        const std::u16string name = u"v" + std::u16string(1, char16_t(u'a' + t)) + char16_t(u'0' + i);
+        const std::u16string name{u'v', char16_t(u'a' + t), char16_t(u'0' + i)};
         WriteRegistryValue(u"HKEY_CURRENT_USER\\k", name, Dword(t * 10 + i));
       }
     });

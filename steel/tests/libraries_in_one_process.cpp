@@ -54,7 +54,9 @@ void AddComb(const Library& lib, int handle, int teeth) {
   auto add = lib.Get<AddLineFn>("FRT_hAddLine");
   for (int k = 0; k < teeth; ++k) {
     ASSERT_EQ(add(handle, 0, 2.0 * k, 0.0, 2.0 * k, 5.0, 0.5, 0.5, 0, 0, 0, 0), 1);
-    if (k + 1 < teeth) ASSERT_EQ(add(handle, 0, 2.0 * k, 0.0, 2.0 * k + 2.0, 0.0, 0.5, 0.5, 0, 0, 0, 0), 1);
+    if (k + 1 < teeth) {
+      ASSERT_EQ(add(handle, 0, 2.0 * k, 0.0, 2.0 * k + 2.0, 0.0, 0.5, 0.5, 0, 0, 0, 0), 1);
+    }
   }
 }
 

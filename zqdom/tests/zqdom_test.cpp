@@ -439,7 +439,7 @@ TEST_F(Zqdom, DocumentsOnSeparateThreads) {
   constexpr int kThreads = 8;
   std::vector<std::string> paths;
   for (int t = 0; t < kThreads; ++t) {
-    paths.push_back(WriteFile("t" + std::to_string(t) + ".zqx",
+    paths.push_back(WriteFile(std::to_string(t) + ".zqx",
                               "<zqdoc format=\"1\"><e n=\"m\"/></zqdoc>"));
   }
   std::vector<std::thread> threads;

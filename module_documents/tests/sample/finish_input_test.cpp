@@ -18,8 +18,7 @@
 #include "document_access.h"
 #include "paths.h"
 #include "registry.h"
-#include "sample_drive.h"
-#include "scoped_environment.h"
+#include "sample_installation.h"
 #include "../writer_fixture.h"
 
 namespace ZQ_TEKTRA_Interface {
@@ -34,16 +33,9 @@ constexpr double kHea200[7] = {17.0, 0.65, 20.0, 1.0, 20.0, 1.0, 1.8};
 
 class FinishInput : public ::testing::Test {
  protected:
-  // A drive root of the test's own with the sample installation's Q: (and a
-  // user database of its own, which finishing saves and the tests read back)
-  // and C:\Projekte\e2e: tests side by side never share a file.
-  FinishInput() {
-    if (const char* sample = std::getenv("ZQ_DRIVE_ROOT")) {
-      platform::testing_support::LinkSampleInstallation(sample, drive_folder_.path() / "drive");
-    }
-    drive_.emplace("ZQ_DRIVE_ROOT", (drive_folder_.path() / "drive").string());
-    fs::create_directories(*platform::MapPath("C:/Projekte/e2e"));
-  }
+  // On a drive of the test's own (the user database read back is its own),
+  // models in C:\Projekte\e2e.
+  FinishInput() : drive_("Projekte/e2e") {}
   ~FinishInput() override {
     if (saved_) ZQDOM_CloseDoc(saved_);
   }
@@ -93,20 +85,14 @@ class FinishInput : public ::testing::Test {
   }
 
   static std::string UserDatabase() {
-    CRegistry reg;
-    reg.Connect(RootKey::kCurrentUser, nullptr);
-    reg.Open(u"software\\Quarvel\\StartSys", kKeyAllAccess);
-    const std::string path = ToStdString(reg.GetStringValueOr(u"userProfil", u""));
-    reg.Close();
-    return FileSystemPath(path);
+    return FileSystemPath(SampleRegistryString(u"software\\Quarvel\\StartSys", u"userProfil"));
   }
 
 
   void TwoProfiles();
   void SingleSpan();
 
-  platform::testing_support::TempFolder drive_folder_;
-  std::optional<platform::testing_support::ScopedEnvironment> drive_;
+  OwnSampleDrive drive_;
   std::string name_;
   ZQDOM_HDOC saved_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "document_access.h"
 #include "paths.h"
 #include "registry.h"
+#include "sample_installation.h"
 
 namespace ZQ_TEKTRA_Interface {
 namespace {
@@ -81,17 +82,8 @@ int CountAt(ZQDOM_HELEM root, const std::string& path) {
   return n;
 }
 
-std::string TemplateFolder() {
-  CRegistry reg;
-  reg.Connect(RootKey::kCurrentUser, nullptr);
-  reg.Open(u"software\\Quarvel\\ini\\Start", kKeyAllAccess);
-  const std::string folder = ToStdString(reg.GetStringValueOr(u"VorlagenDir", u""));
-  reg.Close();
-  return platform::MapPathForRead(folder).value_or("");
-}
-
 TEST(Templates, HoldWhatTheWritersRequire) {
-  const std::string folder = TemplateFolder();
+  const std::string folder = SampleTemplateFolder();
   const auto templates = platform::ListDirectory(folder, "*Vorbelegung.zqx");
   ASSERT_FALSE(templates.empty()) << folder;
   for (const auto& t : templates) {
