@@ -1,5 +1,8 @@
 #include "trace_sink.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdarg>
 #include <string>
 
@@ -15,8 +18,16 @@ bool TraceSink::Open(std::string_view path) {
   // A drive path lies below the drive root; without one it has no place here.
   const std::optional<std::string> native = MapPath(Cp1252ToUtf8(path));
   if (!native) return false;
-  file_ = std::fopen(native->c_str(), "w");
-  return file_ != nullptr;
+  // Without O_NONBLOCK a FIFO nobody reads would hold the caller here for
+  // ever; opened so, it fails at once (ENXIO).  Writes then block as usual.
+  const int fd = ::open(native->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 || !(file_ = ::fdopen(fd, "w"))) {
+    ::close(fd);
+    return false;
+  }
+  return true;
 }
 
 void TraceSink::Close() {

@@ -1,6 +1,12 @@
 #include "trace_sink.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 
 #include <algorithm>
 #include <filesystem>
@@ -126,4 +132,18 @@ TEST(FileSystem, NativePathTurnsBackslashesAndConvertsText) {
 }
 
 }  // namespace
+// A FIFO that nobody reads is no trace: refused at once, never waited on.
+TEST(TraceSink, AFifoWithoutAReaderIsRefusedAtOnce) {
+  const TempFolder folder;
+  const fs::path fifo = folder.path() / "trace.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto open = std::async(std::launch::async, [&fifo] { return TraceSink(fifo.string()).IsOpen(); });
+  if (open.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    ADD_FAILURE() << "the trace waited for a reader";
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    if (reader >= 0) ::close(reader);
+  }
+  EXPECT_FALSE(open.get());
+}
+
 }  // namespace platform
