@@ -10,7 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
-#include <regex>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -277,11 +277,25 @@ TEST_F(FinishingLoads, ALoadThatIsNotFiniteIsRefused) {
   EXPECT_FALSE(fs::exists(fs::path(std::getenv("ZQ_DRIVE_ROOT")) / "C/Modelle/m.zqx"));
 }
 
+// Whether a saved document holds a double written as "inf" or "nan" (a
+// plain search: <regex> draws a false -Wmaybe-uninitialized from GCC 12
+// under the sanitizers).
+bool HoldsANumberThatIsNotFinite(std::string_view text) {
+  constexpr std::string_view kDouble = "<d n=\"";
+  for (std::size_t at = text.find(kDouble); at != std::string_view::npos; at = text.find(kDouble, at + 1)) {
+    const std::size_t end = text.find("\">", at + kDouble.size());
+    if (end == std::string_view::npos) return false;
+    std::string_view value = text.substr(end + 2);
+    if (value.starts_with('-')) value.remove_prefix(1);
+    if (value.starts_with("inf") || value.starts_with("nan")) return true;
+  }
+  return false;
+}
+
 // The same beam for every module of the sample catalogue: each refuses it
 // with code 2 or saves a document in which no number is infinite or NaN.
 TEST_F(FinishingLoads, NoModuleSavesANumberThatIsNotFinite) {
   const SLoading overflow = Load(1, 0, 1e300, 1e308, DBL_MAX, 0, 0, 0, 1);
-  const std::regex notFinite(R"(<d n="[^"]*">-?(inf|nan))");
   const fs::path saved = fs::path(std::getenv("ZQ_DRIVE_ROOT")) / "C/Modelle/m.zqx";
   std::vector<std::string> refused;
   for (const sample::SampleProgram& program : sample::ReadProgramTable(ZQ_PROGRAM_TABLE)) {
@@ -302,7 +316,7 @@ TEST_F(FinishingLoads, NoModuleSavesANumberThatIsNotFinite) {
     std::ifstream in(saved);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_FALSE(text.empty()) << program.code;
-    EXPECT_FALSE(std::regex_search(text, notFinite)) << program.code;
+    EXPECT_FALSE(HoldsANumberThatIsNotFinite(text)) << program.code;
   }
   // The modules whose load entries carry the resultant.
   EXPECT_EQ(refused.size(), 20u) << ::testing::PrintToString(refused);

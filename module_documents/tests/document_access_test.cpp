@@ -94,7 +94,9 @@ TEST_F(WriterTest, NumbersThatAreNotFiniteAreNotSet) {
       EXPECT_EQ(e.GetErrorCode(), 2);
       EXPECT_EQ(e.What(), c.what);
       EXPECT_EQ(std::isnan(e.Value()), std::isnan(c.value));
-      if (!std::isnan(c.value)) EXPECT_EQ(e.Value(), c.value);
+      if (!std::isnan(c.value)) {
+        EXPECT_EQ(e.Value(), c.value);
+      }
     }
   }
   EXPECT_EQ(ZQDOM_GetDouble(last, "q1"), 2.5);

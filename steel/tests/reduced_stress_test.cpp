@@ -256,7 +256,7 @@ TEST(ReducedStress, ShearRatioIsAgainstTheShearStrength) {
 // 0.959 with gamma_M1 1.0, 1.055 with 1.1 (0.750 and 0.825 from the end
 // value).
 TEST(ReducedStress, MeanShearOfAWeldedGirderWeb) {
-  for (const auto [gammaM1, expected] : {std::pair{1.0, 0.959}, std::pair{1.1, 1.055}}) {
+  for (const auto& [gammaM1, expected] : {std::pair{1.0, 0.959}, std::pair{1.1, 1.055}}) {
     const int h = FRT_hStartOnTheFly("EC", 0, 1.0, gammaM1, 1.25, 0.0, "");
     FRT_hAddLine(h, 0, -15, 0, 15, 0, 2, 2, 0, 0, 0, 0);
     FRT_hAddLine(h, 0, 0, 0, 0, 122, 0.8, 0.8, 0, 0, 0, 0);

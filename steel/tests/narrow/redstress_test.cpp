@@ -112,7 +112,7 @@ int WebOf(int h) {
 // kN/cm² (not the 6.52 at the web's ends), k_tau 6.34, tau_cr 5.348,
 // lambda_p 1.958, chi_w 0.424: 0.959 with gamma_M1 1.0, 1.055 with 1.1.
 TEST(NarrowRedStress, MeanShearOfAWeldedGirderWeb) {
-  for (const auto [gammaM1, expected] : {std::pair{1.0, 0.959}, std::pair{1.1, 1.055}}) {
+  for (const auto& [gammaM1, expected] : {std::pair{1.0, 0.959}, std::pair{1.1, 1.055}}) {
     const int h = Girder(gammaM1, 30, 2, 120, 0.8);
     ASSERT_GT(h, 0) << LastError();
     FRT_InternalForces f{};
