@@ -131,9 +131,11 @@ constexpr Field<STimberConnectionGeometry> kConnection[] = {FIELD(STimberConnect
 // choice.
 std::string Place(const char* table, int row, const char* field, std::size_t element, std::size_t elements) {
   std::string place = table;
-  if (row >= 0) place += "[" + std::to_string(row) + "]";
+  // Appended piece by piece: "[" + std::to_string(...) draws a false
+  // -Wrestrict from GCC 12.
+  if (row >= 0) ((place += '[') += std::to_string(row)) += ']';
   if (field != nullptr) (place += ".") += field;
-  if (elements > 1) place += "[" + std::to_string(element) + "]";
+  if (elements > 1) ((place += '[') += std::to_string(element)) += ']';
   return place;
 }
 

@@ -143,9 +143,10 @@ TEST(Catalogue, LibraryNamesThatLeaveTheProgramFolderAreRefused) {
   };
   int n = 0;
   for (const Case& c : cases) {
-    const std::string code = "ZQ-MOXT/M" + std::to_string(n);
+    const std::string number = std::to_string(n++);
+    const std::string code = std::string("ZQ-MOXT/M").append(number);
     SampleProgram p{code, c.DLLName, 0, c.DLLName, c.calcDLLName, "Calc"};
-    in.Write("m" + std::to_string(n++) + ".pi", ProgramInfoDocument(p));
+    in.Write(std::string("m").append(number).append(".pi"), ProgramInfoDocument(p));
   }
   const CProgDB db = in.Load();
   n = 0;
