@@ -65,6 +65,25 @@ void BM_CalcElasticIpe300(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcElasticIpe300)->Unit(benchmark::kMicrosecond);
 
+// A host's loop: every force set a new one, so that nothing derived from the
+// forces (the plastic distribution of the classification) is asked again.
+void BM_CalcElasticIpe300NewForces(benchmark::State& state) {
+  const int h = FRT_hStart(JQX_STANDARD_DB, "IPE", "IPE 300", "EC", 0, 1.0, 1.0, 1.25, 0.0, "");
+  auto res = std::make_unique<FRT_ResElastic>();
+  FRT_InternalForces f{};
+  f.Vz = 50;
+  f.My = 40;
+  f.Mz = 5;
+  int k = 0;
+  for (auto _ : state) {
+    f.N = -200.0 - 0.01 * (k++ % 1000);
+    if (FRT_hCalcElastic(h, 235.0, &f, 0, res.get()) != 1) state.SkipWithError("FRT_hCalcElastic failed");
+    benchmark::DoNotOptimize(res->utl);
+  }
+  FRT_hClose(h);
+}
+BENCHMARK(BM_CalcElasticIpe300NewForces)->Unit(benchmark::kMicrosecond);
+
 void BM_CalcElastic149Plates(benchmark::State& state) { CalcElastic(state, Zigzag(149)); }
 BENCHMARK(BM_CalcElastic149Plates)->Unit(benchmark::kMicrosecond);
 
