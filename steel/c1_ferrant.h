@@ -772,6 +772,8 @@ class C1Ferrant {
   // carries the whole Vz.
   bool IsSoleWeb(int i) const;
   // Whether the web's wall line starts at the top flange (z grows downwards).
+  // The fillet radius between a flange and its web (cm).
+  double RootRadius(int flange, int web) const;
   bool WebStartsAtTop() const;
   double WebShearBuckling(const FRT_InternalForces* forces, const FRT_ResElasticElement* entries,
                           int count, double* lambdaW, double* chiW, double fy, double a);

@@ -100,6 +100,11 @@ double C1Ferrant::GetMaxCornerRadius(int element) const {
   return std::max({0.0, e.r1, e.r2, e.r3, e.r4});
 }
 
+double C1Ferrant::RootRadius(int flange, int web) const {
+  return traits_.craneRadiusRecorded ? largestRadius_
+                                     : std::max(GetMaxCornerRadius(flange), GetMaxCornerRadius(web));
+}
+
 bool C1Ferrant::WebStartsAtTop() const {
   const JqxElementValues& web = jqxElements_.at(std::size_t(webIndex_));
   return web.ze > web.za;
@@ -140,9 +145,7 @@ void C1Ferrant::KranLocalTop(const FRT_KranData& d, FRT_ResKranLocal& res, bool 
 
   const FRT_ElementLagerung& web = elements_[std::size_t(webIndex_)];
   const FRT_ElementLagerung& flange = elements_[std::size_t(topFlangeIndex_)];
-  const double r = traits_.craneRadiusRecorded
-                       ? largestRadius_
-                       : std::max(GetMaxCornerRadius(topFlangeIndex_), GetMaxCornerRadius(webIndex_));
+  const double r = RootRadius(topFlangeIndex_, webIndex_);
   const double tf = Thinner(flange);
   const double tw = Thinner(web);
   const double webWidth = FullWidth(web);
@@ -285,9 +288,13 @@ void C1Ferrant::KranLocalBottom(const FRT_KranData& d, FRT_ResKranLocal& res, bo
     RequireGeometry(tWheel > 0.0);
     const double perT2 = F / (tWheel * tWheel);
 
-    // EN 1993-6 6.7: resistance of the flange half, lever m = c - n.
-    const double m = c - n;
-    const double l = BottomFlangeLength(d.endType, c, m, xw, spacing);
+    // EN 1993-6 6.7: resistance of the flange half.  6.7(2) measures m from
+    // the root at 0.8 r from the web face, where the clear width c ends at
+    // r: the lever is m = c + 0.2 r - n, and the lengths of Table 6.2 take
+    // m + n.
+    const double toRoot = c + 0.2 * RootRadius(idx, webOfHalf);
+    const double m = toRoot - n;
+    const double l = BottomFlangeLength(d.endType, toRoot, m, xw, spacing);
     RequireGeometry(l > 0.0);
     const double sigmaF = 0.1 * d.sigmaFlange[k];
     const double reduction = 1.0 - (sigmaF / fyd) * (sigmaF / fyd);

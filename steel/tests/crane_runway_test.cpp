@@ -333,6 +333,29 @@ TEST_F(CraneRunway, BottomFlangeResistanceOf67) {
   }
 }
 
+// EN 1993-6 6.7(2) for a rolled flange: m = (b - tw)/2 - 0.8 r - n.  The
+// same girder with r = 1 cm: m = 14.5 - 0.8 - 7.25 = 6.45, m + n = 13.7;
+// leff = 1.414 (m + n) + xw = 19.372 + 19.497 = 38.869 cm (Table 6.2);
+// Ff,Rd = 38.869 * 1.5² * 23.5 / (4 * 6.45) = 79.66 kN.  (The clear width
+// c = 13.5 alone as m + n would give 81.61 kN, on the unsafe side.)
+TEST_F(CraneRunway, BottomFlangeLeverOfARolledFlange) {
+  Girder g;
+  g.tRoot = g.tTip = 1.5;
+  g.rWeb = 1.0;
+  const int h = g.Start();
+  ASSERT_NE(h, 0);
+  FRT_KranData d = BottomFlangeWheel();
+  d.endType = 1;
+  d.xw = (40.0 - 1.414 * 14.5) / 100.0;
+  const double toRoot = 14.5 - 0.8, m = toRoot - 7.25;
+  const double FfRd = (1.414 * toRoot + 100.0 * d.xw) * 1.5 * 1.5 * 23.5 / (4.0 * m);
+  EXPECT_NEAR(FfRd, 79.66, 0.01);
+  FRT_ResKranLocal r{};
+  ASSERT_EQ(FRT_hCalcKranLocal(h, &d, &r, false), 1) << LastError();
+  EXPECT_NEAR(r.utl[0], 100.0 / FfRd, 2e-4 * 100.0 / FfRd);
+  EXPECT_NEAR(r.utl[1], 100.0 / FfRd, 2e-4 * 100.0 / FfRd);
+}
+
 // Table 6.2 end lengths: 2c at an unstiffened end; with end type 2 a second
 // wheel far away adds nothing to 2.828 c + xw + 2c²/xw.
 TEST_F(CraneRunway, BottomFlangeEffectiveLengthAtTheEnd) {
