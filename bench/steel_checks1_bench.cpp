@@ -7,6 +7,7 @@
 
 #include "FerrantG.h"
 #include "JqxReg.h"
+#include "steel_members.h"
 
 namespace {
 
@@ -35,16 +36,6 @@ void BM_StartOverLoadedIpe300(benchmark::State& state) {
   JQX_DB_Close(db);
 }
 BENCHMARK(BM_StartOverLoadedIpe300)->Unit(benchmark::kMicrosecond);
-
-// A zigzag of n plates, each joined to the next.
-int Zigzag(int n) {
-  const int h = FRT_hStartOnTheFly("EC", 0, 1.0, 1.0, 1.25, 0.0, "");
-  for (int i = 0; i < n; ++i) {
-    FRT_hAddLine(h, 0, i, (i % 2) * 5.0, i + 1, ((i + 1) % 2) * 5.0, 0.3, 0.3, 0, 0, 0, 0);
-  }
-  FRT_hCalculate(h);
-  return h;
-}
 
 void CalcElastic(benchmark::State& state, int h) {
   auto res = std::make_unique<FRT_ResElastic>();
@@ -84,7 +75,7 @@ void BM_CalcElasticIpe300NewForces(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcElasticIpe300NewForces)->Unit(benchmark::kMicrosecond);
 
-void BM_CalcElastic149Plates(benchmark::State& state) { CalcElastic(state, Zigzag(149)); }
+void BM_CalcElastic149Plates(benchmark::State& state) { CalcElastic(state, steel_bench::Zigzag(149)); }
 BENCHMARK(BM_CalcElastic149Plates)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

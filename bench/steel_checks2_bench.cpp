@@ -1,11 +1,20 @@
 // The loop a host runs per member: elastic stresses, flexural and lateral-
-// torsional buckling for each of 1000 force sets on an open IPE 300.
+// torsional buckling for each of 1000 force sets on an open IPE 300; and
+// what a new force set costs against the same one repeated (the plastic
+// distribution that classifies the plates is found anew only for new
+// forces), as ratios measured in one run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "FerrantG.h"
+#include "steel_members.h"
 
 namespace {
 
@@ -55,5 +64,105 @@ void BM_ChecksPerForceSet(benchmark::State& state) {
   FRT_hClose(h);
 }
 BENCHMARK(BM_ChecksPerForceSet)->Unit(benchmark::kMillisecond);
+
+using Clock = std::chrono::steady_clock;
+
+// Seconds one call takes.
+double Timed(const std::function<int()>& call, int& computed) {
+  const Clock::time_point start = Clock::now();
+  computed &= call();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A check over the force sets, each called twice in a row: the first call
+// meets new forces, the second the same again.  The ratio of the two sums.
+double NewOverRepeated(const std::vector<FRT_InternalForces>& sets,
+                       const std::function<int(const FRT_InternalForces&)>& check, int& computed) {
+  double fresh = 0.0, repeated = 0.0;
+  for (const FRT_InternalForces& f : sets) {
+    fresh += Timed([&] { return check(f); }, computed);
+    repeated += Timed([&] { return check(f); }, computed);
+  }
+  return fresh / repeated;
+}
+
+// The counters are ratios: each check's time per new force set over its
+// time with repeated forces (elastic, buckling, lateral-torsional buckling
+// on the IPE 300, the elastic check of a section of 149 plates), and the
+// elastic check's slowest direction of a 360-direction sweep of the moment
+// over its median direction (the least of five rounds for each).
+void BM_NewForceSetRatios(benchmark::State& state) {
+  const int h = FRT_hStart(JQX_STANDARD_DB, "IPE", "IPE 300", "EC", 0, 1.0, 1.1, 1.25, 0.0, "");
+  const int girder = steel_bench::Zigzag(149);
+  if (h == 0 || girder == 0) {
+    state.SkipWithError("members not opened");
+    return;
+  }
+  const std::vector<FRT_InternalForces> sets = ForceSets();
+  std::vector<FRT_InternalForces> girderSets(200);
+  for (std::size_t k = 0; k < girderSets.size(); ++k) {
+    girderSets[k] = FRT_InternalForces{};
+    girderSets[k].N = -200.0 - 0.5 * double(k);
+    girderSets[k].Vz = 50.0;
+    girderSets[k].My = 40.0;
+    girderSets[k].Mz = 5.0;
+  }
+  auto elastic = std::make_unique<FRT_ResElastic>();
+  FRT_ResBuckling buckling;
+  FRT_ResLTBuckling lt;
+  auto elasticOf = [&](int member) {
+    return [&, member](const FRT_InternalForces& given) {
+      FRT_InternalForces f = given;
+      return FRT_hCalcElastic(member, 235.0, &f, 0, elastic.get());
+    };
+  };
+  auto bucklingOf = [&](const FRT_InternalForces& given) {
+    FRT_InternalForces f = given;
+    return FRT_hCalcBuckling(h, 235.0, &f, 5.0, 5.0, 1.0, 1.0, &buckling);
+  };
+  auto ltOf = [&](const FRT_InternalForces& given) {
+    FRT_InternalForces f = given;
+    return FRT_hCalcLTBuckling(h, 235.0, &f, 5.0, 5.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.0, 0.0, 2.0, 0.0, &lt);
+  };
+  constexpr int kDirections = 360, kRounds = 5;
+  std::vector<FRT_InternalForces> sweep(kDirections);
+  for (int k = 0; k < kDirections; ++k) {
+    const double w = 2.0 * std::numbers::pi * k / kDirections;
+    sweep[std::size_t(k)] = FRT_InternalForces{};
+    sweep[std::size_t(k)].N = -200.0;
+    sweep[std::size_t(k)].My = 40.0 * std::cos(w);
+    sweep[std::size_t(k)].Mz = 40.0 * std::sin(w);
+  }
+  double ratios[5] = {};
+  int computed = 1;
+  for (auto _ : state) {
+    ratios[0] = NewOverRepeated(sets, elasticOf(h), computed);
+    ratios[1] = NewOverRepeated(sets, bucklingOf, computed);
+    ratios[2] = NewOverRepeated(sets, ltOf, computed);
+    ratios[3] = NewOverRepeated(girderSets, elasticOf(girder), computed);
+    std::vector<double> least(kDirections, 1e9);
+    for (int round = 0; round < kRounds; ++round) {
+      for (int k = 0; k < kDirections; ++k) {
+        const double t = Timed([&] { return elasticOf(h)(sweep[std::size_t(k)]); }, computed);
+        least[std::size_t(k)] = std::min(least[std::size_t(k)], t);
+      }
+    }
+    std::vector<double> sorted = least;
+    std::nth_element(sorted.begin(), sorted.begin() + kDirections / 2, sorted.end());
+    ratios[4] = *std::max_element(least.begin(), least.end()) / sorted[kDirections / 2];
+    if (computed != 1) {
+      state.SkipWithError("a check was refused");
+      break;
+    }
+  }
+  state.counters["elastic_new/repeated"] = ratios[0];
+  state.counters["buckling_new/repeated"] = ratios[1];
+  state.counters["lt_new/repeated"] = ratios[2];
+  state.counters["girder149_new/repeated"] = ratios[3];
+  state.counters["sweep_slowest/median"] = ratios[4];
+  FRT_hClose(girder);
+  FRT_hClose(h);
+}
+BENCHMARK(BM_NewForceSetRatios)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "ferrant_traits.h"
 #include "jqx_handles.h"
 #include "ltb_terms.h"
+#include "plastic_distribution.h"
 #include "prepared_points.h"
 #include "trace_sink.h"
 
@@ -156,6 +157,7 @@ class C1Ferrant {
   void ForgetPreparedStresses() const {
     preparedPoints_.Clear();
     lastShares_ = {};
+    plasticSection_ = {};
   }
   // The prepared profile type in the codes of the second family.
   int GetProfTypFei() const;
@@ -891,6 +893,13 @@ class C1Ferrant {
     std::optional<std::vector<double>> shares;
   };
   mutable SharesOf lastShares_;
+  // The plates of the section for its plastic distributions, prepared on
+  // first use, and the element of each.
+  struct PlasticSection {
+    std::optional<Ferrant::plastic::Section> plates;
+    std::vector<int> of;
+  };
+  mutable PlasticSection plasticSection_;
 
   bool plasticReserve_ = false;
   Ferrant::ElasticResult lastElastic_;

@@ -171,24 +171,26 @@ std::optional<std::vector<double>> C1Ferrant::PlasticCompressedShares(const FRT_
 
 std::optional<std::vector<double>> C1Ferrant::ComputeCompressedShares(const FRT_InternalForces& f,
                                                                       double fyd) const {
-  std::vector<Ferrant::plastic::Plate> plates;
-  std::vector<int> of;
-  for (int i = 0; i < elementCount_; ++i) {
-    if (IsLink(i)) continue;
-    const JqxElementValues& j = jqxElements_[std::size_t(i)];
-    const FRT_ElementLagerung& e = elements_[std::size_t(i)];
-    const double l = j.length;
-    Ferrant::plastic::Plate p{j.ya, j.za, j.ye, j.ze, j.ta, j.te, 0.0, 1.0};
-    if (l > 0.0) p.from = e.da / l, p.to = (l - e.de) / l;
-    plates.push_back(p);
-    of.push_back(i);
+  PlasticSection& section = plasticSection_;
+  if (!section.plates) {
+    // The plates of the section as prepared; links carry nothing.
+    std::vector<Ferrant::plastic::Plate> plates;
+    for (int i = 0; i < elementCount_; ++i) {
+      if (IsLink(i)) continue;
+      const JqxElementValues& j = jqxElements_[std::size_t(i)];
+      const FRT_ElementLagerung& e = elements_[std::size_t(i)];
+      const double l = j.length;
+      Ferrant::plastic::Plate p{j.ya, j.za, j.ye, j.ze, j.ta, j.te, 0.0, 1.0};
+      if (l > 0.0) p.from = e.da / l, p.to = (l - e.de) / l;
+      plates.push_back(p);
+      section.of.push_back(i);
+    }
+    section.plates.emplace(plates, section_.yS, section_.zS, section_.Iy, section_.Iz, section_.Iyz);
   }
-  const Ferrant::plastic::Actions a{f.N,        f.My,       f.Mz,       section_.yS, section_.zS,
-                                    section_.Iy, section_.Iz, section_.Iyz, 0.1 * fyd};
-  const auto shares = Ferrant::plastic::CompressedShares(plates, a);
-  if (!shares) return std::nullopt;
+  const auto found = section.plates->Distribute(f.N, f.My, f.Mz, 0.1 * fyd);
+  if (!found) return std::nullopt;
   std::vector<double> byElement(std::size_t(elementCount_), 0.0);
-  for (std::size_t k = 0; k < of.size(); ++k) byElement[std::size_t(of[k])] = (*shares)[k];
+  for (std::size_t k = 0; k < section.of.size(); ++k) byElement[std::size_t(section.of[k])] = found->shares[k];
   return byElement;
 }
 

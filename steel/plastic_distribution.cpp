@@ -1,8 +1,8 @@
 #include "plastic_distribution.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace Ferrant::plastic {
@@ -10,189 +10,412 @@ namespace Ferrant::plastic {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-// Bisection steps for the neutral axis' offset, turns of its angle, and the
-// angle (rad) within which the plastic moment points as the applied one.
-constexpr int kOffsetSteps = 80;
-constexpr int kTurns = 100;
-constexpr double kAngleTolerance = 1e-7;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+// The axis' angle is found to this (rad).
+constexpr double kAngleTolerance = 1e-12;
+// A moment this close to the applied direction (rad) needs no further turn:
+// a few roundings of the moments' sums.
+constexpr double kExactMiss = 1e-13;
+// Beyond this many plates the tables would cost more than they save.
+constexpr std::size_t kTablePlates = 64;
+// An axis whose normal lies this close to a principal direction bends about
+// that principal axis.
+constexpr double kPrincipalMatch = 1e-9;
+// Offset passes that may jump past the next breakpoint before the search
+// goes on breakpoint by breakpoint (which always ends).
+constexpr int kJumps = 8;
 
 double Wrap(double angle) { return std::remainder(angle, 2.0 * kPi); }
 
-// One plate seen across a neutral axis of normal n (towards the tension
-// side): the ordinate s along n of its centreline at either end (relative to
-// the centroid), the half of its thickness that lies along n, its length
-// and its coordinates relative to the centroid.
-struct Across {
-  double sa, se, h, length;
-  double ya, za, ye, ze, ta, te;
+// The smallest x >= 0 with c x² + b x = r (r > 0, b >= 0); infinite when
+// there is none.
+double SmallestRoot(double c, double b, double r) {
+  if (c == 0.0) return b > 0.0 ? r / b : kInf;
+  const double disc = b * b + 4.0 * c * r;
+  if (disc < 0.0) return kInf;
+  const double denominator = b + std::sqrt(disc);
+  return denominator > 0.0 ? 2.0 * r / denominator : kInf;
+}
+
+// The compressed area of a triangle of area T whose corners lie at the
+// sorted ordinates s below the offset, as the quadratic piece valid on one
+// side of x: its value, slope and curvature at x.
+struct Piece {
+  double value = 0.0, slope = 0.0, curvature = 0.0;
 };
-
-// What the distribution of offset d gives: the compressed area (cm²) and the
-// moment of the stresses +-1 (cm³) in the applied moment's sense.
-struct Resultant {
-  double compressed = 0.0, My = 0.0, Mz = 0.0;
-};
-
-class Section {
- public:
-  Section(std::span<const Plate> plates, const Actions& a) : actions_(a) {
-    for (const Plate& p : plates) {
-      const double length = std::hypot(p.ye - p.ya, p.ze - p.za);
-      area_ += 0.5 * (p.ta + p.te) * length;
+Piece PieceAt(const std::array<double, 3>& s, double T, double x, bool right) {
+  int piece = 0;
+  for (double sk : s) piece += right ? (sk <= x) : (sk < x);
+  switch (piece) {
+    case 0:
+      return {};
+    case 1: {
+      const double k = T / ((s[1] - s[0]) * (s[2] - s[0])), u = x - s[0];
+      return {k * u * u, 2.0 * k * u, 2.0 * k};
     }
-    plates_ = plates;
-  }
-  double Area() const { return area_; }
-
-  // The plates across the axis of normal angle theta.
-  std::vector<Across> Turned(double theta) const {
-    const double ny = std::cos(theta), nz = std::sin(theta);
-    std::vector<Across> out;
-    out.reserve(plates_.size());
-    for (const Plate& p : plates_) {
-      Across c{};
-      c.ya = p.ya - actions_.yS, c.za = p.za - actions_.zS;
-      c.ye = p.ye - actions_.yS, c.ze = p.ze - actions_.zS;
-      c.ta = p.ta, c.te = p.te;
-      c.length = std::hypot(c.ye - c.ya, c.ze - c.za);
-      c.sa = ny * c.ya + nz * c.za;
-      c.se = ny * c.ye + nz * c.ze;
-      // The plate's normal (-dz, dy) / length.
-      const double across = c.length > 0.0 ? std::fabs(-(c.ze - c.za) * ny + (c.ye - c.ya) * nz) / c.length : 1.0;
-      c.h = 0.25 * (p.ta + p.te) * across;
-      out.push_back(c);
+    case 2: {
+      const double k = T / ((s[2] - s[0]) * (s[2] - s[1])), u = s[2] - x;
+      return {T - k * u * u, 2.0 * k * u, -2.0 * k};
     }
-    return out;
+    default:
+      return {T, 0.0, 0.0};
   }
-
-  // Compressed share of the thickness at the point xi of plate c, the axis at
-  // offset d: the fibres with s below d are compressed.
-  static double CompressedAt(const Across& c, double xi, double d) {
-    const double s = c.sa + (c.se - c.sa) * xi;
-    if (c.h <= 0.0) return s < d ? 1.0 : 0.0;
-    return std::clamp((d - (s - c.h)) / (2.0 * c.h), 0.0, 1.0);
-  }
-
-  // The compressed area and, with `moments`, the moments of the stresses.
-  // The offset's search asks for the area alone: the same sums in the same
-  // order, without the moments it would throw away.
-  static Resultant Of(const std::vector<Across>& plates, double d, bool moments = true) {
-    Resultant r;
-    for (const Across& c : plates) {
-      // The compressed share is linear between these points along the plate.
-      std::array<double, 4> cuts{0.0, 1.0, 0.0, 1.0};
-      const double ds = c.se - c.sa;
-      if (ds != 0.0) {
-        cuts[2] = std::clamp((d - c.h - c.sa) / ds, 0.0, 1.0);
-        cuts[3] = std::clamp((d + c.h - c.sa) / ds, 0.0, 1.0);
-      }
-      std::sort(cuts.begin(), cuts.end());
-      for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
-        const double x0 = cuts[k], x1 = cuts[k + 1];
-        if (!(x1 > x0)) continue;
-        // The share inside the piece, from two inner points: exact for its
-        // linear course and clear of a step at the piece's ends.
-        const double q1 = CompressedAt(c, x0 + 0.25 * (x1 - x0), d);
-        const double q3 = CompressedAt(c, x0 + 0.75 * (x1 - x0), d);
-        auto share = [&](double u) { return q1 + (q3 - q1) * (u - 0.25) / 0.5; };
-        // Simpson's rule: exact for the cubic integrands.
-        const double w[3] = {1.0, 4.0, 1.0}, u[3] = {0.0, 0.5, 1.0};
-        for (int j = 0; j < 3; ++j) {
-          const double xi = x0 + u[j] * (x1 - x0);
-          const double weight = w[j] / 6.0 * (x1 - x0) * c.length * (c.ta + (c.te - c.ta) * xi);
-          const double q = share(u[j]);
-          r.compressed += weight * q;
-          if (!moments) continue;
-          const double sigma = 1.0 - 2.0 * q;  // tension +1, compression -1
-          const double y = c.ya + (c.ye - c.ya) * xi, z = c.za + (c.ze - c.za) * xi;
-          r.My += weight * sigma * z;
-          r.Mz -= weight * sigma * y;
-        }
-      }
-    }
-    return r;
-  }
-
-  // The offset whose compressed area is `target`.
-  static double Offset(const std::vector<Across>& plates, double target) {
-    double lo = 0.0, hi = 0.0;
-    for (const Across& c : plates) {
-      lo = std::min({lo, c.sa - c.h, c.se - c.h});
-      hi = std::max({hi, c.sa + c.h, c.se + c.h});
-    }
-    lo -= 1.0, hi += 1.0;
-    for (int k = 0; k < kOffsetSteps; ++k) {
-      const double mid = 0.5 * (lo + hi);
-      const bool adjacent = mid == lo || mid == hi;
-      (Of(plates, mid, false).compressed < target ? lo : hi) = mid;
-      // With the bounds next to each other, every further step would ask for
-      // the same offset again and change nothing.
-      if (adjacent) break;
-    }
-    return 0.5 * (lo + hi);
-  }
-
- private:
-  std::span<const Plate> plates_;
-  const Actions& actions_;
-  double area_ = 0.0;
-};
-
-// Share of the stretch [from, to] of plate c whose more compressed face lies
-// below the offset d.
-double StretchShare(const Across& c, const Plate& p, double d) {
-  const double from = std::clamp(p.from, 0.0, 1.0), to = std::clamp(p.to, from, 1.0);
-  const double ds = c.se - c.sa;
-  if (!(to > from) || ds == 0.0) return c.sa + ds * 0.5 * (from + to) - c.h < d ? 1.0 : 0.0;
-  // s(xi) - h < d for xi on one side of the cut.
-  const double cut = (d + c.h - c.sa) / ds;
-  const double inside = ds > 0.0 ? std::clamp(cut, from, to) - from : to - std::clamp(cut, from, to);
-  return inside / (to - from);
 }
 
 }  // namespace
 
-std::optional<std::vector<double>> CompressedShares(std::span<const Plate> plates,
-                                                    const Actions& a) {
-  const Section section(plates, a);
-  const double A = section.Area();
-  const double det = a.Iy * a.Iz - a.Iyz * a.Iyz;
-  if (!(A > 0.0) || !(a.f > 0.0) || !std::isfinite(a.f) || !(det > 0.0)) return std::nullopt;
-  // The area in compression that carries N with the rest in tension.
-  const double target = 0.5 * (A - a.N / a.f);
-  const bool bends = std::hypot(a.My, a.Mz) > 0.0;
-  if (!std::isfinite(target)) return std::nullopt;
-  if (target >= A || !bends) return std::vector<double>(plates.size(), a.N < 0.0 ? 1.0 : 0.0);
-  if (target <= 0.0) return std::vector<double>(plates.size(), 0.0);
-
-  // The elastic neutral axis gives the first turn: its normal points where
-  // the moments' stresses grow.
-  const double gy = -a.My * a.Iyz - a.Mz * a.Iy, gz = a.My * a.Iz + a.Mz * a.Iyz;
-  const double wanted = std::atan2(a.Mz, a.My);
-  double theta = std::atan2(gz, gy);
-  double prevTheta = 0.0, prevMiss = 0.0;
-  for (int turn = 0; turn < kTurns; ++turn) {
-    const std::vector<Across> turned = section.Turned(theta);
-    const double d = Section::Offset(turned, target);
-    const Resultant r = Section::Of(turned, d);
-    const double miss = Wrap(wanted - std::atan2(r.Mz, r.My));
-    if (std::fabs(miss) < kAngleTolerance) {
-      std::vector<double> shares;
-      shares.reserve(plates.size());
-      for (std::size_t i = 0; i < plates.size(); ++i) shares.push_back(StretchShare(turned[i], plates[i], d));
-      return shares;
+Section::Section(std::span<const Plate> plates, double yS, double zS, double Iy, double Iz,
+                 double Iyz)
+    : plates_(plates.begin(), plates.end()), yS_(yS), zS_(zS), Iy_(Iy), Iz_(Iz), Iyz_(Iyz) {
+  for (const Plate& p : plates_) {
+    const double dy = p.ye - p.ya, dz = p.ze - p.za, length = std::hypot(dy, dz);
+    if (!(length > 0.0) || !std::isfinite(length)) continue;
+    // Half the thickness along the plate's normal, at either end.
+    const double ny = -dz / length, nz = dy / length;
+    const double ya = p.ya - yS, za = p.za - zS, ye = p.ye - yS, ze = p.ze - zS;
+    const double ha = 0.5 * p.ta, he = 0.5 * p.te;
+    const std::array<double, 2> a0{ya - ha * ny, za - ha * nz}, a1{ya + ha * ny, za + ha * nz};
+    const std::array<double, 2> e0{ye - he * ny, ze - he * nz}, e1{ye + he * ny, ze + he * nz};
+    for (const auto& [p0, p1, p2] : {std::array{a0, a1, e1}, std::array{a0, e1, e0}}) {
+      const double T = 0.5 * std::fabs((p1[0] - p0[0]) * (p2[1] - p0[1]) - (p1[1] - p0[1]) * (p2[0] - p0[0]));
+      if (!(T > 0.0) || !std::isfinite(T)) continue;
+      Triangle t{{p0[0], p1[0], p2[0]}, {p0[1], p1[1], p2[1]}, T, 0.0, 0.0};
+      t.gy = T * (t.y[0] + t.y[1] + t.y[2]) / 3.0;
+      t.gz = T * (t.z[0] + t.z[1] + t.z[2]) / 3.0;
+      area_ += T;
+      gy_ += t.gy;
+      gz_ += t.gz;
+      triangles_.push_back(t);
     }
-    // A secant step once two turns are known, else the miss itself.
-    double step = miss;
-    if (turn > 0 && miss != prevMiss) {
-      const double secant = -miss * (theta - prevTheta) / (miss - prevMiss);
-      if (std::fabs(secant) < 0.5 * kPi) step = secant;
-    }
-    prevTheta = theta;
-    prevMiss = miss;
-    theta += step;
   }
-  return std::nullopt;
+  turned_.resize(triangles_.size());
+}
+
+void Section::Turn(double theta) {
+  const double ny = std::cos(theta), nz = std::sin(theta);
+  lo_ = kInf, hi_ = -kInf;
+  for (std::size_t i = 0; i < triangles_.size(); ++i) {
+    const Triangle& t = triangles_[i];
+    Sorted& out = turned_[i];
+    std::array<double, 3> s{ny * t.y[0] + nz * t.z[0], ny * t.y[1] + nz * t.z[1], ny * t.y[2] + nz * t.z[2]};
+    std::array<std::uint8_t, 3> v{0, 1, 2};
+    if (s[v[1]] < s[v[0]]) std::swap(v[0], v[1]);
+    if (s[v[2]] < s[v[1]]) std::swap(v[1], v[2]);
+    if (s[v[1]] < s[v[0]]) std::swap(v[0], v[1]);
+    out.s = {s[v[0]], s[v[1]], s[v[2]]};
+    out.vertex = v;
+    lo_ = std::min(lo_, out.s[0]);
+    hi_ = std::max(hi_, out.s[2]);
+  }
+}
+
+// The offset whose compressed area is `target`, from `start` on: on the
+// piece of the area function around the trial offset the quadratic gives the
+// offset at once when it lies on that piece, else the trial moves on to the
+// neighbouring breakpoint (or where the quadratic points, while that stays
+// within what is known).
+double Section::Offset(double target, double start) const {
+  double d = std::clamp(start, lo_, hi_);
+  double below = -kInf, above = kInf;
+  const int passes = kJumps + 3 * int(turned_.size()) + 2;
+  for (int pass = 0; pass < passes; ++pass) {
+    double value = 0.0, slopeR = 0.0, curvR = 0.0, slopeL = 0.0, curvL = 0.0;
+    double prev = -kInf, next = kInf;
+    for (std::size_t i = 0; i < turned_.size(); ++i) {
+      const std::array<double, 3>& s = turned_[i].s;
+      const double T = triangles_[i].area;
+      for (double sk : s) {
+        if (sk < d) prev = std::max(prev, sk);
+        if (sk > d) next = std::min(next, sk);
+      }
+      const Piece r = PieceAt(s, T, d, true), l = PieceAt(s, T, d, false);
+      value += r.value;
+      slopeR += r.slope, curvR += r.curvature;
+      slopeL += l.slope, curvL += l.curvature;
+    }
+    const bool jump = pass < kJumps;
+    if (value < target) {
+      below = d;
+      const double x = SmallestRoot(0.5 * curvR, slopeR, target - value);
+      if (d + x <= next) return d + x;
+      if (next == kInf) return d;
+      d = jump && d + x < above ? d + x : next;
+    } else if (value > target) {
+      above = d;
+      const double u = SmallestRoot(-0.5 * curvL, slopeL, value - target);
+      if (d - u >= prev) return d - u;
+      if (prev == -kInf) return d;
+      d = jump && d - u > below ? d - u : prev;
+    } else {
+      return d;
+    }
+  }
+  return d;
+}
+
+double Section::TableOffset(const AreaTable& table, double target) const {
+  const auto first = std::lower_bound(table.area.begin(), table.area.end(), target);
+  if (first == table.area.end()) return table.at.back();
+  const std::size_t k = std::size_t(first - table.area.begin());
+  if (*first == target || k == 0) return table.at[k];
+  const double x = SmallestRoot(0.5 * table.curvature[k - 1], table.slope[k - 1], target - table.area[k - 1]);
+  return std::min(table.at[k - 1] + x, table.at[k]);
+}
+
+Section::AreaTable Section::BuildTable(double theta) {
+  Turn(theta);
+  AreaTable table;
+  table.theta = theta;
+  for (const Sorted& t : turned_) table.at.insert(table.at.end(), t.s.begin(), t.s.end());
+  std::sort(table.at.begin(), table.at.end());
+  table.at.erase(std::unique(table.at.begin(), table.at.end()), table.at.end());
+  for (double b : table.at) {
+    Piece sum;
+    for (std::size_t i = 0; i < turned_.size(); ++i) {
+      const Piece p = PieceAt(turned_[i].s, triangles_[i].area, b, true);
+      sum.value += p.value, sum.slope += p.slope, sum.curvature += p.curvature;
+    }
+    table.area.push_back(sum.value);
+    table.slope.push_back(sum.slope);
+    table.curvature.push_back(sum.curvature);
+  }
+  // Rounding must not let the area fall between breakpoints.
+  for (std::size_t k = 1; k < table.area.size(); ++k) table.area[k] = std::max(table.area[k], table.area[k - 1]);
+  return table;
+}
+
+Section::Evaluation Section::Evaluate(double theta, double target, double start,
+                                      const AreaTable* table) {
+  Turn(theta);
+  double d;
+  if (table && Wrap(theta - table->theta) == 0.0) {
+    d = TableOffset(*table, target);
+  } else if (table) {
+    // The opposite normal: what lies below -d there lies above d here.
+    d = -TableOffset(*table, area_ - target);
+  } else {
+    d = Offset(target, start);
+  }
+  // The first moments of the compressed area.
+  double fy = 0.0, fz = 0.0;
+  for (std::size_t i = 0; i < turned_.size(); ++i) {
+    const Sorted& t = turned_[i];
+    const Triangle& g = triangles_[i];
+    const double s1 = t.s[0], s2 = t.s[1], s3 = t.s[2];
+    if (d <= s1) continue;
+    if (d >= s3) {
+      fy += g.gy, fz += g.gz;
+      continue;
+    }
+    const double y1 = g.y[t.vertex[0]], y2 = g.y[t.vertex[1]], y3 = g.y[t.vertex[2]];
+    const double z1 = g.z[t.vertex[0]], z2 = g.z[t.vertex[1]], z3 = g.z[t.vertex[2]];
+    if (d <= s2) {
+      // The corner below the axis.
+      const double u = (d - s1) / (s2 - s1), v = (d - s1) / (s3 - s1), a = g.area * u * v;
+      fy += a * (y1 + ((y2 - y1) * u + (y3 - y1) * v) / 3.0);
+      fz += a * (z1 + ((z2 - z1) * u + (z3 - z1) * v) / 3.0);
+    } else {
+      // The whole less the corner above it.
+      const double p = (s3 - d) / (s3 - s1), q = (s3 - d) / (s3 - s2), a = g.area * p * q;
+      fy += g.gy - a * (y3 + ((y1 - y3) * p + (y2 - y3) * q) / 3.0);
+      fz += g.gz - a * (z3 + ((z1 - z3) * p + (z2 - z3) * q) / 3.0);
+    }
+  }
+  // Tension +1, compression -1: the whole section less twice its compressed
+  // part.
+  return {theta, d, gz_ - 2.0 * fz, -(gy_ - 2.0 * fy)};
+}
+
+std::vector<double> Section::Shares(double theta, double d) const {
+  const double ny = std::cos(theta), nz = std::sin(theta);
+  std::vector<double> shares;
+  shares.reserve(plates_.size());
+  for (const Plate& p : plates_) {
+    const double dy = p.ye - p.ya, dz = p.ze - p.za, length = std::hypot(dy, dz);
+    // The half thickness seen across the axis, on the more compressed face.
+    const double across = length > 0.0 ? std::fabs(-dz * ny + dy * nz) / length : 1.0;
+    const double fa = ny * (p.ya - yS_) + nz * (p.za - zS_) - 0.5 * p.ta * across;
+    const double fe = ny * (p.ye - yS_) + nz * (p.ze - zS_) - 0.5 * p.te * across;
+    const double from = std::clamp(p.from, 0.0, 1.0), to = std::clamp(p.to, from, 1.0);
+    const double df = fe - fa;
+    if (!(to > from) || df == 0.0) {
+      shares.push_back(fa + df * 0.5 * (from + to) < d ? 1.0 : 0.0);
+      continue;
+    }
+    // The face lies below the axis on one side of the cut.
+    const double cut = (d - fa) / df;
+    const double inside = df > 0.0 ? std::clamp(cut, from, to) - from : to - std::clamp(cut, from, to);
+    shares.push_back(inside / (to - from));
+  }
+  return shares;
+}
+
+std::optional<Distribution> Section::Distribute(double N, double My, double Mz, double f) {
+  if (!(area_ > 0.0) || !(f > 0.0) || !std::isfinite(f)) return std::nullopt;
+  if (!std::isfinite(N) || !std::isfinite(My) || !std::isfinite(Mz)) return std::nullopt;
+  // The area in compression that carries N with the rest in tension.
+  const double target = 0.5 * (area_ - N / f);
+  if (!std::isfinite(target)) return std::nullopt;
+  Distribution out;
+  if (target >= area_ || (My == 0.0 && Mz == 0.0)) {
+    out.shares.assign(plates_.size(), N < 0.0 ? 1.0 : 0.0);
+    return out;
+  }
+  if (target <= 0.0) {
+    out.shares.assign(plates_.size(), 0.0);
+    return out;
+  }
+
+  // The normal lies within half a turn past the applied moment's direction
+  // w: the plastic moment of an axis of normal theta points within a
+  // quarter turn of theta - pi/2.  The miss w - (the moment's direction)
+  // falls from + to - across that bracket.
+  const double w = std::atan2(Mz, My), lo = w, hi = w + kPi;
+  auto inside = [&](double theta) -> std::optional<double> {
+    const double x = lo + (theta - lo) - 2.0 * kPi * std::floor((theta - lo) / (2.0 * kPi));
+    if (x > lo && x < hi) return x;
+    return std::nullopt;
+  };
+  Evaluation last{};
+  auto miss = [&](double theta, const AreaTable* table) {
+    last = Evaluate(theta, target, last.offset, table);
+    ++out.turns;
+    return Wrap(w - std::atan2(last.Mz, last.My));
+  };
+  auto found = [&] {
+    out.theta = last.theta;
+    out.offset = last.offset;
+    out.shares = Shares(last.theta, last.offset);
+    return out;
+  };
+
+  // The elastic neutral axis: its normal points where the moments' stresses
+  // grow.
+  const double gy = -My * Iyz_ - Mz * Iy_, gz = My * Iz_ + Mz * Iyz_;
+  const bool elastic = std::isfinite(gy) && std::isfinite(gz) && (gy != 0.0 || gz != 0.0);
+  const double thetaElastic = elastic ? std::atan2(gz, gy) : 0.5 * (lo + hi);
+
+  // Bending about a principal axis: the axis stays there where the section
+  // is symmetric about the bending plane, which the moment's direction
+  // tells.
+  double theta = 0.0;
+  if (elastic) {
+    if (const AreaTable* table = PrincipalTable(thetaElastic, &theta)) {
+      if (std::fabs(miss(theta, table)) <= kExactMiss) return found();
+    }
+  }
+
+  // Else the axis turns from the last force set's angle, or the elastic
+  // one, until its moment points as the applied one.
+  std::optional<double> x0 = out.turns > 0 ? inside(theta) : std::nullopt;
+  if (!x0 && lastTheta_) x0 = inside(*lastTheta_);
+  if (!x0) x0 = inside(thetaElastic);
+  if (!x0) x0 = 0.5 * (lo + hi);
+  // Brent's method on the miss, each point with the distribution found
+  // there.
+  struct Probe {
+    double x, f;
+    Evaluation at;
+    bool real;
+  };
+  auto probe = [&](double x) {
+    const double f = miss(x, nullptr);
+    return Probe{x, f, last, true};
+  };
+  auto done = [&](const Probe& p, std::optional<double> slope) {
+    last = p.at;
+    return Remember(found(), slope);
+  };
+  Probe a = probe(*x0);
+  if (std::fabs(a.f) <= kExactMiss) return done(a, std::nullopt);
+  // The first step as the last force set's slope foretells; the bracket's
+  // far end has its sign, not its value, until it is reached.
+  constexpr double kFarMiss = 0.5 * kPi;
+  Probe c{a.f > 0.0 ? hi : lo, a.f > 0.0 ? -kFarMiss : kFarMiss, {}, false};
+  double step = a.f * lastSlope_;
+  if (!(std::fabs(step) < std::fabs(c.x - a.x))) step = 0.5 * (c.x - a.x);
+  Probe b = probe(a.x + step);
+  if ((b.f > 0.0) != (a.f > 0.0)) c = a;
+  double d = b.x - a.x, e = d;
+  for (;;) {
+    if ((b.f > 0.0) == (c.f > 0.0)) {
+      c = a;
+      d = e = b.x - a.x;
+    }
+    if (std::fabs(c.f) < std::fabs(b.f) && c.real) {
+      a = b, b = c, c = a;
+    }
+    const double tol = 2.0 * std::numeric_limits<double>::epsilon() * std::fabs(b.x) + 0.5 * kAngleTolerance;
+    const double xm = 0.5 * (c.x - b.x);
+    // The miss shrinks with the last secant's slope: where that puts the
+    // root within the tolerance, b is it.
+    const double slope = a.real ? (b.x - a.x) / (b.f - a.f) : 0.0;
+    const bool near = std::isfinite(slope) && slope < 0.0 && std::fabs(b.f * slope) <= 0.5 * tol;
+    if (std::fabs(xm) <= tol || b.f == 0.0 || near) break;
+    if (std::fabs(e) >= tol && std::fabs(a.f) > std::fabs(b.f)) {
+      // Secant or inverse quadratic interpolation, where it stays safe.
+      const double s = b.f / a.f;
+      double p, q;
+      if (a.x == c.x) {
+        p = 2.0 * xm * s;
+        q = 1.0 - s;
+      } else {
+        const double qa = a.f / c.f, r = b.f / c.f;
+        p = s * (2.0 * xm * qa * (qa - r) - (b.x - a.x) * (r - 1.0));
+        q = (qa - 1.0) * (r - 1.0) * (s - 1.0);
+      }
+      if (p > 0.0) q = -q;
+      p = std::fabs(p);
+      if (2.0 * p < std::min(3.0 * xm * q - std::fabs(tol * q), std::fabs(e * q))) {
+        e = d;
+        d = p / q;
+      } else {
+        d = e = xm;
+      }
+    } else {
+      d = e = xm;
+    }
+    a = b;
+    b = probe(b.x + (std::fabs(d) > tol ? d : (xm > 0.0 ? tol : -tol)));
+  }
+  // The turn per radian of the moment's direction, for the next force set.
+  const double slope = a.real ? -(b.x - a.x) / (b.f - a.f) : 0.0;
+  return done(b, slope);
+}
+
+std::optional<Distribution> Section::Remember(Distribution d, std::optional<double> slope) {
+  lastTheta_ = d.theta;
+  // The turn per radian of the moment's direction, for the next force
+  // set's first step.
+  if (slope && std::isfinite(*slope) && *slope > 0.0 && *slope < 1e6) lastSlope_ = *slope;
+  return d;
+}
+
+const Section::AreaTable* Section::PrincipalTable(double thetaElastic, double* theta) {
+  if (plates_.size() > kTablePlates || triangles_.empty()) return nullptr;
+  if (tables_.empty()) {
+    // The principal directions: eigenvectors of [[∫y², ∫yz], [∫yz, ∫z²]].
+    const double phi = 0.5 * std::atan2(2.0 * Iyz_, Iz_ - Iy_);
+    if (!std::isfinite(phi)) return nullptr;
+    tables_.push_back(BuildTable(phi));
+    tables_.push_back(BuildTable(phi + 0.5 * kPi));
+  }
+  for (const AreaTable& t : tables_) {
+    for (double turn : {0.0, kPi}) {
+      if (std::fabs(Wrap(thetaElastic - t.theta - turn)) < kPrincipalMatch) {
+        *theta = t.theta + turn;
+        return &t;
+      }
+    }
+  }
+  return nullptr;
+}
+
+std::optional<std::vector<double>> CompressedShares(std::span<const Plate> plates, const Actions& a) {
+  Section section(plates, a.yS, a.zS, a.Iy, a.Iz, a.Iyz);
+  std::optional<Distribution> d = section.Distribute(a.N, a.My, a.Mz, a.f);
+  if (!d) return std::nullopt;
+  return std::move(d->shares);
 }
 
 }  // namespace Ferrant::plastic
