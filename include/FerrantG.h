@@ -198,7 +198,11 @@ FRT_API int FRT_iSetLTBLines(int handle, char curveLT);
  * clear width.  The class reported is that for the cross-section check,
  * with the class-3 limit raised for the actual compressive stress (EN
  * 1993-1-1 5.5.2(9)); the buckling checks classify the same plates at fy
- * (5.5.2(10)).  Under "DIN" the class is the verdict of DIN 18800-1: 1
+ * (5.5.2(10)).  The limits of classes 1 and 2 take the compressed share of
+ * each plate in the plastic stress distribution under the forces, also for
+ * a plate whose elastic stresses are all tension (under a large tensile
+ * force the plastic neutral axis may still lie in a flange); its class-3
+ * limit follows the elastic stresses and stays 999999.  Under "DIN" the class is the verdict of DIN 18800-1: 1
  * plastic-plastic (Table 18), 2 elastic-plastic (Table 15), 3 elastic-
  * elastic (Tables 12 and 13, grenz(b/t) scaled by sqrt(240 / (sigma1
  * gamma0)) for the largest compression sigma1), 4 beyond elastic-elastic:

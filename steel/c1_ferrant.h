@@ -815,6 +815,10 @@ class C1Ferrant {
   bool FreeEdgeMoreCompressed(int i, double sa, double sb) const;
   void DinLimits(int i, bool freeEdge, double alpha, double psi, double fyd, double sMin,
                  double limits[4]) const;
+  static void DinPlasticLimits(bool outstand, bool freeEdge, double alpha, double e, double limits[4]);
+  static void EcPlasticLimits(bool outstand, bool freeEdge, double alpha, double eps, double limits[4]);
+  void PlasticOnlyLimits(int i, const double* start, const double* end, double alpha, double fyd,
+                         double limits[4]) const;
   void EcLimits(int i, bool freeEdge, double alpha, double psi, double ct, double fyd,
                 double sMin, double sMax, double limits[4]) const;
   double ShearLimit(double fyd) const;

@@ -3,6 +3,7 @@
 // and the class.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,9 @@ constexpr double kNoLimit = 999999.0;
 constexpr double kStressMargin = 0.001;
 
 enum Limit { kLimit1, kLimit2, kLimit3, kLimit4 };
+// The least compressed share the plastic limits take: a plate that the
+// distribution leaves all but wholly in tension meets any plastic limit.
+constexpr double kSmallestShare = 0.01;
 
 bool IsOutstand(const FRT_ElementLagerung& e) { return e.nConnected == 1; }
 
@@ -40,8 +44,6 @@ int ClassOf(double ct, const double limits[4]) {
 // force needs when this plate alone carried it, and one half otherwise.
 double CompressedShare(double N, double fyd, double t, double c, double sMax, bool outstand,
                        std::optional<double> plastic) {
-  // A plate that the distribution leaves in tension meets any plastic limit.
-  constexpr double kSmallestShare = 0.01;
   if (sMax <= kStressMargin) return 1.0;
   if (plastic) return std::clamp(*plastic, kSmallestShare, 1.0);
   if (outstand) return 1.0;
@@ -93,21 +95,25 @@ int C1Ferrant::SetMaxct(int i, const double* start, const double* end,
     if (thickWalled_) return 0;
     const FRT_ElementLagerung& e = Element(i);
     double limits[4] = {kNoLimit, kNoLimit, kNoLimit, kNoLimit};
+    bool compressed = false;
     for (int fibre = 0; fibre < 3; ++fibre) {
       const double sMin = std::min(start[fibre], end[fibre]);
       const double sMax = std::max(start[fibre], end[fibre]);
       if (!(sMin < -kStressMargin)) continue;
+      compressed = true;
       double fibreLimits[4];
       CalcGrenzct(i, FreeEdgeMoreCompressed(i, start[fibre], end[fibre]), &fibreLimits[0],
                   &fibreLimits[1], &fibreLimits[2], &fibreLimits[3], N, fyd, sMin, sMax, alpha);
       for (int k = 0; k < 4; ++k) limits[k] = std::min(limits[k], fibreLimits[k]);
     }
+    const bool plasticOnly = !compressed && alpha && *alpha > 0.0;
+    if (plasticOnly) PlasticOnlyLimits(i, start, end, *alpha, fyd, limits);
     // A plate without thickness carries nothing and so cannot buckle.
     const double t = std::min(e.ta, e.te);
     // Corner plates are no plate panels and never govern the section.
     const bool panel = !IsCornerPlate(i);
     double ct = (e.further || !panel || !(t > 0.0)) ? 0.0 : e.c / t;
-    const bool chsCompressed = std::min(start[2], end[2]) < -kStressMargin;
+    const bool chsCompressed = std::min(start[2], end[2]) < -kStressMargin || plasticOnly;
     if (profileType_ == Ferrant::kProfileCHS && chsCompressed) ct = shape_.d1 / shape_.d2;
 
     const double shearLimit = ShearLimit(fyd);
@@ -233,6 +239,13 @@ void C1Ferrant::DinLimits(int i, bool freeEdge, double alpha, double psi, double
   const double k = std::sqrt(240.0 / (Gamma0() * std::fabs(sMin)));
   const double e = std::sqrt(240.0 / (1.1 * fyd));
   limits[kLimit3] = limits[kLimit4] = DinElasticLimit(outstand, freeEdge, psi, k);
+  DinPlasticLimits(outstand, freeEdge, alpha, e, limits);
+}
+
+// The grenz(b/t) of the plastic methods (DIN 18800-1 Tables 15 and 18) for
+// the compressed share alpha.
+void C1Ferrant::DinPlasticLimits(bool outstand, bool freeEdge, double alpha, double e,
+                                 double limits[4]) {
   // An outstand whose free edge is the more compressed keeps its plastic
   // share alpha; with the free edge in tension it is alpha sqrt(alpha).
   const double share = outstand && !freeEdge ? alpha * std::sqrt(alpha) : alpha;
@@ -249,30 +262,26 @@ void C1Ferrant::EcLimits(int i, bool freeEdge, double alpha, double psi, double 
     limits[kLimit2] = l2 * eps;
     limits[kLimit3] = l3 * eps;
   };
-  if (IsOutstand(Element(i))) {
-    if (bending) {
-      set(9.0, 10.0, 14.0);
+  const bool outstand = IsOutstand(Element(i));
+  if (outstand && bending) {
+    set(9.0, 10.0, 14.0);
+  } else if (outstand) {
+    // The tip in compression buckles at the lower coefficient of its own case.
+    double kSigma = 0.0, kTau = 0.0;
+    if (freeEdge) {
+      kSigma = Ferrant::KSigmaOutstandFreeEdge(psi);
     } else {
-      const double share = freeEdge ? alpha : alpha * std::sqrt(alpha);
-      // The tip in compression buckles at the lower coefficient of its own case.
-      double kSigma = 0.0, kTau = 0.0;
-      if (freeEdge) {
-        kSigma = Ferrant::KSigmaOutstandFreeEdge(psi);
-      } else {
-        CalcKSigma(1, i, norm_, &kSigma, &kTau, psi, ct, sMin, sMax);
-      }
-      set(9.0 / share, 10.0 / share, 21.0 * std::sqrt(kSigma));
+      CalcKSigma(1, i, norm_, &kSigma, &kTau, psi, ct, sMin, sMax);
     }
+    EcPlasticLimits(true, freeEdge, alpha, eps, limits);
+    limits[kLimit3] = 21.0 * std::sqrt(kSigma) * eps;
   } else if (bending) {
     set(72.0, 83.0, 124.0);
   } else if (sMax < 0.0) {
     set(33.0, 38.0, 42.0);
   } else {
-    const bool mostlyCompressed = alpha > 0.5;
-    const double l1 = mostlyCompressed ? 396.0 / (13.0 * alpha - 1.0) : 36.0 / alpha;
-    const double l2 = mostlyCompressed ? 456.0 / (13.0 * alpha - 1.0) : 41.5 / alpha;
-    const double l3 = psi > -1.0 ? 42.0 / (0.67 + 0.33 * psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
-    set(l1, l2, l3);
+    EcPlasticLimits(false, freeEdge, alpha, eps, limits);
+    limits[kLimit3] = (psi > -1.0 ? 42.0 / (0.67 + 0.33 * psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi)) * eps;
   }
   if (profileType_ == Ferrant::kProfileAngle) limits[kLimit3] = 15.0 * eps;
   if (profileType_ == Ferrant::kProfileCHS) {
@@ -281,4 +290,54 @@ void C1Ferrant::EcLimits(int i, bool freeEdge, double alpha, double psi, double 
     limits[kLimit3] = 90.0 * eps * eps;
   }
   limits[kLimit4] = limits[kLimit3] * std::sqrt(fyd / std::fabs(sMin));
+}
+
+// The limits of classes 1 and 2 of EN 1993-1-1 Table 5.2 for the compressed
+// share alpha.
+void C1Ferrant::EcPlasticLimits(bool outstand, bool freeEdge, double alpha, double eps,
+                                double limits[4]) {
+  if (outstand) {
+    const double share = freeEdge ? alpha : alpha * std::sqrt(alpha);
+    limits[kLimit1] = 9.0 / share * eps;
+    limits[kLimit2] = 10.0 / share * eps;
+    return;
+  }
+  const bool mostlyCompressed = alpha > 0.5;
+  limits[kLimit1] = (mostlyCompressed ? 396.0 / (13.0 * alpha - 1.0) : 36.0 / alpha) * eps;
+  limits[kLimit2] = (mostlyCompressed ? 456.0 / (13.0 * alpha - 1.0) : 41.5 / alpha) * eps;
+}
+
+// A plate whose elastic stresses are all tension that the plastic
+// distribution compresses over the share alpha: classes 1 and 2 take their
+// limits from that share (EN 1993-1-1 5.5.2 and Table 5.2; DIN 18800-1
+// Tables 15 and 18), class 3 follows the elastic stresses and has none.  An
+// outstand's free edge counts as the more compressed unless the elastic
+// stresses put less tension on its supported edge.
+void C1Ferrant::PlasticOnlyLimits(int i, const double* start, const double* end, double alpha,
+                                  double fyd, double limits[4]) const {
+  const bool outstand = IsOutstand(Element(i));
+  const double share = std::clamp(alpha, kSmallestShare, 1.0);
+  bool freeEdge = true;
+  double least = std::numeric_limits<double>::infinity();
+  for (int fibre = 0; fibre < 3; ++fibre) {
+    const double sa = start[fibre], sb = end[fibre];
+    // A fibre not evaluated holds zeros.
+    if (sa == 0.0 && sb == 0.0) continue;
+    if (std::min(sa, sb) >= least) continue;
+    least = std::min(sa, sb);
+    const bool freeAtStart = !Element(i).ba;
+    freeEdge = sa == sb || (freeAtStart ? sa < sb : sb < sa);
+  }
+  if (norm_ == "DIN") {
+    if (profileType_ == Ferrant::kProfileCHS) return;
+    DinPlasticLimits(outstand, freeEdge, share, std::sqrt(240.0 / (1.1 * fyd)), limits);
+  } else if (norm_ == "EC") {
+    const double eps = std::sqrt(235.0 / (Gamma0() * fyd));
+    if (profileType_ == Ferrant::kProfileCHS) {
+      limits[kLimit1] = 50.0 * eps * eps;
+      limits[kLimit2] = 70.0 * eps * eps;
+      return;
+    }
+    EcPlasticLimits(outstand, freeEdge, share, eps, limits);
+  }
 }

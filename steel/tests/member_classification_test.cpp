@@ -64,6 +64,74 @@ TEST(PlasticDistribution, WebOfAnISectionUnderAxialForceAndBending) {
   EXPECT_FALSE(Ferrant::plastic::CompressedShares(plates, none).has_value());
 }
 
+// ---- Tension with bending ----------------------------------------------------
+
+// Welded I, web 400 x 10, flanges 300 x 12 mm, S235, gamma_M0 1.0, N +2000
+// kN, My 120 kNm.  Elastically every fibre is in tension: sigma = N / A -+
+// My / Wel = 17.86 -+ 7.09 kN/cm² (A 112 cm², Iy 35896 cm^4, Wel 1693 cm³),
+// so the bottom fibre is at 24.94 / 23.5 = 1.0615.  Plastically the neutral
+// axis lies in the top flange (compressed area (112 - 2000 / 23.5) / 2 = 13.4
+// cm² < 36 cm²), which is wholly compressed: its outstands, c / t = 14.5 /
+// 1.2 = 12.08, exceed 10 eps (EN 1993-1-1 5.5.2, Table 5.2 sheet 2) and 11 e
+// = 11 sqrt(240 / (1.1 fyd)) = 10.62 (DIN 18800-1 Table 15): class 3, where
+// the plastic check would pass (0.981).  The elastic limit of class 3 follows
+// the elastic stresses, which have no compression.
+TEST(TensionWithBending, PlateCompressedOnlyPlasticallyGetsItsPlasticLimits) {
+  struct Case {
+    const char* norm;
+    double N;
+    int cls;
+    double limit1, limit2;
+  };
+  const double e = std::sqrt(240.0 / (1.1 * 235.0));
+  const Case cases[] = {
+      {"EC", 2000.0, 3, 9.0, 10.0},
+      {"DIN", 2000.0, 3, 9.0 * e, 11.0 * e},
+      // Less tension leaves the top fibre compressed (4.46 - 7.09 kN/cm²):
+      // the elastic stresses rate the flange, as they did before.
+      {"EC", 500.0, 3, 9.0, 10.0},
+  };
+  for (const Case& c : cases) {
+    const int h = FRT_hStartGenerateProfile(c.norm, 0, 1.0, 1.0, 1.25, 0, 40.0, 1.0, 30.0, 1.2, 30.0, 1.2,
+                                            0.0, 0.0, "");
+    ASSERT_NE(h, 0);
+    FRT_InternalForces f = Forces(c.N, 120.0);
+    auto r = std::make_unique<FRT_ResElastic>();
+    ASSERT_EQ(FRT_hCalcElastic(h, 235.0, &f, 0, r.get()), 1) << LastError();
+    EXPECT_EQ(r->crossClass, c.cls) << c.norm << " " << c.N;
+    // The top flange's outstands (z < 0 is compressed by My > 0).
+    int outstands = 0;
+    for (int i = 0; i < r->nElements; ++i) {
+      const FRT_ResElasticElement& el = r->element[i];
+      if (std::fabs(el.ct - 14.5 / 1.2) > 1e-9 || el.limit1 > 1e5) continue;
+      ++outstands;
+      EXPECT_NEAR(el.limit1, c.limit1, 1e-12) << c.norm << " " << c.N;
+      EXPECT_NEAR(el.limit2, c.limit2, 1e-12) << c.norm << " " << c.N;
+      if (c.N == 2000.0) {
+        EXPECT_EQ(el.limit3, 999999.0);
+      }
+    }
+    EXPECT_EQ(outstands, 2) << c.norm << " " << c.N;
+    // Under "DIN" the plastic check itself falls back to the elastic
+    // stresses of a section beyond the elastic-plastic limits (7.5.3).
+    if (c.N == 2000.0 && std::string(c.norm) == "DIN") {
+      double plastic = 0.0;
+      f = Forces(c.N, 120.0);
+      ASSERT_EQ(FRT_hCalcPlastic(h, 235.0, &f, &plastic), 1);
+      EXPECT_NEAR(plastic, r->utl, 1e-12);
+    }
+    if (c.N == 2000.0 && std::string(c.norm) == "EC") {
+      const double Iy = 40.0 * 40.0 * 40.0 / 12.0 + 2.0 * (30.0 * 1.2 * 1.2 * 1.2 / 12.0 + 36.0 * 20.6 * 20.6);
+      EXPECT_NEAR(r->utl, (2000.0 / 112.0 + 12000.0 * 21.2 / Iy) / 23.5, 1e-6);
+      double plastic = 0.0;
+      f = Forces(c.N, 120.0);
+      ASSERT_EQ(FRT_hCalcPlastic(h, 235.0, &f, &plastic), 1);
+      EXPECT_NEAR(plastic, 0.981, 5e-4);
+    }
+    FRT_hClose(h);
+  }
+}
+
 // ---- The channel of the hand case --------------------------------------------
 
 // Generated channel (shape 2: 20, 0.6, 10, 0.5, 10, 0.5, 0 cm) under Mz = 5
