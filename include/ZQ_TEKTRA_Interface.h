@@ -47,6 +47,9 @@ namespace ZQ_TEKTRA_Interface {
 struct ZQ_TEKTRA_API SControlValues {
   int32_t Code;        // 0 DIN, 1 EC, 2 SIA (default 1)
   int32_t annex;       // with EC: 0 plain standard, 1 German national annex (default 1)
+                       // (the annex does not set the steel's partial factors:
+                       // SMaterialSteel keeps gamma_M1 = 1.0, the German annex
+                       // asks for 1.1; the host sets gamma_m1 for its annex)
   double dReserve[5];
 
   SControlValues();
@@ -163,7 +166,10 @@ struct ZQ_TEKTRA_API SMaterialSteel {
   double E;
   double G;
   double gamma_m;      // gamma_M0
-  double gamma_m1;
+  double gamma_m1;     // gamma_M1, default 1.0 (EN 1993-1-1's recommended
+                       // value), whatever SControlValues' annex says: the German
+                       // annex (its default) asks for 1.1, so the host sets it
+                       // for its annex
   double gamma_m2;
   double gamma_ma;     // accidental
   double gamma_ma1;
