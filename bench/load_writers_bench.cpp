@@ -58,6 +58,10 @@ std::unique_ptr<ZQ_Model> Column() {
     s.x = x;
     m->SetSupport(&s);
   }
+  SLoadCase c;
+  c.loadCase = 1;
+  c.iAction = 1;
+  m->SetLoadCase(&c);
   for (int i = 0; i < kLoads; ++i) {
     SLoading l;
     l.iType = 3;

@@ -244,10 +244,12 @@ FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, 
  * the strength fy itself (no gamma applied) into values[8]; a resistance the
  * section does not have is 0.  Shear forces and moments about the principal
  * axes, into which the buckling checks turn the forces.  This build's
- * values leave the root fillets of rolled sections out, while the narrow
- * build (libFerrant.so) counts them: HEB 300 Vpl,z 761.8 kN here against
- * 972.1 kN with the shear area of EN 1993-1-1 6.2.6(3)a; conservative, and
- * kept so. */
+ * Vpl and Mpl of rolled I-sections leave the root fillets out, while the
+ * narrow build (libFerrant.so) counts them: HEB 300 Vpl,z 761.8 kN here
+ * against 972.1 kN with the shear area of EN 1993-1-1 6.2.6(3)a, HEB 240
+ * at 355 N/mm² Mpl,y 360.7 kNm against 373.8 kNm with the table's Wpl,y =
+ * 1053 cm³; conservative, and kept so.  Npl = A fy keeps them: A is the
+ * section's area with its fillets. */
 FRT_API int FRT_hGetPlasticValues(int handle, double fy, double* values);
 FRT_API int FRT_iGetPlasticValues(int handle, double fy, double* values);
 /* Section values into values[23]: A, Iy, Iz, Iw, phi, It, It of the closed
@@ -319,11 +321,24 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * Mpl / Mel <= 1.25, k <= 1.5).  DIN moment resistances with shear: Mpl,d
  * (1.1 - 0.3 V / Vpl), and for doubly symmetric I-sections about y with N
  * <= 0.1 Npl at most (1 - 0.37 V / Vpl) / 0.88 Mpl,d (DIN 18800-1 Table
- * 16).  Under
- * "EC" with moments utl_y holds EN 1993-1-1 (6.61) and utl_z (6.62), with
- * chi_LT = 1; with one moment only the moment's axis holds its value and the
- * other axis the axial ratio N / (chi N_Rd).  utl is the largest of (6.61),
- * (6.62) and the axial ratios.  Under
+ * 16).  What res holds (N_Rd = A fy / gamma_M1, or Aeff fy / gamma_M1;
+ * chi, kappa the reduction factors of Knicklinie_y/z):
+ *   axial force alone: utl_y = N / (chi_y N_Rd), utl_z = N / (chi_z N_Rd),
+ *     utl the larger ("EC" (6.46), "DIN" N / (kappa Npl,d));
+ *   "EC", My alone (|Mz| at most 0.001 kNm):
+ *     utl_y = (6.61) with chi_LT = 1 and the Annex B factors, utl_z = the
+ *     axial ratio N / (chi_z N_Rd), NOT (6.62): (6.62) shows only in utl,
+ *     the largest of (6.61), (6.62) and both axial ratios.  Mz alone the
+ *     other way round: utl_z = (6.62), utl_y = N / (chi_y N_Rd), (6.61)
+ *     only in utl.  FRT_hCalcLTBuckling's buckling.utl_z always holds (6.62)
+ *     (with chi_LT of lateral-torsional buckling);
+ *   "EC", My and Mz: utl_y = (6.61), utl_z = (6.62), utl the larger;
+ *   "DIN", one moment: the moment's axis utl = beta_m M / M_R,d + n + delta
+ *     n with its dn = delta n, the other axis the axial ratio, utl the
+ *     largest; both moments: utl_y = utl_z = utl (the larger of the form
+ *     with delta n and El. 321), dn_y = dn_z = delta n;
+ *   "EC" dn_y = dn_z = 0; lambda_y/z the slenderness sk / i, lambdaBar_y/z
+ *     the relative slenderness.  Under
  * "AISC" and "CSA" only axial force is checked; compression with bending is
  * refused ("Illegal Norm", Calc_B1 or Calc_B2).  A member too slender for
  * its slenderness to be squared in double range has the reduction factor 0:
@@ -340,7 +355,29 @@ FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
  * beta = 0.75) for sections of standard shape, 6.3.2.2 for sections built
  * from wall lines, both without the modification factor f; with an axial
  * force res.buckling.utl_y and utl_z hold (6.61) and (6.62) with the factors
- * of Annex B.  skz is also the length of lateral-torsional buckling;
+ * of Annex B.  What res holds, by the forces (an axial force counts from
+ * 0.001 kN in magnitude):
+ *   compression alone (flexural-torsional buckling): utl = N / (kappa_N
+ *     Npl,d); lambda_K its relative slenderness lambdaBar_K (lateral
+ *     bending with torsion), kappa_N its reduction factor on Knicklinie (the
+ *     curve about z); lambda_M = kappa_M = 0; buckling cleared.  Tension
+ *     alone: 1 with the record cleared;
+ *   an axial force with a moment, or both moments, "EC": utl = buckling.utl
+ *     = the larger of buckling.utl_y = (6.61) and buckling.utl_z = (6.62)
+ *     (tension counts as N = 0 in them; My alone with tension is the last
+ *     case); lambda_K the larger of lambdaBar_y and lambdaBar_z, kappa_N the
+ *     smaller of chi_y and chi_z, lambda_M = lambdaBar_LT, kappa_M = chi_LT,
+ *     Knicklinie the curve of lateral-torsional buckling; buckling's axis
+ *     fields as FRT_hCalcBuckling's, dn_y = dn_z = 0;
+ *   the same, "DIN": utl = N / (kappa_N Npl,d) + k_y My / (kappa_M Mpl,y,d)
+ *     (+ k_z Mz / Mpl,z,d with Mz, El. 323); lambda_K = lambdaBar_K, kappa_N
+ *     its reduction factor (1 under tension), lambda_M = lambdaBar_M =
+ *     sqrt(Mpl,y / Mki,y), kappa_M its reduction factor (exponent n),
+ *     Knicklinie the curve of kappa_M; buckling cleared;
+ *   one moment without axial force: utl = My / (kappa_M My,Rd) + Mz /
+ *     Mz,Rd; lambda_M, kappa_M as above ("EC": lambdaBar_LT, chi_LT),
+ *     lambda_K = kappa_N = 0; buckling cleared.
+ * skz is also the length of lateral-torsional buckling;
  * beta_My, beta_Mz: "DIN" the moment factors beta_M of DIN 18800-2 Table 10
  * (1.1 for a uniform moment; beta_Mz enters k_z of El. 323 with biaxial
  * bending), "EC" C_my, C_mz; beta_lt C_mLT ("EC"); beta0, betaZ the length

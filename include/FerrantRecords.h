@@ -83,16 +83,30 @@ typedef struct FRT_ResBuckling {
   double utl_z;         /* 88 */
 } FRT_ResBuckling;      /* 96 bytes */
 
-/* Result of lateral-torsional buckling; finite as FRT_ResBuckling. */
+/* Result of lateral-torsional buckling; finite as FRT_ResBuckling.  Which
+ * equation each field holds in which case: FRT_hCalcLTBuckling in
+ * FerrantG.h. */
 typedef struct FRT_ResLTBuckling {
   double utl;           /* 0 */
-  double lambda_K;      /* 8 */
-  double lambda_M;      /* 16 */
-  double kappa_M;       /* 24 */
-  double kappa_N;       /* 32 */
-  char Knicklinie;      /* 40 */
+  double lambda_K;      /* 8: relative slenderness of the axial force:
+                           lambdaBar_K of flexural-torsional buckling
+                           (compression alone; "DIN" with moments), the
+                           larger of lambdaBar_y, lambdaBar_z ("EC"
+                           interaction); 0 for one moment without axial
+                           force */
+  double lambda_M;      /* 16: relative slenderness of lateral-torsional
+                           buckling, sqrt(Mpl,y / Mcr) (lambdaBar_M,
+                           lambdaBar_LT); 0 for an axial force alone */
+  double kappa_M;       /* 24: its reduction factor kappa_M ("DIN") or chi_LT
+                           ("EC") */
+  double kappa_N;       /* 32: reduction factor of the axial force (kappa of
+                           lambda_K, 1 under tension; "EC" interaction: the
+                           smaller of chi_y, chi_z); 0 as lambda_K */
+  char Knicklinie;      /* 40: curve letter of kappa_M (of kappa_N for
+                           compression alone) */
   char pad41[7];
-  FRT_ResBuckling buckling; /* 48 */
+  FRT_ResBuckling buckling; /* 48: "EC" interaction only: utl_y (6.61), utl_z
+                               (6.62); otherwise cleared */
 } FRT_ResLTBuckling;    /* 144 bytes */
 
 /* Support conditions and geometry of one plate element. */

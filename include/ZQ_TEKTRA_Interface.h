@@ -47,6 +47,9 @@ namespace ZQ_TEKTRA_Interface {
 struct ZQ_TEKTRA_API SControlValues {
   int32_t Code;        // 0 DIN, 1 EC, 2 SIA (default 1)
   int32_t annex;       // with EC: 0 plain standard, 1 German national annex (default 1)
+                       // (the annex does not set the steel's partial factors:
+                       // SMaterialSteel keeps gamma_M1 = 1.0, the German annex
+                       // asks for 1.1; the host sets gamma_m1 for its annex)
   double dReserve[5];
 
   SControlValues();
@@ -163,7 +166,10 @@ struct ZQ_TEKTRA_API SMaterialSteel {
   double E;
   double G;
   double gamma_m;      // gamma_M0
-  double gamma_m1;
+  double gamma_m1;     // gamma_M1, default 1.0 (EN 1993-1-1's recommended
+                       // value), whatever SControlValues' annex says: the German
+                       // annex (its default) asks for 1.1, so the host sets it
+                       // for its annex
   double gamma_m2;
   double gamma_ma;     // accidental
   double gamma_ma1;
@@ -288,13 +294,16 @@ struct ZQ_TEKTRA_API SRoofSupport {
 // direction, moments about that axis.
 struct ZQ_TEKTRA_API SLoading {
   uint8_t bEnd;        // default 1
-  int32_t iField;      // 1-based span number
+  int32_t iField;      // 1-based span number: span k runs from supports[k-1]
+                       // to supports[k] (1 to supports - 1); not read for
+                       // self-weight
   int32_t iType;       // 0 self-weight, 1 uniform, 2 trapezoidal, 3 force, 4 moment
   char LCGen[52];      // load text
   int32_t iDirection;  // 0 to 2 (above)
-  int32_t loadCase;
-  double x;
-  double l;
+  int32_t loadCase;    // one of the model's load cases (SetLoadCase)
+  double x;            // start (line load) or place (force, moment) from
+                       // supports[iField-1].x; may reach into later spans
+  double l;            // length of a line load; up to 0.001: to the member end
   double p1;
   double p2;
   double F;
@@ -928,7 +937,16 @@ class ZQ_TEKTRA_API ZQ_Model {
   // not all finite (NaN or an infinity in a table row below its counter, a
   // slab point in use, a material or the component geometry) is refused
   // before the template is opened: code 3 "loads[3].p1 = nan is not a finite
-  // number in FinshInputFromAD".  A writer whose arithmetic overflows on
+  // number in FinshInputFromAD".  So is a member load of a load case the
+  // model does not have (code 3 "loads[1].loadCase = 2 names no load case
+  // of the model in FinshInputFromAD") and, on a beam, column or wall, a
+  // load other than self-weight that does not stand on the member from 0 to
+  // its last support (0.01 m tolerance): an iField outside 1 to supports - 1
+  // ("loads[1].iField = 3 names no span of the member (2 spans) in
+  // FinshInputFromAD"), a start or place off it ("loads[1] starts at 11 m,
+  // off the member from 0 to 10 m, in FinshInputFromAD") or a line load
+  // running past its end ("loads[1] ends at 15 m, beyond the member end at
+  // 10 m, in FinshInputFromAD").  A writer whose arithmetic overflows on
   // large input refuses the number it would write: code 2 "load_0.val0 =
   // -inf is not a finite number in WriteMemberLoads", nothing saved.
   // Input finishing REWRITES the host's tables in place: the member loads of

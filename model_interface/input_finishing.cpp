@@ -104,7 +104,10 @@ ZQDOM_HDOC OpenTemplateFile(ZQ_Model& m, const CProgDB& catalogue) {
 void FinishInput(ZQ_Model& m, const CProgDB& catalogue, std::span<const WriterStep> steps) {
   DumpModel(m, false);
   // An empty model's tables are not written.
-  if (!m.bEmptyModel) RequireFiniteInput(m);
+  if (!m.bEmptyModel) {
+    RequireFiniteInput(m);
+    RequireLoadsOnMember(m);
+  }
   OpenTemplateFile(m, catalogue);
   for (const WriterStep& step : steps) {
     if (step.place == StepPlace::kControlValues || !m.bEmptyModel) RunStep(m, step);

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "saturating.h"
+#include "text1252.h"
+#include "throw.h"
 #include "writer_steps.h"
 
 namespace ZQ_TEKTRA_Interface {
@@ -244,7 +248,59 @@ class MemberLoadTransform {
   std::span<SLoadingImposedDisplacement> displacements_;
 };
 
+// "9.999", "15", as the refusals give positions.
+std::string Metres(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
+// "loads[4].iField = 0 names no span of the member (2 spans) in
+// FinshInputFromAD"; `what` follows the load's name.
+[[noreturn]] void RefuseLoad(int row, const std::string& what) {
+  // Appended piece by piece: "[" + std::to_string(...) draws a false
+  // -Wrestrict from GCC 12.
+  std::string text = "loads[";
+  ((text += std::to_string(row)) += ']') += what;
+  text += " in FinshInputFromAD";
+  Throw(3, platform::Cp1252ToUtf16(text).c_str());
+}
+
 }  // namespace
+
+void RequireLoadsOnMember(const ZQ_Model& m) {
+  const std::span<const SLoadCase> cases(
+      m.loadCases, static_cast<std::size_t>(std::clamp(m.nLoadCases, 0, static_cast<int>(std::size(m.loadCases)))));
+  const int nLoads = std::clamp(m.nLoads, 0, static_cast<int>(std::size(m.loads)));
+  // Only a beam, column or wall is placed on the member its supports span;
+  // other components' loads go to the module as they come.
+  const bool placed = KindOf(m) != kOther;
+  const int spans = std::max(std::clamp(m.nSupports, 0, static_cast<int>(std::size(m.supports))) - 1, 0);
+  const double L = MemberLength(m);
+  for (int i = 0; i < nLoads; ++i) {
+    const SLoading& l = m.loads[i];
+    if (std::none_of(cases.begin(), cases.end(), [&](const SLoadCase& c) { return c.loadCase == l.loadCase; })) {
+      RefuseLoad(i, ".loadCase = " + std::to_string(l.loadCase) + " names no load case of the model");
+    }
+    // Self-weight has no position: the module gives it its own entry.
+    if (!placed || l.iType == kSelfWeight) continue;
+    if (l.iField < 1 || l.iField > spans) {
+      RefuseLoad(i, ".iField = " + std::to_string(l.iField) + " names no span of the member (" +
+                        std::to_string(spans) + (spans == 1 ? " span)" : " spans)"));
+    }
+    // x counts from the span's first support, and may reach into the next
+    // spans; the member runs from 0 to its last support.
+    const double start = l.x + m.supports[l.iField - 1].x;
+    if (start <= -kAtPoint || start >= L + kAtPoint) {
+      RefuseLoad(i, " starts at " + Metres(start) + " m, off the member from 0 to " + Metres(L) + " m,");
+    }
+    // A line load of no length runs to the member end; a longer one must end
+    // on the member.
+    if (IsLineLoad(l) && l.l > kEndInset && start + l.l >= L + kAtPoint) {
+      RefuseLoad(i, " ends at " + Metres(start + l.l) + " m, beyond the member end at " + Metres(L) + " m,");
+    }
+  }
+}
 
 int CompareLoadsByTypeAndPosition(const SLoading& a, const SLoading& b) {
   if (a.iType != b.iType) return a.iType < b.iType ? -1 : 1;

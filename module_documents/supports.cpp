@@ -86,12 +86,18 @@ bool HasLoadWithEndFlagCleared(const ZQ_Model& m) {
 
 bool IsMemberReversed(const ZQ_Model& m) { return IsColumnOrWall(m) && HasLoadWithEndFlagCleared(m); }
 
-int WriteSupports(ZQ_Model& m) {
+double MemberLength(const ZQ_Model& m) {
   const int n = std::clamp(m.nSupports, 0, 20);
   double length = 0.0;
   for (int i = 0; i < n; ++i) {
     if (m.supports[i].x >= length) length = m.supports[i].x;
   }
+  return length;
+}
+
+int WriteSupports(ZQ_Model& m) {
+  const int n = std::clamp(m.nSupports, 0, 20);
+  const double length = MemberLength(m);
   m.dMemberLength = length;
 
   if (IsMemberReversed(m)) {

@@ -22,6 +22,8 @@ int WriteEmptyStep(ZQ_Model& model);
 // Member length, supports (mirrored for a member described from its other
 // end) and the static system.
 int WriteSupports(ZQ_Model& model);
+// The largest support position, 0.0 without supports or when all lie below 0.
+double MemberLength(const ZQ_Model& model);
 int WriteSystem(ZQDOM_HDOC doc, const SSupport* support, bool first);
 bool HasLoadWithEndFlagCleared(const ZQ_Model& model);
 bool IsMemberReversed(const ZQ_Model& model);
@@ -78,6 +80,14 @@ void AppendIntToList(int number, std::string& list);
 // Member loads and imposed displacements in the module's conventions, sorted
 // and merged; single entries per module family.
 int WriteMemberLoads(ZQ_Model& model);
+// Code 3 naming the first member load the module could not take as the host
+// meant it, checked before anything is written: a load whose loadCase is no
+// load case of the model (it would reach the module under no action), and on
+// a beam, column or wall a load other than self-weight whose iField names no
+// span (1 to supports - 1) or that stands off the member from 0 to the member
+// length (its position, and for a line load longer than 0.001 m its end,
+// within 0.01 m, the tolerance the member-load step places end loads with).
+void RequireLoadsOnMember(const ZQ_Model& model);
 int CompareLoadsByTypeAndPosition(const SLoading& a, const SLoading& b);
 int WriteMemberLoad(ZQDOM_HDOC doc, const SLoading* load, bool first);
 int WriteImposedDisplacement(ZQDOM_HDOC doc, const SLoadingImposedDisplacement* displacement,

@@ -88,11 +88,12 @@ SLoading Load(int type, int direction, double x, double l, double p1, double p2,
 }
 
 // A steel beam of a grouping module: load cases 2 and 3 form action 2, the
-// loads are renumbered, merged and filtered, the displacement follows them.
+// loads are renumbered, merged and filtered, the displacement follows them;
+// load case 77 (a number above the 49 slots) heads an action of its own.
 TEST_F(FinishingLoads, SteelBeamGroupedRenumberedMerged) {
   auto m = Model("ZQ-VELK/S3", 1, 3);
   Supports(*m, {{0.0, 0.0}, {3.0, 1.0}, {6.0, 0.0}});
-  for (const SLoadCase& c : {Case(1, 0, 0), Case(2, 1, 3), Case(3, 1, 3)}) m->SetLoadCase(&c);
+  for (const SLoadCase& c : {Case(1, 0, 0), Case(2, 1, 3), Case(3, 1, 3), Case(77, 0, 0)}) m->SetLoadCase(&c);
   for (const SLoading& l :
        {Load(1, 2, 1.0, 1.0, 3.0, 0, 0, 0, 3), Load(1, 2, 2.0, 1.0, 3.05, 0, 0, 0, 3),
         Load(2, 2, 4.0, 1.0, 1.0, 2.0, 0, 0, 2), Load(3, 2, 3.0, 0, 0, 0, 9.0, 0, 2),
@@ -106,9 +107,10 @@ TEST_F(FinishingLoads, SteelBeamGroupedRenumberedMerged) {
   ZQDOM_HELEM input = Finish(*m);
   ZQDOM_HELEM superposition = At(input, {"lastUeberlagerung"});
   const auto actions = Children(At(superposition, {"einwirkungen"}), "einwirkung");
-  ASSERT_EQ(actions.size(), 2u);
+  ASSERT_EQ(actions.size(), 3u);
   EXPECT_STREQ(ZQDOM_GetString(actions[1], "lastfaelle"), "2,3");
-  EXPECT_EQ(Children(At(superposition, {"lastfaelle"}), "lastfall").size(), 3u);
+  EXPECT_EQ(ZQDOM_GetInt(actions[2], "einw"), 77);
+  EXPECT_EQ(Children(At(superposition, {"lastfaelle"}), "lastfall").size(), 4u);
 
   ZQDOM_HELEM loads = At(input, {"loads"});
   EXPECT_EQ(ZQDOM_GetInt(loads, "numOfLoads"), 5);
@@ -250,14 +252,17 @@ TEST_F(FinishingLoads, CollarBeamRoof) {
 }
 
 // Finite input whose arithmetic overflows: an axial line load of DBL_MAX
-// kN/m over 1e308 m has the resultant F = p1 l = inf at its middle, and the
+// kN/m over 4 m has the resultant F = p1 l = inf at its middle, and the
 // module would calculate on -inf.  Input finishing refuses it (code 2, the
 // step and the value named) and saves nothing.
+const SLoading kOverflow = Load(1, 0, 1.0, 4.0, DBL_MAX, 0, 0, 0, 1);
+
 TEST_F(FinishingLoads, AnOverflowingResultantIsRefused) {
-  const SLoading overflow = Load(1, 0, 1e300, 1e308, DBL_MAX, 0, 0, 0, 1);
   auto m = Model("ZQ-VELK/S2", 1, 3);
   Supports(*m, {{0.0, 0.0}, {6.0, 0.0}});
-  m->SetLoad(&overflow);
+  const SLoadCase c = Case(1, 0, 0);
+  m->SetLoadCase(&c);
+  m->SetLoad(&kOverflow);
   ExpectError([&] { m->FinshInputFromAD(); }, 2, u"load.val0 = -inf is not a finite number in WriteMemberLoads");
   EXPECT_FALSE(fs::exists(fs::path(std::getenv("ZQ_DRIVE_ROOT")) / "C/Modelle/m.zqx"));
   ASSERT_NE(m->hDoc, nullptr);
@@ -295,13 +300,14 @@ bool HoldsANumberThatIsNotFinite(std::string_view text) {
 // The same beam for every module of the sample catalogue: each refuses it
 // with code 2 or saves a document in which no number is infinite or NaN.
 TEST_F(FinishingLoads, NoModuleSavesANumberThatIsNotFinite) {
-  const SLoading overflow = Load(1, 0, 1e300, 1e308, DBL_MAX, 0, 0, 0, 1);
   const fs::path saved = fs::path(std::getenv("ZQ_DRIVE_ROOT")) / "C/Modelle/m.zqx";
   std::vector<std::string> refused;
   for (const sample::SampleProgram& program : sample::ReadProgramTable(ZQ_PROGRAM_TABLE)) {
     auto m = Model(program.code.c_str(), 1, 3);
     Supports(*m, {{0.0, 0.0}, {6.0, 0.0}});
-    m->SetLoad(&overflow);
+    const SLoadCase c = Case(1, 0, 0);
+    m->SetLoadCase(&c);
+    m->SetLoad(&kOverflow);
     fs::remove(saved);
     try {
       m->FinshInputFromAD();
@@ -320,6 +326,172 @@ TEST_F(FinishingLoads, NoModuleSavesANumberThatIsNotFinite) {
   }
   // The modules whose load entries carry the resultant.
   EXPECT_EQ(refused.size(), 20u) << ::testing::PrintToString(refused);
+}
+
+// --- Loads the module could not take as the host meant them ---------------------
+
+SLoading InSpan(SLoading l, int field) {
+  l.iField = field;
+  return l;
+}
+
+SLoading SelfWeight(int lc) {
+  SLoading l;
+  l.iType = 0, l.loadCase = lc;  // iField 0: self-weight has no place
+  return l;
+}
+
+// A load of a load case the model does not have would reach the module
+// under no action; one whose span or position lies off the member stands
+// nowhere the module knows.  Both are refused before the template is
+// opened, naming the load: nothing saved, hDoc null, the model's loads as
+// the host gave them.  Supports at 0, 5 and 10 m (two spans), load case 1;
+// loads[0] is a self-weight, loads[1] the load under test.
+TEST_F(FinishingLoads, ALoadOfNoLoadCaseOrOffTheMemberIsRefused) {
+  struct Refused {
+    const char* module;
+    int kind;
+    SLoading load;
+    const char16_t* text;
+  };
+  const SLoading uniform = Load(1, 2, 0.0, 5.0, 2.0, 2.0, 0, 0, 1);
+  const SLoading force = Load(3, 2, 1.0, 0, 0, 0, 5.0, 0, 1);
+  const Refused cases[] = {
+      {"ZQ-VELK/S2", 3, Load(1, 2, 0.0, 5.0, 2.0, 2.0, 0, 0, 2),
+       u"loads[1].loadCase = 2 names no load case of the model in FinshInputFromAD"},
+      {"ZQ-VELK/S2", 3, InSpan(force, 0),
+       u"loads[1].iField = 0 names no span of the member (2 spans) in FinshInputFromAD"},
+      {"ZQ-VELK/S2", 3, InSpan(force, -1),
+       u"loads[1].iField = -1 names no span of the member (2 spans) in FinshInputFromAD"},
+      // From the last support: it would have been written as a 5 m load
+      // from 9.999 m on the 10 m beam.
+      {"ZQ-VELK/S2", 3, InSpan(uniform, 3),
+       u"loads[1].iField = 3 names no span of the member (2 spans) in FinshInputFromAD"},
+      {"ZQ-VELK/S2", 3, InSpan(Load(3, 2, 6.0, 0, 0, 0, 5.0, 0, 1), 2),
+       u"loads[1] starts at 11 m, off the member from 0 to 10 m, in FinshInputFromAD"},
+      {"ZQ-VELK/S2", 3, Load(4, 1, -0.5, 0, 0, 0, 0, 3.0, 1),
+       u"loads[1] starts at -0.5 m, off the member from 0 to 10 m, in FinshInputFromAD"},
+      {"ZQ-VELK/S2", 3, InSpan(Load(1, 2, 2.0, 5.0, 2.0, 2.0, 0, 0, 1), 2),
+       u"loads[1] ends at 12 m, beyond the member end at 10 m, in FinshInputFromAD"},
+      {"ZQ-ZARP/S2", 1, InSpan(Load(2, 1, 4.0, 1.5, 1.0, 3.0, 0, 0, 1), 2),
+       u"loads[1] ends at 10.5 m, beyond the member end at 10 m, in FinshInputFromAD"},
+      {"ZQ-ZARP/S2", 1, InSpan(force, 3),
+       u"loads[1].iField = 3 names no span of the member (2 spans) in FinshInputFromAD"},
+  };
+  const fs::path saved = fs::path(std::getenv("ZQ_DRIVE_ROOT")) / "C/Modelle/m.zqx";
+  for (const Refused& c : cases) {
+    auto m = Model(c.module, 1, c.kind);
+    Supports(*m, {{0.0, 0.0}, {5.0, 0.0}, {10.0, 0.0}});
+    const SLoadCase lc = Case(1, 1, 0);
+    m->SetLoadCase(&lc);
+    const SLoading selfWeight = SelfWeight(1);
+    m->SetLoad(&selfWeight);
+    m->SetLoad(&c.load);
+    ExpectError([&] { m->FinshInputFromAD(); }, 3, c.text);
+    EXPECT_EQ(m->hDoc, nullptr) << Narrow(c.text);
+    EXPECT_FALSE(fs::exists(saved)) << Narrow(c.text);
+    EXPECT_EQ(m->loads[1].iField, c.load.iField) << Narrow(c.text);
+    EXPECT_EQ(m->loads[1].x, c.load.x) << Narrow(c.text);
+    EXPECT_EQ(m->loads[1].loadCase, c.load.loadCase) << Narrow(c.text);
+    EXPECT_EQ(m->supports[1].x, 5.0) << Narrow(c.text);
+  }
+}
+
+// What stands on the member is written: the ends within the 0.01 m the
+// member-load step pulls end loads on with, a line load of no length (to
+// the member end), positions reaching into the next span, self-weight
+// without a span.  A component other than a beam, column or wall is not
+// placed, and an empty model's loads are not written at all.
+TEST_F(FinishingLoads, ALoadOnTheMemberIsWritten) {
+  const fs::path saved = fs::path(std::getenv("ZQ_DRIVE_ROOT")) / "C/Modelle/m.zqx";
+  const SLoading accepted[] = {
+      SelfWeight(1),
+      InSpan(Load(3, 2, 5.005, 0, 0, 0, 5.0, 0, 1), 2),
+      Load(4, 2, -0.005, 0, 0, 0, 0, 2.0, 1),
+      InSpan(Load(1, 2, 0.0, 5.0, 2.0, 2.0, 0, 0, 1), 2),
+      InSpan(Load(1, 1, 3.0, 0.0, 2.0, 2.0, 0, 0, 1), 2),
+      Load(2, 2, 4.0, 6.005, 1.0, 3.0, 0, 0, 1),
+      Load(3, 2, 7.5, 0, 0, 0, 4.0, 0, 1),
+  };
+  for (const SLoading& l : accepted) {
+    auto m = Model("ZQ-VELK/S2", 1, 3);
+    Supports(*m, {{0.0, 0.0}, {5.0, 0.0}, {10.0, 0.0}});
+    const SLoadCase lc = Case(1, 1, 0);
+    m->SetLoadCase(&lc);
+    m->SetLoad(&l);
+    fs::remove(saved);
+    Finish(*m);
+    EXPECT_TRUE(fs::exists(saved)) << l.iType << " at " << l.x;
+    ZQDOM_CloseDoc(saved_);
+    saved_ = nullptr;
+  }
+
+  // A timber connection's model: its loads are not placed on a member.
+  auto connection = Model("ZQ-KELM/H2", 2, 8);
+  const SLoadCase lc = Case(1, 1, 0);
+  connection->SetLoadCase(&lc);
+  const SLoading nowhere = InSpan(Load(3, 2, 99.0, 0, 0, 0, 1.0, 0, 1), 0);
+  connection->SetLoad(&nowhere);
+  fs::remove(saved);
+  Finish(*connection);
+  EXPECT_TRUE(fs::exists(saved));
+  ZQDOM_CloseDoc(saved_);
+  saved_ = nullptr;
+
+  // An empty model writes only its control values.
+  auto empty = Model("ZQ-VELK/S2", 1, 3);
+  empty->SetNewEmptyModel("C:\\Modelle\\m.zqx", 1, 3, 2, false, false, false, true);
+  const SLoading orphan = InSpan(Load(3, 2, 99.0, 0, 0, 0, 1.0, 0, 7), 9);
+  empty->SetLoad(&orphan);
+  fs::remove(saved);
+  Finish(*empty);
+  EXPECT_TRUE(fs::exists(saved));
+}
+
+// The two-span beam of examples/example_model_interface.cpp (the README
+// shows its output): self-weight without a span, 10 kN/m in each span, two
+// load cases; its input finishes as before, into two entries.
+TEST_F(FinishingLoads, TheExampleBeamFinishesAsBefore) {
+  auto m = Model("ZQ-VELK/S2", 1, 3);
+  Supports(*m, {{0.0, 0.0}, {5.0, 0.0}, {10.0, 0.0}});
+  const SLoading selfWeight = SelfWeight(1);
+  m->SetLoad(&selfWeight);
+  for (int span : {1, 2}) {
+    SLoading imposed = InSpan(Load(1, 2, 0.0, 5.0, 10.0, 10.0, 0, 0, 2), span);
+    std::strcpy(imposed.LCGen, "Nutzlast");
+    m->SetLoad(&imposed);
+  }
+  for (const SLoadCase& c : {Case(1, 1, 0), Case(2, 2, 2)}) m->SetLoadCase(&c);
+
+  ZQDOM_HELEM input = Finish(*m);
+  const auto actions = Children(At(input, {"lastUeberlagerung", "einwirkungen"}), "einwirkung");
+  ASSERT_EQ(actions.size(), 2u);
+  const int action[2][4] = {{1, 1, 0, 2}, {2, 3, 1, 3}};  // einw, group, category, duration
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(ZQDOM_GetInt(actions[i], "einw"), action[i][0]) << i;
+    EXPECT_EQ(ZQDOM_GetInt(actions[i], "indexGruppe"), action[i][1]) << i;
+    EXPECT_EQ(ZQDOM_GetInt(actions[i], "indexKategorie"), action[i][2]) << i;
+    EXPECT_EQ(ZQDOM_GetInt(actions[i], "indexKLED"), action[i][3]) << i;
+  }
+  const auto entries = Children(At(input, {"impact"}), "load");
+  ASSERT_EQ(entries.size(), 2u);
+  struct Entry {
+    int lc;
+    const char* text;
+    int ltype;
+    double offset, length, val0;
+  };
+  const Entry expected[] = {{1, "1", 11, 0.001, 0.0, 0.0}, {2, "2", 0, 0.001, 9.999, 10.0}};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(ZQDOM_GetInt(entries[i], "lc"), expected[i].lc) << i;
+    EXPECT_STREQ(ZQDOM_GetString(entries[i], "LCGen"), expected[i].text) << i;
+    EXPECT_EQ(ZQDOM_GetInt(entries[i], "ltype"), expected[i].ltype) << i;
+    EXPECT_EQ(ZQDOM_GetInt(entries[i], "node"), 0) << i;
+    EXPECT_EQ(ZQDOM_GetInt(entries[i], "direction"), 2) << i;
+    EXPECT_DOUBLE_EQ(ZQDOM_GetDouble(entries[i], "offset"), expected[i].offset) << i;
+    EXPECT_DOUBLE_EQ(ZQDOM_GetDouble(entries[i], "length"), expected[i].length) << i;
+    EXPECT_DOUBLE_EQ(ZQDOM_GetDouble(entries[i], "val0"), expected[i].val0) << i;
+  }
 }
 
 }  // namespace

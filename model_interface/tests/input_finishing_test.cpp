@@ -401,6 +401,8 @@ TEST(InputFinishing, ANumberThatIsNotFiniteIsRefusedBeforeWriting) {
 TEST(InputFinishing, NumbersTheWritersDoNotReadAreNotChecked) {
   Installation inst({"ZQ-VELK/S2"});
   auto m = Model("ZQ-VELK/S2");
+  SLoadCase c;  // load case 0, that of a default load
+  m->SetLoadCase(&c);
   SLoading l;
   m->SetLoad(&l);
   m->loads[1].p1 = kNaN;
@@ -453,10 +455,14 @@ TEST(InputFinishing, BothModelDumps) {
   m->SetSupport(&support);
   SLoading load;
   load.iType = 3;
+  load.iField = 1;
   load.loadCase = 1;
   load.x = 2.5;
   load.F = 12.5;
   m->SetLoad(&load);
+  SLoadCase loadCase;
+  loadCase.loadCase = 1;
+  m->SetLoadCase(&loadCase);
   const WriterStep renumber[] = {{StepPlace::kLoadCases, Renumber}};
   FinishInput(*m, *inst.catalogue, renumber);
   EXPECT_EQ(FileText(inst.drive / "C/Projekte/ZQInterfaceDump-Anfang.txt"), FileText(GOLDEN_DIR "/finishing_before.txt"));

@@ -133,8 +133,11 @@ TEST_F(FinishInput, ReversedConcreteColumn) {
   SLoading l;
   l.bEnd = 0;
   l.iType = 3;
+  l.iField = 1;
   l.F = 100.0;
   m->SetLoad(&l);
+  SLoadCase c;  // load case 0, the load's
+  m->SetLoadCase(&c);
   SCrossSectionConcreteTimber s;
   s.bx = 30.0, s.hy = 40.0, s.x = 0.0, s.l = 3.0;
   m->SetCrossectionConcrete(&s);
