@@ -12,7 +12,6 @@
 #include <string>
 
 #include "MurvexG.h"
-#include "text1252.h"
 
 namespace {
 
@@ -20,8 +19,33 @@ using namespace Murvex;
 
 constexpr int kAnnex = 1;
 
-// The library's texts are Windows-1252; the terminal takes UTF-8.
-std::string Utf8(const char* text) { return platform::Cp1252ToUtf8(text); }
+// The library's texts are Windows-1252; the terminal takes UTF-8.  The code
+// page is Latin-1 but for the bytes 0x80 to 0x9F, which hold the euro sign,
+// typographic quotes and dashes and a few letters (the five it leaves
+// undefined stay the C1 controls of the same value).
+std::string Utf8(const char* text) {
+  static constexpr char16_t kHigh[32] = {
+      u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+      u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
+      u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+      u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178'};
+  std::string out;
+  for (const char* p = text; *p; ++p) {
+    const auto byte = static_cast<unsigned char>(*p);
+    const char16_t c = byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : char16_t(byte);
+    if (c < 0x80) {
+      out += char(c);
+    } else if (c < 0x800) {
+      out += char(0xC0 | (c >> 6));
+      out += char(0x80 | (c & 0x3F));
+    } else {
+      out += char(0xE0 | (c >> 12));
+      out += char(0x80 | ((c >> 6) & 0x3F));
+      out += char(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
 
 // A check of one section: its utilisation in the summary and its slot among
 // the summary's governing indexes.

@@ -88,7 +88,9 @@ MURA_API int MURA_Close(int handle);
  *                               finite, m2 outside 0 and 1, any failure that
  *                               is no error of the wall
  *     2  (none)                 a geometry, floor or material row out of range,
- *                               or a number in it that is not finite
+ *                               or a number in it that is not finite; a floor
+ *                               row with a negative span, g or q, or a far
+ *                               end other than 0, 1, 2
  *     3  "Illegal Array"        a combination with n outside 0 to 20
  *     4  "Illegal Norm"         a norm other than "EC" ("SIA"); also
  *                               MURAMate_Start
@@ -99,7 +101,7 @@ MURA_API int MURA_Close(int handle);
  *     9  (none)                 a material value the strengths cannot use (fk
  *                               not finite, dE below 0.01, no fire factor)
  *    10  (none)                 SFire.iMustBeZero not 0
- *    11  (none)                 more than 1048576 combination variants
+ *    11  (none)                 more than 16777216 (2^24) combination variants
  *    12  (none)                 a wall without positive height, thickness,
  *                               length or clear height, a load of a kind or
  *                               action the caller's load cases lack, forces
@@ -110,7 +112,17 @@ MURA_API int MURA_GetLastError(char* text);
 
 /* Rows: geometry 0 the wall above, 1 this wall, 2 the wall below; floors 0
    at the top node, 2 at the bottom node; materials 0 to 29.  0 for a row out
-   of range (error 2) or a number that is not finite. */
+   of range (error 2) or a number that is not finite; MURA_SetFloor also for
+   a span below 0 (0: no floor on that side), a far end (iFarEndLeft,
+   iFarEndRight) other than 0 free, 1 pinned, 2 fixed, or a floor load dG or
+   dQ below 0 (they act downwards), on either side, present or not.  A
+   refused row keeps what it held.
+   Floor reactions: as of single spans (q l / 2 of a span, q l of a
+   cantilever), but the floor as one beam over the wall, with each far end's
+   condition, where a far end is pinned (a first interior support), where
+   the smaller span is less than 0.7 of the larger, and where a cantilever
+   meets a span (which carries its end moment); between spans fixed at
+   their far ends in a ratio of 0.7 or more the single spans stay. */
 MURA_API int MURA_SetGeom(int handle, int row, const MURA_NS(SGeom)* geom);
 MURA_API int MURA_SetFloor(int handle, int row, const MURA_NS(SFloor)* floor);
 MURA_API int MURA_SetMate(int handle, int row, const MURA_NS(SMate)* mate);

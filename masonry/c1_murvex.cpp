@@ -12,6 +12,20 @@ bool IsValid(const R* record) {
   return record && AllFinite(*record);
 }
 
+// A floor row the node can carry: spans of 0 m or more (0: no floor on that
+// side), far ends free (0), pinned (1) or fixed (2), and floor loads acting
+// downwards.  Both sides, present or not: the simplified method reads them
+// all.
+bool IsFloorRow(const SFloor& f) {
+  for (double span : {f.dSpanLeft, f.dSpanRight})
+    if (span < 0.0) return false;
+  for (int code : {f.iFarEndLeft, f.iFarEndRight})
+    if (code < 0 || code > 2) return false;
+  for (double w : {f.dGLeft, f.dGRight, f.dQLeft, f.dQRight})
+    if (w < 0.0) return false;
+  return true;
+}
+
 template <class R, std::size_t N>
 const R* RowIfSet(const std::array<R, N>& rows, const std::array<bool, N>& set, int row) {
   if (row < 0 || row >= int(N) || !set[row]) return nullptr;
@@ -68,7 +82,8 @@ int C1Murvex::SetGeom(int row, const SGeom* geom) {
 }
 
 int C1Murvex::SetFloor(int row, const SFloor* floor) {
-  if (row < 0 || row >= kFloorRows || !IsValid(floor)) SetError(IllegalRow, "SetFloor");
+  if (row < 0 || row >= kFloorRows || !IsValid(floor) || !IsFloorRow(*floor))
+    SetError(IllegalRow, "SetFloor");
   floor_[row] = *floor;
   floorSet_[row] = true;
   return 1;

@@ -54,7 +54,9 @@ class C1Murvex {
   C1Murvex& operator=(const C1Murvex&) = delete;
 
   // Input rows.  A row index out of range, a missing record or a number that
-  // is not finite raises IllegalRow with the method's name; result 1.
+  // is not finite raises IllegalRow with the method's name; so does a floor
+  // row with a negative span, g or q, or a far-end code other than 0, 1, 2.
+  // Result 1.
   int SetGeom(int row, const Murvex::SGeom* geom);
   int SetFloor(int row, const Murvex::SFloor* floor);
   int SetMate(int row, const Murvex::SMate* mate);

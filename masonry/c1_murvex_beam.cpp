@@ -22,18 +22,17 @@ struct Member {
   int code;
 };
 
-// Fixed-end moment denominator, carry-over factor and stiffness factor by the
-// condition of the far end.
+// Fixed-end moment denominator and stiffness factor by the condition of the
+// far end.
 struct FarEnd {
   double den;
-  double carry;
   double k;
 };
 
 FarEnd FarEndOf(int code) {
-  if (code <= 0) return {2.0, 0.0, 0.0};
-  if (code == 1) return {8.0, 0.0, 0.75};
-  return {12.0, 0.5, 1.0};
+  if (code <= 0) return {2.0, 0.0};
+  if (code == 1) return {8.0, 0.75};
+  return {12.0, 1.0};
 }
 
 // Bending stiffness EI/L in consistent units (I from cm⁴ to m⁴); a member of
@@ -73,10 +72,11 @@ double FieldExtreme(const C1Traeger& beam, double L, double& xAt) {
   return extreme;
 }
 
-// The slab's reaction at a first interior support: the two floor spans as a
-// beam continuous over the wall on knife-edge supports (three-moment equation
-// of the kernel's beam), each far end pinned (code 1) or fixed (2 or more).
-// Not a number when the beam cannot be solved.
+// The slab's reaction over the wall with its continuity: the two floor spans
+// as one beam over the wall on knife-edge supports (three-moment equation of
+// the kernel's beam), each far end free (code 0 or less: a cantilever),
+// pinned (1) or fixed (2 or more).  Not a number when the beam cannot be
+// solved.
 double ContinuousSlabReaction(const Member& left, const Member& right, double qLeft,
                               double qRight) {
   // Only the ratio of the spans' stiffnesses counts; without one, equal.
@@ -86,9 +86,10 @@ double ContinuousSlabReaction(const Member& left, const Member& right, double qL
     beam.SetNFeld(2);
     for (int k : {1, 2}) {
       const Member& m = k == 1 ? left : right;
+      const int farEnd = m.code > 0 ? 1 : 0;  // kind 0 leaves the outer end free
       C1Feld& span = beam.Felder[std::size_t(k)];
-      span.SetAnfang(1, 0.0);
-      span.SetEnde(1, 0.0);
+      span.SetAnfang(k == 1 ? farEnd : 1, 0.0);
+      span.SetEnde(k == 2 ? farEnd : 1, 0.0);
       span.SetLaenge(m.L);
       span.SetIy(bStiff ? m.I : 1.0);
       beam.Lasten.AddTrapezLast(1, k, 0.0, m.L, k == 1 ? qLeft : qRight, k == 1 ? qLeft : qRight,
@@ -147,37 +148,33 @@ int C1Murvex::CalcKnotenMoment(double lUpper, double lLower, double lLeft, doubl
   const double U = M0[kLeft] + M0[kRight] + Mext;
 
   // One distribution step; without any stiffness nothing is distributed.
-  std::array<double, 4> mu{}, Mi{}, Fi{};
+  std::array<double, 4> mu{}, Mi{};
   for (int i = 0; i < 4; ++i) {
     mu[i] = S != 0.0 ? s[i] / S : 0.0;
     Mi[i] = M0[i] - U * mu[i];
-    // Moment at the far end: a pinned far end takes none; a fixed one its
-    // fixed-end moment and what is carried over; for a cantilever the
-    // negated near-end moment, so that its reaction stays qL.
-    Fi[i] = m[i].code == 1 ? 0.0 : (Mi[i] - M0[i]) * FarEndOf(m[i].code).carry - M0[i];
   }
 
   // Floor reactions (DIN 1053-1 6.2.1, kept by the national annexes to EN
   // 1996-1-1 and EN 1996-3): as of single spans, half the span load, all of
-  // it from a span that takes no moment; but the continuity of the slab
-  // always at the first interior support (spans on both sides, one of them
-  // an end span, pinned at its far end) and at the other interior supports
-  // where adjacent spans differ by more than the ratio 0.7, there by the end
-  // moments of the distribution step.
-  const bool bSpans = codeLeft >= 1 && codeRight >= 1;
-  if (bSpans && (codeLeft == 1 || codeRight == 1)) {
+  // it from a span that takes no moment; but the slab as one beam over the
+  // wall where its continuity counts: at a first interior support (a far end
+  // pinned), where the smaller span is less than 0.7 of the larger, and
+  // where a cantilever meets a span, which must carry the cantilever's end
+  // moment for the floor to be in equilibrium.  A span shorter than 1 mm
+  // carries nothing.
+  const bool bBoth = lLeft >= 0.001 && lRight >= 0.001;
+  const bool bCantilevers = codeLeft <= 0 && codeRight <= 0;
+  const bool bFixedSpans = codeLeft >= 2 && codeRight >= 2;
+  const bool bUnequal = bBoth && (lLeft / lRight < 0.7 || lRight / lLeft < 0.7);
+  if (bBoth && !bCantilevers && (!bFixedSpans || bUnequal)) {
     R = ContinuousSlabReaction(m[kLeft], m[kRight], qLeft, qRight);
   } else {
-    const bool bUnequal = lLeft > 0.0 && lRight > 0.0 &&
-                          (lLeft / lRight < 0.7 || lRight / lLeft < 0.7);
-    auto reaction = [&](int i, double q, double sign) {
+    auto reaction = [&](int i, double q) {
       const double L = m[i].L;
       if (L < 0.001) return 0.0;
-      double V = mu[i] == 0.0 ? q * L : q * L / 2.0;
-      if (bUnequal) V += sign * (Fi[i] + Mi[i]) / L;
-      return V;
+      return mu[i] == 0.0 ? q * L : q * L / 2.0;
     };
-    R = reaction(kLeft, qLeft, -1.0) + reaction(kRight, qRight, +1.0);
+    R = reaction(kLeft, qLeft) + reaction(kRight, qRight);
   }
 
   double up = -Mi[kUpper];

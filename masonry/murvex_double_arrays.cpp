@@ -24,8 +24,11 @@ bool FieldsFromDoubles(std::span<const FieldDesc> fields, const double* in, void
   for (std::size_t i = 0; i < fields.size(); ++i)
     if (fields[i].kind != FieldKind::Output && !std::isfinite(in[i])) return false;
   std::int32_t whole = 0;
-  for (std::size_t i = 0; i < fields.size(); ++i)
-    if (fields[i].kind == FieldKind::Int && !ToInt(in[i], whole)) return false;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const bool bCode = fields[i].kind == FieldKind::Code;
+    if ((fields[i].kind == FieldKind::Int || bCode) && !ToInt(in[i], whole)) return false;
+    if (bCode && double(whole) != in[i]) return false;
+  }
 
   auto* bytes = static_cast<unsigned char*>(record);
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -33,6 +36,7 @@ bool FieldsFromDoubles(std::span<const FieldDesc> fields, const double* in, void
     switch (fields[i].kind) {
       case FieldKind::Double: std::memcpy(at, &in[i], sizeof(double)); break;
       case FieldKind::Int:
+      case FieldKind::Code:
         ToInt(in[i], whole);
         std::memcpy(at, &whole, sizeof whole);
         break;
@@ -55,7 +59,8 @@ void FieldsToDoubles(std::span<const FieldDesc> fields, const void* record, doub
     switch (fields[i].kind) {
       case FieldKind::Double:
       case FieldKind::Output: std::memcpy(&out[i], at, sizeof(double)); break;
-      case FieldKind::Int: {
+      case FieldKind::Int:
+      case FieldKind::Code: {
         std::int32_t v;
         std::memcpy(&v, at, sizeof v);
         out[i] = v;

@@ -1,9 +1,11 @@
 // Murvex takes its records as arrays of doubles, one element per field in
 // record order (padding has none): ints as whole numbers, truncated toward
-// zero; bools as 0.0 or any other value.  These converters move a record
-// between that form and the typed record the calculation works on.  Output
-// fields are written back to the host but never read from it: what a host
-// holds there before the call (also no number at all) does not matter.
+// zero, but codes (of a few values, such as a floor's far end) only as whole
+// numbers: 2.5 is no code; bools as 0.0 or any other value.  These
+// converters move a record between that form and the typed record the
+// calculation works on.  Output fields are written back to the host but
+// never read from it: what a host holds there before the call (also no
+// number at all) does not matter.
 #pragma once
 
 #include <array>
@@ -15,7 +17,7 @@
 
 namespace Murvex {
 
-enum class FieldKind : std::uint8_t { Double, Int, Bool, Output };
+enum class FieldKind : std::uint8_t { Double, Int, Code, Bool, Output };
 
 struct FieldDesc {
   std::uint16_t offset;
@@ -32,7 +34,8 @@ void FieldsToDoubles(std::span<const FieldDesc> fields, const void* record, doub
 bool FieldsFinite(std::span<const FieldDesc> fields, const void* record);
 
 // False, the record untouched, for a null array, an input value that is not
-// finite or an int field beyond the range of an int.  Output fields become 0.
+// finite, an int field beyond the range of an int or a code that is not a
+// whole number.  Output fields become 0.
 template <class R>
 bool FromDoubles(const double* in, R& record) {
   return FieldsFromDoubles(RecordFields<R>::kFields, in, &record);
@@ -75,8 +78,8 @@ struct RecordFields<SFloor> {
       {offsetof(SFloor, dSlabRight), FieldKind::Double},
       {offsetof(SFloor, dWidthLeft), FieldKind::Double},
       {offsetof(SFloor, dWidthRight), FieldKind::Double},
-      {offsetof(SFloor, iFarEndLeft), FieldKind::Int},
-      {offsetof(SFloor, iFarEndRight), FieldKind::Int},
+      {offsetof(SFloor, iFarEndLeft), FieldKind::Code},
+      {offsetof(SFloor, iFarEndRight), FieldKind::Code},
       {offsetof(SFloor, dGLeft), FieldKind::Double},
       {offsetof(SFloor, dGRight), FieldKind::Double},
       {offsetof(SFloor, dQLeft), FieldKind::Double},

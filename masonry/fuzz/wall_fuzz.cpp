@@ -111,7 +111,7 @@ struct HostRecord {
     for (size_t i = 0; i < values.size(); ++i) {
       const FieldDesc f = RecordFields<R>::kFields[i];
       const double v = values[i];
-      if (f.kind == FieldKind::Int) {
+      if (f.kind == FieldKind::Int || f.kind == FieldKind::Code) {
         const int32_t n = (v >= -2147483648.0 && v <= 2147483647.0) ? int32_t(v)
                           : v > 0                                  ? INT32_MAX
                                                                    : INT32_MIN;

@@ -1,9 +1,11 @@
 // The floors' loads on an interior wall through the exports, in both builds:
-// the reaction of a slab continuous over its first interior support, and the
-// imposed load of the floors as one action.
+// the reaction of a slab continuous over the wall where its continuity
+// counts, the imposed load of the floors as one action, and the floor rows
+// refused.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -53,14 +55,19 @@ void ReadFloorLoads(int h, Designed& d) {
 }
 
 // The sample wall with the top floors' spans as given, designed through
-// MurvexG's frame (general method, a middle storey, wind as two actions).
-Designed DesignTyped(const SampleWall& s) {
+// MurvexG's frame (general method, a middle storey, wind as two actions);
+// `refused`, when given, is offered as the top floor row after the rows and
+// must be refused.
+Designed DesignTyped(const SampleWall& s, const SFloor* refused = nullptr) {
   Designed d;
   const int h = G::Start("EC", 0, 1.5, 1.3, 1.0);
   for (int row = 0; row < 3; ++row) G::SetGeom(h, row, &s.geom[row]);
   G::SetFloor(h, 0, &s.floor[0]);
   G::SetFloor(h, 2, &s.floor[2]);
   G::SetMate(h, 0, &s.mate);
+  if (refused) {
+    EXPECT_EQ(G::SetFloor(h, 0, refused), 0);
+  }
   SResult summary;
   summary.Init();
   SWallData data = s.wallData;
@@ -150,6 +157,157 @@ TEST(FloorActions, SpansOfFourAndSixMetres) {
     EXPECT_NEAR(d.maxNo, 1.35 * g + 1.5 * (ql + qr), 1e-9);
   }
   EXPECT_EQ(DesignTyped(s).maxNoText, "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd");
+}
+
+// The floor over the wall as one beam on knife-edge supports, far ends as
+// given, uniform load q on span 1 (left, l1) and q2 on span 2 (right, l2),
+// equal stiffness; the reaction at the wall.
+//  - A cantilever lc beside a span l: the cantilever's load, and the couple
+//    of its end moment q·lc²/2 carried by the span, with the carry-over 1/2
+//    to a fixed far end: q·lc + (q·lc²/2)·(1 + c)/l, c = 0 pinned, 1/2 fixed;
+//    the span's own load q·l/2 pinned, 3q·l/8 fixed (propped cantilever).
+//  - Two spans fixed at their far ends (slope-deflection, EI = 1): the wall
+//    rotates by θ = (q2·l2² - q1·l1²)/12 / (4/l1 + 4/l2); each span's end
+//    moments sum to 6θ/l, so R = q1·l1/2 + q2·l2/2 + 6θ(1/l1² - 1/l2²).
+double CantileverReaction(double lc, double l, double qc, double qs, bool bFixed) {
+  const double c = bFixed ? 0.5 : 0.0;
+  return qc * lc + qc * lc * lc / 2.0 * (1.0 + c) / l + qs * l * (bFixed ? 3.0 / 8.0 : 0.5);
+}
+
+double FixedTwoSpanReaction(double l1, double l2, double q1, double q2) {
+  const double theta = (q2 * l2 * l2 - q1 * l1 * l1) / 12.0 / (4.0 / l1 + 4.0 / l2);
+  return q1 * l1 / 2.0 + q2 * l2 / 2.0 + 6.0 * theta * (1.0 / (l1 * l1) - 1.0 / (l2 * l2));
+}
+
+// DIN 1053-1 6.2.1 (kept by DIN EN 1996-1-1/NA and DIN EN 1996-3/NA): the
+// floor reactions of a wall as of single spans, but with the slab's
+// continuity at a first interior support (a far end pinned) and at every
+// other support where the smaller span is less than 0.7 of the larger, there
+// the two-span beam with the far ends' conditions; a cantilever beside a
+// span always, or the floor is not in equilibrium.  Per m of wall, g = 6.5
+// on both sides (both at once), q = 2.0 kN/m² on the left span alone and on
+// the right span alone; both builds.
+TEST(FloorActions, ReactionsOfTheFloorAsOneBeamOverTheWall) {
+  struct Case {
+    const char* what;
+    double lLeft, lRight;
+    int farLeft, farRight;
+    double g, ql, qr;  // the reactions by statics
+  };
+  const Case cases[] = {
+      // A cantilever beside a span: 3.450 (3.238 before), 4.800 (4.424),
+      // 3.675 (3.405) from q on the cantilever alone.
+      {"cantilever 1.5 m beside 5 m pinned", 1.5, 5.0, 0, 1, 27.4625, 3.45, 5.0},
+      {"cantilever 2.0 m beside 5 m pinned", 2.0, 5.0, 0, 1, 31.85, 4.8, 5.0},
+      {"cantilever 1.5 m beside 5 m fixed", 1.5, 5.0, 0, 2, 24.13125, 3.675, 3.75},
+      {"5 m fixed beside a cantilever 1.5 m", 5.0, 1.5, 2, 0, 24.13125, 3.75, 3.675},
+      // Both far ends fixed, spans in a ratio below 0.7: 50.781 (47.567
+      // before), 14.000 (12.945) from q on the 8 m span.
+      {"2 m and 8 m fixed", 2.0, 8.0, 2, 2, 50.78125, 1.625, 14.0},
+      {"3 m and 7 m fixed", 3.0, 7.0, 2, 2, 38.69047619047619, 2.5714285714285716,
+       9.333333333333334},
+      // Unchanged: the sample wall (pinned far ends, a first interior
+      // support), pinned spans 4 m and 6 m (three-moment equation), fixed
+      // far ends in a ratio of 0.7 or more (single spans).
+      {"5 m and 5 m pinned", 5.0, 5.0, 1, 1, 40.625, 6.25, 6.25},
+      {"4 m and 6 m pinned", 4.0, 6.0, 1, 1, 41.979166666666667, 4.666666666666667, 8.25},
+      {"5 m and 5 m fixed", 5.0, 5.0, 2, 2, 32.5, 5.0, 5.0},
+      {"4 m and 5 m fixed", 4.0, 5.0, 2, 2, 29.25, 4.0, 5.0},
+  };
+  // The table's numbers against the closed forms above.
+  EXPECT_NEAR(CantileverReaction(1.5, 5.0, 2.0, 0.0, false), 3.45, 1e-12);
+  EXPECT_NEAR(CantileverReaction(2.0, 5.0, 2.0, 0.0, false), 4.8, 1e-12);
+  EXPECT_NEAR(CantileverReaction(1.5, 5.0, 2.0, 0.0, true), 3.675, 1e-12);
+  EXPECT_NEAR(CantileverReaction(1.5, 5.0, 6.5, 6.5, false), 27.4625, 1e-12);
+  EXPECT_NEAR(CantileverReaction(2.0, 5.0, 6.5, 6.5, false), 31.85, 1e-12);
+  EXPECT_NEAR(CantileverReaction(1.5, 5.0, 6.5, 6.5, true), 24.13125, 1e-12);
+  EXPECT_NEAR(CantileverReaction(1.5, 5.0, 0.0, 2.0, true), 3.75, 1e-12);
+  EXPECT_NEAR(FixedTwoSpanReaction(2.0, 8.0, 6.5, 6.5), 50.78125, 1e-12);
+  EXPECT_NEAR(FixedTwoSpanReaction(2.0, 8.0, 2.0, 0.0), 1.625, 1e-12);
+  EXPECT_NEAR(FixedTwoSpanReaction(2.0, 8.0, 0.0, 2.0), 14.0, 1e-12);
+  EXPECT_NEAR(FixedTwoSpanReaction(3.0, 7.0, 6.5, 6.5), 38.69047619047619, 1e-12);
+  EXPECT_NEAR(FixedTwoSpanReaction(3.0, 7.0, 2.0, 0.0), 2.5714285714285716, 1e-12);
+  EXPECT_NEAR(FixedTwoSpanReaction(3.0, 7.0, 0.0, 2.0), 9.333333333333334, 1e-12);
+  EXPECT_NEAR(TwoSpanReaction(4.0, 6.0, 6.5, 6.5), 41.979166666666667, 1e-12);
+
+  for (const Case& c : cases) {
+    SampleWall s;
+    for (int row : {0, 2}) {
+      SFloor& f = s.floor[row];
+      f.dSpanLeft = c.lLeft, f.dSpanRight = c.lRight;
+      f.iFarEndLeft = c.farLeft, f.iFarEndRight = c.farRight;
+    }
+    for (const Designed& d : {DesignTyped(s), DesignDoubles(s)}) {
+      EXPECT_NEAR(d.floorG, c.g, 1e-9) << c.what;
+      ASSERT_EQ(d.floorQ.size(), 2u) << c.what;
+      EXPECT_NEAR(d.floorQ[0], c.ql, 1e-9) << c.what;
+      EXPECT_NEAR(d.floorQ[1], c.qr, 1e-9) << c.what;
+    }
+  }
+}
+
+// A floor row the node cannot carry is refused as a row out of range is, in
+// both builds: 0, error 2 with "SetFloor", the row as it was.  A span of 0
+// is no floor on that side.
+TEST(FloorActions, FloorRowsRefused) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    void (*edit)(SFloor&);
+    int result;
+  };
+  const Case cases[] = {
+      {"left span -5 m", [](SFloor& f) { f.dSpanLeft = -5.0; }, 0},
+      {"right span -0.001 m", [](SFloor& f) { f.dSpanRight = -0.001; }, 0},
+      {"a negative span on a side without floor",
+       [](SFloor& f) { f.bRight = 0, f.dSpanRight = -5.0; }, 0},
+      {"far end -1", [](SFloor& f) { f.iFarEndLeft = -1; }, 0},
+      {"far end 3", [](SFloor& f) { f.iFarEndRight = 3; }, 0},
+      {"far end 1e9", [](SFloor& f) { f.iFarEndLeft = 1000000000; }, 0},
+      {"g -0.1", [](SFloor& f) { f.dGLeft = -0.1; }, 0},
+      {"q -2", [](SFloor& f) { f.dQRight = -2.0; }, 0},
+      {"span not a number", [](SFloor& f) { f.dSpanLeft = kNaN; }, 0},
+      {"g infinite", [](SFloor& f) { f.dGRight = kInf; }, 0},
+      {"q infinite downwards", [](SFloor& f) { f.dQLeft = kInf; }, 0},
+      // Accepted: no floor on the right, the far ends free and fixed, no load.
+      {"right span 0", [](SFloor& f) { f.dSpanRight = 0.0; }, 1},
+      {"far ends 0 and 2", [](SFloor& f) { f.iFarEndLeft = 0, f.iFarEndRight = 2; }, 1},
+      {"g and q 0", [](SFloor& f) { f.dGLeft = f.dGRight = f.dQLeft = f.dQRight = 0.0; }, 1},
+  };
+  const SampleWall sample;
+  for (const Case& c : cases) {
+    SFloor floor = sample.floor[0];
+    c.edit(floor);
+    double doubles[kDoubleCount<SFloor>];
+    ToDoubles(floor, doubles);
+    const int hG = G::Start("EC", 0, 1.5, 1.3, 1.0), hM = M::Start("EC", 0, 1.5, 1.3, 1.0);
+    EXPECT_EQ(G::SetFloor(hG, 0, &floor), c.result) << c.what;
+    EXPECT_EQ(M::SetFloor(hM, 0, doubles), c.result) << c.what;
+    char text[MURA_LAST_ERROR_SIZE];
+    G::GetLastError(text);
+    EXPECT_STREQ(text, c.result ? "NoError in function:  C1Murvex::"
+                                : " in function:  C1Murvex::SetFloor")
+        << c.what;
+    G::Close(hG), M::Close(hM);
+  }
+  // Murvex's far-end codes are whole numbers: 2.5 is none (MurvexG's int
+  // cannot hold it).
+  double doubles[kDoubleCount<SFloor>];
+  ToDoubles(sample.floor[0], doubles);
+  const int hM = M::Start("EC", 0, 1.5, 1.3, 1.0);
+  for (double code : {2.5, -0.5, 1e9, 3.0, -1.0}) {
+    doubles[8] = code;  // iFarEndLeft
+    EXPECT_EQ(M::SetFloor(hM, 0, doubles), 0) << code;
+  }
+  doubles[8] = 2.0;
+  EXPECT_EQ(M::SetFloor(hM, 0, doubles), 1);
+  M::Close(hM);
+
+  // A refused row keeps what it held: the sample wall's floor, 40.625 kN/m.
+  SFloor bad = sample.floor[0];
+  bad.dSpanLeft = -5.0;
+  EXPECT_NEAR(DesignTyped(sample, &bad).floorG, 40.625, 1e-9);
 }
 
 // A single span beside the wall stays a single span: q·l/2.

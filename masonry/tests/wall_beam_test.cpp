@@ -164,13 +164,14 @@ TEST_F(WallNode, FloorReactions) {
   // One span only: half its load, all of it from a cantilever.
   EXPECT_DOUBLE_EQ(Node(*wall, 4.0, 0.0, 10.0, 0.0, 1, 1).R, 20.0);
   EXPECT_DOUBLE_EQ(Node(*wall, 4.0, 0.0, 10.0, 0.0, 0, 1).R, 40.0);
-  // A span ratio of 0.8 shifts nothing; 0.6 shifts load by the end moments.
+  // A span ratio of 0.8 shifts nothing; at 0.6 the slab is continuous over
+  // the wall (DIN 1053-1 6.2.1).  Spans 3 m and 5 m fixed at their far ends,
+  // by slope-deflection (EI = 1): the wall rotates by
+  // θ = q(l2² - l1²)/12 / (4/l1 + 4/l2) = 6.25, each span's end moments sum
+  // to 6θ/l, R = q(l1 + l2)/2 + 6θ(1/l1² - 1/l2²) = 40 + 8/3 (41.108 before,
+  // from the moments of one distribution step with the walls' stiffness).
   EXPECT_DOUBLE_EQ(Node(*wall, 4.0, 5.0, 10.0, 10.0, 2, 2).R, 45.0);
-  // Spans 3 m and 5 m fixed at their far ends: after one distribution step the
-  // hogging moments are 10.963 (near) and 5.768 (far, carried over) kNm on the
-  // left, 18.755 and 21.872 kNm on the right; statics of each span give
-  // 15 + (10.963 - 5.768)/3 and 25 - (21.872 - 18.755)/5.
-  EXPECT_NEAR(Node(*wall, 3.0, 5.0, 10.0, 10.0, 2, 2).R, 16.7316017 + 24.3766234, 1e-6);
+  EXPECT_NEAR(Node(*wall, 3.0, 5.0, 10.0, 10.0, 2, 2).R, 40.0 + 8.0 / 3.0, 1e-9);
 }
 
 // DIN 1053-1 6.2.1 (kept by DIN EN 1996-1-1/NA and DIN EN 1996-3/NA): the
@@ -220,16 +221,24 @@ TEST_F(WallNode, FirstInteriorSupportTakesTheContinuousSlab) {
   EXPECT_DOUBLE_EQ(Node(*wall, 4.0, 5.0, 10.0, 10.0, 2, 2).R, 45.0);
 }
 
-// A cantilever beside a span pinned at its far end is no interior support;
-// at a span ratio below 0.7 the span's reaction takes its end moment from
-// the distribution step, its far end none: left cantilever 1 m, right span
-// 5 m, q = 10; stiffnesses 0.75·EI/L: each leg 0.0375, the span 0.015, so
-// mu = 0.015/0.09, U = -5 + 31.25, M = 31.25 - 26.25/6 = 26.875 kNm,
-// R = 10 + 25 + 26.875/5 (single spans 35; taken as 34.125 before, the far
-// end wrongly with the near end's fixed-end moment).
-TEST_F(WallNode, SpanBesideACantileverTakesItsEndMoment) {
+// A cantilever beside a span: the floor is one beam over the wall, and the
+// span carries the cantilever's end moment q·lc²/2, with the carry-over 1/2
+// to a fixed far end.  Left cantilever 1 m, right span 5 m, q = 10:
+//   pinned far end: R = 10 + 5/5 + 25 = 36 (statically determinate; 40.375
+//   before, the span's moment from the distribution step with the walls);
+//   fixed far end:  R = 10 + 1.5·5/5 + 3·10·5/8 = 30.25 (propped cantilever);
+//   the cantilever alone loaded: 10 + 1 and 10 + 1.5.
+TEST_F(WallNode, SpanBesideACantileverCarriesItsEndMoment) {
   auto wall = Wall(0, 100.0);
-  EXPECT_NEAR(Node(*wall, 1.0, 5.0, 10.0, 10.0, 0, 1).R, 10.0 + 25.0 + 26.875 / 5.0, 1e-9);
+  EXPECT_NEAR(Node(*wall, 1.0, 5.0, 10.0, 10.0, 0, 1).R, 36.0, 1e-9);
+  EXPECT_NEAR(Node(*wall, 1.0, 5.0, 10.0, 10.0, 0, 2).R, 30.25, 1e-9);
+  EXPECT_NEAR(Node(*wall, 1.0, 5.0, 10.0, 0.0, 0, 1).R, 11.0, 1e-9);
+  EXPECT_NEAR(Node(*wall, 5.0, 1.0, 0.0, 10.0, 2, 0).R, 11.5, 1e-9);
+  // A cantilever shorter than 1 cm is still one; shorter than 1 mm none: the
+  // span alone, q·l/2.
+  EXPECT_NEAR(Node(*wall, 0.005, 5.0, 10.0, 10.0, 1, 1).R,
+              0.05 + 10.0 * 0.005 * 0.005 / 2.0 / 5.0 + 25.0, 1e-9);
+  EXPECT_DOUBLE_EQ(Node(*wall, 0.0005, 5.0, 10.0, 10.0, 1, 2).R, 25.0);
 }
 
 // EN 1996-1-1 Annex C (C.1): the wall moment is reduced by 1 - k/4, k the
