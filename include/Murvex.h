@@ -9,7 +9,7 @@
  * (truncated toward zero; the far-end codes of a floor only as a whole
  * number: 2.5 is refused), a bool as 0.0 or any other value.  An array with
  * an input value that is not finite is refused, a floor array also with a
- * span, g or q below 0 or a far end other than 0, 1, 2 (error 2, as
+ * span, width, slab, E, g or q below 0 or a far end other than 0, 1, 2 (error 2, as
  * MurvexG.h says); the output elements of the wall data are not read.
  *
  * MURA_Start opens a wall object and returns its handle (never 0; 0 on

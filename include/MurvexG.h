@@ -89,8 +89,8 @@ MURA_API int MURA_Close(int handle);
  *                               is no error of the wall
  *     2  (none)                 a geometry, floor or material row out of range,
  *                               or a number in it that is not finite; a floor
- *                               row with a negative span, g or q, or a far
- *                               end other than 0, 1, 2
+ *                               row with a negative span, width, slab, E, g
+ *                               or q, or a far end other than 0, 1, 2
  *     3  "Illegal Array"        a combination with n outside 0 to 20
  *     4  "Illegal Norm"         a norm other than "EC" ("SIA"); also
  *                               MURAMate_Start

@@ -17,8 +17,10 @@ bool IsValid(const R* record) {
 // downwards.  Both sides, present or not: the simplified method reads them
 // all.
 bool IsFloorRow(const SFloor& f) {
-  for (double span : {f.dSpanLeft, f.dSpanRight})
-    if (span < 0.0) return false;
+  // A negative width would turn the floor's loads upwards, a negative slab
+  // or modulus its stiffness.
+  for (double size : {f.dSpanLeft, f.dSpanRight, f.dWidthLeft, f.dWidthRight, f.dSlabLeft, f.dSlabRight, f.dE})
+    if (size < 0.0) return false;
   for (int code : {f.iFarEndLeft, f.iFarEndRight})
     if (code < 0 || code > 2) return false;
   for (double w : {f.dGLeft, f.dGRight, f.dQLeft, f.dQRight})

@@ -55,7 +55,8 @@ class C1Murvex {
 
   // Input rows.  A row index out of range, a missing record or a number that
   // is not finite raises IllegalRow with the method's name; so does a floor
-  // row with a negative span, g or q, or a far-end code other than 0, 1, 2.
+  // row with a negative span, width, slab, modulus, g or q, or a far-end code
+  // other than 0, 1, 2.
   // Result 1.
   int SetGeom(int row, const Murvex::SGeom* geom);
   int SetFloor(int row, const Murvex::SFloor* floor);

@@ -270,6 +270,9 @@ TEST(FloorActions, FloorRowsRefused) {
       {"span not a number", [](SFloor& f) { f.dSpanLeft = kNaN; }, 0},
       {"g infinite", [](SFloor& f) { f.dGRight = kInf; }, 0},
       {"q infinite downwards", [](SFloor& f) { f.dQLeft = kInf; }, 0},
+      {"width -1 m", [](SFloor& f) { f.dWidthLeft = -1.0; }, 0},
+      {"slab -20 cm", [](SFloor& f) { f.dSlabRight = -20.0; }, 0},
+      {"modulus -30000", [](SFloor& f) { f.dE = -30000.0; }, 0},
       // Accepted: no floor on the right, the far ends free and fixed, no load.
       {"right span 0", [](SFloor& f) { f.dSpanRight = 0.0; }, 1},
       {"far ends 0 and 2", [](SFloor& f) { f.iFarEndLeft = 0, f.iFarEndRight = 2; }, 1},
