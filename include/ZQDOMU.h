@@ -25,7 +25,11 @@
  * file reads as binary.
  *
  * File form: UTF-8 XML, <zqdoc format="1"> holding one root <e n="NAME">.
- * Saves are atomic: the old file stays when a save fails.
+ * Saves are atomic: the old file stays when a save fails.  A save through a
+ * symbolic link writes the file the link names and keeps the link; a file
+ * whose owner has no write permission (the read-only attribute) is not
+ * replaced (0).  Paths from a share or a device ("\\server\x",
+ * "//server/x", "\\?\...") open and save nothing.
  */
 #ifndef ZQDOMU_H
 #define ZQDOMU_H

@@ -1,6 +1,8 @@
 #include "program_start.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "ZQ_TEKTRA_Interface.h"
 #include "message_box.h"
@@ -13,11 +15,15 @@
 namespace ZQ_TEKTRA_Interface {
 namespace {
 
-// The native form of a path of the command; a drive path without a drive
-// root stays as written (the program at it then cannot start).
+// The native form of a path of the command.  A path without a place here (a
+// drive path without a drive root, a share) goes as Windows text, its
+// separators '\': as written, "//server/x.zqx" would name a file from this
+// machine's root to the program.
 std::string NativeArgument(std::u16string_view windows_path) {
-  const std::string utf8 = platform::Utf16ToUtf8(windows_path);
-  return platform::MapPathForRead(utf8).value_or(utf8);
+  std::string utf8 = platform::Utf16ToUtf8(windows_path);
+  if (std::optional<std::string> native = platform::MapPathForRead(utf8)) return std::move(*native);
+  std::replace(utf8.begin(), utf8.end(), '/', '\\');
+  return utf8;
 }
 
 std::u16string ProgramFolder(std::u16string_view install_dir) { return std::u16string(install_dir) + u"\\prog\\"; }

@@ -18,6 +18,8 @@ bool IsDrivePath(std::string_view p) {
          ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
 }
 
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
 bool Exists(const std::string& native) {
   struct stat st;
   return ::stat(native.c_str(), &st) == 0;
@@ -62,10 +64,16 @@ std::optional<std::string> FindFolded(const std::string& folder, const std::stri
 
 }  // namespace
 
+bool IsShareOrDevicePath(std::string_view windows_path) {
+  return windows_path.size() >= 2 && IsSeparator(windows_path[0]) && IsSeparator(windows_path[1]);
+}
+
 std::optional<std::string> MapPath(std::string_view windows_path) {
-  // "\x" and "\\server\x" name the root of the current drive and a share:
-  // neither has a place here, and this machine's root is not theirs.
-  if (!windows_path.empty() && windows_path.front() == '\\') return std::nullopt;
+  // "\x" names the root of the current drive, and a share or a device is
+  // another machine's or the platform's: none has a place here, and this
+  // machine's root is not theirs.
+  if (IsShareOrDevicePath(windows_path) || (!windows_path.empty() && windows_path.front() == '\\'))
+    return std::nullopt;
   std::string path(windows_path);
   std::replace(path.begin(), path.end(), '\\', '/');
   if (!IsDrivePath(path)) return path;
@@ -90,7 +98,7 @@ std::optional<std::string> MapPath(std::string_view windows_path) {
 }
 
 bool IsAbsolutePath(std::string_view windows_path) {
-  return (!windows_path.empty() && windows_path.front() == '/') ||
+  return (!windows_path.empty() && windows_path.front() == '/' && !IsShareOrDevicePath(windows_path)) ||
          (IsDrivePath(windows_path) && windows_path.size() > 2 &&
           (windows_path[2] == '\\' || windows_path[2] == '/'));
 }

@@ -6,9 +6,10 @@
 // and ".." resolved inside the drive and clamped at its root as the platform
 // does ("C:\..\..\x" is $ZQ_DRIVE_ROOT/C/x).  Without that variable a drive
 // path has no place here: it counts as missing, and nothing is ever written
-// at '/'.  A path from the root of the current drive ("\x") or of a share
-// ("\\server\x") has no place here either.  A native path ("/x") and a
-// relative one ("x\y", from the current folder) are taken as they are.
+// at '/'.  A path from the root of the current drive ("\x"), of a share or
+// of a device (IsShareOrDevicePath) has no place here either.  A native path
+// ("/x") and a relative one ("x\y", from the current folder) are taken as
+// they are.
 // Reads and existence tests forgive letter case the way the platform does;
 // writes take the path as it is.
 #pragma once
@@ -22,13 +23,19 @@ namespace platform {
 
 inline constexpr const char* kDriveRootVariable = "ZQ_DRIVE_ROOT";
 
+// True for a path that begins with two separators, '\' and '/' in any mix:
+// a share ("\\server\x", "//server/x") or a device ("\\?\C:\x", "//?/C:/x",
+// "\\.\x").  The platform takes '/' for '\', so none of them is a native
+// path from this machine's root.
+bool IsShareOrDevicePath(std::string_view windows_path);
+
 // The native path (UTF-8) of a Windows-form path (UTF-8), not looking at the
 // disk; nullopt for a drive path without a drive root and for a path from a
-// root that is not a drive's ("\x", "\\server\x").
+// root that is not a drive's ("\x", a share or a device).
 std::optional<std::string> MapPath(std::string_view windows_path);
 
 // True for a path that names its place without the current folder: a drive
-// path "X:\..." or "X:/...", or a native path "/...".
+// path "X:\..." or "X:/...", or a native path "/..." (not a share's).
 bool IsAbsolutePath(std::string_view windows_path);
 
 // As MapPath; when that path does not exist, each component missing from its

@@ -124,6 +124,31 @@ void RemoveStaleTemporaries(int folder) {
   ::closedir(dir);
 }
 
+// The links the kernel follows in one path (its MAXSYMLINKS).
+constexpr int kMaxLinks = 40;
+
+// The file a save of `path` replaces: `path` with the links of its last
+// component followed.  A link to nothing ends at the missing name.  False
+// for a loop and a link that cannot be read.  The folders on the way are the
+// kernel's to follow when the folder is opened.
+bool SaveTarget(const std::string& path, std::string& target) {
+  target = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT;
+    if (!S_ISLNK(st.st_mode)) return true;
+    std::string named(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(target.c_str(), named.data(), named.size());
+    if (n <= 0 || static_cast<size_t>(n) >= named.size()) return false;
+    named.resize(static_cast<size_t>(n));
+    // A relative target counts from the link's folder.
+    const size_t slash = target.rfind('/');
+    target = named.front() == '/' || slash == std::string::npos ? named : target.substr(0, slash + 1) + named;
+  }
+  errno = ELOOP;
+  return false;
+}
+
 // A folder fsync that the file system does not offer (EINVAL) leaves the
 // rename where the file system put it; any other failure is one.
 bool SyncFolder(int folder) { return ::fsync(folder) == 0 || errno == EINVAL; }
@@ -153,11 +178,12 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   }
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  if (path.empty() || path.back() == '/') return false;
+bool WriteFileAtomically(const std::string& saved, std::string_view bytes) {
+  std::string path;
+  if (saved.empty() || !SaveTarget(saved, path) || path.back() == '/') return false;
   struct stat old {};
-  const bool replacing = ::stat(path.c_str(), &old) == 0;
-  if (replacing && !S_ISREG(old.st_mode)) return false;
+  const bool replacing = ::lstat(path.c_str(), &old) == 0;
+  if (replacing && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0)) return false;
   const size_t slash = path.rfind('/');
   const std::string folder_name = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -21,6 +21,13 @@ bool ReadWholeFile(const std::string& path, std::string& bytes);
 // its own.  Any name the folder takes can be saved: the temporary's name has
 // a bounded length (SaveTemporaryName).
 //
+// A symbolic link is saved through, as editors do: the file it names (after
+// every link on the way) is replaced, in its own folder, and the link stays.
+// A link to nothing creates its target when the target's folder exists; a
+// loop of links is refused.  A file whose mode gives its owner no write
+// permission (the platform's read-only attribute) is refused too, also to
+// root, and so is anything but a regular file.
+//
 // A process killed during a save leaves its temporary behind.  Each save
 // removes from its folder the temporaries of this machine (host name) whose
 // process is gone and which are older than kStaleTemporaryAge; those of

@@ -20,6 +20,7 @@
 #include <sqlite3.h>
 
 #include "JqxReg.h"
+#include "other_roots.h"
 #include "profile_store.h"
 #include "tsv_input.h"
 
@@ -454,8 +455,8 @@ TEST_F(DatabasesOnADrive, DrivePathsLieBelowTheDriveRoot) {
 }
 
 // ".." of a drive path stays inside the drive, for saves and opens alike; a
-// path from the root of the current drive or of a share has no place here,
-// even where this machine has the file.
+// path from the root of the current drive, of a share or of a device ("//x"
+// too) has no place here, even where this machine has the file.
 TEST_F(DatabasesOnADrive, DotsStayInsideTheDriveAndOtherRootsHaveNoPlace) {
   EXPECT_EQ(JQX_DB_Save(db_, "Q:\\..\\..\\Quarvel\\profiles.jqz"), 0);
   EXPECT_TRUE(std::filesystem::exists(root_ + "/Q/Quarvel/profiles.jqz"));
@@ -464,9 +465,7 @@ TEST_F(DatabasesOnADrive, DotsStayInsideTheDriveAndOtherRootsHaveNoPlace) {
   JQX_DB_Close(again);
   const std::string native = root_ + "/native.jqz";
   EXPECT_EQ(JQX_DB_Save(db_, native.c_str()), 0);
-  std::string from_root = native;
-  std::replace(from_root.begin(), from_root.end(), '/', '\\');
-  for (const std::string& other_root : {from_root, "\\" + from_root}) {
+  for (const std::string& other_root : platform::testing_support::OtherRootNames(native)) {
     EXPECT_EQ(JQX_DB_Open(other_root.c_str(), 0), -1) << other_root;
     EXPECT_EQ(JQX_DB_Save(db_, (other_root + ".new").c_str()), -1) << other_root;
   }

@@ -1,8 +1,8 @@
 // The drive paths of the registry values (installation and template folder)
 // and of the model file, through the catalogue, the template lookup and the
 // save of input finishing: ".." stays inside the drive as on the platform,
-// and a path from the root of the current drive or of a share has no place
-// here, even where this machine has the file.
+// and a path from the root of the current drive, of a share or of a device
+// has no place here, even where this machine has the file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +11,12 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document_writer.h"
 #include "expect_error.h"
 #include "input_finishing.h"
+#include "other_roots.h"
 #include "program_catalogue.h"
 #include "registry.h"
 #include "scratch.h"
@@ -23,19 +25,13 @@ namespace ZQ_TEKTRA_Interface {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::testing_support::OtherRootNames;
 
 // A registry string as the registry file writes it.
 std::string RegistryString(const std::string& text) {
   std::string out;
   for (char c : text) out += c == '\\' ? std::string("\\\\") : std::string(1, c);
   return "\"" + out + "\"";
-}
-
-// A native folder named the Windows way from this machine's root ("\tmp\x").
-std::string FromRoot(const fs::path& native) {
-  std::string path = native.string();
-  std::replace(path.begin(), path.end(), '/', '\\');
-  return path;
 }
 
 // I:\Inst with the program-info document of ZQ-BAXT/G3 and its template in
@@ -78,14 +74,21 @@ TEST_F(DrivePaths, DotsStayInsideTheDriveAndOtherRootsHaveNoPlace) {
     std::string model;      // the model file
     const char* outcome;    // the template's folder, "code 4" (no catalogue) or "code 2" (no template)
     const char* saved;      // below the drive root; null: nowhere
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"I:\\..\\..\\Inst", "", "C:\\..\\Modelle\\x\\..\\m1.zqx", "I/Inst/vorlagen", "C/Modelle/m1.zqx"},
       {"I:\\Inst", "D:\\Templ\\..\\..\\..\\Templ\\.", "C:\\Modelle\\m2.zqx", "D/Templ", "C/Modelle/m2.zqx"},
-      {FromRoot(drive_ / "I/Inst"), "", "C:\\Modelle\\m3.zqx", "code 4", nullptr},
       {"\\\\server\\I\\Inst", "", "C:\\Modelle\\m4.zqx", "code 4", nullptr},
-      {"I:\\Inst", FromRoot(drive_ / "D/Templ"), "C:\\Modelle\\m5.zqx", "code 2", nullptr},
-      {"I:\\Inst", "", FromRoot(drive_ / "C/Modelle/m6.zqx"), "I/Inst/vorlagen", nullptr},
   };
+  // The drive's folders and a model file of this machine named from the root
+  // of the current drive, of a share or of a device ("//tmp/...", which this
+  // machine would take for its root).
+  for (const std::string& other : OtherRootNames((drive_ / "I/Inst").string()))
+    cases.push_back({other, "", "C:\\Modelle\\m3.zqx", "code 4", nullptr});
+  for (const std::string& other : OtherRootNames((drive_ / "D/Templ").string()))
+    cases.push_back({"I:\\Inst", other, "C:\\Modelle\\m5.zqx", "code 2", nullptr});
+  for (const std::string& other : OtherRootNames((drive_ / "C/Modelle/m6.zqx").string()))
+    cases.push_back({"I:\\Inst", "", other, "I/Inst/vorlagen", nullptr});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.install + " | " + c.templates + " | " + c.model);
     Registry(c.install, c.templates);
@@ -117,7 +120,7 @@ TEST_F(DrivePaths, DotsStayInsideTheDriveAndOtherRootsHaveNoPlace) {
     }
   }
   // Nothing written anywhere else of the drive, nor beside it.
-  EXPECT_FALSE(fs::exists(drive_ / "C/Modelle/m6.zqx"));
+  for (const char* model : {"m3.zqx", "m4.zqx", "m5.zqx", "m6.zqx"}) EXPECT_FALSE(fs::exists(drive_ / "C/Modelle" / model));
   EXPECT_FALSE(fs::exists(drive_.parent_path() / "Modelle"));
 }
 

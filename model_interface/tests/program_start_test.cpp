@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "ZQ_TEKTRA_Interface.h"
 #include "expect_error.h"
 #include "message_box.h"
+#include "other_roots.h"
 #include "paths.h"
 #include "registry_file.h"
 #include "scoped_environment.h"
@@ -21,6 +23,7 @@
 namespace ZQ_TEKTRA_Interface {
 namespace {
 
+using platform::testing_support::OtherRootNames;
 using platform::testing_support::ReadAll;
 using platform::testing_support::ScopedEnvironment;
 using platform::testing_support::TempFolder;
@@ -107,6 +110,28 @@ TEST(ProgramStart, EmptyProcedureBlanksAndUmlauts) {
   // A command far beyond 260 characters is not cut.
   const std::string long_name = "C:\\P\\" + std::string(400, 'x') + ".zqx";
   EXPECT_EQ(DialogCommand(u"C:\\S", long_name).argv[1], "/r/C/P/" + std::string(400, 'x') + ".zqx");
+}
+
+// A model file without a place here reaches the program as the Windows text
+// it is, never as a native path from this machine's root ("//server/x.zqx"
+// would be /server/x.zqx there).
+TEST(ProgramStart, AModelFileWithoutAPlaceHereGoesAsWindowsText) {
+  ScopedEnvironment root(platform::kDriveRootVariable, "/r");
+  struct Case {
+    const char* model;
+    const char* argument;
+  } cases[] = {
+      {"\\\\server\\x.zqx", "\\\\server\\x.zqx"}, {"//server/x.zqx", "\\\\server\\x.zqx"},
+      {"/\\server/x.zqx", "\\\\server\\x.zqx"},   {"//?/C:/x.zqx", "\\\\?\\C:\\x.zqx"},
+      {"\\P\\x.zqx", "\\P\\x.zqx"},                {"/P/x.zqx", "/P/x.zqx"},
+      {"C:/P/x.zqx", "/r/C/P/x.zqx"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DialogCommand(u"C:\\S", c.model).argv.back(), c.argument) << c.model;
+    EXPECT_EQ(CalculationCommand(u"C:\\S", Calc(u"m.dll", u"Calc"), c.model).argv.back(), c.argument) << c.model;
+  }
+  ScopedEnvironment no_drive(platform::kDriveRootVariable, nullptr);
+  EXPECT_EQ(DialogCommand(u"C:\\S", "C:/P/x.zqx").argv.back(), "C:\\P\\x.zqx");
 }
 
 // The stand-in programs of the sample installation log into a file of the
@@ -203,15 +228,16 @@ TEST_F(SampleStart, AMissingMainProgramIsShownAndRunDialogReturns) {
 
 // Without an absolute installation folder nothing is started, neither a
 // program relative to the host's current folder (here the sample's drive Q,
-// where "Quarvel\prog" holds the programs) nor one from this machine's root:
-// the start fails as for a missing program.
+// where "Quarvel\prog" holds the programs) nor one from this machine's root,
+// also not through a share's or a device's name ("//tmp/..."): the start
+// fails as for a missing program.
 TEST_F(SampleStart, NothingStartsWithoutAnAbsoluteInstallationFolder) {
   const std::filesystem::path installation = Native("Q:\\Quarvel");
-  std::string from_root = installation.string();
-  std::replace(from_root.begin(), from_root.end(), '/', '\\');
+  std::vector<std::string> installs = {"", "Quarvel", ".\\Quarvel"};
+  for (const std::string& other : OtherRootNames(installation.string())) installs.push_back(other);
   const std::filesystem::path old = std::filesystem::current_path();
   std::filesystem::current_path(installation.parent_path());
-  for (const std::string& install : {std::string(), std::string("Quarvel"), std::string(".\\Quarvel"), from_root}) {
+  for (const std::string& install : installs) {
     std::string value;
     for (char c : install) value += c == '\\' ? std::string("\\\\") : std::string(1, c);
     TempFolder other;

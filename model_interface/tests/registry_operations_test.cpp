@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 
+#include "other_roots.h"
 #include "paths.h"
 #include "registry.h"
 #include "scoped_environment.h"
@@ -20,6 +21,7 @@
 namespace ZQ_TEKTRA_Interface {
 namespace {
 
+using platform::testing_support::OtherRootNames;
 using platform::testing_support::ReadAll;
 using platform::testing_support::ScopedEnvironment;
 using platform::testing_support::TempFolder;
@@ -432,6 +434,15 @@ TEST_F(RegistryOperations, SaveDeleteRestoreGivesBackTheSameText) {
   ASSERT_TRUE(r.CreateKey(kTektra, nullptr, 0, kKeyAllAccess, nullptr, &disposition));
   EXPECT_EQ(disposition, kOpenedExistingKey);
   EXPECT_EQ(File(), text);
+  // Nor has a path from the root of the current drive, a share or a device.
+  for (const std::string& other : OtherRootNames(Native("C/hives/tektra.reg"))) {
+    const std::u16string file = platform::Utf8ToUtf16(other);
+    EXPECT_FALSE(r.RestoreKey(file.c_str(), 0)) << other;
+    EXPECT_EQ(r.GetErrorCode(), kErrorFileNotFound) << other;
+    EXPECT_FALSE(r.SaveKey((file + u".new").c_str(), nullptr)) << other;
+    EXPECT_EQ(r.GetErrorCode(), kErrorPathNotFound) << other;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Native("C/hives/tektra.reg.new")));
   // A drive path without a drive root has no place here.
   ScopedEnvironment no_drive(platform::kDriveRootVariable, nullptr);
   EXPECT_FALSE(r.SaveKey(u"C:\\hives\\other.reg", nullptr));

@@ -6,6 +6,7 @@
 
 #include "ZQ_TEKTRA_Interface.h"
 #include "cfile_system.h"
+#include "other_roots.h"
 #include "paths.h"
 #include "scoped_environment.h"
 #include "text1252.h"
@@ -13,6 +14,7 @@
 namespace ZQ_TEKTRA_Interface {
 namespace {
 
+using platform::testing_support::OtherRootNames;
 using platform::testing_support::ReadAll;
 using platform::testing_support::ScopedEnvironment;
 using platform::testing_support::TempFolder;
@@ -190,6 +192,12 @@ TEST(FileSystem, ListsFullPathsOfADrivePattern) {
   EXPECT_TRUE(fs.GetDirectoryContents(u"C:\\x\\pi\\", 0).empty());
   EXPECT_TRUE(fs.FileExists(u"C:\\X\\Pi\\a.pi"));
   EXPECT_FALSE(fs.FileExists(u"C:\\x\\pi\\d.pi"));
+  // The same folder from the root of the current drive, a share or a device.
+  for (const std::string& other : OtherRootNames((tmp.path() / "C/x/pi/b.pi").string())) {
+    const std::u16string file = platform::Utf8ToUtf16(other);
+    EXPECT_FALSE(fs.FileExists(file)) << other;
+    EXPECT_TRUE(fs.GetDirectoryContents(CFileSystem::GetDirectoryPart(file) + u"*.pi", 0).empty()) << other;
+  }
   ScopedEnvironment unset(platform::kDriveRootVariable, nullptr);
   EXPECT_TRUE(fs.GetDirectoryContents(u"C:\\x\\pi\\*.pi", 0).empty());
   EXPECT_FALSE(fs.FileExists(u"C:\\x\\pi\\b.pi"));

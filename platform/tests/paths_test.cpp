@@ -51,6 +51,12 @@ TEST(MapPath, DotsStayInsideTheDriveAndOtherRootsHaveNoPlace) {
       {"\\..\\x", "<none>"},
       {"\\\\server\\share\\x.zqx", "<none>"},
       {"\\\\?\\C:\\x.zqx", "<none>"},
+      {"//server/share/x.zqx", "<none>"},
+      {"/\\server\\x.zqx", "<none>"},
+      {"\\/server/x.zqx", "<none>"},
+      {"//?/C:/x.zqx", "<none>"},
+      {"\\\\.\\pipe\\x", "<none>"},
+      {"///x.zqx", "<none>"},
       {"\\S\\prog\\", "<none>"},
       {"/abs/../b.zqx", "/abs/../b.zqx"},
       {"rel\\..\\a.zqx", "rel/../a.zqx"},
@@ -62,8 +68,25 @@ TEST(MapPath, DotsStayInsideTheDriveAndOtherRootsHaveNoPlace) {
 }
 
 TEST(MapPath, AbsolutePaths) {
-  for (const char* p : {"C:\\", "c:/x", "/opt/quarvel"}) EXPECT_TRUE(IsAbsolutePath(p)) << p;
-  for (const char* p : {"", "C:", "C:x", "x\\y", "\\x", "\\\\server\\x", ".\\x"}) EXPECT_FALSE(IsAbsolutePath(p)) << p;
+  for (const char* p : {"C:\\", "c:/x", "/opt/quarvel", "/opt//quarvel"}) EXPECT_TRUE(IsAbsolutePath(p)) << p;
+  for (const char* p : {"", "C:", "C:x", "x\\y", "\\x", "\\\\server\\x", ".\\x", "//server/x", "/\\server"})
+    EXPECT_FALSE(IsAbsolutePath(p)) << p;
+}
+
+// Two leading separators in any mix name a share or a device, never this
+// machine's root; one leading '/' is a native path.
+TEST(MapPath, SharesAndDevicesBeginWithTwoSeparators) {
+  struct Case {
+    const char* path;
+    bool share_or_device;
+  } cases[] = {
+      {"\\\\server\\x", true}, {"//server/x", true}, {"/\\server\\x", true}, {"\\/server/x", true},
+      {"\\\\?\\C:\\x", true},  {"//?/C:/x", true},   {"\\\\.\\x", true},       {"//", true},
+      {"/server/x", false},    {"/x//y", false},     {"\\x", false},         {"C:\\\\x", false},
+      {"x//y", false},         {"/", false},         {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsShareOrDevicePath(c.path), c.share_or_device) << c.path;
+  EXPECT_EQ(MapPath("/x//y.zqx"), "/x//y.zqx");
 }
 
 TEST(MapPath, WithoutADriveRootADrivePathIsMissing) {

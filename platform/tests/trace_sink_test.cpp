@@ -12,8 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "file_system.h"
+#include "other_roots.h"
 #include "paths.h"
 #include "scoped_environment.h"
 
@@ -21,6 +23,7 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::OtherRootNames;
 using testing_support::ReadAll;
 using testing_support::ScopedEnvironment;
 using testing_support::TempFolder;
@@ -94,23 +97,20 @@ TEST(TraceSink, DrivePathsLieBelowTheDriveRoot) {
 }
 
 // ".." of a drive path stays inside the drive; a path from another root
-// ("\\x", a share) has no place here: nothing is written, neither below the
-// drive root nor at this machine's root.
+// ("\\x", a share or a device, "//x" too) has no place here: nothing is
+// written, neither below the drive root nor at this machine's root.
 TEST(TraceSink, DotsStayInsideTheDriveAndOtherRootsTraceNowhere) {
   const TempFolder root;
   fs::create_directories(root.path() / "C");
   const ScopedEnvironment drive(kDriveRootVariable, root.str());
-  // A file of this machine named the Windows way from the root.
-  std::string from_root = (root.path() / "native.txt").string();
-  std::replace(from_root.begin(), from_root.end(), '/', '\\');
   struct Case {
     std::string path;
     const char* lands;  // below the drive root; null: nowhere
-  } cases[] = {
-      {"C:\\..\\..\\trace.txt", "C/trace.txt"},
-      {from_root, nullptr},
-      {"\\" + from_root, nullptr},
   };
+  std::vector<Case> cases = {{"C:\\..\\..\\trace.txt", "C/trace.txt"}};
+  // A file of this machine named from those roots.
+  for (const std::string& other : OtherRootNames((root.path() / "native.txt").string()))
+    cases.push_back({other, nullptr});
   for (const Case& c : cases) {
     TraceSink sink(c.path);
     EXPECT_EQ(sink.IsOpen(), c.lands != nullptr) << c.path;

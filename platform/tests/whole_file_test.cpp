@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <set>
 #include <string>
@@ -62,6 +63,108 @@ TEST(WriteFileAtomically, NamesOfUpTo255BytesAreSaved) {
   const TempFolder folder;
   EXPECT_FALSE(WriteFileAtomically(folder.str() + "/" + std::string(256, 'n'), "x")) << "beyond NAME_MAX";
   EXPECT_TRUE(Names(folder.path()).empty());
+}
+
+// True when a save left a temporary in the folder.
+bool HasTemporary(const fs::path& folder) {
+  for (const std::string& name : Names(folder))
+    if (name.starts_with(".zqsave-")) return true;
+  return false;
+}
+
+// A save through a symbolic link replaces the file the link names, in that
+// file's folder, as editors do: the link stays a link, the target gets the
+// new content and keeps its mode.  Links to links, relative targets (from the
+// link's folder) and linked folders on the way are followed.
+TEST(WriteFileAtomically, ALinkIsSavedThroughAndStaysALink) {
+  const TempFolder folder;
+  const fs::path target = folder.Write("data/target.zqx", "old");
+  fs::create_directory(folder.path() / "other");
+  fs::create_symlink(target, folder.path() / "absolute.zqx");
+  fs::create_symlink("target.zqx", folder.path() / "data/relative.zqx");
+  fs::create_symlink("../data/target.zqx", folder.path() / "other/up.zqx");
+  fs::create_symlink("absolute.zqx", folder.path() / "chain.zqx");
+  fs::create_directory_symlink("data", folder.path() / "linked");
+  fs::create_symlink("../linked/relative.zqx", folder.path() / "other/through_folder.zqx");
+  for (const char* saved : {"absolute.zqx", "data/relative.zqx", "other/up.zqx", "chain.zqx", "linked/target.zqx",
+                            "linked/relative.zqx", "other/through_folder.zqx"}) {
+    SCOPED_TRACE(saved);
+    std::ofstream(target, std::ios::trunc) << "old";
+    fs::permissions(target, fs::perms(0640));
+    const fs::path link = folder.path() / saved;
+    const bool was_link = fs::is_symlink(link);
+    const fs::path named = was_link ? fs::read_symlink(link) : fs::path();
+    ASSERT_TRUE(WriteFileAtomically(link.string(), saved));
+    EXPECT_EQ(ReadAll(target), saved);
+    EXPECT_EQ(fs::is_symlink(link), was_link);
+    if (was_link) {
+      EXPECT_EQ(fs::read_symlink(link), named);
+    }
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+    for (const char* f : {"", "data", "other"}) EXPECT_FALSE(HasTemporary(folder.path() / f)) << f;
+  }
+}
+
+// A link to nothing creates its target when the target's folder exists; a
+// loop of links, a link into a missing folder and a link to a folder are
+// refused, and the links stay as they were.
+TEST(WriteFileAtomically, DanglingLinksCreateTheirTargetLoopsAreRefused) {
+  const TempFolder folder;
+  fs::create_directory(folder.path() / "data");
+  fs::create_symlink("data/new.zqx", folder.path() / "dangling.zqx");
+  ASSERT_TRUE(WriteFileAtomically((folder.path() / "dangling.zqx").string(), "new"));
+  EXPECT_TRUE(fs::is_symlink(folder.path() / "dangling.zqx"));
+  EXPECT_EQ(ReadAll(folder.path() / "data/new.zqx"), "new");
+
+  fs::create_symlink("missing/x.zqx", folder.path() / "into_missing.zqx");
+  fs::create_symlink("self.zqx", folder.path() / "self.zqx");
+  fs::create_symlink("b.zqx", folder.path() / "a.zqx");
+  fs::create_symlink("a.zqx", folder.path() / "b.zqx");
+  fs::create_directory_symlink("data", folder.path() / "folder.zqx");
+  fs::create_symlink("data/", folder.path() / "slash.zqx");
+  for (const char* refused : {"into_missing.zqx", "self.zqx", "a.zqx", "folder.zqx", "slash.zqx"}) {
+    const fs::path link = folder.path() / refused;
+    const fs::path named = fs::read_symlink(link);
+    EXPECT_FALSE(WriteFileAtomically(link.string(), "x")) << refused;
+    EXPECT_EQ(fs::read_symlink(link), named) << refused;
+  }
+  EXPECT_FALSE(fs::exists(folder.path() / "missing"));
+  EXPECT_EQ(Names(folder.path() / "data"), std::set<std::string>{"new.zqx"});
+  EXPECT_FALSE(HasTemporary(folder.path()));
+}
+
+// The counterpart of the platform's read-only attribute is a mode without
+// write permission for the owner: such a file is not replaced, whoever saves
+// it (root too, for whom the kernel would allow it), also through a link.
+// Other bits do not matter.
+TEST(WriteFileAtomically, AFileItsOwnerMayNotWriteIsNotReplaced) {
+  struct Case {
+    unsigned mode;
+    bool replaced;
+  } cases[] = {{0444, false}, {0400, false}, {0466, false}, {0000, false},
+               {0644, true},  {0200, true},  {0600, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::oct << c.mode);
+    const TempFolder folder;
+    const fs::path file = folder.Write("model.zqx", "old");
+    fs::create_symlink("model.zqx", folder.path() / "link.zqx");
+    fs::permissions(file, fs::perms(c.mode));
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    for (const char* saved : {"model.zqx", "link.zqx"}) {
+      EXPECT_EQ(WriteFileAtomically((folder.path() / saved).string(), "new"), c.replaced) << saved;
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    if (!c.replaced) {
+      EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    fs::permissions(file, fs::perms(0600));  // readable without root
+    EXPECT_EQ(ReadAll(file), c.replaced ? "new" : "old");
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "link.zqx"));
+    EXPECT_FALSE(HasTemporary(folder.path()));
+  }
 }
 
 // A process id that no process has now: a child that has ended and been

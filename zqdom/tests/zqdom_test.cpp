@@ -21,9 +21,12 @@
 
 #include "ZQDOMU.h"
 #include "doc_fixture.h"
+#include "other_roots.h"
 
 namespace zqdom_test {
 namespace {
+
+using platform::testing_support::OtherRootNames;
 
 uint64_t Bits(double d) { return std::bit_cast<uint64_t>(d); }
 
@@ -256,6 +259,56 @@ TEST_F(Zqdom, FailedSaveLeavesTheOldFile) {
   EXPECT_NE(ReadFile(Path("doc.zqx")), before);
 }
 
+// A document opened or saved through a symbolic link is saved to the file
+// the link names, as editors do: the link stays, the target gets the
+// content.
+TEST_F(Zqdom, ASaveThroughALinkUpdatesItsTargetAndKeepsTheLink) {
+  namespace fs = std::filesystem;
+  fs::create_directory(Path("store"));
+  const std::string target = WriteFile("store/model.zqx", "<zqdoc format=\"1\"><e n=\"m\"/></zqdoc>");
+  fs::create_symlink("store/model.zqx", Path("link.zqx"));
+  ZQDOM_HDOC d = ZQDOM_OpenDoc(Path("link.zqx").c_str());
+  ASSERT_TRUE(d);
+  ZQDOM_SetInt(ZQDOM_GetRootElement(d), "v", 1);
+  ASSERT_EQ(ZQDOM_SaveDoc(d), 1);
+  EXPECT_TRUE(fs::is_symlink(Path("link.zqx")));
+  EXPECT_EQ(fs::read_symlink(Path("link.zqx")), "store/model.zqx");
+  ZQDOM_SetInt(ZQDOM_GetRootElement(d), "v", 2);
+  ASSERT_EQ(ZQDOM_SaveDocAs(d, Path("link.zqx").c_str()), 1);
+  EXPECT_TRUE(fs::is_symlink(Path("link.zqx")));
+  ZQDOM_HDOC back = ZQDOM_OpenDoc(target.c_str());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(ZQDOM_GetInt(ZQDOM_GetRootElement(back), "v"), 2);
+  EXPECT_STREQ(ZQDOM_GetCompleteFileName(d), Path("link.zqx").c_str());
+  ZQDOM_CloseDoc(back);
+  ZQDOM_CloseDoc(d);
+}
+
+// A file whose owner may not write it (mode 0444, the platform's read-only
+// attribute) is not replaced by a save, also when root saves it: the save
+// gives 0 and the file stays as it was.
+TEST_F(Zqdom, AReadOnlyFileIsNotReplaced) {
+  ZQDOM_HDOC d = NewDoc();
+  ASSERT_EQ(ZQDOM_SaveDoc(d), 1);
+  const std::string before = ReadFile(Path("doc.zqx"));
+  const std::string read_only = WriteFile("read_only.zqx", before);
+  for (const std::string& file : {Path("doc.zqx"), read_only}) ::chmod(file.c_str(), 0444);
+  const std::string listing = Listing();
+  ZQDOM_SetInt(ZQDOM_GetRootElement(d), "v", 1);
+  EXPECT_EQ(ZQDOM_SaveDoc(d), 0);
+  EXPECT_EQ(ZQDOM_SaveDocAs(d, read_only.c_str()), 0);
+  EXPECT_STREQ(ZQDOM_GetCompleteFileName(d), Path("doc.zqx").c_str());
+  EXPECT_EQ(Listing(), listing);
+  for (const std::string& file : {Path("doc.zqx"), read_only}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u) << file;
+    EXPECT_EQ(ReadFile(file), before) << file;
+    ::chmod(file.c_str(), 0644);
+  }
+  EXPECT_EQ(ZQDOM_SaveDoc(d), 1) << "writable again";
+}
+
 // Windows paths of the hosts: a drive path lives below $ZQ_DRIVE_ROOT; reads
 // forgive letter case, writes do not; without a drive root nothing is read
 // or written.
@@ -276,8 +329,8 @@ TEST_F(Zqdom, DrivePathsLiveBelowTheDriveRoot) {
 
 // ".." of a drive path stays inside the drive ("C:\\..\\x" is "C:\\x"), for
 // every operation that takes a path; a path from the root of the current
-// drive or of a share has no place here, even where this machine has a file
-// of that name.
+// drive, of a share or of a device ("//x" too) has no place here, even where
+// this machine has a file of that name.
 TEST_F(Zqdom, DotsStayInsideTheDriveAndOtherRootsHaveNoPlace) {
   UseDriveWithModel();
   ZQDOM_HDOC d = ZQDOM_OpenDoc("C:\\..\\..\\Projekte\\x\\..\\model.zqx");
@@ -288,15 +341,13 @@ TEST_F(Zqdom, DotsStayInsideTheDriveAndOtherRootsHaveNoPlace) {
   EXPECT_EQ(ZQDOM_StoreFileInAttr(root, "f", "c:\\..\\PROJEKTE\\model.zqx", 1), 1);
   EXPECT_GT(ZQDOM_GetBinDataLength(root, "f"), 0);
 
-  // The same files named from this machine's root, the Windows way.
-  std::string model = Path("drives/C/Projekte/model.zqx");
-  std::replace(model.begin(), model.end(), '/', '\\');
-  const std::string folder = model.substr(0, model.rfind('\\') + 1);
-  for (const std::string& other_root : {model, "\\" + model}) {
+  // The same files named from those roots.
+  for (const std::string& other_root : OtherRootNames(Path("drives/C/Projekte/model.zqx"))) {
     EXPECT_FALSE(ZQDOM_OpenDoc(other_root.c_str())) << other_root;
     EXPECT_EQ(ZQDOM_StoreFileInAttr(root, "g", other_root.c_str(), 1), 0) << other_root;
   }
-  EXPECT_EQ(ZQDOM_SaveDocAs(d, (folder + "new.zqx").c_str()), 0);
+  for (const std::string& other_root : OtherRootNames(Path("drives/C/Projekte/new.zqx")))
+    EXPECT_EQ(ZQDOM_SaveDocAs(d, other_root.c_str()), 0) << other_root;
   EXPECT_EQ(ZQDOM_SaveDocAs(d, ("\\\\server\\share\\new.zqx")), 0);
   EXPECT_FALSE(std::filesystem::exists(Path("drives/C/Projekte/new.zqx")));
   EXPECT_STREQ(ZQDOM_GetCompleteFileName(d), "C:\\Projekte\\..\\..\\..\\saved.zqx");

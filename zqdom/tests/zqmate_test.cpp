@@ -6,10 +6,12 @@
 
 #include "ZQDOMU.h"
 #include "ZQMateU.h"
+#include "other_roots.h"
 #include "scoped_environment.h"
 
 namespace {
 
+using platform::testing_support::OtherRootNames;
 using platform::testing_support::ScopedEnvironment;
 using platform::testing_support::TempFolder;
 
@@ -79,6 +81,24 @@ TEST_F(MateDatabaseTest, NothingToOpenGivesNull) {
   folder_.Write("drive/Q/Quarvel/mate/ZQMateStandard.zqx", "<zqdoc format=\"1\"><e n=\"x\">");
   EXPECT_EQ(ZQMATE_OpenStandard(), nullptr);
   EXPECT_EQ(ZQMATE_OpenUser(), nullptr);
+}
+
+// An installation folder from the root of the current drive, a share or a
+// device has no place here, even where this machine has the databases.
+TEST_F(MateDatabaseTest, AnInstallationFolderFromAnotherRootOpensNothing) {
+  WriteDatabase("ZQMateStandard.zqx", "standard");
+  WriteDatabase("ZQMateUser.zqx", "user");
+  for (const std::string& other : OtherRootNames((folder_.path() / "drive/Q/Quarvel").string())) {
+    std::string value;
+    for (char c : other) value += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    WriteRegistry(value);
+    EXPECT_EQ(ZQMATE_OpenStandard(), nullptr) << other;
+    EXPECT_EQ(ZQMATE_OpenUser(), nullptr) << other;
+  }
+  WriteRegistry("Q:\\\\Quarvel");
+  ZQDOM_HELEM standard = ZQMATE_OpenStandard();
+  ASSERT_TRUE(standard);
+  EXPECT_EQ(ZQMATE_Close(standard), 1);
 }
 
 TEST_F(MateDatabaseTest, CloseOfNullOrOfAnElementNoOpenGaveDoesNothing) {
