@@ -5,7 +5,10 @@
 // empty callbacks (processor time; aim at most twice expat's, and at most 250
 // bytes of resident memory per element); FindFirstChild among 2,000 and 20,000 siblings (aim at
 // most 3 ns per sibling), and AddChildElement, whose time per call must not
-// grow with the number of siblings.
+// grow with the number of siblings.  One element of 10^6 values opens in at
+// most three times the time of 10^6 sibling elements of the same names, and
+// a new value on an element of 10^6 values costs about what it costs on one
+// of 10.
 #include <benchmark/benchmark.h>
 #include <expat.h>
 #include <spawn.h>
@@ -284,5 +287,77 @@ BENCHMARK(BM_AddChildElement)
     ->Range(64, 1 << 18)
     ->Iterations(1 << 17)
     ->Complexity(benchmark::o1);
+
+// --------------------------------------------- one element of many values
+
+constexpr int kWide = 1000000;
+
+// Built piece by piece: GCC 12 warns falsely (-Wrestrict) on "a" + text.
+std::string Numbered(const char* prefix, int64_t i) {
+  std::string name = prefix;
+  name += std::to_string(i);
+  return name;
+}
+
+// 10^6 int values "a0", "a1", ... on the root element, as the library saves
+// them (about 26 MB); with `siblings` the yardstick instead: 10^6 empty
+// elements of the same names below the root.
+std::string WideDocument(bool siblings) {
+  const auto make = [](bool as_elements) {
+    const std::string p = ScratchFile(as_elements ? "siblings.zqx" : "wide.zqx");
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zqdoc format=\"1\">\n<e n=\"wide\">\n";
+    for (int i = 0; i < kWide; ++i) {
+      const std::string k = std::to_string(i);
+      text += as_elements ? "  <e n=\"a" + k + "\"/>\n" : "  <i n=\"a" + k + "\">" + k + "</i>\n";
+    }
+    text += "</e>\n</zqdoc>\n";
+    std::ofstream(p, std::ios::binary) << text;
+    return p;
+  };
+  static const std::string wide = make(false);
+  static const std::string yardstick = make(true);
+  return siblings ? yardstick : wide;
+}
+
+void BM_OpenWideElement(benchmark::State& state) { OpenRepeatedly(state, WideDocument(false)); }
+BENCHMARK(BM_OpenWideElement)->Unit(benchmark::kMillisecond);
+
+void BM_OpenSiblingElements(benchmark::State& state) { OpenRepeatedly(state, WideDocument(true)); }
+BENCHMARK(BM_OpenSiblingElements)->Unit(benchmark::kMillisecond);
+
+// A value of a new name on an element of range(0) values, in the document of
+// WideDocument both times (its 10^6 names and values make the same demands
+// on the caches): the large element is its root; each call of the small
+// case goes to a child of its own, so that every one meets 10 values.
+void BM_SetNewAttribute(benchmark::State& state) {
+  const int64_t n = state.range(0);
+  const int64_t calls = state.max_iterations;
+  std::vector<std::string> names;
+  for (int64_t i = 0; i < calls; ++i) names.push_back(Numbered("new", i));
+  ZQDOM_HDOC d = ZQDOM_OpenDoc(WideDocument(false).c_str());
+  if (!d) state.SkipWithError("not opened");
+  ZQDOM_HELEM root = ZQDOM_GetRootElement(d);
+  std::vector<ZQDOM_HELEM> elements;
+  if (n == kWide) {
+    elements.push_back(root);
+  } else {
+    for (int64_t i = 0; i < calls; ++i) {
+      ZQDOM_HELEM e = ZQDOM_AddChildElement(root, "small");
+      for (int64_t k = 0; k < n; ++k) ZQDOM_SetInt(e, Numbered("a", k).c_str(), 1);
+      elements.push_back(e);
+    }
+  }
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ZQDOM_SetInt(elements[i % elements.size()], names[i].c_str(), 1));
+    ++i;
+  }
+  ZQDOM_CloseDoc(d);
+}
+// 2^15 calls take the large element from 10^6 to 1,032,768 values, short of
+// the 2^20 at which its index doubles (a cost spread over the 2^19 values
+// added before it).
+BENCHMARK(BM_SetNewAttribute)->Arg(10)->Arg(kWide)->Iterations(1 << 15);
 
 }  // namespace

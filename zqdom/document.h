@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "name_table.h"
@@ -101,9 +102,7 @@ class Document {
   // Gives spare room back (after a document has been read).
   void ShrinkToFit();
   // The memory the document holds, in bytes.
-  size_t HeldBytes() const {
-    return nodes_.HeldBytes() + slots_.HeldBytes() + values_.HeldBytes() + names_.HeldBytes();
-  }
+  size_t HeldBytes() const;
 
  private:
   static constexpr NameId kDeleted = NameTable::kNone;
@@ -135,6 +134,18 @@ class Document {
   };
   static_assert(sizeof(Slot) == 16 && 32 - NameTable::kBits >= 3);
 
+  // Elements of more attributes than this have an index.
+  static constexpr uint32_t kScanLimit = 32;
+  // An element's index: open addressing over a power of two of entries, at
+  // most half of them used; name kNone in an empty entry.  An attribute's
+  // position counts from the element's first slot, so that moving the slots
+  // leaves the index as it is.
+  struct IndexEntry {
+    NameId name;
+    uint32_t position;
+  };
+  using AttributeIndex = PodBuffer<IndexEntry>;
+
   static constexpr uint32_t kNoSlot = UINT32_MAX;
   static bool HasBytes(AttributeType t) { return t != AttributeType::kInt && t != AttributeType::kDouble; }
 
@@ -143,11 +154,18 @@ class Document {
   uint32_t FindSlot(ElementId e, NameId name) const;
   // Room for one more slot after the element's last.
   void ReserveSlot(ElementId e);
+  // Room in the index for one more attribute, when the element will then
+  // need an index; built afresh from the slots when it has none or is full.
+  void ReserveIndexEntry(ElementId e);
+  // The entry holding `name`, or the empty entry where it belongs.
+  static size_t Probe(const AttributeIndex& index, NameId name);
+  // Appends a new attribute after the element's last.
+  void AppendSlot(ElementId e, NameId name, const Attribute& value);
   // A slot holding `value`, its bytes stored, not yet placed.
   Slot MakeSlot(NameId name, const Attribute& value);
   // Appends the pieces to values_ one after the other: their offset.
   uint64_t StoreBytes(std::initializer_list<std::string_view> pieces);
-  void PlaceSlot(ElementId e, uint32_t index, const Slot& s);
+  void ReplaceSlot(ElementId e, uint32_t index, const Slot& s);
   void Release(const Slot& s);
   // Copies what is in use into new blocks once the waste outweighs it.
   void CompactWhenWasteful();
@@ -156,6 +174,9 @@ class Document {
   PodBuffer<Slot> slots_;   // each element's slots lie together
   PodBuffer<char> values_;  // bytes of string, binary and stored-file values
   NameTable names_;
+  // By element, for those of more than kScanLimit attributes (an element of
+  // fewer may keep one a failed addition left, which nothing reads).
+  std::unordered_map<ElementId, AttributeIndex> indexes_;
   size_t used_slots_ = 0;   // slots of elements' attributes
   size_t used_values_ = 0;  // bytes of values_ that slots refer to
 };

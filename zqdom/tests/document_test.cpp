@@ -132,6 +132,78 @@ TEST(Document, FindChildAlongSiblingsNumberedApartOrTogether) {
   EXPECT_EQ(d.Parent(d.FindChild(q, "y")), q);
 }
 
+// Elements of a few attributes up to thousands, on either side of the size
+// from which an element finds its attributes through an index: every name
+// is found with its value, an existing name is refused by AddAttribute and
+// replaced in its place by SetAttribute, names of the sibling and names that
+// differ only in letter case are not the element's, and all of it holds
+// after the slots have moved (growing apart from the sibling, compaction
+// after deletes).
+TEST(Document, ManyAttributesFoundRefusedAndReplacedInPlace) {
+  for (const int count : {1, 5, 31, 32, 33, 34, 64, 65, 129, 3000}) {
+    SCOPED_TRACE(count);
+    Document d("root");
+    const ElementId e = d.AddChild(d.Root(), "wide");
+    const ElementId other = d.AddChild(d.Root(), "other");
+    for (int i = 0; i < count; ++i) {
+      // Alternating with the sibling: the element's slots move as they grow.
+      ASSERT_TRUE(d.AddAttribute(e, Numbered("a", i), Int(i)));
+      d.SetAttribute(other, Numbered("b", i), Int(-i));
+    }
+    d.SetAttribute(other, "A0", Int(77));
+    const auto check = [&] {
+      ASSERT_EQ(d.AttributeCount(e), static_cast<size_t>(count));
+      for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(d.AttributeAt(e, i).name, Numbered("a", i));
+        ASSERT_EQ(TextOf(d, e, Numbered("a", i)), std::to_string(i));
+      }
+      EXPECT_EQ(TextOf(d, e, Numbered("a", count)), "(none)");
+      EXPECT_EQ(TextOf(d, e, "b0"), "(none)");
+      EXPECT_EQ(TextOf(d, e, "A0"), "(none)");
+      EXPECT_EQ(TextOf(d, e, "never used"), "(none)");
+      EXPECT_EQ(TextOf(d, other, "a0"), "(none)");
+    };
+    check();
+    for (const int i : {0, count / 2, count - 1}) {
+      EXPECT_FALSE(d.AddAttribute(e, Numbered("a", i), Int(-1)));
+      d.SetAttribute(e, Numbered("a", i), Bytes(AttributeType::kString, std::to_string(i)));
+    }
+    check();
+    EXPECT_EQ(d.AttributeAt(e, count - 1).type, AttributeType::kString);
+    // Deleted elements and a replaced large value leave waste that is taken
+    // back by moving every slot.
+    for (int k = 0; k < 3; ++k) {
+      const ElementId gone = d.AddChild(d.Root(), "gone");
+      for (int i = 0; i < 3000; ++i) d.SetAttribute(gone, Numbered("g", i), Int(i));
+      EXPECT_TRUE(d.Delete(gone));
+    }
+    d.SetAttribute(other, "big", Bytes(AttributeType::kBinary, std::string(1 << 17, 'x')));
+    d.SetAttribute(other, "big", Int(0));
+    check();
+    ASSERT_TRUE(d.AddAttribute(e, Numbered("a", count), Int(count)));
+    EXPECT_FALSE(d.AddAttribute(e, Numbered("a", count), Int(0)));
+    EXPECT_EQ(TextOf(d, e, Numbered("a", count)), std::to_string(count));
+    EXPECT_EQ(d.AttributeAt(e, count).name, Numbered("a", count));
+  }
+}
+
+// An element's index goes with it: a deleted wide element leaves the
+// document holding about what it held before.
+TEST(Document, DeletedWideElementGivesItsIndexBack) {
+  Document d("root");
+  d.SetAttribute(d.Root(), "kept", Int(1));
+  const size_t before = d.HeldBytes();
+  for (int round = 0; round < 20; ++round) {
+    const ElementId wide = d.AddChild(d.Root(), "wide");
+    for (int i = 0; i < 5000; ++i) d.SetAttribute(wide, Numbered("w", i), Int(i));
+    EXPECT_TRUE(d.Delete(wide));
+  }
+  // The slots and value bytes of the last round may wait for compaction;
+  // twenty indexes of 5,000 names (128 KiB each) may not.
+  EXPECT_LT(d.HeldBytes(), before + (1u << 20));
+  EXPECT_EQ(TextOf(d, d.Root(), "kept"), "1");
+}
+
 TEST(Document, NumbersThatFindNothing) {
   Document d("root");
   const ElementId a = d.AddChild(d.Root(), "a");

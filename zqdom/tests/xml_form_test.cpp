@@ -106,6 +106,32 @@ TEST(XmlForm, RefusesWhatIsNotTheForm) {
   for (const char* body : refused) EXPECT_FALSE(Parse(body)) << body;
 }
 
+// A name given twice on one element refuses the file, wherever the two
+// stand among few or many values; without it the file reads and writes back
+// byte for byte, its values in their order.
+TEST(XmlForm, RefusesANameTwiceAmongManyValues) {
+  for (const int count : {2, 33, 500}) {
+    std::string values;
+    for (int i = 0; i < count; ++i) {
+      values += "  <i n=\"v" + std::to_string(i) + "\">" + std::to_string(i) + "</i>\n";
+    }
+    const auto file = [&](const std::string& more) {
+      return std::string(kHead) + "<zqdoc format=\"1\">\n<e n=\"wide\">\n" + values + more +
+             "  <e n=\"child\"/>\n</e>\n</zqdoc>\n";
+    };
+    const std::string plain = file("");
+    const auto d = ParseDocument(plain);
+    ASSERT_TRUE(d) << count;
+    EXPECT_EQ(d->AttributeCount(d->Root()), static_cast<size_t>(count));
+    EXPECT_EQ(WriteDocument(*d), plain);
+    for (const int twice : {0, count / 2, count - 1}) {
+      const std::string again = "  <s n=\"v" + std::to_string(twice) + "\">x</s>\n";
+      EXPECT_FALSE(ParseDocument(file(again))) << count << " " << twice;
+    }
+    EXPECT_TRUE(ParseDocument(file("  <s n=\"V0\">x</s>\n"))) << "letter case tells names apart";
+  }
+}
+
 // A DOCTYPE is refused before any entity is declared, let alone expanded:
 // the "billion laughs" file (ten levels of ten references) stays harmless.
 TEST(XmlForm, RefusesDoctypeAndBillionLaughs) {

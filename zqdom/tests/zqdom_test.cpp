@@ -170,6 +170,52 @@ TEST_F(Zqdom, SetKeepsTheAttributesPlace) {
   EXPECT_LT(text.find("<s n=\"a\">x</s>"), text.find("<i n=\"b\">2</i>")) << text;
 }
 
+// An element of 10^5 values opens (the time bound only guards against a
+// hang), a name given twice refuses the file however far apart the two
+// stand, set replaces a value in its place and appends a new one once, and
+// the saved file keeps the order byte for byte.
+TEST_F(Zqdom, AnElementOfManyValues) {
+  constexpr int kCount = 100000;
+  const auto value = [](const std::string& tag, int i, const std::string& text) {
+    return "  <" + tag + " n=\"a" + std::to_string(i) + "\">" + text + "</" + tag + ">\n";
+  };
+  std::vector<std::string> values;
+  for (int i = 0; i < kCount; ++i) values.push_back(value("i", i, std::to_string(i)));
+  const auto file = [&] {
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zqdoc format=\"1\">\n<e n=\"wide\">\n";
+    for (const std::string& v : values) text += v;
+    return text + "</e>\n</zqdoc>\n";
+  };
+  const std::string path = WriteFile("wide.zqx", file());
+
+  const auto start = std::chrono::steady_clock::now();
+  ZQDOM_HDOC d = ZQDOM_OpenDoc(path.c_str());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+  ASSERT_TRUE(d);
+  ZQDOM_HELEM e = ZQDOM_GetRootElement(d);
+  for (const int i : {0, 1, kCount / 2, kCount - 1}) {
+    EXPECT_EQ(ZQDOM_GetInt(e, ("a" + std::to_string(i)).c_str()), i);
+  }
+  EXPECT_STREQ(ZQDOM_GetString(e, "a100000"), "");
+  EXPECT_STREQ(ZQDOM_GetString(e, "A1"), "");
+
+  ASSERT_EQ(ZQDOM_SetString(e, "a50000", "x"), 1);
+  ASSERT_EQ(ZQDOM_SetInt(e, "a100000", 7), 1);
+  ASSERT_EQ(ZQDOM_SetInt(e, "a100000", 8), 1);
+  ASSERT_EQ(ZQDOM_SaveDoc(d), 1);
+  ZQDOM_CloseDoc(d);
+  values[50000] = value("s", 50000, "x");
+  values.push_back(value("i", 100000, "8"));
+  EXPECT_TRUE(ReadFile(path) == file()) << "order or values changed";
+
+  for (const int twice : {0, kCount / 2, kCount}) {
+    values.push_back(value("d", twice, "0.5"));
+    EXPECT_FALSE(ZQDOM_OpenDoc(WriteFile("twice.zqx", file()).c_str())) << twice;
+    values.pop_back();
+  }
+}
+
 TEST_F(Zqdom, Navigation) {
   ZQDOM_HELEM root = ZQDOM_GetRootElement(NewDoc());
   ZQDOM_HELEM f0 = ZQDOM_AddChildElement(root, "field");
