@@ -322,9 +322,9 @@ struct ZQ_TEKTRA_API SLoading {
 // sign where the module counts the axis the other way).
 struct ZQ_TEKTRA_API SLoadingImposedDisplacement {
   uint8_t bEnd;        // default 1
-  int32_t iNode;       // 1-based support number
+  int32_t iNode;       // 1-based support number (1 to supports)
   int32_t iDirection;  // 0 to 2 (above)
-  int32_t loadCase;
+  int32_t loadCase;    // one of the model's load cases (SetLoadCase)
   char LCGen[56];
   double f;            // displacement, m
   double dReserve[5];
@@ -946,7 +946,12 @@ class ZQ_TEKTRA_API ZQ_Model {
   // FinshInputFromAD"), a start or place off it ("loads[1] starts at 11 m,
   // off the member from 0 to 10 m, in FinshInputFromAD") or a line load
   // running past its end ("loads[1] ends at 15 m, beyond the member end at
-  // 10 m, in FinshInputFromAD").  A writer whose arithmetic overflows on
+  // 10 m, in FinshInputFromAD").  Likewise an imposed displacement of a load
+  // case the model does not have ("displacements[0].loadCase = 4 names no
+  // load case of the model in FinshInputFromAD") and, on a beam, column or
+  // wall, one whose iNode is outside 1 to supports ("displacements[0].iNode
+  // = 4 names no support of the member (3 supports) in FinshInputFromAD");
+  // loads are checked first.  A writer whose arithmetic overflows on
   // large input refuses the number it would write: code 2 "load_0.val0 =
   // -inf is not a finite number in WriteMemberLoads", nothing saved.
   // Input finishing REWRITES the host's tables in place: the member loads of

@@ -255,13 +255,21 @@ std::string Metres(double v) {
   return text;
 }
 
+// "2 spans", "1 support".
+std::string Counted(int n, const char* noun) {
+  std::string text = std::to_string(n);
+  ((text += ' ') += noun) += n == 1 ? "" : "s";
+  return text;
+}
+
 // "loads[4].iField = 0 names no span of the member (2 spans) in
-// FinshInputFromAD"; `what` follows the load's name.
-[[noreturn]] void RefuseLoad(int row, const std::string& what) {
+// FinshInputFromAD"; `what` follows the row's name.
+[[noreturn]] void RefuseRow(const char* table, int row, const std::string& what) {
   // Appended piece by piece: "[" + std::to_string(...) draws a false
   // -Wrestrict from GCC 12.
-  std::string text = "loads[";
-  ((text += std::to_string(row)) += ']') += what;
+  std::string text = table;
+  ((text += '[') += std::to_string(row)) += ']';
+  text += what;
   text += " in FinshInputFromAD";
   Throw(3, platform::Cp1252ToUtf16(text).c_str());
 }
@@ -271,33 +279,50 @@ std::string Metres(double v) {
 void RequireLoadsOnMember(const ZQ_Model& m) {
   const std::span<const SLoadCase> cases(
       m.loadCases, static_cast<std::size_t>(std::clamp(m.nLoadCases, 0, static_cast<int>(std::size(m.loadCases)))));
-  const int nLoads = std::clamp(m.nLoads, 0, static_cast<int>(std::size(m.loads)));
+  // A load or displacement of no load case would reach the module under no
+  // action.
+  auto requireLoadCase = [&](const char* table, int row, int loadCase) {
+    if (std::none_of(cases.begin(), cases.end(), [&](const SLoadCase& c) { return c.loadCase == loadCase; })) {
+      RefuseRow(table, row, ".loadCase = " + std::to_string(loadCase) + " names no load case of the model");
+    }
+  };
   // Only a beam, column or wall is placed on the member its supports span;
-  // other components' loads go to the module as they come.
+  // other components' loads and displacements go to the module as they come.
   const bool placed = KindOf(m) != kOther;
-  const int spans = std::max(std::clamp(m.nSupports, 0, static_cast<int>(std::size(m.supports))) - 1, 0);
+  const int nSupports = std::clamp(m.nSupports, 0, static_cast<int>(std::size(m.supports)));
+  const int spans = std::max(nSupports - 1, 0);
   const double L = MemberLength(m);
+  const int nLoads = std::clamp(m.nLoads, 0, static_cast<int>(std::size(m.loads)));
   for (int i = 0; i < nLoads; ++i) {
     const SLoading& l = m.loads[i];
-    if (std::none_of(cases.begin(), cases.end(), [&](const SLoadCase& c) { return c.loadCase == l.loadCase; })) {
-      RefuseLoad(i, ".loadCase = " + std::to_string(l.loadCase) + " names no load case of the model");
-    }
+    requireLoadCase("loads", i, l.loadCase);
     // Self-weight has no position: the module gives it its own entry.
     if (!placed || l.iType == kSelfWeight) continue;
     if (l.iField < 1 || l.iField > spans) {
-      RefuseLoad(i, ".iField = " + std::to_string(l.iField) + " names no span of the member (" +
-                        std::to_string(spans) + (spans == 1 ? " span)" : " spans)"));
+      RefuseRow("loads", i, ".iField = " + std::to_string(l.iField) + " names no span of the member (" +
+                                Counted(spans, "span") + ")");
     }
     // x counts from the span's first support, and may reach into the next
     // spans; the member runs from 0 to its last support.
     const double start = l.x + m.supports[l.iField - 1].x;
     if (start <= -kAtPoint || start >= L + kAtPoint) {
-      RefuseLoad(i, " starts at " + Metres(start) + " m, off the member from 0 to " + Metres(L) + " m,");
+      RefuseRow("loads", i, " starts at " + Metres(start) + " m, off the member from 0 to " + Metres(L) + " m,");
     }
     // A line load of no length runs to the member end; a longer one must end
     // on the member.
     if (IsLineLoad(l) && l.l > kEndInset && start + l.l >= L + kAtPoint) {
-      RefuseLoad(i, " ends at " + Metres(start + l.l) + " m, beyond the member end at " + Metres(L) + " m,");
+      RefuseRow("loads", i, " ends at " + Metres(start + l.l) + " m, beyond the member end at " + Metres(L) + " m,");
+    }
+  }
+  const int nDisplacements = std::clamp(m.nDisplacements, 0, static_cast<int>(std::size(m.displacements)));
+  for (int i = 0; i < nDisplacements; ++i) {
+    const SLoadingImposedDisplacement& d = m.displacements[i];
+    requireLoadCase("displacements", i, d.loadCase);
+    // iNode counts the supports from 1; the module takes the support of
+    // that number (or of the mirrored one on a reversed column or wall).
+    if (placed && (d.iNode < 1 || d.iNode > nSupports)) {
+      RefuseRow("displacements", i, ".iNode = " + std::to_string(d.iNode) + " names no support of the member (" +
+                                        Counted(nSupports, "support") + ")");
     }
   }
 }

@@ -80,13 +80,15 @@ void AppendIntToList(int number, std::string& list);
 // Member loads and imposed displacements in the module's conventions, sorted
 // and merged; single entries per module family.
 int WriteMemberLoads(ZQ_Model& model);
-// Code 3 naming the first member load the module could not take as the host
-// meant it, checked before anything is written: a load whose loadCase is no
-// load case of the model (it would reach the module under no action), and on
-// a beam, column or wall a load other than self-weight whose iField names no
-// span (1 to supports - 1) or that stands off the member from 0 to the member
-// length (its position, and for a line load longer than 0.001 m its end,
-// within 0.01 m, the tolerance the member-load step places end loads with).
+// Code 3 naming the first member load or imposed displacement the module
+// could not take as the host meant it, checked before anything is written
+// (loads first): one whose loadCase is no load case of the model (it would
+// reach the module under no action), and on a beam, column or wall a load
+// other than self-weight whose iField names no span (1 to supports - 1) or
+// that stands off the member from 0 to the member length (its position, and
+// for a line load longer than 0.001 m its end, within 0.01 m, the tolerance
+// the member-load step places end loads with), or a displacement whose iNode
+// names no support (1 to supports).
 void RequireLoadsOnMember(const ZQ_Model& model);
 int CompareLoadsByTypeAndPosition(const SLoading& a, const SLoading& b);
 int WriteMemberLoad(ZQDOM_HDOC doc, const SLoading* load, bool first);

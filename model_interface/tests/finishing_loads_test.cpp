@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cfloat>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -341,18 +342,29 @@ SLoading SelfWeight(int lc) {
   return l;
 }
 
-// A load of a load case the model does not have would reach the module
-// under no action; one whose span or position lies off the member stands
-// nowhere the module knows.  Both are refused before the template is
-// opened, naming the load: nothing saved, hDoc null, the model's loads as
-// the host gave them.  Supports at 0, 5 and 10 m (two spans), load case 1;
-// loads[0] is a self-weight, loads[1] the load under test.
+// A settlement of 1 cm (direction 2) at the support numbered `node`.
+SLoadingImposedDisplacement Settlement(int node, int lc, bool fromEnd = true) {
+  SLoadingImposedDisplacement d;
+  d.bEnd = fromEnd, d.iNode = node, d.iDirection = 2, d.loadCase = lc, d.f = 0.01;
+  return d;
+}
+
+// A load or imposed displacement of a load case the model does not have
+// would reach the module under no action; a load whose span or position
+// lies off the member, or a displacement whose iNode (1-based) names no
+// support, stands nowhere the module knows.  All are refused before the
+// template is opened, naming the load or displacement: nothing saved, hDoc
+// null, the model's loads and displacements as the host gave them.
+// Supports at 0, 5 and 10 m (two spans, three supports), load case 1;
+// loads[0] is a self-weight, loads[1] the load under test, the
+// displacements follow.
 TEST_F(FinishingLoads, ALoadOfNoLoadCaseOrOffTheMemberIsRefused) {
   struct Refused {
     const char* module;
     int kind;
     SLoading load;
     const char16_t* text;
+    std::vector<SLoadingImposedDisplacement> displacements = {};
   };
   const SLoading uniform = Load(1, 2, 0.0, 5.0, 2.0, 2.0, 0, 0, 1);
   const SLoading force = Load(3, 2, 1.0, 0, 0, 0, 5.0, 0, 1);
@@ -377,6 +389,32 @@ TEST_F(FinishingLoads, ALoadOfNoLoadCaseOrOffTheMemberIsRefused) {
        u"loads[1] ends at 10.5 m, beyond the member end at 10 m, in FinshInputFromAD"},
       {"ZQ-ZARP/S2", 1, InSpan(force, 3),
        u"loads[1].iField = 3 names no span of the member (2 spans) in FinshInputFromAD"},
+      // The module would have taken it under no action.
+      {"ZQ-VELK/S2", 3, uniform, u"displacements[0].loadCase = 4 names no load case of the model in FinshInputFromAD",
+       {Settlement(2, 4)}},
+      // The record's default 0, as a host counting from 0 would give the
+      // first support: written as node -1.
+      {"ZQ-VELK/S2", 3, uniform,
+       u"displacements[0].iNode = 0 names no support of the member (3 supports) in FinshInputFromAD",
+       {Settlement(0, 1)}},
+      {"ZQ-VELK/S2", 3, uniform,
+       u"displacements[1].iNode = 4 names no support of the member (3 supports) in FinshInputFromAD",
+       {Settlement(3, 1), Settlement(4, 1)}},
+      {"ZQ-VELK/S3", 3, uniform,
+       u"displacements[0].iNode = -1 names no support of the member (3 supports) in FinshInputFromAD",
+       {Settlement(-1, 1)}},
+      // A column described from its other end: the host's numbers are
+      // checked, before 4 would have been mirrored to 0 and INT_MIN to
+      // INT_MAX.
+      {"ZQ-ZARP/S2", 1, uniform,
+       u"displacements[0].iNode = 4 names no support of the member (3 supports) in FinshInputFromAD",
+       {Settlement(4, 1, false)}},
+      {"ZQ-ZARP/S2", 1, uniform,
+       u"displacements[0].iNode = -2147483648 names no support of the member (3 supports) in FinshInputFromAD",
+       {Settlement(INT_MIN, 1, false)}},
+      // The loads are checked first.
+      {"ZQ-VELK/S2", 3, Load(1, 2, 0.0, 5.0, 2.0, 2.0, 0, 0, 2),
+       u"loads[1].loadCase = 2 names no load case of the model in FinshInputFromAD", {Settlement(9, 4)}},
   };
   const fs::path saved = fs::path(std::getenv("ZQ_DRIVE_ROOT")) / "C/Modelle/m.zqx";
   for (const Refused& c : cases) {
@@ -387,6 +425,7 @@ TEST_F(FinishingLoads, ALoadOfNoLoadCaseOrOffTheMemberIsRefused) {
     const SLoading selfWeight = SelfWeight(1);
     m->SetLoad(&selfWeight);
     m->SetLoad(&c.load);
+    for (const SLoadingImposedDisplacement& d : c.displacements) m->SetLoadDisplacement(&d);
     ExpectError([&] { m->FinshInputFromAD(); }, 3, c.text);
     EXPECT_EQ(m->hDoc, nullptr) << Narrow(c.text);
     EXPECT_FALSE(fs::exists(saved)) << Narrow(c.text);
@@ -394,6 +433,12 @@ TEST_F(FinishingLoads, ALoadOfNoLoadCaseOrOffTheMemberIsRefused) {
     EXPECT_EQ(m->loads[1].x, c.load.x) << Narrow(c.text);
     EXPECT_EQ(m->loads[1].loadCase, c.load.loadCase) << Narrow(c.text);
     EXPECT_EQ(m->supports[1].x, 5.0) << Narrow(c.text);
+    for (std::size_t i = 0; i < c.displacements.size(); ++i) {
+      EXPECT_EQ(m->displacements[i].iNode, c.displacements[i].iNode) << Narrow(c.text);
+      EXPECT_EQ(m->displacements[i].iDirection, 2) << Narrow(c.text);
+      EXPECT_EQ(m->displacements[i].loadCase, c.displacements[i].loadCase) << Narrow(c.text);
+      EXPECT_EQ(m->displacements[i].f, 0.01) << Narrow(c.text);
+    }
   }
 }
 
@@ -432,6 +477,8 @@ TEST_F(FinishingLoads, ALoadOnTheMemberIsWritten) {
   connection->SetLoadCase(&lc);
   const SLoading nowhere = InSpan(Load(3, 2, 99.0, 0, 0, 0, 1.0, 0, 1), 0);
   connection->SetLoad(&nowhere);
+  const SLoadingImposedDisplacement atNoSupport = Settlement(0, 1);
+  connection->SetLoadDisplacement(&atNoSupport);
   fs::remove(saved);
   Finish(*connection);
   EXPECT_TRUE(fs::exists(saved));
@@ -443,9 +490,45 @@ TEST_F(FinishingLoads, ALoadOnTheMemberIsWritten) {
   empty->SetNewEmptyModel("C:\\Modelle\\m.zqx", 1, 3, 2, false, false, false, true);
   const SLoading orphan = InSpan(Load(3, 2, 99.0, 0, 0, 0, 1.0, 0, 7), 9);
   empty->SetLoad(&orphan);
+  const SLoadingImposedDisplacement orphanSettlement = Settlement(9, 7);
+  empty->SetLoadDisplacement(&orphanSettlement);
   fs::remove(saved);
   Finish(*empty);
   EXPECT_TRUE(fs::exists(saved));
+}
+
+// Displacements at the first and the last of three supports reach the
+// module's list as nodes 0 and 2 (it counts from 0).  A column described
+// from its other end has its supports numbered from there: the host's
+// support 3 is the module's node 0.
+TEST_F(FinishingLoads, ADisplacementAtASupportIsWritten) {
+  struct Accepted {
+    const char* module;
+    int kind;
+    bool fromEnd;
+    int nodes[2];  // written for iNode 1 and 3
+  };
+  for (const Accepted& c : {Accepted{"ZQ-VELK/S2", 3, true, {0, 2}}, Accepted{"ZQ-ZARP/S2", 1, false, {2, 0}}}) {
+    auto m = Model(c.module, 1, c.kind);
+    Supports(*m, {{0.0, 0.0}, {5.0, 0.0}, {10.0, 0.0}});
+    const SLoadCase lc = Case(1, 1, 0);
+    m->SetLoadCase(&lc);
+    const SLoading uniform = Load(1, 2, 0.0, 5.0, 2.0, 2.0, 0, 0, 1);
+    m->SetLoad(&uniform);
+    for (int node : {1, 3}) {
+      const SLoadingImposedDisplacement d = Settlement(node, 1, c.fromEnd);
+      m->SetLoadDisplacement(&d);
+    }
+    std::vector<int> written;
+    for (ZQDOM_HELEM e : Children(At(Finish(*m), {"impact"}), "load")) {
+      if (ZQDOM_GetInt(e, "ltype") != 5) continue;
+      EXPECT_EQ(ZQDOM_GetInt(e, "lc"), 1) << c.module;
+      written.push_back(ZQDOM_GetInt(e, "node"));
+    }
+    EXPECT_THAT(written, ::testing::ElementsAre(c.nodes[0], c.nodes[1])) << c.module;
+    ZQDOM_CloseDoc(saved_);
+    saved_ = nullptr;
+  }
 }
 
 // The two-span beam of examples/example_model_interface.cpp (the README
