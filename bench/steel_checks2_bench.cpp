@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "FerrantG.h"
@@ -75,22 +76,27 @@ double Timed(const std::function<int()>& call, int& computed) {
 }
 
 // A check over the force sets, each called twice in a row: the first call
-// meets new forces, the second the same again.  The ratio of the two sums.
-double NewOverRepeated(const std::vector<FRT_InternalForces>& sets,
-                       const std::function<int(const FRT_InternalForces&)>& check, int& computed) {
+// meets new forces, the second the same again.  The mean time of a call
+// with new forces (µs) and the ratio of the two sums.
+struct NewAndRepeated {
+  double newMicroseconds = 0.0, ratio = 0.0;
+};
+NewAndRepeated NewOverRepeated(const std::vector<FRT_InternalForces>& sets,
+                               const std::function<int(const FRT_InternalForces&)>& check, int& computed) {
   double fresh = 0.0, repeated = 0.0;
   for (const FRT_InternalForces& f : sets) {
     fresh += Timed([&] { return check(f); }, computed);
     repeated += Timed([&] { return check(f); }, computed);
   }
-  return fresh / repeated;
+  return {1e6 * fresh / double(sets.size()), fresh / repeated};
 }
 
 // The counters are ratios: each check's time per new force set over its
 // time with repeated forces (elastic, buckling, lateral-torsional buckling
-// on the IPE 300, the elastic check of a section of 149 plates), and the
-// elastic check's slowest direction of a 360-direction sweep of the moment
-// over its median direction (the least of five rounds for each).
+// on the IPE 300, the elastic check of a section of 149 plates), with the
+// time per new force set itself, and the elastic check's slowest direction
+// of a 360-direction sweep of the moment over its median direction (the
+// least of five rounds for each).
 void BM_NewForceSetRatios(benchmark::State& state) {
   const int h = FRT_hStart(JQX_STANDARD_DB, "IPE", "IPE 300", "EC", 0, 1.0, 1.1, 1.25, 0.0, "");
   const int girder = steel_bench::Zigzag(149);
@@ -133,13 +139,14 @@ void BM_NewForceSetRatios(benchmark::State& state) {
     sweep[std::size_t(k)].My = 40.0 * std::cos(w);
     sweep[std::size_t(k)].Mz = 40.0 * std::sin(w);
   }
-  double ratios[5] = {};
+  NewAndRepeated checks[4];
+  double sweepRatio = 0.0;
   int computed = 1;
   for (auto _ : state) {
-    ratios[0] = NewOverRepeated(sets, elasticOf(h), computed);
-    ratios[1] = NewOverRepeated(sets, bucklingOf, computed);
-    ratios[2] = NewOverRepeated(sets, ltOf, computed);
-    ratios[3] = NewOverRepeated(girderSets, elasticOf(girder), computed);
+    checks[0] = NewOverRepeated(sets, elasticOf(h), computed);
+    checks[1] = NewOverRepeated(sets, bucklingOf, computed);
+    checks[2] = NewOverRepeated(sets, ltOf, computed);
+    checks[3] = NewOverRepeated(girderSets, elasticOf(girder), computed);
     std::vector<double> least(kDirections, 1e9);
     for (int round = 0; round < kRounds; ++round) {
       for (int k = 0; k < kDirections; ++k) {
@@ -149,17 +156,18 @@ void BM_NewForceSetRatios(benchmark::State& state) {
     }
     std::vector<double> sorted = least;
     std::nth_element(sorted.begin(), sorted.begin() + kDirections / 2, sorted.end());
-    ratios[4] = *std::max_element(least.begin(), least.end()) / sorted[kDirections / 2];
+    sweepRatio = *std::max_element(least.begin(), least.end()) / sorted[kDirections / 2];
     if (computed != 1) {
       state.SkipWithError("a check was refused");
       break;
     }
   }
-  state.counters["elastic_new/repeated"] = ratios[0];
-  state.counters["buckling_new/repeated"] = ratios[1];
-  state.counters["lt_new/repeated"] = ratios[2];
-  state.counters["girder149_new/repeated"] = ratios[3];
-  state.counters["sweep_slowest/median"] = ratios[4];
+  const char* names[4] = {"elastic", "buckling", "lt", "girder149"};
+  for (int k = 0; k < 4; ++k) {
+    state.counters[std::string(names[k]) + "_new/repeated"] = checks[k].ratio;
+    state.counters[std::string(names[k]) + "_new_us"] = checks[k].newMicroseconds;
+  }
+  state.counters["sweep_slowest/median"] = sweepRatio;
   FRT_hClose(girder);
   FRT_hClose(h);
 }

@@ -116,7 +116,8 @@ void Section::Turn(double theta) {
 // within what is known).
 double Section::Offset(double target, double start) const {
   double d = std::clamp(start, lo_, hi_);
-  double below = -kInf, above = kInf;
+  // What is known: the area below target at `below`, above it at `above`.
+  double below = -kInf, above = kInf, areaBelow = 0.0, areaAbove = area_;
   const int passes = kJumps + 3 * int(turned_.size()) + 2;
   for (int pass = 0; pass < passes; ++pass) {
     double value = 0.0, slopeR = 0.0, curvR = 0.0, slopeL = 0.0, curvL = 0.0;
@@ -124,31 +125,42 @@ double Section::Offset(double target, double start) const {
     for (std::size_t i = 0; i < turned_.size(); ++i) {
       const std::array<double, 3>& s = turned_[i].s;
       const double T = triangles_[i].area;
+      bool corner = false;
       for (double sk : s) {
         if (sk < d) prev = std::max(prev, sk);
         if (sk > d) next = std::min(next, sk);
+        corner |= sk == d;
       }
-      const Piece r = PieceAt(s, T, d, true), l = PieceAt(s, T, d, false);
+      // The pieces either side of d differ only at a corner.
+      const Piece r = PieceAt(s, T, d, true), l = corner ? PieceAt(s, T, d, false) : r;
       value += r.value;
       slopeR += r.slope, curvR += r.curvature;
       slopeL += l.slope, curvL += l.curvature;
     }
-    const bool jump = pass < kJumps;
-    if (value < target) {
-      below = d;
-      const double x = SmallestRoot(0.5 * curvR, slopeR, target - value);
-      if (d + x <= next) return d + x;
-      if (next == kInf) return d;
-      d = jump && d + x < above ? d + x : next;
-    } else if (value > target) {
-      above = d;
-      const double u = SmallestRoot(-0.5 * curvL, slopeL, value - target);
-      if (d - u >= prev) return d - u;
-      if (prev == -kInf) return d;
-      d = jump && d - u > below ? d - u : prev;
+    if (value == target) return d;
+    const bool rising = value < target;
+    if (rising) {
+      below = d, areaBelow = value;
     } else {
-      return d;
+      above = d, areaAbove = value;
     }
+    // The quadratic of the piece on the far side of d, in the distance x
+    // towards the target.
+    const double slope = rising ? slopeR : slopeL, curvature = rising ? curvR : -curvL;
+    const double miss = std::fabs(target - value), x = SmallestRoot(0.5 * curvature, slope, miss);
+    const double edge = rising ? next : prev, reach = std::fabs(edge - d);
+    if (x <= reach) return rising ? d + x : d - x;
+    if (!std::isfinite(edge)) return d;
+    // Beyond this piece: where its quadratic (or else its tangent) points,
+    // while that lies within what is known, else where the chord of what is
+    // known points; failing both, the next breakpoint.
+    double jump = std::isfinite(x) ? x : (slope > 0.0 ? miss / slope : kInf);
+    jump = rising ? d + jump : d - jump;
+    if (!(jump > below && jump < above) && std::isfinite(below) && std::isfinite(above)) {
+      jump = below + (above - below) * (target - areaBelow) / (areaAbove - areaBelow);
+    }
+    const bool beyondEdge = rising ? jump > edge : jump < edge;
+    d = pass < kJumps && beyondEdge && jump > below && jump < above ? jump : edge;
   }
   return d;
 }
