@@ -1,13 +1,19 @@
 #include "registry.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstring>
+#include <iterator>
+#include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 
 #include "case_fold.h"
@@ -80,6 +86,13 @@ void Signal(int fd) {
   [[maybe_unused]] const ssize_t n = ::write(fd, &one, sizeof one);
 }
 
+// A subkey's trailing '\' (which Open accepts) is left out of the path, so
+// that names joined to it stay one level down.
+std::u16string KeyBelow(const std::u16string& root, std::u16string_view subkey) {
+  while (!subkey.empty() && subkey.back() == u'\\') subkey.remove_suffix(1);
+  return subkey.empty() ? root : root + u"\\" + std::u16string(subkey);
+}
+
 // The zero-terminated UTF-16 strings of a block, up to the empty one.
 std::vector<std::u16string> SplitMultiString(const std::vector<uint8_t>& bytes) {
   std::vector<std::u16string> strings;
@@ -101,42 +114,99 @@ std::vector<std::u16string> SplitMultiString(const std::vector<uint8_t>& bytes) 
 
 }  // namespace
 
-// A change watch that signals the caller's event from a thread of its own:
-// at the registry file's next change, or when it is ended.
-class CRegistry::PendingWatch {
+// The change watches of one registry object: an inotify instance on the
+// registry file's folder and a thread that, at each change of the file,
+// signals the events of the watches pending then and lets go of them.  What
+// the instance queued before a watch was armed is taken first, so that a
+// watch sees only the changes after it.
+class CRegistry::Watcher {
  public:
-  // Null when the file cannot be watched or no descriptor is left.
-  static std::unique_ptr<PendingWatch> Start(int event) {
-    auto watch = std::make_unique<platform::RegistryChangeWatch>();
-    if (!watch->valid()) return nullptr;
-    const int own_event = ::dup(event);  // the caller may close theirs first
-    const int stop = ::eventfd(0, EFD_CLOEXEC);
-    if (own_event < 0 || stop < 0) {
-      if (own_event >= 0) ::close(own_event);
-      if (stop >= 0) ::close(stop);
+  // Null, with the platform's error number in `error`, when the system
+  // refuses a part of it.
+  static std::unique_ptr<Watcher> Start(uint32_t& error) {
+    std::unique_ptr<Watcher> watcher(new Watcher);
+    if (!watcher->watch_.valid()) {
+      error = watcher->watch_.error();
       return nullptr;
     }
-    return std::unique_ptr<PendingWatch>(new PendingWatch(std::move(watch), own_event, stop));
+    watcher->wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (watcher->wake_ < 0) {
+      error = platform::ErrorNumberOf(errno);
+      return nullptr;
+    }
+    try {
+      watcher->thread_ = std::thread([w = watcher.get()] { w->Run(); });
+    } catch (const std::system_error&) {  // no thread to be had
+      error = platform::kErrorNoSystemResources;
+      return nullptr;
+    }
+    return watcher;
   }
-  ~PendingWatch() {
-    Signal(stop_);
-    thread_.join();
-    ::close(event_);
-    ::close(stop_);
+
+  // Ends the pending watches, signalling them.
+  ~Watcher() {
+    if (thread_.joinable()) {
+      {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+      }
+      Signal(wake_);
+      thread_.join();
+    }
+    SignalPending();
+    if (wake_ >= 0) ::close(wake_);
   }
-  PendingWatch(const PendingWatch&) = delete;
-  PendingWatch& operator=(const PendingWatch&) = delete;
+  Watcher(const Watcher&) = delete;
+  Watcher& operator=(const Watcher&) = delete;
+
+  bool IsCurrent() {
+    std::lock_guard lock(mutex_);
+    return watch_.IsCurrent();
+  }
+
+  // A watch of its own for the caller's event (a copy, so that the caller
+  // may close theirs first; a started program does not inherit it).
+  uint32_t Add(int event) {
+    const int copy = ::fcntl(event, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return platform::ErrorNumberOf(errno);
+    std::lock_guard lock(mutex_);
+    if (watch_.TakeChanges()) SignalPending();  // changes before this call
+    try {
+      pending_.push_back(copy);
+    } catch (...) {
+      ::close(copy);
+      throw;
+    }
+    return platform::kErrorSuccess;
+  }
 
  private:
-  PendingWatch(std::unique_ptr<platform::RegistryChangeWatch> watch, int event, int stop)
-      : watch_(std::move(watch)), event_(event), stop_(stop), thread_([this] {
-          watch_->Wait(stop_);
-          Signal(event_);
-        }) {}
+  Watcher() = default;
 
-  std::unique_ptr<platform::RegistryChangeWatch> watch_;
-  int event_;
-  int stop_;
+  void Run() {
+    for (;;) {
+      pollfd fds[2] = {{watch_.fd(), POLLIN, 0}, {wake_, POLLIN, 0}};
+      if (::poll(fds, 2, -1) < 0 && errno != EINTR) return;
+      std::lock_guard lock(mutex_);
+      if (stopping_) return;
+      if (watch_.TakeChanges()) SignalPending();
+    }
+  }
+
+  // With the mutex held, or with the thread ended.
+  void SignalPending() {
+    for (const int event : pending_) {
+      Signal(event);
+      ::close(event);
+    }
+    pending_.clear();
+  }
+
+  std::mutex mutex_;
+  platform::RegistryChangeWatch watch_;  // read and changed under the mutex
+  std::vector<int> pending_;             // the events' copies, under the mutex
+  bool stopping_ = false;                // under the mutex
+  int wake_ = -1;
   std::thread thread_;
 };
 
@@ -150,6 +220,8 @@ CRegistry::~CRegistry() {
 
 void CRegistry::ResetKeyInfo() {
   open_ = false;
+  open_root_.clear();
+  open_access_ = 0;
   m_dwError = 0;
   m_strComputerName.clear();
   m_strKeyName.clear();
@@ -157,7 +229,7 @@ void CRegistry::ResetKeyInfo() {
   m_info = {};
 }
 
-void CRegistry::EndWatches() { watches_.clear(); }
+void CRegistry::EndWatches() { watcher_.reset(); }
 
 // Failures of the class library inside an operation (here: memory) end it
 // with error 1064 instead of leaving it.
@@ -186,15 +258,24 @@ bool CRegistry::RequireOpenKey() {
   return open_;
 }
 
-// A subkey's trailing '\' (which Open accepts) is left out of the path, so
-// that names joined to it stay one level down.
-std::u16string CRegistry::RootPath(std::u16string_view subkey) const {
-  while (!subkey.empty() && subkey.back() == u'\\') subkey.remove_suffix(1);
-  return subkey.empty() ? m_strRootKeyName : m_strRootKeyName + u"\\" + std::u16string(subkey);
+bool CRegistry::RequireWritableKey() {
+  constexpr uint32_t kMayWrite = kKeySetValue | kGenericWrite | kGenericAll | kMaximumAllowed;
+  return RequireOpenKey() && ((open_access_ & kMayWrite) != 0 || Done(kErrorAccessDenied));
 }
 
+void CRegistry::KeyOpened(const char16_t* subkey, uint32_t access) {
+  open_ = true;
+  m_strKeyName = subkey;
+  open_root_ = m_strRootKeyName;
+  open_access_ = access;
+}
+
+std::u16string CRegistry::RootPath(std::u16string_view subkey) const { return KeyBelow(m_strRootKeyName, subkey); }
+
+// The open key keeps the root it was opened below, whatever is connected
+// since.
 std::u16string CRegistry::KeyPath(std::u16string_view subkey) const {
-  const std::u16string key = RootPath(m_strKeyName);
+  const std::u16string key = KeyBelow(open_root_, m_strKeyName);
   return subkey.empty() ? key : key + u"\\" + std::u16string(subkey);
 }
 
@@ -218,6 +299,8 @@ bool CRegistry::Close() {
 
 bool CRegistry::Connect(RootKey root, const char16_t* computer) {
   return Guarded([&] {
+    const auto index = static_cast<size_t>(root);
+    if (index >= std::size(kRootNames)) return Done(kErrorInvalidHandle);
     const bool local_only = root == RootKey::kClassesRoot || root == RootKey::kCurrentUser;
     if (computer != nullptr) {
       m_dwError = local_only ? kErrorInvalidHandle : kErrorBadNetPath;
@@ -226,21 +309,20 @@ bool CRegistry::Connect(RootKey root, const char16_t* computer) {
     m_dwError = 0;
     connected_ = true;
     m_strComputerName = LocalComputerName();
-    m_strRootKeyName = kRootNames[static_cast<int>(root)];
+    m_strRootKeyName = kRootNames[index];
     return true;
   });
 }
 
 bool CRegistry::CreateKey(const char16_t* subkey, const char16_t* /*class_text*/, uint32_t /*options*/,
-                          uint32_t /*access*/, const void* /*security_attributes*/, uint32_t* disposition) {
+                          uint32_t access, const void* /*security_attributes*/, uint32_t* disposition) {
   if (subkey == nullptr) return Done(kErrorInvalidParameter);
   return Guarded([&] {
     open_ = false;
     if (!RequireRoot()) return false;
     bool created = false;
     if (!Done(platform::CreateRegistryKey(RootPath(subkey), &created))) return false;
-    open_ = true;
-    m_strKeyName = subkey;
+    KeyOpened(subkey, access);
     if (disposition) *disposition = created ? kCreatedNewKey : kOpenedExistingKey;
     return true;
   });
@@ -264,19 +346,19 @@ bool CRegistry::DeleteKey(const char16_t* subkey) {
 
 bool CRegistry::DeleteValue(const char16_t* name) {
   if (name == nullptr) return Done(kErrorInvalidParameter);
-  return Guarded([&] { return RequireOpenKey() && Done(platform::DeleteRegistryValue(KeyPath(), name)); });
+  return Guarded([&] { return RequireWritableKey() && Done(platform::DeleteRegistryValue(KeyPath(), name)); });
 }
 
-std::optional<platform::RegistryKey> CRegistry::ReadOpenKey() {
-  if (!RequireOpenKey()) return std::nullopt;
-  std::optional<platform::RegistryKey> key = platform::ReadRegistryKeyWithSubkeys(KeyPath());
+std::shared_ptr<const platform::RegistryKey> CRegistry::ReadOpenKey() {
+  if (!RequireOpenKey()) return nullptr;
+  std::shared_ptr<const platform::RegistryKey> key = platform::FindRegistryKey(KeyPath());
   if (!key) m_dwError = kErrorKeyDeleted;
   return key;
 }
 
 bool CRegistry::EnumKey(uint32_t index, std::u16string& name, std::u16string& class_text) {
   return Guarded([&] {
-    const std::optional<platform::RegistryKey> key = ReadOpenKey();
+    const std::shared_ptr<const platform::RegistryKey> key = ReadOpenKey();
     if (!key) return false;
     if (index >= key->subkeys.size()) return Done(kErrorNoMoreItems);
     name = key->subkeys[index];
@@ -289,7 +371,7 @@ bool CRegistry::EnumKey(uint32_t index, std::u16string& name, std::u16string& cl
 bool CRegistry::EnumValue(uint32_t index, std::u16string& name, uint32_t* type, uint8_t* data, uint32_t* length) {
   if (length == nullptr && data != nullptr) return Done(kErrorInvalidParameter);
   return Guarded([&] {
-    const std::optional<platform::RegistryKey> key = ReadOpenKey();
+    const std::shared_ptr<const platform::RegistryKey> key = ReadOpenKey();
     if (!key) return false;
     if (index >= key->values.size()) return Done(kErrorNoMoreItems);
     const platform::NamedRegistryValue& v = key->values[index];
@@ -302,14 +384,12 @@ bool CRegistry::EnumValue(uint32_t index, std::u16string& name, uint32_t* type, 
 
 bool CRegistry::FlushKey() { return RequireOpenKey() && Done(0); }
 
-std::optional<platform::RegistryValue> CRegistry::ReadValue(const char16_t* name) {
-  const std::optional<platform::RegistryKey> key = ReadOpenKey();
-  if (!key) return std::nullopt;
-  const std::u16string folded = platform::FoldCase(name);
-  for (const platform::NamedRegistryValue& v : key->values)
-    if (platform::FoldCase(v.name) == folded) return v.value;
+std::shared_ptr<const platform::RegistryValue> CRegistry::ReadValue(const char16_t* name) {
+  const std::shared_ptr<const platform::RegistryKey> key = ReadOpenKey();
+  if (!key) return nullptr;
+  if (const platform::RegistryValue* value = key->Find(name)) return {key, value};
   m_dwError = kErrorFileNotFound;
-  return std::nullopt;
+  return nullptr;
 }
 
 bool CRegistry::CopyValue(const platform::RegistryValue& value, uint32_t* type, uint8_t* data, uint32_t* length) {
@@ -327,9 +407,9 @@ bool CRegistry::CopyValue(const platform::RegistryValue& value, uint32_t* type, 
 bool CRegistry::ReadBinary(const char16_t* name, std::vector<uint8_t>& bytes) {
   if (name == nullptr) return Done(kErrorInvalidParameter);
   return Guarded([&] {
-    std::optional<platform::RegistryValue> value = ReadValue(name);
+    const std::shared_ptr<const platform::RegistryValue> value = ReadValue(name);
     if (!value) return false;
-    bytes = std::move(value->data);
+    bytes = value->data;
     return Done(0);
   });
 }
@@ -337,7 +417,7 @@ bool CRegistry::ReadBinary(const char16_t* name, std::vector<uint8_t>& bytes) {
 bool CRegistry::ReadDWord(const char16_t* name, uint32_t& out) {
   if (name == nullptr) return Done(kErrorInvalidParameter);
   return Guarded([&] {
-    const std::optional<platform::RegistryValue> value = ReadValue(name);
+    const std::shared_ptr<const platform::RegistryValue> value = ReadValue(name);
     if (!value) return false;
     if (value->data.size() > 4) return Done(kErrorMoreData);
     out = LittleEndian(value->data);
@@ -366,7 +446,7 @@ bool CRegistry::ReadString(const char16_t* name, std::u16string& text) {
 bool CRegistry::ReadMultiString(const char16_t* name, std::vector<std::u16string>& strings) {
   if (name == nullptr) return Done(kErrorInvalidParameter);
   return Guarded([&] {
-    const std::optional<platform::RegistryValue> value = ReadValue(name);
+    const std::shared_ptr<const platform::RegistryValue> value = ReadValue(name);
     if (!value) return false;
     strings = SplitMultiString(value->data);
     return Done(0);
@@ -413,25 +493,26 @@ bool CRegistry::NotifyChange(int event, uint32_t /*filter*/, bool /*watch_subtre
     if (!RequireOpenKey()) return false;
     if (!asynchronous) {
       platform::RegistryChangeWatch watch;
-      if (!watch.valid()) return Done(kErrorFileNotFound);
+      if (!watch.valid()) return Done(watch.error());
       return Done(watch.Wait(-1) ? 0 : kErrorInvalidHandle);
     }
     if (!IsEventFd(event)) return Done(kErrorInvalidParameter);
-    std::unique_ptr<PendingWatch> watch = PendingWatch::Start(event);
-    if (!watch) return Done(kErrorFileNotFound);
-    watches_.push_back(std::move(watch));
-    return Done(0);
+    // Another registry file now (or its folder gone): the watches of the
+    // old one end.
+    if (watcher_ && !watcher_->IsCurrent()) EndWatches();
+    uint32_t error = 0;
+    if (!watcher_ && !(watcher_ = Watcher::Start(error))) return Done(error);
+    return Done(watcher_->Add(event));
   });
 }
 
-bool CRegistry::Open(const char16_t* subkey, uint32_t /*access*/) {
+bool CRegistry::Open(const char16_t* subkey, uint32_t access) {
   if (subkey == nullptr) return Done(kErrorInvalidParameter);
   return Guarded([&] {
     open_ = false;
     if (!RequireRoot()) return false;
-    if (!platform::ReadRegistryKey(RootPath(subkey))) return Done(kErrorFileNotFound);
-    open_ = true;
-    m_strKeyName = subkey;
+    if (!platform::FindRegistryKey(RootPath(subkey))) return Done(kErrorFileNotFound);
+    KeyOpened(subkey, access);
     QueryInfo();
     return Done(0);
   });
@@ -439,17 +520,14 @@ bool CRegistry::Open(const char16_t* subkey, uint32_t /*access*/) {
 
 bool CRegistry::QueryInfo() {
   return Guarded([&] {
-    const std::optional<platform::RegistryKey> key = ReadOpenKey();
+    const std::shared_ptr<const platform::RegistryKey> key = ReadOpenKey();
     if (!key) return false;
     KeyInformation info;
     info.m_nSubKeys = static_cast<uint32_t>(key->subkeys.size());
     info.m_nValues = static_cast<uint32_t>(key->values.size());
-    for (const std::u16string& name : key->subkeys)
-      info.m_nMaxSubKeyNameLen = std::max(info.m_nMaxSubKeyNameLen, static_cast<uint32_t>(name.size()));
-    for (const platform::NamedRegistryValue& v : key->values) {
-      info.m_nMaxValueNameLen = std::max(info.m_nMaxValueNameLen, static_cast<uint32_t>(v.name.size()));
-      info.m_nMaxValueLen = std::max(info.m_nMaxValueLen, static_cast<uint32_t>(v.value.data.size()));
-    }
+    info.m_nMaxSubKeyNameLen = key->max_subkey_name;
+    info.m_nMaxValueNameLen = key->max_value_name;
+    info.m_nMaxValueLen = key->max_value_bytes;
     info.m_ftLastWrite = FileTime(key->last_write_ns);
     m_info = std::move(info);
     return Done(0);
@@ -459,7 +537,7 @@ bool CRegistry::QueryInfo() {
 bool CRegistry::QueryValue(const char16_t* name, uint32_t* type, uint8_t* data, uint32_t* length) {
   if (name == nullptr || length == nullptr) return Done(kErrorInvalidParameter);
   return Guarded([&] {
-    const std::optional<platform::RegistryValue> value = ReadValue(name);
+    const std::shared_ptr<const platform::RegistryValue> value = ReadValue(name);
     return value && CopyValue(*value, type, data, length);
   });
 }
@@ -533,7 +611,7 @@ bool CRegistry::SetValue(const char16_t* name, uint32_t type, const uint8_t* dat
   if (name == nullptr || (data == nullptr && length > 0) || !platform::IsValidValueName(name))
     return Done(kErrorInvalidParameter);
   return Guarded([&] {
-    if (!RequireOpenKey()) return false;
+    if (!RequireWritableKey()) return false;
     const platform::RegistryValue value{type, std::vector<uint8_t>(data, data + length)};
     return Done(platform::WriteRegistryValue(KeyPath(), name, value) ? 0 : kErrorCantWrite);
   });
@@ -574,8 +652,8 @@ int32_t CRegistry::GetIntValueOr(const char16_t* name, int32_t fallback) {
     m_dwError = kErrorInvalidParameter;
     return fallback;
   }
-  std::optional<platform::RegistryValue> v;
-  if (!Guarded([&] { return (v = ReadValue(name)).has_value() && Done(0); })) return fallback;
+  std::shared_ptr<const platform::RegistryValue> v;
+  if (!Guarded([&] { return (v = ReadValue(name)) != nullptr && Done(0); })) return fallback;
   if (v->type == platform::kRegSz || v->type == platform::kRegExpandSz) {
     int32_t n = fallback;
     return ParseDecimal(TextOf(v->data.data(), v->data.size()), n) ? n : fallback;

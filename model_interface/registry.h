@@ -1,7 +1,13 @@
 // The registry as the library uses it: one root, one open key at a time, every
 // failure kept as the platform's error number and never thrown.  The keys and
-// values live in the registry file of the platform layer (registry_file.h),
-// which every operation reads or rewrites anew.
+// values live in the registry file of the platform layer (registry_file.h):
+// reads use the file as last parsed while it is unchanged, writes rewrite it.
+//
+// Access: a key opened or created without KEY_SET_VALUE (nor GENERIC_WRITE,
+// GENERIC_ALL or MAXIMUM_ALLOWED) refuses SetValue, the Write operations and
+// DeleteValue with error 5, as the platform does.  Reads are not checked
+// against the mask, and neither is DeleteKey of a key below the open one (the
+// platform does not check the parent key's rights for it).
 //
 // What the registry file cannot hold, and how this class answers for it:
 // - A key's class text is not kept: CreateKey accepts one and drops it,
@@ -20,7 +26,10 @@
 //   restart).
 // - NotifyChange watches the whole registry file: a change anywhere in it
 //   signals, whatever the filter and the subtree flag say.  Its event is an
-//   eventfd (eventfd(2)), signalled by adding 1.
+//   eventfd (eventfd(2)), signalled by adding 1.  From its first watch to
+//   Close, a registry object holds one thread, one inotify instance and one
+//   eventfd for all its watches; a pending watch holds a copy of its event,
+//   closed when it signals.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +55,11 @@ enum class RootKey {
 };
 
 inline constexpr uint32_t kKeyAllAccess = 0xF003F;
+inline constexpr uint32_t kKeyRead = 0x20019;
+inline constexpr uint32_t kKeySetValue = 0x0002;
+inline constexpr uint32_t kGenericWrite = 0x40000000;
+inline constexpr uint32_t kGenericAll = 0x10000000;
+inline constexpr uint32_t kMaximumAllowed = 0x02000000;
 
 // CreateKey's disposition.
 inline constexpr uint32_t kCreatedNewKey = 1;
@@ -58,7 +72,10 @@ using platform::kErrorBadDatabase;
 using platform::kErrorCantWrite;
 using platform::kErrorFileNotFound;
 using platform::kErrorInvalidParameter;
+using platform::kErrorNoSystemResources;
+using platform::kErrorNotEnoughMemory;
 using platform::kErrorPathNotFound;
+using platform::kErrorTooManyOpenFiles;
 inline constexpr uint32_t kErrorInvalidHandle = 6;
 inline constexpr uint32_t kErrorNotSupported = 50;
 inline constexpr uint32_t kErrorBadNetPath = 53;
@@ -108,7 +125,9 @@ class CRegistry {
 
   virtual bool Close();
   // HKEY_CLASSES_ROOT and HKEY_CURRENT_USER only on this computer (error 6
-  // with a computer name); no other computer is reachable (error 53).
+  // with a computer name); no other computer is reachable (error 53).  A root
+  // outside RootKey: error 6.  A key open before keeps the root it was opened
+  // below until it is closed.
   virtual bool Connect(RootKey root, const char16_t* computer);
   // Opens the key below the root, creating it (as a section of its own) when
   // missing; `*disposition` 1 created, 2 opened.  The class is not kept.
@@ -157,7 +176,8 @@ class CRegistry {
   // Signals `event` (an eventfd) at the registry file's next change; with
   // `asynchronous` false waits for that change instead (the event unused).
   // One signal per call; Close and destruction end a pending watch,
-  // signalling.
+  // signalling.  A watch the system refuses: error 4 (no descriptor or
+  // inotify instance left), 8 or 1450 (another limit).
   virtual bool NotifyChange(int event, uint32_t filter, bool watch_subtree, bool asynchronous);
   // Closes the key opened before and opens the subkey of the root; QueryInfo
   // follows.
@@ -201,12 +221,14 @@ class CRegistry {
   const KeyInformation& GetKeyInformation() const { return m_info; }
 
  private:
-  class PendingWatch;
+  class Watcher;
 
   bool RequireRoot();
   bool RequireOpenKey();
-  std::optional<platform::RegistryKey> ReadOpenKey();
-  std::optional<platform::RegistryValue> ReadValue(const char16_t* name);
+  bool RequireWritableKey();
+  void KeyOpened(const char16_t* subkey, uint32_t access);
+  std::shared_ptr<const platform::RegistryKey> ReadOpenKey();
+  std::shared_ptr<const platform::RegistryValue> ReadValue(const char16_t* name);
   bool CopyValue(const platform::RegistryValue& value, uint32_t* type, uint8_t* data, uint32_t* length);
   bool Done(uint32_t error);
   std::u16string RootPath(std::u16string_view subkey) const;
@@ -219,7 +241,9 @@ class CRegistry {
 
   bool connected_ = false;
   bool open_ = false;
-  std::vector<std::unique_ptr<PendingWatch>> watches_;
+  std::u16string open_root_;  // the root the open key was opened below
+  uint32_t open_access_ = 0;
+  std::unique_ptr<Watcher> watcher_;  // from the first NotifyChange to Close
   uint32_t m_dwError = 0;
   std::u16string m_strComputerName;
   std::u16string m_strKeyName;

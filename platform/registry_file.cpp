@@ -8,11 +8,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "case_fold.h"
@@ -529,41 +534,169 @@ std::string RegistryFilePath() {
   return config + "/quarvel/registry.reg";
 }
 
-std::optional<RegistryKey> ReadRegistryKeyWithSubkeys(std::u16string_view key) {
-  const std::string path = RegistryFilePath();
-  if (path.empty()) return std::nullopt;
-  LoadedFile file;
-  if (Load(path, file) != kErrorSuccess) return std::nullopt;
-  const std::u16string wanted = NormalisedKey(key);
-  if (!KeyIsKnown(file.parsed, wanted)) return std::nullopt;
-  RegistryKey out;
-  std::vector<std::u16string> folded_subkeys;
-  for (const Section& s : file.parsed.sections) {
-    if (IsBelow(s.key, wanted)) {
-      const size_t first = wanted.size() + 1;
-      const size_t length = s.key.find(u'\\', first) - first;  // npos - first: to the end
-      const std::u16string folded = s.key.substr(first, length);
-      if (std::find(folded_subkeys.begin(), folded_subkeys.end(), folded) == folded_subkeys.end()) {
-        folded_subkeys.push_back(folded);
-        out.subkeys.push_back(s.spelled.substr(first, length));
+// Builds the keys of a parsed file: every section's key and every key above
+// it, with their values (moved out of the file) and the names one level
+// below.
+class RegistryIndexBuilder {
+ public:
+  using Keys = std::unordered_map<std::u16string, RegistryKey>;
+
+  static Keys Build(ParsedFile& file, int64_t last_write_ns) {
+    Keys keys;
+    std::unordered_map<std::u16string, std::unordered_set<std::u16string>> seen_subkeys;
+    for (Section& s : file.sections) {
+      for (size_t slash = s.key.find(u'\\'); slash != std::u16string::npos; slash = s.key.find(u'\\', slash + 1)) {
+        const std::u16string parent = s.key.substr(0, slash);
+        const size_t first = slash + 1;
+        const size_t length = s.key.find(u'\\', first) - first;  // npos - first: to the end
+        RegistryKey& above = keys[parent];
+        if (seen_subkeys[parent].insert(s.key.substr(first, length)).second)
+          above.subkeys.push_back(s.spelled.substr(first, length));
+      }
+      RegistryKey& own = keys[s.key];
+      own.values.reserve(own.values.size() + s.entries.size());
+      own.index_.reserve(own.index_.size() + s.entries.size());
+      for (Entry& e : s.entries) {
+        const auto [at, added] = own.index_.try_emplace(FoldCase(e.name), own.values.size());
+        if (added) {
+          own.values.push_back({std::move(e.name), std::move(e.value)});
+        } else {
+          own.values[at->second].value = std::move(e.value);
+        }
       }
     }
-    if (s.key != wanted) continue;
-    for (const Entry& e : s.entries) {
-      const std::u16string folded = FoldCase(e.name);
-      auto same = [&](const NamedRegistryValue& v) { return FoldCase(v.name) == folded; };
-      auto it = std::find_if(out.values.begin(), out.values.end(), same);
-      if (it == out.values.end()) {
-        out.values.push_back({e.name, e.value});
-      } else {
-        it->value = e.value;
+    for (auto& [name, key] : keys) {
+      key.last_write_ns = last_write_ns;
+      for (const std::u16string& sub : key.subkeys)
+        key.max_subkey_name = std::max(key.max_subkey_name, static_cast<uint32_t>(sub.size()));
+      for (const NamedRegistryValue& v : key.values) {
+        key.max_value_name = std::max(key.max_value_name, static_cast<uint32_t>(v.name.size()));
+        key.max_value_bytes = std::max(key.max_value_bytes, static_cast<uint32_t>(v.value.data.size()));
       }
+    }
+    return keys;
+  }
+};
+
+namespace {
+
+// What tells one state of the file from another without reading it.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  int64_t modified_ns = 0;
+  int64_t changed_ns = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+int64_t Nanoseconds(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileStamp{st.st_dev, st.st_ino, st.st_size, Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
+}
+
+// The change time cannot be set back by a caller, so a file whose change
+// time lies a settle time in the past changes its stamp with any later write.
+bool HasSettled(const FileStamp& stamp) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return Nanoseconds(now) - stamp.changed_ns >=
+         std::chrono::duration_cast<std::chrono::nanoseconds>(kRegistrySettleTime).count();
+}
+
+// A text of the registry file and its keys (none when it does not parse).
+struct ParsedRegistry {
+  std::string text;
+  int64_t modified_ns = 0;
+  std::optional<RegistryIndexBuilder::Keys> keys;
+};
+
+// The registry file as last read for a read.
+struct ReadCache {
+  std::mutex mutex;
+  std::string path;
+  FileStamp stamp;
+  bool reusable = false;  // without reading the file again
+  std::shared_ptr<const ParsedRegistry> parsed;
+};
+
+ReadCache& TheReadCache() {
+  static ReadCache cache;
+  return cache;
+}
+
+std::atomic<uint64_t> file_reads{0};
+
+std::shared_ptr<const RegistryIndexBuilder::Keys> KeysOf(const std::shared_ptr<const ParsedRegistry>& parsed) {
+  if (!parsed || !parsed->keys) return nullptr;
+  return {parsed, &*parsed->keys};
+}
+
+// The keys of the registry file as it reads now; null when it is missing,
+// cannot be read or does not parse.
+std::shared_ptr<const RegistryIndexBuilder::Keys> CurrentKeys() {
+  const std::string path = RegistryFilePath();
+  if (path.empty()) return nullptr;
+  const std::optional<FileStamp> before = StampOf(path);
+  if (!before) return nullptr;
+  ReadCache& cache = TheReadCache();
+  std::shared_ptr<const ParsedRegistry> previous;
+  {
+    std::lock_guard lock(cache.mutex);
+    if (cache.path == path) {
+      if (cache.reusable && cache.stamp == *before) return KeysOf(cache.parsed);
+      previous = cache.parsed;
     }
   }
-  struct stat st;
-  if (::stat(path.c_str(), &st) == 0) out.last_write_ns = int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
-  return out;
+  file_reads.fetch_add(1, std::memory_order_relaxed);
+  std::string text;
+  if (!ReadWholeFile(path, text)) return nullptr;
+  const std::optional<FileStamp> after = StampOf(path);
+  const int64_t modified_ns = after ? after->modified_ns : before->modified_ns;
+  std::shared_ptr<const ParsedRegistry> parsed;
+  if (previous && previous->modified_ns == modified_ns && previous->text == text) {
+    parsed = previous;  // a file that has not settled yet, read again as it was
+  } else {
+    auto fresh = std::make_shared<ParsedRegistry>();
+    if (std::optional<ParsedFile> file = Parse(text)) fresh->keys = RegistryIndexBuilder::Build(*file, modified_ns);
+    fresh->text = std::move(text);
+    fresh->modified_ns = modified_ns;
+    parsed = std::move(fresh);
+  }
+  std::lock_guard lock(cache.mutex);
+  cache.path = path;
+  cache.stamp = *before;
+  // Changed while it was read: the text may be of either state.
+  cache.reusable = after == before && HasSettled(*before);
+  cache.parsed = parsed;
+  return KeysOf(parsed);
 }
+
+}  // namespace
+
+const RegistryValue* RegistryKey::Find(std::u16string_view name) const {
+  const auto at = index_.find(FoldCase(name));
+  return at == index_.end() ? nullptr : &values[at->second].value;
+}
+
+std::shared_ptr<const RegistryKey> FindRegistryKey(std::u16string_view key) {
+  const std::shared_ptr<const RegistryIndexBuilder::Keys> keys = CurrentKeys();
+  if (!keys) return nullptr;
+  const auto at = keys->find(NormalisedKey(key));
+  if (at == keys->end()) return nullptr;
+  return std::shared_ptr<const RegistryKey>(keys, &at->second);
+}
+
+std::optional<RegistryKey> ReadRegistryKeyWithSubkeys(std::u16string_view key) {
+  const std::shared_ptr<const RegistryKey> found = FindRegistryKey(key);
+  if (!found) return std::nullopt;
+  return *found;
+}
+
+uint64_t RegistryFileReads() { return file_reads.load(std::memory_order_relaxed); }
 
 std::optional<std::vector<NamedRegistryValue>> ReadRegistryKey(std::u16string_view key) {
   std::optional<RegistryKey> k = ReadRegistryKeyWithSubkeys(key);
@@ -731,14 +864,40 @@ uint32_t ReplaceRegistryTree(std::u16string_view key, const std::string& new_hiv
   return error;
 }
 
+uint32_t ErrorNumberOf(int errno_value) {
+  switch (errno_value) {
+    case ENOENT:
+    case ENOTDIR:
+      return kErrorFileNotFound;
+    case EACCES:
+    case EPERM:
+      return kErrorAccessDenied;
+    case EMFILE:
+    case ENFILE:
+      return kErrorTooManyOpenFiles;
+    case ENOMEM:
+      return kErrorNotEnoughMemory;
+    default:
+      return kErrorNoSystemResources;
+  }
+}
+
 RegistryChangeWatch::RegistryChangeWatch() {
   const std::string path = ResolvedRegistryPath();
-  if (path.empty()) return;
+  if (path.empty()) {
+    error_ = kErrorFileNotFound;
+    return;
+  }
+  path_ = path;
   name_ = path.substr(path.rfind('/') + 1);  // npos + 1: the whole path
   const int fd = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-  if (fd < 0) return;
+  if (fd < 0) {
+    error_ = ErrorNumberOf(errno);
+    return;
+  }
   constexpr uint32_t kChanges = IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE | IN_DELETE_SELF;
   if (::inotify_add_watch(fd, Folder(path).c_str(), kChanges) < 0) {
+    error_ = ErrorNumberOf(errno);
     ::close(fd);
     return;
   }
@@ -749,9 +908,8 @@ RegistryChangeWatch::~RegistryChangeWatch() {
   if (inotify_ >= 0) ::close(inotify_);
 }
 
-bool RegistryChangeWatch::Wait(int stop_fd) const {
+bool RegistryChangeWatch::Wait(int stop_fd) {
   if (inotify_ < 0) return false;
-  alignas(inotify_event) char buffer[4096];
   for (;;) {
     pollfd fds[2] = {{inotify_, POLLIN, 0}, {stop_fd, POLLIN, 0}};
     if (::poll(fds, 2, -1) < 0) {
@@ -759,16 +917,30 @@ bool RegistryChangeWatch::Wait(int stop_fd) const {
       return false;
     }
     if (fds[1].revents != 0) return false;
+    if (TakeChanges()) return true;
+  }
+}
+
+bool RegistryChangeWatch::TakeChanges() {
+  if (inotify_ < 0) return false;
+  alignas(inotify_event) char buffer[4096];
+  bool changed = false;
+  for (;;) {
     const ssize_t n = ::read(inotify_, buffer, sizeof buffer);
-    if (n <= 0) continue;
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return changed;
     for (ssize_t at = 0; at < n;) {
       const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
-      // The folder itself going, or events lost, may hide the change.
-      if ((e->mask & (IN_DELETE_SELF | IN_IGNORED | IN_Q_OVERFLOW)) != 0) return true;
-      if (e->len > 0 && name_ == e->name) return true;
+      // The folder itself going, or events lost, may hide the change; a
+      // folder gone is watched no more.
+      if ((e->mask & (IN_DELETE_SELF | IN_IGNORED)) != 0) lost_ = true;
+      if ((e->mask & (IN_DELETE_SELF | IN_IGNORED | IN_Q_OVERFLOW)) != 0) changed = true;
+      if (e->len > 0 && name_ == e->name) changed = true;
       at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
     }
   }
 }
+
+bool RegistryChangeWatch::IsCurrent() const { return valid() && !lost_ && ResolvedRegistryPath() == path_; }
 
 }  // namespace platform

@@ -12,7 +12,13 @@
 // "@" names a key's default value.  Values are held as type plus the bytes
 // the platform keeps (strings as UTF-16LE with their terminating zero).
 //
-// The file is read anew for every read.  Every change (a value set or
+// Reads keep the file as last parsed (one copy per process, shared by all
+// threads) and use it again while the file's identity (device and inode),
+// size, modification and change times are what they were; a write of this
+// layer replaces the file, so the next read of any process sees it.  A file
+// changed less than kRegistrySettleTime before it was read is read again at
+// the next read: a change within the same step of the file system's clock
+// would leave its times as they were.  Every change (a value set or
 // deleted, a key created or deleted, a subtree replaced) rewrites the file
 // atomically under a lock of its folder, so that writers in several processes
 // lose nothing of each other's.  A file that does not parse reads as empty and
@@ -29,10 +35,13 @@
 // section header, which unloading writes the subtree back to.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -66,23 +75,51 @@ std::string RegistryFilePath();
 inline constexpr uint32_t kErrorSuccess = 0;
 inline constexpr uint32_t kErrorFileNotFound = 2;
 inline constexpr uint32_t kErrorPathNotFound = 3;
+inline constexpr uint32_t kErrorTooManyOpenFiles = 4;
 inline constexpr uint32_t kErrorAccessDenied = 5;
+inline constexpr uint32_t kErrorNotEnoughMemory = 8;
 inline constexpr uint32_t kErrorInvalidParameter = 87;
 inline constexpr uint32_t kErrorAlreadyExists = 183;
 inline constexpr uint32_t kErrorBadDatabase = 1009;
 inline constexpr uint32_t kErrorCantWrite = 1013;
+inline constexpr uint32_t kErrorNoSystemResources = 1450;
+
+// The error number for a system call's errno: 2 (missing), 5 (no right), 4
+// (no descriptor left, also inotify's instance limit), 8 (no memory), else
+// 1450 (a system limit, such as inotify's watch limit, or threads).
+uint32_t ErrorNumberOf(int errno_value);
+
+// How long a file must have stood unchanged for its parse to be used again
+// (above): longer than the step of any file system's clock (FAT: 2 s).
+inline constexpr std::chrono::seconds kRegistrySettleTime{2};
 
 struct RegistryKey {
   std::vector<NamedRegistryValue> values;  // in file order, a value named twice given once with its last setting
   std::vector<std::u16string> subkeys;     // names one level below, as first spelled, in file order
   int64_t last_write_ns = 0;               // the file's modification time, ns since 1970
+  uint32_t max_subkey_name = 0;            // characters
+  uint32_t max_value_name = 0;             // characters
+  uint32_t max_value_bytes = 0;
+
+  // The value of that name (letter case ignored); null when there is none.
+  const RegistryValue* Find(std::u16string_view name) const;
+
+ private:
+  friend class RegistryIndexBuilder;
+  std::unordered_map<std::u16string, size_t> index_;  // folded name -> position in `values`
 };
 
-// A key ("HKEY_CURRENT_USER\software\x", letter case ignored); nullopt when
-// the file is missing or malformed or holds neither the key nor a key below it.
+// A key ("HKEY_CURRENT_USER\software\x", letter case ignored), shared with
+// the parsed file that holds it; null when the file is missing or malformed
+// or holds neither the key nor a key below it.
+std::shared_ptr<const RegistryKey> FindRegistryKey(std::u16string_view key);
+// The same as a copy.
 std::optional<RegistryKey> ReadRegistryKeyWithSubkeys(std::u16string_view key);
 // Its values only.
 std::optional<std::vector<NamedRegistryValue>> ReadRegistryKey(std::u16string_view key);
+// How often this process has read and parsed the registry file for a read
+// (writes always read it afresh and are not counted).
+uint64_t RegistryFileReads();
 
 // True for a value name the file can hold (no control characters), and for a
 // key path whose components are such names, not empty (a trailing '\' aside).
@@ -134,14 +171,26 @@ class RegistryChangeWatch {
   ~RegistryChangeWatch();
   RegistryChangeWatch(const RegistryChangeWatch&) = delete;
   RegistryChangeWatch& operator=(const RegistryChangeWatch&) = delete;
-  // False when the file's folder cannot be watched.
+  // False when the file's folder cannot be watched; error() then tells why
+  // (an error number as ErrorNumberOf gives it, 2 without a registry file
+  // path).
   bool valid() const { return inotify_ >= 0; }
+  uint32_t error() const { return error_; }
   // Blocks until the file is changed, replaced or removed (true) or until
   // `stop_fd` (when not -1) becomes readable (false).
-  bool Wait(int stop_fd) const;
+  bool Wait(int stop_fd);
+  // Without waiting: takes the changes queued so far; true when one of them
+  // concerns the file.  fd() becomes readable when there are some.
+  bool TakeChanges();
+  int fd() const { return inotify_; }
+  // True while it watches the file the registry file resolves to now.
+  bool IsCurrent() const;
 
  private:
   int inotify_ = -1;
+  uint32_t error_ = 0;
+  bool lost_ = false;  // the folder went, with it the watch
+  std::string path_;  // the file watched
   std::string name_;  // the file's name in the watched folder
 };
 

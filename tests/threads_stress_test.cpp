@@ -23,7 +23,9 @@
 #include "ZQ_TEKTRA_Interface.h"
 #include "mate_handler.h"
 #include "message_box.h"
+#include "registry_file.h"
 #include "sample_wall_host.h"
+#include "scoped_environment.h"
 
 namespace {
 
@@ -378,6 +380,68 @@ TEST(Threads, MaterialGradeListsWhileTheDatabaseReopens) {
   EXPECT_EQ(failures, 0);
   std::vector<std::u16string> names;
   EXPECT_EQ(TheMateHandler().CollectMaterialNames(u"Beton", u"Normalbeton", u"EC2 NA (DE)", names), 9);
+}
+
+// ---- The registry file ---------------------------------------------------
+
+// The sample installation's folder, as every thread finds it, the parsed
+// registry file shared among them.
+TEST(Threads, RegistryReadsShareTheParsedFile) {
+  auto install_dir = [] {
+    const std::shared_ptr<const platform::RegistryKey> key =
+        platform::FindRegistryKey(u"HKEY_CURRENT_USER\\software\\Quarvel\\StartSys");
+    const platform::RegistryValue* value = key ? key->Find(u"QuarvelInstallDir") : nullptr;
+    return value ? value->data : std::vector<uint8_t>{};
+  };
+  const std::vector<uint8_t> expected = install_dir();
+  ASSERT_FALSE(expected.empty());
+  const int failures = InThreads([&](int) {
+    int failed = 0;
+    for (int round = 0; round < kRounds * 100; ++round) failed += install_dir() != expected;
+    return failed;
+  });
+  EXPECT_EQ(failures, 0);
+}
+
+// Two threads write a counter each while the others read both: a read finds
+// the key whole, and never a counter older than one it has seen.
+TEST(Threads, RegistryReadsWhileTheFileIsRewritten) {
+  constexpr char16_t kKey[] = u"HKEY_CURRENT_USER\\software\\Quarvel\\Counters";
+  constexpr uint32_t kWrites = 30;
+  const platform::testing_support::TempFolder folder;
+  const std::string file =
+      folder.Write("registry.reg", "[HKEY_CURRENT_USER\\software\\Quarvel\\Counters]\n\"fixed\"=\"same\"\n"
+                                   "\"c0\"=dword:00000000\n\"c1\"=dword:00000000\n")
+          .string();
+  const platform::testing_support::ScopedEnvironment env(platform::kRegistryFileVariable, file);
+  std::atomic<int> writers_done{0};
+  const int failures = InThreads([&](int t) {
+    int failed = 0;
+    if (t < 2) {
+      const std::u16string name = t == 0 ? u"c0" : u"c1";
+      for (uint32_t i = 1; i <= kWrites; ++i) {
+        const platform::RegistryValue n{platform::kRegDword, {uint8_t(i), 0, 0, 0}};
+        failed += !platform::WriteRegistryValue(kKey, name, n);
+      }
+      writers_done.fetch_add(1);
+      return failed;
+    }
+    uint32_t seen[2] = {0, 0};
+    for (bool last = false; !last;) {
+      last = writers_done.load() == 2;  // a read after both writers ended sees their last values
+      const std::shared_ptr<const platform::RegistryKey> key = platform::FindRegistryKey(kKey);
+      const platform::RegistryValue* fixed = key ? key->Find(u"FIXED") : nullptr;
+      if (!fixed || fixed->data != platform::StringValueBytes(u"same")) return failed + 1;
+      for (int c = 0; c < 2; ++c) {
+        const platform::RegistryValue* counter = key->Find(c == 0 ? u"c0" : u"c1");
+        if (!counter || counter->data.size() != 4) return failed + 1;
+        failed += counter->data[0] < seen[c];
+        seen[c] = counter->data[0];
+      }
+    }
+    return failed + (seen[0] != kWrites) + (seen[1] != kWrites);
+  });
+  EXPECT_EQ(failures, 0);
 }
 
 // Boxes shown while other threads install hooks: every box reaches a hook

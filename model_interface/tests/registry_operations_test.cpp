@@ -5,12 +5,18 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 #include "other_roots.h"
 #include "paths.h"
@@ -71,10 +77,58 @@ pid_t InChild(F&& body) {
   return pid;
 }
 
+// A child process forked at once, which runs `body` on Go(): forked while
+// this process has no other thread, so that it cannot inherit a lock (of the
+// sanitizers' allocator, say) that a thread held at the fork.
+class ChildOnCue {
+ public:
+  template <class F>
+  explicit ChildOnCue(F&& body) {
+    if (::pipe2(cue_, O_CLOEXEC) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(cue_[1]);
+      char go = 0;
+      if (::read(cue_[0], &go, 1) == 1) body();
+      ::_exit(0);
+    }
+    ::close(cue_[0]);
+  }
+  ~ChildOnCue() {
+    if (cue_[1] >= 0) ::close(cue_[1]);
+  }
+  ChildOnCue(const ChildOnCue&) = delete;
+  ChildOnCue& operator=(const ChildOnCue&) = delete;
+  pid_t Go() {
+    [[maybe_unused]] const ssize_t n = ::write(cue_[1], "x", 1);
+    return pid_;
+  }
+
+ private:
+  int cue_[2] = {-1, -1};
+  pid_t pid_ = -1;
+};
+
 bool ExitedCleanly(pid_t pid) {
   int status = 0;
   return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+// The exit code of a child, -1 when it did not end by exiting.
+int ExitCode(pid_t pid) {
+  int status = 0;
+  return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+size_t EntriesOf(const char* folder) {
+  const auto entries = std::filesystem::directory_iterator(folder);
+  return static_cast<size_t>(std::distance(begin(entries), end(entries)));
+}
+size_t OpenDescriptors() { return EntriesOf("/proc/self/fd"); }
+size_t Threads() { return EntriesOf("/proc/self/task"); }
+
+// A change as inotify reports it, without rewriting the file.
+void OpenForWritingAndClose(const std::string& path) { ::close(::open(path.c_str(), O_WRONLY | O_CLOEXEC)); }
 
 class RegistryOperations : public ::testing::Test {
  protected:
@@ -519,18 +573,18 @@ TEST_F(RegistryOperations, TwoProcessesWritingOneKeyLoseNothing) {
 }
 
 TEST_F(RegistryOperations, NotifyChangeSeesAWriteOfAnotherProcess) {
-  const Event event;
-  CRegistry r;
-  OpenTektra(r);
-  ASSERT_TRUE(r.NotifyChange(event.fd(), 0x4, false, true));
-  EXPECT_EQ(event.Take(0), 0u) << "nothing changed yet";
-  const pid_t child = InChild([] {
+  ChildOnCue writer([] {
     CRegistry w;
     w.Connect(RootKey::kCurrentUser, nullptr);
     w.Open(u"software\\Quarvel\\Tektra2005\\Sub", kKeyAllAccess);
     w.WriteString(u"x", u"changed");
   });
-  ASSERT_TRUE(ExitedCleanly(child));
+  const Event event;
+  CRegistry r;
+  OpenTektra(r);
+  ASSERT_TRUE(r.NotifyChange(event.fd(), 0x4, false, true));
+  EXPECT_EQ(event.Take(0), 0u) << "nothing changed yet";
+  ASSERT_TRUE(ExitedCleanly(writer.Go()));
   EXPECT_EQ(event.Take(10000), 1u) << "a change anywhere in the file";
   ASSERT_TRUE(r.WriteString(u"s", u"again"));
   EXPECT_EQ(event.Take(200), 0u) << "one signal per call";
@@ -595,6 +649,272 @@ TEST_F(RegistryOperations, HiveFilesThatCannotBeUsedChangeNothing) {
     EXPECT_EQ(r.GetErrorCode(), c.error) << c.file;
     EXPECT_EQ(File(), kBase) << c.file;
   }
+}
+
+// A host that re-arms its watch after each signal: a watch that has
+// signalled holds nothing, so 10,000 rounds hold what one watch holds, and
+// Close gives back the rest (before, each round kept three descriptors and a
+// thread until Close, and round 129 failed at inotify's limit of 128
+// instances per user).
+TEST_F(RegistryOperations, ReArmedWatchesHoldWhatOneWatchHolds) {
+  constexpr int kRounds = 10'000;
+  const Event event;
+  const size_t descriptors = OpenDescriptors();
+  const size_t threads = Threads();
+  {
+    CRegistry r;
+    OpenTektra(r);
+    for (int round = 0; round < kRounds; ++round) {
+      ASSERT_TRUE(r.NotifyChange(event.fd(), 0x4, false, true)) << "round " << round << ", error " << r.GetErrorCode();
+      if (round % 1000 == 999) {
+        // The registry object's inotify instance, thread and wake-up event;
+        // the pending watch's copy of the event.
+        EXPECT_EQ(OpenDescriptors(), descriptors + 3) << "round " << round;
+        EXPECT_EQ(Threads(), threads + 1) << "round " << round;
+      }
+      OpenForWritingAndClose(Native("registry.reg"));
+      ASSERT_EQ(event.Take(10000), 1u) << "round " << round;
+    }
+    ASSERT_TRUE(r.Close());
+    EXPECT_EQ(Threads(), threads);
+    EXPECT_EQ(OpenDescriptors(), descriptors);
+  }
+}
+
+// A change made while no watch was pending is not reported to the next one:
+// the watches of a registry object share one inotify instance, which queues
+// such changes too.
+TEST_F(RegistryOperations, AWatchSeesOnlyTheChangesAfterIt) {
+  const Event event;
+  CRegistry r;
+  OpenTektra(r);
+  ASSERT_TRUE(r.NotifyChange(event.fd(), 0, true, true));
+  OpenForWritingAndClose(Native("registry.reg"));
+  ASSERT_EQ(event.Take(10000), 1u);
+  for (int round = 0; round < 20; ++round) {
+    OpenForWritingAndClose(Native("registry.reg"));  // no watch pending
+    ASSERT_TRUE(r.NotifyChange(event.fd(), 0, true, true));
+    ASSERT_EQ(event.Take(20), 0u) << "round " << round;
+    OpenForWritingAndClose(Native("registry.reg"));
+    ASSERT_EQ(event.Take(10000), 1u) << "round " << round;
+  }
+}
+
+// Without a descriptor to spare (inotify answers so at its instance limit
+// too), a watch fails with error 4, not 2 ("file not found"): for the
+// inotify instance of a registry object's first watch, for the copy of the
+// event of a later one, and for a watch that waits.
+TEST_F(RegistryOperations, AWatchTheSystemRefusesSaysWhy) {
+  const pid_t child = InChild([this] {
+    const Event first, second;
+    CRegistry armed, fresh;
+    OpenTektra(armed);
+    OpenTektra(fresh);
+    if (!armed.NotifyChange(first.fd(), 0, true, true)) ::_exit(1);
+    const int lowest_free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ::close(lowest_free);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = static_cast<rlim_t>(lowest_free);
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::_exit(2);
+    const std::pair<CRegistry*, bool> refused[] = {{&fresh, true}, {&armed, true}, {&fresh, false}};
+    for (int i = 0; i < 3; ++i) {
+      CRegistry& r = *refused[i].first;
+      if (r.NotifyChange(refused[i].second ? second.fd() : -1, 0, true, refused[i].second)) ::_exit(10 + i);
+      if (r.GetErrorCode() != kErrorTooManyOpenFiles) ::_exit(20 + i);
+    }
+    // The sanitizers' checks need descriptors of their own.
+    ::setrlimit(RLIMIT_NOFILE, &before);
+  });
+  EXPECT_EQ(ExitCode(child), 0);
+}
+
+// Registry files in folders of their own, one per case, old enough for
+// their reads to be reused.
+class RegistryReadCache : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folders_ = new platform::testing_support::TempFolder;
+    for (int i = 0; i < kCases; ++i) folders_->Write(Case(i) + "/registry.reg", kBase);
+    std::this_thread::sleep_for(platform::kRegistrySettleTime + std::chrono::milliseconds(200));
+  }
+  static void TearDownTestSuite() {
+    delete folders_;
+    folders_ = nullptr;
+  }
+  static std::string Case(int i) { return "case" + std::to_string(i); }
+  static std::string File(int i) { return (folders_->path() / Case(i) / "registry.reg").string(); }
+
+  static constexpr int kCases = 6;
+  static platform::testing_support::TempFolder* folders_;
+};
+
+platform::testing_support::TempFolder* RegistryReadCache::folders_ = nullptr;
+
+// The open key's value "s" ("text") written in place with another text.
+void WriteInPlace(const std::string& path, const std::string& text) {
+  std::string content = kBase;
+  content.replace(content.find("\"text\""), 6, "\"" + text + "\"");
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+// While the file is unchanged, reads use it as parsed before; each way of
+// changing it is seen by the next read.
+TEST_F(RegistryReadCache, ReadsReuseTheParsedFileUntilItChanges) {
+  struct Change {
+    const char* name;
+    std::function<void(const std::string& path, CRegistry& r)> change;
+    std::optional<std::u16string> expected;  // nullopt: the read fails with error 1018
+    uint64_t reads;                          // of the file, by the change and the read after it
+  };
+  const Change changes[] = {
+      {"another process writes (the file is replaced)",
+       [](const std::string&, CRegistry&) {
+         const pid_t child = InChild([] {
+           CRegistry w;
+           w.Connect(RootKey::kCurrentUser, nullptr);
+           if (!w.Open(kTektra, kKeyAllAccess) || !w.WriteString(u"s", u"other")) ::_exit(1);
+         });
+         ASSERT_TRUE(ExitedCleanly(child));
+       },
+       u"other", 1},
+      {"written in place, longer", [](const std::string& path, CRegistry&) { WriteInPlace(path, "longer text"); },
+       u"longer text", 1},
+      {"written in place, same size", [](const std::string& path, CRegistry&) { WriteInPlace(path, "tExt"); },
+       u"tExt", 1},
+      {"replaced by a file of the same size and times",
+       [](const std::string& path, CRegistry&) {
+         struct stat old {};
+         ASSERT_EQ(::stat(path.c_str(), &old), 0);
+         const std::string other = path + ".new";
+         WriteInPlace(other, "TEXT");
+         const timespec times[2] = {old.st_atim, old.st_mtim};
+         ASSERT_EQ(::utimensat(AT_FDCWD, other.c_str(), times, 0), 0);
+         ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
+       },
+       u"TEXT", 1},
+      {"written in place twice within one step of the file clock",
+       [](const std::string& path, CRegistry& r) {
+         WriteInPlace(path, "tExt");
+         std::u16string text;
+         ASSERT_TRUE(r.ReadString(u"s", text));
+         ASSERT_EQ(text, u"tExt");
+         WriteInPlace(path, "teXt");
+       },
+       u"teXt", 2},
+      {"removed", [](const std::string& path, CRegistry&) { ASSERT_EQ(::unlink(path.c_str()), 0); }, std::nullopt,
+       0},
+  };
+  static_assert(std::size(changes) == kCases);
+  for (int i = 0; i < kCases; ++i) {
+    const Change& c = changes[i];
+    SCOPED_TRACE(c.name);
+    const ScopedEnvironment env(platform::kRegistryFileVariable, File(i));
+    CRegistry r;
+    ASSERT_TRUE(r.Connect(RootKey::kCurrentUser, nullptr));
+    ASSERT_TRUE(r.Open(kTektra, kKeyAllAccess));
+    std::u16string text;
+    const uint64_t reads = platform::RegistryFileReads();
+    for (int n = 0; n < 3; ++n) {
+      ASSERT_TRUE(r.ReadString(u"s", text));
+      EXPECT_EQ(text, u"text");
+    }
+    EXPECT_EQ(platform::RegistryFileReads(), reads) << "the parsed file is used again";
+    c.change(File(i), r);
+    EXPECT_EQ(r.ReadString(u"s", text), c.expected.has_value());
+    EXPECT_EQ(text, c.expected.value_or(u""));
+    EXPECT_EQ(r.GetErrorCode(), c.expected ? 0u : kErrorKeyDeleted);
+    EXPECT_EQ(platform::RegistryFileReads(), reads + c.reads);
+  }
+}
+
+// HKEY_CLASSES_ROOT to HKEY_DYN_DATA are the roots there are.
+TEST_F(RegistryOperations, ARootOutsideTheEnumerationIsRefused) {
+  CRegistry r;
+  for (const int root : {7, 8, -1, 1 << 30}) {
+    SCOPED_TRACE(root);
+    EXPECT_FALSE(r.Connect(static_cast<RootKey>(root), nullptr));
+    EXPECT_EQ(r.GetErrorCode(), kErrorInvalidHandle);
+    EXPECT_FALSE(r.Connect(static_cast<RootKey>(root), u"OTHERPC"));
+    EXPECT_EQ(r.GetErrorCode(), kErrorInvalidHandle);
+    EXPECT_EQ(r.GetRootName(), u"");
+  }
+  EXPECT_FALSE(r.Open(kTektra, kKeyAllAccess));
+  EXPECT_EQ(r.GetErrorCode(), kErrorInvalidHandle) << "no root connected";
+  EXPECT_TRUE(r.Connect(RootKey::kDynData, nullptr));
+  EXPECT_EQ(r.GetRootName(), u"HKEY_DYN_DATA");
+}
+
+// Connect names the root of keys opened from then on; the open key stays
+// below the root it was opened below.
+TEST_F(RegistryOperations, AKeyOpenBeforeConnectKeepsItsRoot) {
+  const std::string machine = "\n[HKEY_LOCAL_MACHINE\\software\\Quarvel\\Tektra2005]\n\"s\"=\"machine\"\n";
+  Install(kBase + machine);
+  CRegistry r;
+  OpenTektra(r);
+  ASSERT_TRUE(r.Connect(RootKey::kLocalMachine, nullptr));
+  EXPECT_EQ(r.GetRootName(), u"HKEY_LOCAL_MACHINE");
+  std::u16string text;
+  ASSERT_TRUE(r.ReadString(u"s", text));
+  EXPECT_EQ(text, u"text");
+  ASSERT_TRUE(r.WriteString(u"n", u"v"));
+  EXPECT_EQ(File(), WithValue("\"n\"=\"v\"") + machine) << "written below HKEY_CURRENT_USER";
+  ASSERT_TRUE(r.Open(kTektra, kKeyAllAccess));
+  ASSERT_TRUE(r.ReadString(u"s", text));
+  EXPECT_EQ(text, u"machine");
+}
+
+// Every write, create and delete of values needs KEY_SET_VALUE or a generic
+// right that holds it; reads need no write access.
+TEST_F(RegistryOperations, AKeyOpenedWithoutWriteAccessRefusesWrites) {
+  struct Mask {
+    uint32_t access;
+    bool writable;
+  } masks[] = {
+      {kKeyRead, false},       {0, false},         {0x80000000 /* GENERIC_READ */, false},
+      {kKeyAllAccess, true},   {0x20006 /* KEY_WRITE */, true}, {kKeySetValue, true},
+      {kGenericWrite, true},   {kGenericAll, true}, {kMaximumAllowed, true},
+  };
+  const uint8_t four[] = {5, 0, 0, 0};
+  const std::pair<const char*, Call> writes[] = {
+      {"WriteString", [](CRegistry& r) { return r.WriteString(u"n", u"v"); }},
+      {"WriteDWord", [](CRegistry& r) { return r.WriteDWord(u"n", 5); }},
+      {"WriteBinary", [](CRegistry& r) { return r.WriteBinary(u"n", {0xAB}); }},
+      {"WriteMultiString", [](CRegistry& r) { return r.WriteMultiString(u"n", {u"a"}); }},
+      {"SetValue", [&](CRegistry& r) { return r.SetValue(u"n", platform::kRegDword, four, 4); }},
+      {"Write (string)", [](CRegistry& r) { return r.Write(u"s", std::u16string(u"v")); }},
+      {"DeleteValue", [](CRegistry& r) { return r.DeleteValue(u"s"); }},
+  };
+  for (const Mask& mask : masks) {
+    for (const auto& [name, write] : writes) {
+      SCOPED_TRACE(std::string(name) + " with access " + std::to_string(mask.access));
+      Install(kBase);
+      CRegistry r;
+      ASSERT_TRUE(r.Connect(RootKey::kCurrentUser, nullptr));
+      ASSERT_TRUE(r.Open(kTektra, mask.access));
+      EXPECT_EQ(write(r), mask.writable);
+      EXPECT_EQ(r.GetErrorCode(), mask.writable ? 0u : kErrorAccessDenied);
+      if (!mask.writable) {
+        EXPECT_EQ(File(), kBase);
+      }
+    }
+  }
+  // A key created for reading: created, but not written to; it reads.
+  Install(kBase);
+  CRegistry r;
+  ASSERT_TRUE(r.Connect(RootKey::kCurrentUser, nullptr));
+  uint32_t disposition = 0;
+  ASSERT_TRUE(r.CreateKey(u"software\\New", nullptr, 0, kKeyRead, nullptr, &disposition));
+  EXPECT_EQ(disposition, kCreatedNewKey);
+  EXPECT_FALSE(r.WriteString(u"n", u"v"));
+  EXPECT_EQ(r.GetErrorCode(), kErrorAccessDenied);
+  ASSERT_TRUE(r.Open(kTektra, kKeyRead));
+  std::u16string text;
+  EXPECT_TRUE(r.ReadString(u"s", text));
+  // The platform does not check the parent key's rights when a key below it
+  // is deleted.
+  EXPECT_TRUE(r.DeleteKey(u"Sub"));
 }
 
 }  // namespace
