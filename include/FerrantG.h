@@ -73,7 +73,9 @@ extern "C" {
  * the partial factors gamma M0, M1, M2 (at least 0.001 for h members).
  * angle: rotation of the section in degrees (positive turns +y towards +z),
  * applied when the member calculates its own profile.  tracePath: file that
- * receives the member's trace; null, "" or "NUL" traces nowhere. */
+ * receives the member's trace; null, "" or "NUL" traces nowhere, and so
+ * does a file that cannot be written or whose owner may not write it
+ * (read-only, left as it was, also for root). */
 
 /* The profile folder\name of the cross-section database at dbPath.  An
  * empty dbPath gives an empty profile, as FRT_hStartOnTheFly. */

@@ -161,7 +161,9 @@ typedef struct JqxDrawingPoint {
  * new empty database.  -> handle, -1 on failure. */
 int JQX_DB_Open(const char* path, int mode);
 /* Write to path, or back to the file it was opened from when path is null
- * or "".  0 on success, -1 on failure. */
+ * or "".  0 on success, -1 on failure; an existing file whose owner may not
+ * write it (read-only) is a failure for every caller, root too, and stays as
+ * it was. */
 int JQX_DB_Save(int db, const char* path);
 /* Discards unsaved changes.  0, -1 for an unknown handle. */
 int JQX_DB_Close(int db);

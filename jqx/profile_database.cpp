@@ -188,6 +188,8 @@ bool ProfileDatabase::Save(std::string_view path) {
   const std::string target =
       path.empty() ? origin_ : platform::MapPath(platform::Cp1252ToUtf8(path)).value_or(std::string());
   if (target.empty() || (!path.empty() && platform::IsNullDevice(path))) return false;
+  // SQLite writes into the file itself, and root may open a read-only one.
+  if (platform::IsReadOnlyFile(target)) return false;
   sqlite3* file = nullptr;
   const bool ok = sqlite3_open_v2(target.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                   nullptr) == SQLITE_OK &&

@@ -22,7 +22,8 @@ class ProfileDatabase {
   static std::unique_ptr<ProfileDatabase> CreateEmpty();
   ~ProfileDatabase();
 
-  // path empty: back to the file it was opened from.
+  // path empty: back to the file it was opened from.  A read-only file
+  // (platform::IsReadOnly, root included) is refused and stays as it was.
   bool Save(std::string_view path);
   bool MakeFolder(std::string_view folder);
   bool Add(std::string_view name, const Profile& profile);

@@ -18,7 +18,8 @@ class CFileSystem {
   // The full path (directory part of the pattern + name) of every entry that
   // matches the pattern ("C:\x\pi\*.pi"), never "." or "..", ordered by name
   // regardless of case.  With a non-zero mask, entries sharing no attribute
-  // with it are left out.  Empty when nothing matches, the folder is missing
+  // with it are left out.  An entry is read-only by its mode, as saves judge
+  // it (platform::IsReadOnly), whoever lists it.  Empty when nothing matches, the folder is missing
   // or the pattern is empty.
   std::vector<std::u16string> GetDirectoryContents(std::u16string_view pattern, uint32_t attribute_mask);
   // True when the path's status can be read.

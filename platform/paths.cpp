@@ -3,12 +3,12 @@
 #include <dirent.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "case_fold.h"
+#include "whole_file.h"
 
 namespace platform {
 namespace {
@@ -154,7 +154,9 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& native_folder, std:
     const std::string full = prefix + name;
     if (::stat(full.c_str(), &st) == 0) {
       e.directory = S_ISDIR(st.st_mode);
-      e.read_only = ::access(full.c_str(), W_OK) != 0;
+      // The mode, not what the caller may do: root may write anything, and
+      // saves refuse what is listed read-only here.
+      e.read_only = IsReadOnly(st);
     }
     entries.push_back(std::move(e));
   }

@@ -50,7 +50,7 @@ bool PathExists(std::string_view windows_path);
 struct DirectoryEntry {
   std::string name;  // as the file system holds it
   bool directory = false;
-  bool read_only = false;
+  bool read_only = false;  // IsReadOnly (whole_file.h), links followed
 };
 
 // The entries of a native folder whose names match a wildcard pattern of the

@@ -1,14 +1,17 @@
 #include "trace_sink.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <string>
 
 #include "file_system.h"
 #include "paths.h"
 #include "text1252.h"
+#include "whole_file.h"
 
 namespace platform {
 
@@ -20,10 +23,19 @@ bool TraceSink::Open(std::string_view path) {
   if (!native) return false;
   // Without O_NONBLOCK a FIFO nobody reads would hold the caller here for
   // ever; opened so, it fails at once (ENXIO).  Writes then block as usual.
-  const int fd = ::open(native->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  // An existing file is truncated only once it is known not to be read-only
+  // (root may open one for writing all the same); a new one is ours whatever
+  // mode the umask gives it.
+  constexpr int kWrite = O_WRONLY | O_NONBLOCK | O_CLOEXEC;
+  int fd = ::open(native->c_str(), kWrite);
+  const bool created = fd < 0 && errno == ENOENT;
+  if (created) fd = ::open(native->c_str(), kWrite | O_CREAT, 0666);
   if (fd < 0) return false;
+  struct stat st {};
   const int flags = ::fcntl(fd, F_GETFL);
-  if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 || !(file_ = ::fdopen(fd, "w"))) {
+  if (::fstat(fd, &st) != 0 || (!created && IsReadOnly(st)) ||
+      (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) ||
+      flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 || !(file_ = ::fdopen(fd, "w"))) {
     ::close(fd);
     return false;
   }

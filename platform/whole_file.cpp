@@ -160,6 +160,13 @@ std::string SaveTemporaryName(pid_t pid, unsigned number) {
          std::string(kTemporarySuffix);
 }
 
+bool IsReadOnly(const struct stat& status) { return (status.st_mode & S_IWUSR) == 0; }
+
+bool IsReadOnlyFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && IsReadOnly(st);
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
   // Not blocking: opening a FIFO would wait for a writer.  The opened file is
   // tested, not the name, which may change in between.
@@ -183,7 +190,7 @@ bool WriteFileAtomically(const std::string& saved, std::string_view bytes) {
   if (saved.empty() || !SaveTarget(saved, path) || path.back() == '/') return false;
   struct stat old {};
   const bool replacing = ::lstat(path.c_str(), &old) == 0;
-  if (replacing && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0)) return false;
+  if (replacing && (!S_ISREG(old.st_mode) || IsReadOnly(old))) return false;
   const size_t slash = path.rfind('/');
   const std::string folder_name = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

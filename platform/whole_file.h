@@ -1,6 +1,7 @@
 // Whole files in and out.  Names are native (UTF-8, '/').
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -8,6 +9,16 @@
 #include <string_view>
 
 namespace platform {
+
+// The counterpart of the platform's read-only attribute: a mode that gives
+// the owner no write permission; other bits do not matter.  What holds this
+// mode is listed read-only and never written over, by root neither (for whom
+// the kernel would allow it), whoever owns it.
+bool IsReadOnly(const struct stat& status);
+
+// True when `path` names (after its links) something that exists and is
+// read-only; false for a missing name, which a writer creates.
+bool IsReadOnlyFile(const std::string& path);
 
 // False when the file cannot be opened or read, or is not a regular file (a
 // FIFO or a device is refused at once, never waited on).
@@ -24,9 +35,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes);
 // A symbolic link is saved through, as editors do: the file it names (after
 // every link on the way) is replaced, in its own folder, and the link stays.
 // A link to nothing creates its target when the target's folder exists; a
-// loop of links is refused.  A file whose mode gives its owner no write
-// permission (the platform's read-only attribute) is refused too, also to
-// root, and so is anything but a regular file.
+// loop of links is refused.  A read-only file (IsReadOnly) is refused too,
+// also to root, and so is anything but a regular file.
 //
 // A process killed during a save leaves its temporary behind.  Each save
 // removes from its folder the temporaries of this machine (host name) whose

@@ -22,6 +22,7 @@
 #include "JqxReg.h"
 #include "other_roots.h"
 #include "profile_store.h"
+#include "read_only_modes.h"
 #include "tsv_input.h"
 
 namespace {
@@ -470,6 +471,39 @@ TEST_F(DatabasesOnADrive, DotsStayInsideTheDriveAndOtherRootsHaveNoPlace) {
     EXPECT_EQ(JQX_DB_Save(db_, (other_root + ".new").c_str()), -1) << other_root;
   }
   EXPECT_FALSE(std::filesystem::exists(native + ".new"));
+}
+
+// A read-only database file (root may open it for writing all the same) is
+// not saved over, under its name or in place: -1, and the file stays as it
+// was.  Any other file takes the save.
+TEST_F(DatabasesOnADrive, AReadOnlyFileIsNotSavedOver) {
+  using platform::testing_support::StateOf;
+  const std::string path = root_ + "/Q/Quarvel/profiles.jqz";
+  for (const platform::testing_support::ModeCase& m : platform::testing_support::kReadOnlyModes) {
+    SCOPED_TRACE(testing::Message() << std::oct << m.mode);
+    const int old = JQX_DB_Open("", 1);
+    ASSERT_EQ(JQX_DB_AddProject(old, "\\Old", p_), 0);
+    ASSERT_EQ(JQX_DB_Save(old, path.c_str()), 0);
+    JQX_DB_Close(old);
+    const int opened = JQX_DB_Open("Q:\\Quarvel\\profiles.jqz", 0);
+    ASSERT_GT(opened, 0);
+    ASSERT_EQ(JQX_DB_AddProject(opened, "\\InPlace", p_), 0);
+    ASSERT_EQ(::chmod(path.c_str(), m.mode), 0);
+    const auto before = StateOf(path);
+    EXPECT_EQ(JQX_DB_Save(opened, nullptr), m.read_only ? -1 : 0);
+    EXPECT_EQ(JQX_DB_Save(db_, "Q:\\Quarvel\\profiles.jqz"), m.read_only ? -1 : 0);
+    JQX_DB_Close(opened);
+    if (m.read_only) {
+      EXPECT_EQ(StateOf(path), before);
+    } else {
+      EXPECT_EQ(StateOf(path).mode, m.mode);
+      ASSERT_EQ(::chmod(path.c_str(), 0600), 0);  // readable without root
+      const int saved = JQX_DB_Open(path.c_str(), 0);
+      EXPECT_EQ(JQX_DB_GetProject(saved, "A", p_), 0);
+      JQX_DB_Close(saved);
+    }
+    std::filesystem::remove(path);
+  }
 }
 
 // A database another program switched to write-ahead journaling still opens

@@ -3,11 +3,16 @@
 #include "registry.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <iterator>
 
 #include "ZQ_TEKTRA_Interface.h"
 #include "cfile_system.h"
 #include "other_roots.h"
 #include "paths.h"
+#include "read_only_modes.h"
 #include "scoped_environment.h"
 #include "text1252.h"
 
@@ -201,6 +206,24 @@ TEST(FileSystem, ListsFullPathsOfADrivePattern) {
   ScopedEnvironment unset(platform::kDriveRootVariable, nullptr);
   EXPECT_TRUE(fs.GetDirectoryContents(u"C:\\x\\pi\\*.pi", 0).empty());
   EXPECT_FALSE(fs.FileExists(u"C:\\x\\pi\\b.pi"));
+}
+
+// The read-only attribute is the mode's, as saves judge it: a 0444 file
+// is listed read-only also to root, who may write it.
+TEST(FileSystem, TheReadOnlyAttributeFollowsTheMode) {
+  TempFolder tmp;
+  for (const platform::testing_support::ModeCase& m : platform::testing_support::kReadOnlyModes) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%04o.pi", m.mode);
+    ::chmod(tmp.Write(std::string("C/x/pi/") + name, "").c_str(), m.mode);
+  }
+  ScopedEnvironment root(platform::kDriveRootVariable, tmp.str());
+  CFileSystem fs;
+  using V = std::vector<std::u16string>;
+  EXPECT_EQ(fs.GetDirectoryContents(u"C:\\x\\pi\\*.pi", kFileAttributeReadOnly),
+            (V{u"C:\\x\\pi\\0000.pi", u"C:\\x\\pi\\0400.pi", u"C:\\x\\pi\\0444.pi", u"C:\\x\\pi\\0466.pi"}));
+  EXPECT_EQ(fs.GetDirectoryContents(u"C:\\x\\pi\\*.pi", kFileAttributeReadOnly | kFileAttributeArchive).size(),
+            std::size(platform::testing_support::kReadOnlyModes));
 }
 
 TEST(FileSystem, PathsLongerThan1024CharactersAreListedWhole) {

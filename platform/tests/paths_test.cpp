@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "read_only_modes.h"
 #include "scoped_environment.h"
 
 namespace platform {
 namespace {
 
+using testing_support::kReadOnlyModes;
+using testing_support::ModeCase;
 using testing_support::ScopedEnvironment;
 using testing_support::TempFolder;
 
@@ -143,6 +146,25 @@ TEST(ListDirectory, MatchesWildcardsRegardlessOfCaseInOneOrder) {
   const std::vector<DirectoryEntry> sub = ListDirectory(tmp.str(), "sub.pi");
   ASSERT_EQ(sub.size(), 1u);
   EXPECT_TRUE(sub[0].directory);
+}
+
+// An entry is read-only by its mode, as saves judge it, not by what this
+// process may do: root may write every file, yet a save refuses a 0444 one.
+// A link lists what it names; a folder has the attribute too.
+TEST(ListDirectory, ReadOnlyIsTheOwnersMissingWritePermission) {
+  for (const ModeCase& m : kReadOnlyModes) {
+    SCOPED_TRACE(testing::Message() << std::oct << m.mode);
+    const TempFolder tmp;
+    const std::filesystem::path file = tmp.Write("a.zqx", "x");
+    std::filesystem::create_directory(tmp.path() / "dir");
+    std::filesystem::create_symlink("a.zqx", tmp.path() / "link.zqx");
+    for (const char* name : {"a.zqx", "dir"})
+      std::filesystem::permissions(tmp.path() / name, std::filesystem::perms(m.mode));
+    const std::vector<DirectoryEntry> entries = ListDirectory(tmp.str(), "*");
+    ASSERT_EQ(Names(entries), (std::vector<std::string>{"a.zqx", "dir", "link.zqx"}));
+    for (const DirectoryEntry& e : entries) EXPECT_EQ(e.read_only, m.read_only) << e.name;
+    std::filesystem::permissions(tmp.path() / "dir", std::filesystem::perms(0700));  // removable without root
+  }
 }
 
 }  // namespace

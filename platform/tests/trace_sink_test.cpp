@@ -17,13 +17,18 @@
 #include "file_system.h"
 #include "other_roots.h"
 #include "paths.h"
+#include "read_only_modes.h"
 #include "scoped_environment.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileState;
+using testing_support::kReadOnlyModes;
+using testing_support::ModeCase;
 using testing_support::OtherRootNames;
+using testing_support::StateOf;
 using testing_support::ReadAll;
 using testing_support::ScopedEnvironment;
 using testing_support::TempFolder;
@@ -119,6 +124,52 @@ TEST(TraceSink, DotsStayInsideTheDriveAndOtherRootsTraceNowhere) {
     }
   }
   EXPECT_FALSE(fs::exists(root.path() / "native.txt"));
+}
+
+// A read-only file (root may open it for writing all the same) is no trace:
+// the sink traces nowhere and the file, also one named through a link, stays
+// as it was.  Any other file is truncated and traced to.
+TEST(TraceSink, AReadOnlyFileIsLeftAlone) {
+  for (const ModeCase& m : kReadOnlyModes) {
+    SCOPED_TRACE(testing::Message() << std::oct << m.mode);
+    const TempFolder folder;
+    const fs::path file = folder.Write("trace.txt", "old trace\n");
+    fs::create_symlink("trace.txt", folder.path() / "link.txt");
+    fs::permissions(file, fs::perms(m.mode));
+    const FileState before = StateOf(file);
+    for (const char* traced : {"trace.txt", "link.txt"}) {
+      {
+        TraceSink sink((folder.path() / traced).string());
+        EXPECT_EQ(sink.IsOpen(), !m.read_only) << traced;
+        sink.Write("new\n");
+      }
+      const FileState after = StateOf(file);
+      if (m.read_only) {
+        EXPECT_EQ(after, before) << traced;
+      } else {
+        EXPECT_EQ(after.bytes, "new\n") << traced;
+        EXPECT_EQ(after.mode, m.mode) << traced;
+      }
+    }
+  }
+}
+
+// A trace that does not exist yet is created, also where the umask takes
+// the owner's write permission from it.
+TEST(TraceSink, ANewFileIsCreatedWhateverTheUmask) {
+  const TempFolder folder;
+  for (const mode_t mask : {mode_t{022}, mode_t{0222}}) {
+    const fs::path file = folder.path() / ("trace" + std::to_string(mask) + ".txt");
+    const mode_t old = ::umask(mask);
+    {
+      TraceSink sink(file.string());
+      EXPECT_TRUE(sink.IsOpen()) << std::oct << mask;
+      sink.Write("x\n");
+    }
+    ::umask(old);
+    EXPECT_EQ(StateOf(file).bytes, "x\n") << std::oct << mask;
+    EXPECT_EQ(StateOf(file).mode, 0666u & ~mask) << std::oct << mask;
+  }
 }
 
 TEST(TraceSink, UnopenablePathTracesNowhere) {

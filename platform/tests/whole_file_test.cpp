@@ -13,12 +13,15 @@
 #include <set>
 #include <string>
 
+#include "read_only_modes.h"
 #include "scoped_environment.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::kReadOnlyModes;
+using testing_support::ModeCase;
 using testing_support::ReadAll;
 using testing_support::TempFolder;
 
@@ -138,30 +141,26 @@ TEST(WriteFileAtomically, DanglingLinksCreateTheirTargetLoopsAreRefused) {
 // it (root too, for whom the kernel would allow it), also through a link.
 // Other bits do not matter.
 TEST(WriteFileAtomically, AFileItsOwnerMayNotWriteIsNotReplaced) {
-  struct Case {
-    unsigned mode;
-    bool replaced;
-  } cases[] = {{0444, false}, {0400, false}, {0466, false}, {0000, false},
-               {0644, true},  {0200, true},  {0600, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::oct << c.mode);
+  for (const ModeCase& m : kReadOnlyModes) {
+    SCOPED_TRACE(testing::Message() << std::oct << m.mode);
+    const bool replaced = !m.read_only;
     const TempFolder folder;
     const fs::path file = folder.Write("model.zqx", "old");
     fs::create_symlink("model.zqx", folder.path() / "link.zqx");
-    fs::permissions(file, fs::perms(c.mode));
+    fs::permissions(file, fs::perms(m.mode));
     struct stat before {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
     for (const char* saved : {"model.zqx", "link.zqx"}) {
-      EXPECT_EQ(WriteFileAtomically((folder.path() / saved).string(), "new"), c.replaced) << saved;
+      EXPECT_EQ(WriteFileAtomically((folder.path() / saved).string(), "new"), replaced) << saved;
     }
     struct stat after {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
     EXPECT_EQ(after.st_mode, before.st_mode);
-    if (!c.replaced) {
+    if (!replaced) {
       EXPECT_EQ(after.st_ino, before.st_ino);
     }
     fs::permissions(file, fs::perms(0600));  // readable without root
-    EXPECT_EQ(ReadAll(file), c.replaced ? "new" : "old");
+    EXPECT_EQ(ReadAll(file), replaced ? "new" : "old");
     EXPECT_TRUE(fs::is_symlink(folder.path() / "link.zqx"));
     EXPECT_FALSE(HasTemporary(folder.path()));
   }

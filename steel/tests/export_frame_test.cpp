@@ -267,4 +267,23 @@ TEST_F(ExportFrame, TraceGoesToTheGivenFileAndNowhereForNul) {
   fs::remove_all(dir);
 }
 
+// A read-only trace file (root could write it all the same) is left as it
+// was; the member starts all the same, without a trace.
+TEST_F(ExportFrame, AReadOnlyTraceFileIsLeftAlone) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / "steel_read_only_trace_test";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path file = dir / "ipe300.txt";
+  std::ofstream(file) << "old trace\n";
+  fs::permissions(file, fs::perms(0444));
+  const int h = StartIpe300(1.0, "EC", file.c_str());
+  ASSERT_NE(h, 0);
+  FRT_hClose(h);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
+  std::ifstream in(file);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "old trace\n");
+  fs::remove_all(dir);
+}
+
 }  // namespace
