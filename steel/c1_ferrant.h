@@ -815,6 +815,8 @@ class C1Ferrant {
   bool FreeEdgeMoreCompressed(int i, double sa, double sb) const;
   void DinLimits(int i, bool freeEdge, double alpha, double psi, double fyd, double sMin,
                  double limits[4]) const;
+  static double DinE(double fyd);
+  double EcEpsilon(double fyd) const;
   static void DinPlasticLimits(bool outstand, bool freeEdge, double alpha, double e, double limits[4]);
   static void EcPlasticLimits(bool outstand, bool freeEdge, double alpha, double eps, double limits[4]);
   void PlasticOnlyLimits(int i, const double* start, const double* end, double alpha, double fyd,

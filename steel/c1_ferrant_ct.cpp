@@ -237,10 +237,17 @@ void C1Ferrant::DinLimits(int i, bool freeEdge, double alpha, double psi, double
   if (profileType_ == Ferrant::kProfileCHS) return;
   const bool outstand = IsOutstand(Element(i));
   const double k = std::sqrt(240.0 / (Gamma0() * std::fabs(sMin)));
-  const double e = std::sqrt(240.0 / (1.1 * fyd));
+  const double e = DinE(fyd);
   limits[kLimit3] = limits[kLimit4] = DinElasticLimit(outstand, freeEdge, psi, k);
   DinPlasticLimits(outstand, freeEdge, alpha, e, limits);
 }
+
+// e = sqrt(240 / fy,k) of DIN 18800-1 Tables 15 and 18, fy,k taken as 1.1
+// fy,d as the limits have always taken it.
+double C1Ferrant::DinE(double fyd) { return std::sqrt(240.0 / (1.1 * fyd)); }
+
+// epsilon of EN 1993-1-1 Table 5.2 at the characteristic strength.
+double C1Ferrant::EcEpsilon(double fyd) const { return std::sqrt(235.0 / (Gamma0() * fyd)); }
 
 // The grenz(b/t) of the plastic methods (DIN 18800-1 Tables 15 and 18) for
 // the compressed share alpha.
@@ -255,7 +262,7 @@ void C1Ferrant::DinPlasticLimits(bool outstand, bool freeEdge, double alpha, dou
 
 void C1Ferrant::EcLimits(int i, bool freeEdge, double alpha, double psi, double ct, double fyd,
                          double sMin, double sMax, double limits[4]) const {
-  const double eps = std::sqrt(235.0 / (Gamma0() * fyd));
+  const double eps = EcEpsilon(fyd);
   const bool bending = std::fabs(psi + 1.0) < kStressMargin;
   auto set = [&](double l1, double l2, double l3) {
     limits[kLimit1] = l1 * eps;
@@ -330,9 +337,9 @@ void C1Ferrant::PlasticOnlyLimits(int i, const double* start, const double* end,
   }
   if (norm_ == "DIN") {
     if (profileType_ == Ferrant::kProfileCHS) return;
-    DinPlasticLimits(outstand, freeEdge, share, std::sqrt(240.0 / (1.1 * fyd)), limits);
+    DinPlasticLimits(outstand, freeEdge, share, DinE(fyd), limits);
   } else if (norm_ == "EC") {
-    const double eps = std::sqrt(235.0 / (Gamma0() * fyd));
+    const double eps = EcEpsilon(fyd);
     if (profileType_ == Ferrant::kProfileCHS) {
       limits[kLimit1] = 50.0 * eps * eps;
       limits[kLimit2] = 70.0 * eps * eps;

@@ -283,8 +283,9 @@ std::optional<Distribution> Section::Distribute(double N, double My, double Mz, 
   // quarter turn of theta - pi/2.  The miss w - (the moment's direction)
   // falls from + to - across that bracket.
   const double w = std::atan2(Mz, My), lo = w, hi = w + kPi;
+  // The angle turned by whole turns into the bracket, where it lies there.
   auto inside = [&](double theta) -> std::optional<double> {
-    const double x = lo + (theta - lo) - 2.0 * kPi * std::floor((theta - lo) / (2.0 * kPi));
+    const double x = theta - 2.0 * kPi * std::floor((theta - lo) / (2.0 * kPi));
     if (x > lo && x < hi) return x;
     return std::nullopt;
   };
@@ -360,8 +361,9 @@ std::optional<Distribution> Section::Distribute(double N, double My, double Mz, 
     const double tol = 2.0 * std::numeric_limits<double>::epsilon() * std::fabs(b.x) + 0.5 * kAngleTolerance;
     const double xm = 0.5 * (c.x - b.x);
     // The miss shrinks with the last secant's slope: where that puts the
-    // root within the tolerance, b is it.
-    const double slope = a.real ? (b.x - a.x) / (b.f - a.f) : 0.0;
+    // root within the tolerance, b is it.  (a and b are always probed
+    // points; only c may be the far end.)
+    const double slope = (b.x - a.x) / (b.f - a.f);
     const bool near = std::isfinite(slope) && slope < 0.0 && std::fabs(b.f * slope) <= 0.5 * tol;
     if (std::fabs(xm) <= tol || b.f == 0.0 || near) break;
     if (std::fabs(e) >= tol && std::fabs(a.f) > std::fabs(b.f)) {
@@ -391,8 +393,7 @@ std::optional<Distribution> Section::Distribute(double N, double My, double Mz, 
     b = probe(b.x + (std::fabs(d) > tol ? d : (xm > 0.0 ? tol : -tol)));
   }
   // The turn per radian of the moment's direction, for the next force set.
-  const double slope = a.real ? -(b.x - a.x) / (b.f - a.f) : 0.0;
-  return done(b, slope);
+  return done(b, -(b.x - a.x) / (b.f - a.f));
 }
 
 std::optional<Distribution> Section::Remember(Distribution d, std::optional<double> slope) {

@@ -63,6 +63,16 @@ class FinishingLoads : public ::testing::Test {
     for (const char* n : path) e = ZQDOM_FindFirstChild(e, n);
     return e;
   }
+  // The model file as the drive holds it.
+  static fs::path SavedPath() { return fs::path(std::getenv("ZQ_DRIVE_ROOT")) / "C/Modelle/m.zqx"; }
+  // Whether finishing the model saves its document anew.
+  bool SavesItsDocument(ZQ_Model& m) {
+    fs::remove(SavedPath());
+    Finish(m);
+    ZQDOM_CloseDoc(saved_);
+    saved_ = nullptr;
+    return fs::exists(SavedPath());
+  }
   static std::vector<ZQDOM_HELEM> Children(ZQDOM_HELEM parent, const char* name) {
     std::vector<ZQDOM_HELEM> out;
     for (ZQDOM_HELEM c = ZQDOM_FindFirstChild(parent, name); c; c = ZQDOM_FindNextChild(c, name)) {
@@ -301,7 +311,7 @@ bool HoldsANumberThatIsNotFinite(std::string_view text) {
 // The same beam for every module of the sample catalogue: each refuses it
 // with code 2 or saves a document in which no number is infinite or NaN.
 TEST_F(FinishingLoads, NoModuleSavesANumberThatIsNotFinite) {
-  const fs::path saved = fs::path(std::getenv("ZQ_DRIVE_ROOT")) / "C/Modelle/m.zqx";
+  const fs::path saved = SavedPath();
   std::vector<std::string> refused;
   for (const sample::SampleProgram& program : sample::ReadProgramTable(ZQ_PROGRAM_TABLE)) {
     auto m = Model(program.code.c_str(), 1, 3);
@@ -416,7 +426,7 @@ TEST_F(FinishingLoads, ALoadOfNoLoadCaseOrOffTheMemberIsRefused) {
       {"ZQ-VELK/S2", 3, Load(1, 2, 0.0, 5.0, 2.0, 2.0, 0, 0, 2),
        u"loads[1].loadCase = 2 names no load case of the model in FinshInputFromAD", {Settlement(9, 4)}},
   };
-  const fs::path saved = fs::path(std::getenv("ZQ_DRIVE_ROOT")) / "C/Modelle/m.zqx";
+  const fs::path saved = SavedPath();
   for (const Refused& c : cases) {
     auto m = Model(c.module, 1, c.kind);
     Supports(*m, {{0.0, 0.0}, {5.0, 0.0}, {10.0, 0.0}});
@@ -448,7 +458,6 @@ TEST_F(FinishingLoads, ALoadOfNoLoadCaseOrOffTheMemberIsRefused) {
 // without a span.  A component other than a beam, column or wall is not
 // placed, and an empty model's loads are not written at all.
 TEST_F(FinishingLoads, ALoadOnTheMemberIsWritten) {
-  const fs::path saved = fs::path(std::getenv("ZQ_DRIVE_ROOT")) / "C/Modelle/m.zqx";
   const SLoading accepted[] = {
       SelfWeight(1),
       InSpan(Load(3, 2, 5.005, 0, 0, 0, 5.0, 0, 1), 2),
@@ -464,11 +473,7 @@ TEST_F(FinishingLoads, ALoadOnTheMemberIsWritten) {
     const SLoadCase lc = Case(1, 1, 0);
     m->SetLoadCase(&lc);
     m->SetLoad(&l);
-    fs::remove(saved);
-    Finish(*m);
-    EXPECT_TRUE(fs::exists(saved)) << l.iType << " at " << l.x;
-    ZQDOM_CloseDoc(saved_);
-    saved_ = nullptr;
+    EXPECT_TRUE(SavesItsDocument(*m)) << l.iType << " at " << l.x;
   }
 
   // A timber connection's model: its loads are not placed on a member.
@@ -479,11 +484,7 @@ TEST_F(FinishingLoads, ALoadOnTheMemberIsWritten) {
   connection->SetLoad(&nowhere);
   const SLoadingImposedDisplacement atNoSupport = Settlement(0, 1);
   connection->SetLoadDisplacement(&atNoSupport);
-  fs::remove(saved);
-  Finish(*connection);
-  EXPECT_TRUE(fs::exists(saved));
-  ZQDOM_CloseDoc(saved_);
-  saved_ = nullptr;
+  EXPECT_TRUE(SavesItsDocument(*connection));
 
   // An empty model writes only its control values.
   auto empty = Model("ZQ-VELK/S2", 1, 3);
@@ -492,9 +493,7 @@ TEST_F(FinishingLoads, ALoadOnTheMemberIsWritten) {
   empty->SetLoad(&orphan);
   const SLoadingImposedDisplacement orphanSettlement = Settlement(9, 7);
   empty->SetLoadDisplacement(&orphanSettlement);
-  fs::remove(saved);
-  Finish(*empty);
-  EXPECT_TRUE(fs::exists(saved));
+  EXPECT_TRUE(SavesItsDocument(*empty));
 }
 
 // Displacements at the first and the last of three supports reach the

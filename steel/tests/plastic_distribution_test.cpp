@@ -288,8 +288,8 @@ TEST(PlasticDistribution, SmallWeakAxisMomentTurnsTheAxisALittle) {
   ASSERT_TRUE(stalled.has_value());
   EXPECT_LE(stalled->turns, 20);
   const double target = 0.5 * (ref.whole.A + 50.45 / kF);
-  const auto alpha = ref.Shares(ref.Angle(std::atan2(0.003, 10.08), target),
-                                ref.Offset(ref.Angle(std::atan2(0.003, 10.08), target), target));
+  const double theta = ref.Angle(std::atan2(0.003, 10.08), target);
+  const auto alpha = ref.Shares(theta, ref.Offset(theta, target));
   EXPECT_NEAR(stalled->shares[kWeb], alpha[kWeb], 1e-9);
 }
 
@@ -315,7 +315,11 @@ TEST(PlasticDistribution, UniaxialBendingInOneTurn) {
 // The elastic check of an IPE 300 of the profile database rates the plates
 // under N with bending about either axis by the same plastic limits as
 // before the distribution counted the plates' thickness (the limits of
-// classes 1 and 2 depend on alpha): to 1e-12.
+// classes 1 and 2 depend on alpha): to 1e-12.  The axis lies in the web,
+// so alpha = 0.5 (1 - N / (f tw c)) over its clear width c, and the limits
+// are those of EN 1993-1-1 Table 5.2 sheet 1 (eps = 1): 396 / (13 alpha -
+// 1) and 456 / (13 alpha - 1) for alpha > 0.5, else 36 / alpha and 41.5 /
+// alpha.
 TEST(PlasticDistribution, RolledIUniaxialLimitsKept) {
   struct Case {
     double N, My, Mz;
@@ -336,6 +340,11 @@ TEST(PlasticDistribution, RolledIUniaxialLimitsKept) {
     const FRT_ResElasticElement& e = r->element[c.element];
     EXPECT_NEAR(e.limit1, c.limit1, 1e-12 * c.limit1) << c.N << " " << c.My << " " << c.Mz;
     EXPECT_NEAR(e.limit2, c.limit2, 1e-12 * c.limit2) << c.N << " " << c.My << " " << c.Mz;
+    const double tw = 0.71, web = e.ct * tw;
+    const double alpha = 0.5 * (1.0 - c.N / (kF * tw * web));
+    const bool mostly = alpha > 0.5;
+    EXPECT_NEAR(e.limit1, mostly ? 396.0 / (13.0 * alpha - 1.0) : 36.0 / alpha, 1e-9) << c.N;
+    EXPECT_NEAR(e.limit2, mostly ? 456.0 / (13.0 * alpha - 1.0) : 41.5 / alpha, 1e-9) << c.N;
   }
   FRT_hClose(h);
 }
