@@ -12,13 +12,26 @@
 // "@" names a key's default value.  Values are held as type plus the bytes
 // the platform keeps (strings as UTF-16LE with their terminating zero).
 //
-// Reads keep the file as last parsed (one copy per process, shared by all
-// threads) and use it again while the file's identity (device and inode),
-// size, modification and change times are what they were; a write of this
-// layer replaces the file, so the next read of any process sees it.  A file
-// changed less than kRegistrySettleTime before it was read is read again at
-// the next read: a change within the same step of the file system's clock
-// would leave its times as they were.  Every change (a value set or
+// Reads keep the file as last parsed, one copy per process shared by all
+// threads, under the stamp the file had when it was read: its identity
+// (device and inode), size, modification and change times.  At each read:
+//
+//   at the read                                       the read
+//   ------------------------------------------------  ------------------------
+//   the file missing (or, when it is read, not        finds no key
+//   readable)
+//   the file's stamp is the copy's, that stamp had    reuse: takes the copy;
+//   settled (the file changed kRegistrySettleTime     the file is not read
+//   or more before the copy was read) and it held
+//   while the copy was read
+//   otherwise, when the text read and its             re-read: reads the file,
+//   modification time are the copy's                  takes the copy
+//   otherwise                                         re-parse: reads the file
+//                                                     and parses it anew
+//
+// A change within one step of the file system's clock may leave the stamp as
+// it was, hence the settle time.  A write of this layer replaces the file, so
+// the next read of any process sees it.  Every change (a value set or
 // deleted, a key created or deleted, a subtree replaced) rewrites the file
 // atomically under a lock of its folder, so that writers in several processes
 // lose nothing of each other's.  A file that does not parse reads as empty and
@@ -33,6 +46,10 @@
 // rebased onto the key it is restored or loaded to.  A subtree loaded from a
 // hive file is marked by a comment line "; hive file: <path>" after its
 // section header, which unloading writes the subtree back to.
+//
+// The parts: registry_text (the form), registry_edit and registry_hive
+// (changes), registry_index and registry_read_cache (reads), registry_watch
+// (watches).
 #pragma once
 
 #include <chrono>
