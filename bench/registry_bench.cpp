@@ -2,19 +2,26 @@
 // read theirs: on the sample installation's registry file and on a file of
 // 10,000 values (the installation folder beside them, and one of them); as a
 // host reads a file that stands unchanged, and right after a file was written
-// (read and parsed at every read until it has settled).
+// (read and parsed at every read until it has settled); and a key of 64,000
+// value names that std::hash gives one value, against ordinary names.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "registry.h"
+#include "registry_text.h"
+#include "tests/std_hash_collisions.h"
 
 namespace {
 
@@ -138,5 +145,89 @@ void BM_ReadInstallDir_10000ValueFileAfterEachChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadInstallDir_10000ValueFileAfterEachChange)->Unit(benchmark::kMillisecond);
+
+// Two registry files of one key of 64,000 values: one of names that
+// std::hash gives one value, one of ordinary names of the same characters
+// (each name's last four of the next name's), so that both files have the
+// same size.
+class ValueNameFiles {
+ public:
+  static constexpr size_t kNames = 64'000;
+
+  static const ValueNameFiles& Get() {
+    static const ValueNameFiles files;
+    return files;
+  }
+  std::string colliding_path() const { return (folder_ / "colliding.reg").string(); }
+  std::string ordinary_path() const { return (folder_ / "ordinary.reg").string(); }
+  const std::u16string& colliding_name() const { return colliding_.back(); }
+  const std::u16string& ordinary_name() const { return ordinary_.back(); }
+  // The names as built and of one std::hash value.
+  bool collide() const {
+    const std::hash<std::u16string> hash;
+    return colliding_.size() == kNames &&
+           std::all_of(colliding_.begin(), colliding_.end(), [&](auto& n) { return hash(n) == hash(colliding_[0]); });
+  }
+
+ private:
+  ValueNameFiles() : colliding_(platform::testing_support::NamesOfOneStdHash(u"", kNames)) {
+    std::string templ = (std::filesystem::temp_directory_path() / "zqbench.XXXXXX").string();
+    folder_ = ::mkdtemp(templ.data());
+    for (size_t i = 0; i < colliding_.size(); ++i)
+      ordinary_.push_back(colliding_[i].substr(0, 4) + colliding_[(i + 1) % colliding_.size()].substr(4));
+    Write(colliding_path(), colliding_);
+    Write(ordinary_path(), ordinary_);
+    WaitUntilSettled(colliding_path());
+    WaitUntilSettled(ordinary_path());
+  }
+  ~ValueNameFiles() { std::filesystem::remove_all(folder_); }
+
+  static void Write(const std::string& path, const std::vector<std::u16string>& names) {
+    std::ofstream out(path, std::ios::binary);
+    out << "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\software\\Quarvel\\Names]\n";
+    const platform::RegistryValue one{platform::kRegDword, {1, 0, 0, 0}};
+    for (const std::u16string& name : names) out << platform::registry_internal::FormatValueLine(name, one) << '\n';
+  }
+
+  std::filesystem::path folder_;
+  std::vector<std::u16string> colliding_;
+  std::vector<std::u16string> ordinary_;
+};
+
+// Seconds to open the key of the registry file `path` and read one value;
+// the file is parsed anew, being another file than the one read before.
+double SecondsToOpenAndRead(const std::string& path, const std::u16string& name) {
+  ::setenv(platform::kRegistryFileVariable, path.c_str(), 1);
+  const auto start = std::chrono::steady_clock::now();
+  CRegistry registry;
+  uint32_t value = 0;
+  if (!registry.Connect(RootKey::kCurrentUser, nullptr) || !registry.Open(u"software\\Quarvel\\Names", kKeyRead) ||
+      !registry.ReadDWord(name.c_str(), value) || value != 1)
+    return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration opens both files once; "colliding/ordinary" is the ratio of
+// their times.
+void BM_Open64000ValueKey_CollidingOverOrdinary(benchmark::State& state) {
+  const ValueNameFiles& files = ValueNameFiles::Get();
+  if (!files.collide()) {
+    state.SkipWithError("std::hash is not the hash these names collide in");
+    return;
+  }
+  double ordinary = 0, colliding = 0;
+  for (auto _ : state) {
+    const double o = SecondsToOpenAndRead(files.ordinary_path(), files.ordinary_name());
+    const double c = SecondsToOpenAndRead(files.colliding_path(), files.colliding_name());
+    if (o < 0 || c < 0) state.SkipWithError("value missing");
+    ordinary += o;
+    colliding += c;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ordinary_ms"] = 1000 * ordinary / n;
+  state.counters["colliding_ms"] = 1000 * colliding / n;
+  state.counters["colliding/ordinary"] = colliding / ordinary;
+}
+BENCHMARK(BM_Open64000ValueKey_CollidingOverOrdinary)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -54,12 +54,15 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "keyed_hash.h"
 
 namespace platform {
 
@@ -110,6 +113,13 @@ uint32_t ErrorNumberOf(int errno_value);
 // (above): longer than the step of any file system's clock (FAT: 2 s).
 inline constexpr std::chrono::seconds kRegistrySettleTime{2};
 
+// A table keyed by names that a registry file gives, hashed under the
+// process's key (keyed_hash.h): std::hash is the same in every process, and
+// a file of names that it puts into one bucket would make every look-up a
+// walk through them all.
+template <class T>
+using RegistryNameMap = std::unordered_map<std::u16string, T, KeyedStringHash, std::equal_to<>>;
+
 struct RegistryKey {
   std::vector<NamedRegistryValue> values;  // in file order, a value named twice given once with its last setting
   std::vector<std::u16string> subkeys;     // names one level below, as first spelled, in file order
@@ -121,9 +131,11 @@ struct RegistryKey {
   // The value of that name (letter case ignored); null when there is none.
   const RegistryValue* Find(std::u16string_view name) const;
 
+  using Index = RegistryNameMap<size_t>;  // folded name -> position in `values`
+
  private:
   friend class RegistryIndexBuilder;
-  std::unordered_map<std::u16string, size_t> index_;  // folded name -> position in `values`
+  Index index_;
 };
 
 // A key ("HKEY_CURRENT_USER\software\x", letter case ignored), shared with

@@ -1,7 +1,6 @@
 #include "registry_index.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 #include "case_fold.h"
@@ -14,7 +13,7 @@ using registry_internal::Section;
 
 RegistryIndexBuilder::Keys RegistryIndexBuilder::Build(ParsedFile& file, int64_t last_write_ns) {
   Keys keys;
-  std::unordered_map<std::u16string, std::unordered_set<std::u16string>> seen_subkeys;
+  RegistryNameMap<NameSet> seen_subkeys;  // folded names one level below each key
   for (Section& s : file.sections) {
     for (size_t slash = s.key.find(u'\\'); slash != std::u16string::npos; slash = s.key.find(u'\\', slash + 1)) {
       const std::u16string parent = s.key.substr(0, slash);

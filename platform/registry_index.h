@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "registry_file.h"
 #include "registry_text.h"
@@ -15,7 +16,8 @@ namespace platform {
 // below.
 class RegistryIndexBuilder {
  public:
-  using Keys = std::unordered_map<std::u16string, RegistryKey>;
+  using Keys = RegistryNameMap<RegistryKey>;  // by folded path
+  using NameSet = std::unordered_set<std::u16string, KeyedStringHash, std::equal_to<>>;
 
   static Keys Build(registry_internal::ParsedFile& file, int64_t last_write_ns);
 };

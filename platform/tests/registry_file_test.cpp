@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <thread>
 
+#include "registry_index.h"
 #include "scoped_environment.h"
+#include "std_hash_collisions.h"
 
 namespace platform {
 namespace {
@@ -348,6 +352,60 @@ TEST_F(RegistryFileTest, AWatchSeesTheNextRewrite) {
   folder_.Write("unrelated.txt", "x");
   ASSERT_TRUE(WriteRegistryValue(u"HKEY_CURRENT_USER\\k", u"v", Dword(1)));
   EXPECT_TRUE(watch.Wait(-1));
+}
+
+template <class Table>
+size_t LongestBucket(const Table& table) {
+  size_t longest = 0;
+  for (size_t b = 0; b < table.bucket_count(); ++b) longest = std::max(longest, table.bucket_size(b));
+  return longest;
+}
+
+// Names that std::hash gives one value (std_hash_collisions.h) would put
+// every entry of a table hashed with it into one bucket.  The tables that
+// reads fill hash names under the process's key: such names spread over the
+// buckets as any names do, and each is found.
+TEST(RegistryNameTables, NamesOfOneStdHashSpreadOverTheBuckets) {
+  constexpr size_t kNames = 2000;
+  const std::u16string key = u"hkey_current_user\\k";
+  const std::vector<std::u16string> values = testing_support::NamesOfOneStdHash(u"", kNames);
+  const std::vector<std::u16string> paths = testing_support::NamesOfOneStdHash(key + u"\\", kNames);
+  for (const std::vector<std::u16string>* names : {&values, &paths}) {
+    ASSERT_EQ(names->size(), kNames);
+    const std::hash<std::u16string> hash;
+    for (const std::u16string& name : *names) ASSERT_EQ(hash(name), hash(names->front())) << "std::hash is another";
+  }
+  std::string text = "[HKEY_CURRENT_USER\\k]\n";
+  for (size_t i = 0; i < kNames; ++i)
+    text += registry_internal::FormatValueLine(values[i], Dword(static_cast<uint32_t>(i))) + "\n";
+  for (const std::u16string& path : paths) text += registry_internal::SectionHeader(path) + "\n";
+  std::optional<registry_internal::ParsedFile> file = registry_internal::Parse(text);
+  ASSERT_TRUE(file);
+  const RegistryIndexBuilder::Keys keys = RegistryIndexBuilder::Build(*file, 0);
+  const RegistryKey& k = keys.at(key);
+  ASSERT_EQ(k.values.size(), kNames);
+  ASSERT_EQ(k.subkeys.size(), kNames);
+  for (size_t i = 0; i < kNames; ++i) {
+    const RegistryValue* found = k.Find(values[i]);
+    ASSERT_TRUE(found && *found == Dword(static_cast<uint32_t>(i))) << i;
+    ASSERT_EQ(k.subkeys[i], paths[i].substr(key.size() + 1)) << i;
+  }
+  // A key's values and the names below a key, filled as reads fill them.
+  RegistryKey::Index index;
+  index.reserve(kNames);
+  RegistryIndexBuilder::NameSet below;
+  for (size_t i = 0; i < kNames; ++i) {
+    index.try_emplace(values[i], i);
+    below.insert(values[i]);
+  }
+  // Random hashes put at most 4 to 7 of 2000 names into one bucket at a
+  // load of 1 or below; 13 or more happens about once in 10^7 processes.
+  const std::pair<const char*, size_t> longest[] = {
+      {"keys by path", LongestBucket(keys)},
+      {"a key's values by name", LongestBucket(index)},
+      {"names below a key", LongestBucket(below)},
+  };
+  for (const auto& [table, bucket] : longest) EXPECT_LE(bucket, 12u) << table;
 }
 
 TEST(RegistryFilePath, FollowsTheVariablesInOrder) {
