@@ -74,6 +74,19 @@ uint32_t LittleEndian(const std::vector<uint8_t>& bytes) {
   return n;
 }
 
+// The key rights an access mask grants.  The registry file is the user's own,
+// so MAXIMUM_ALLOWED grants every right.
+uint32_t KeyRights(uint32_t access) {
+  uint32_t rights = access & kKeyAllAccess;
+  if ((access & kGenericWrite) != 0) rights |= kKeyWrite;
+  if ((access & (kGenericAll | kMaximumAllowed)) != 0) rights |= kKeyAllAccess;
+  return rights;
+}
+
+// What a subtree replaced or removed below the open key asks of it: its
+// values and keys are written anew.
+constexpr uint32_t kSubtreeRights = kKeySetValue | kKeyCreateSubKey;
+
 bool IsEventFd(int fd) {
   char target[64] = {};
   const std::string link = "/proc/self/fd/" + std::to_string(fd);
@@ -258,9 +271,8 @@ bool CRegistry::RequireOpenKey() {
   return open_;
 }
 
-bool CRegistry::RequireWritableKey() {
-  constexpr uint32_t kMayWrite = kKeySetValue | kGenericWrite | kGenericAll | kMaximumAllowed;
-  return RequireOpenKey() && ((open_access_ & kMayWrite) != 0 || Done(kErrorAccessDenied));
+bool CRegistry::RequireRights(uint32_t rights) {
+  return RequireOpenKey() && ((KeyRights(open_access_) & rights) == rights || Done(kErrorAccessDenied));
 }
 
 void CRegistry::KeyOpened(const char16_t* subkey, uint32_t access) {
@@ -346,7 +358,7 @@ bool CRegistry::DeleteKey(const char16_t* subkey) {
 
 bool CRegistry::DeleteValue(const char16_t* name) {
   if (name == nullptr) return Done(kErrorInvalidParameter);
-  return Guarded([&] { return RequireWritableKey() && Done(platform::DeleteRegistryValue(KeyPath(), name)); });
+  return Guarded([&] { return RequireRights(kKeySetValue) && Done(platform::DeleteRegistryValue(KeyPath(), name)); });
 }
 
 std::shared_ptr<const platform::RegistryKey> CRegistry::ReadOpenKey() {
@@ -546,7 +558,7 @@ bool CRegistry::ReplaceKey(const char16_t* subkey, const char16_t* new_file, con
   if (subkey == nullptr || new_file == nullptr || old_file == nullptr) return Done(kErrorInvalidParameter);
   return Guarded([&] {
     std::string new_native, old_native;
-    return RequireOpenKey() && WithHivePath(new_file, false, new_native) &&
+    return RequireRights(kSubtreeRights) && WithHivePath(new_file, false, new_native) &&
            WithHivePath(old_file, true, old_native) &&
            Done(platform::ReplaceRegistryTree(KeyPath(subkey), new_native, old_native));
   });
@@ -556,7 +568,7 @@ bool CRegistry::RestoreKey(const char16_t* file, uint32_t /*flags*/) {
   if (file == nullptr) return Done(kErrorInvalidParameter);
   return Guarded([&] {
     std::string native;
-    return RequireOpenKey() && WithHivePath(file, false, native) &&
+    return RequireRights(kSubtreeRights) && WithHivePath(file, false, native) &&
            Done(platform::RestoreRegistryTree(KeyPath(), native));
   });
 }
@@ -611,7 +623,7 @@ bool CRegistry::SetValue(const char16_t* name, uint32_t type, const uint8_t* dat
   if (name == nullptr || (data == nullptr && length > 0) || !platform::IsValidValueName(name))
     return Done(kErrorInvalidParameter);
   return Guarded([&] {
-    if (!RequireWritableKey()) return false;
+    if (!RequireRights(kKeySetValue)) return false;
     const platform::RegistryValue value{type, std::vector<uint8_t>(data, data + length)};
     return Done(platform::WriteRegistryValue(KeyPath(), name, value) ? 0 : kErrorCantWrite);
   });
@@ -635,7 +647,8 @@ bool CRegistry::Write(const char16_t* name, const std::vector<uint8_t>& bytes) {
 
 bool CRegistry::UnloadKey(const char16_t* subkey) {
   if (subkey == nullptr) return Done(kErrorInvalidParameter);
-  return Guarded([&] { return RequireOpenKey() && Done(platform::UnloadRegistryTree(KeyPath(subkey))); });
+  return Guarded(
+      [&] { return RequireRights(kSubtreeRights) && Done(platform::UnloadRegistryTree(KeyPath(subkey))); });
 }
 
 std::u16string CRegistry::GetStringValueOr(const char16_t* name, std::u16string_view fallback) {

@@ -3,11 +3,21 @@
 // values live in the registry file of the platform layer (registry_file.h):
 // reads use the file as last parsed while it is unchanged, writes rewrite it.
 //
-// Access: a key opened or created without KEY_SET_VALUE (nor GENERIC_WRITE,
-// GENERIC_ALL or MAXIMUM_ALLOWED) refuses SetValue, the Write operations and
-// DeleteValue with error 5, as the platform does.  Reads are not checked
-// against the mask, and neither is DeleteKey of a key below the open one (the
-// platform does not check the parent key's rights for it).
+// Access: the mask a key is opened or created with grants its key rights,
+// a generic right the key rights it stands for (GENERIC_WRITE: KEY_WRITE;
+// GENERIC_ALL and MAXIMUM_ALLOWED: KEY_ALL_ACCESS).  What changes what lies
+// under the open key needs the rights for it, else error 5 and nothing
+// changes:
+//
+//   operation                                  rights on the open key
+//   SetValue, the Write operations,            KEY_SET_VALUE
+//   DeleteValue
+//   RestoreKey, ReplaceKey, UnloadKey (they    KEY_SET_VALUE and
+//   replace or remove a subtree)               KEY_CREATE_SUB_KEY
+//
+// Reads are not checked against the mask.  Neither is DeleteKey of a key
+// below the open one: the platform does not check the parent key's rights for
+// it.  CreateKey and LoadKey work below the root, not the open key.
 //
 // What the registry file cannot hold, and how this class answers for it:
 // - A key's class text is not kept: CreateKey accepts one and drops it,
@@ -57,6 +67,8 @@ enum class RootKey {
 inline constexpr uint32_t kKeyAllAccess = 0xF003F;
 inline constexpr uint32_t kKeyRead = 0x20019;
 inline constexpr uint32_t kKeySetValue = 0x0002;
+inline constexpr uint32_t kKeyCreateSubKey = 0x0004;
+inline constexpr uint32_t kKeyWrite = 0x20006;
 inline constexpr uint32_t kGenericWrite = 0x40000000;
 inline constexpr uint32_t kGenericAll = 0x10000000;
 inline constexpr uint32_t kMaximumAllowed = 0x02000000;
@@ -225,7 +237,7 @@ class CRegistry {
 
   bool RequireRoot();
   bool RequireOpenKey();
-  bool RequireWritableKey();
+  bool RequireRights(uint32_t rights);
   void KeyOpened(const char16_t* subkey, uint32_t access);
   std::shared_ptr<const platform::RegistryKey> ReadOpenKey();
   std::shared_ptr<const platform::RegistryValue> ReadValue(const char16_t* name);

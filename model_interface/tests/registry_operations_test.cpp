@@ -865,38 +865,69 @@ TEST_F(RegistryOperations, AKeyOpenBeforeConnectKeepsItsRoot) {
   EXPECT_EQ(text, u"machine");
 }
 
-// Every write, create and delete of values needs KEY_SET_VALUE or a generic
-// right that holds it; reads need no write access.
+// What changes what lies under the open key needs the rights for it: its
+// values KEY_SET_VALUE, a subtree replaced or removed KEY_SET_VALUE and
+// KEY_CREATE_SUB_KEY too; a generic right counts as the key rights it stands
+// for.  Refused: error 5 and nothing changed.  Reads need no write access.
 TEST_F(RegistryOperations, AKeyOpenedWithoutWriteAccessRefusesWrites) {
   struct Mask {
     uint32_t access;
-    bool writable;
+    bool values;    // may change the key's values
+    bool subtrees;  // may replace or remove a subtree
   } masks[] = {
-      {kKeyRead, false},       {0, false},         {0x80000000 /* GENERIC_READ */, false},
-      {kKeyAllAccess, true},   {0x20006 /* KEY_WRITE */, true}, {kKeySetValue, true},
-      {kGenericWrite, true},   {kGenericAll, true}, {kMaximumAllowed, true},
+      {kKeyRead, false, false},
+      {0, false, false},
+      {0x80000000 /* GENERIC_READ */, false, false},
+      {kKeyCreateSubKey, false, false},
+      {kKeySetValue, true, false},
+      {kKeyWrite, true, true},
+      {kKeyAllAccess, true, true},
+      {kGenericWrite, true, true},
+      {kGenericAll, true, true},
+      {kMaximumAllowed, true, true},
   };
+  const std::u16string hive = Path("hive.reg");
+  const std::u16string old = Path("old.reg");
   const uint8_t four[] = {5, 0, 0, 0};
-  const std::pair<const char*, Call> writes[] = {
-      {"WriteString", [](CRegistry& r) { return r.WriteString(u"n", u"v"); }},
-      {"WriteDWord", [](CRegistry& r) { return r.WriteDWord(u"n", 5); }},
-      {"WriteBinary", [](CRegistry& r) { return r.WriteBinary(u"n", {0xAB}); }},
-      {"WriteMultiString", [](CRegistry& r) { return r.WriteMultiString(u"n", {u"a"}); }},
-      {"SetValue", [&](CRegistry& r) { return r.SetValue(u"n", platform::kRegDword, four, 4); }},
-      {"Write (string)", [](CRegistry& r) { return r.Write(u"s", std::u16string(u"v")); }},
-      {"DeleteValue", [](CRegistry& r) { return r.DeleteValue(u"s"); }},
+  struct Change {
+    const char* name;
+    bool subtree;
+    Call call;
+  };
+  const Change changes[] = {
+      {"WriteString", false, [](CRegistry& r) { return r.WriteString(u"n", u"v"); }},
+      {"WriteDWord", false, [](CRegistry& r) { return r.WriteDWord(u"n", 5); }},
+      {"WriteBinary", false, [](CRegistry& r) { return r.WriteBinary(u"n", {0xAB}); }},
+      {"WriteMultiString", false, [](CRegistry& r) { return r.WriteMultiString(u"n", {u"a"}); }},
+      {"SetValue", false, [&](CRegistry& r) { return r.SetValue(u"n", platform::kRegDword, four, 4); }},
+      {"Write (string)", false, [](CRegistry& r) { return r.Write(u"s", std::u16string(u"v")); }},
+      {"DeleteValue", false, [](CRegistry& r) { return r.DeleteValue(u"s"); }},
+      {"RestoreKey", true, [&](CRegistry& r) { return r.RestoreKey(hive.c_str(), 0); }},
+      {"ReplaceKey", true, [&](CRegistry& r) { return r.ReplaceKey(u"Sub", hive.c_str(), old.c_str()); }},
+      {"UnloadKey", true, [](CRegistry& r) { return r.UnloadKey(u"Loaded"); }},
   };
   for (const Mask& mask : masks) {
-    for (const auto& [name, write] : writes) {
-      SCOPED_TRACE(std::string(name) + " with access " + std::to_string(mask.access));
+    for (const Change& change : changes) {
+      SCOPED_TRACE(std::string(change.name) + " with access " + std::to_string(mask.access));
+      std::filesystem::remove(Native("old.reg"));
+      folder_.Write("hive.reg", kHive);
       Install(kBase);
+      ASSERT_EQ(platform::LoadRegistryTree(u"HKEY_CURRENT_USER\\software\\Quarvel\\Tektra2005\\Loaded",
+                                           Native("hive.reg")),
+                0u);
+      const std::string before = File();
+      const bool allowed = change.subtree ? mask.subtrees : mask.values;
       CRegistry r;
       ASSERT_TRUE(r.Connect(RootKey::kCurrentUser, nullptr));
       ASSERT_TRUE(r.Open(kTektra, mask.access));
-      EXPECT_EQ(write(r), mask.writable);
-      EXPECT_EQ(r.GetErrorCode(), mask.writable ? 0u : kErrorAccessDenied);
-      if (!mask.writable) {
-        EXPECT_EQ(File(), kBase);
+      EXPECT_EQ(change.call(r), allowed);
+      EXPECT_EQ(r.GetErrorCode(), allowed ? 0u : kErrorAccessDenied);
+      if (allowed) {
+        EXPECT_NE(File(), before);
+      } else {
+        EXPECT_EQ(File(), before);
+        EXPECT_FALSE(std::filesystem::exists(Native("old.reg")));
+        EXPECT_EQ(ReadAll(Native("hive.reg")), kHive);
       }
     }
   }
