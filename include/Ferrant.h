@@ -162,8 +162,15 @@ FRT_API int FRT_iIsDickwandig(int handle);
 FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* out);
 FRT_API int FRT_iGetElementValues(int handle, int element, FRT_ElementLagerung* out);
 
-/* ---- Stability checks (as FerrantG.h; lateral-torsional buckling of a
- * hollow section returns 1 with the cleared record) ---------------------- */
+/* ---- Stability checks (as FerrantG.h) -----------------------------------
+ * Lateral-torsional buckling takes profile types 138, 136, 108 and 109 and
+ * refuses every other ("Illegal Profil", Calc_LT).  A hollow section (108,
+ * 109) returns 1 with the cleared record whatever the forces and Mkiy.  An
+ * I-section of type 136 needs its ideal moment given (Mkiy): without it a
+ * moment is refused ("Illegal Profil", the case's name, then ": Mki is
+ * computed for doubly symmetric I-sections only, give Mkiy"); the biaxial
+ * case (both moments, an axial force with Mz, and under "EC" an axial
+ * force with My) refuses it below 999999 kNm ("Illegal Profil", Calc_LT2). */
 FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                               double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
 FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,

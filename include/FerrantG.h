@@ -352,13 +352,12 @@ FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
                               double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
 FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                               double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
-/* Lateral-torsional buckling of I-sections (and hollow sections in the
- * biaxial case).  "EC": chi_LT of EN 1993-1-1 6.3.2.3 (lambda_LT,0 = 0.4,
- * beta = 0.75) for sections of standard shape, 6.3.2.2 for sections built
- * from wall lines, both without the modification factor f; with an axial
- * force res.buckling.utl_y and utl_z hold (6.61) and (6.62) with the factors
- * of Annex B.  What res holds, by the forces (an axial force counts from
- * 0.001 kN in magnitude):
+/* Lateral-torsional buckling of doubly symmetric I-sections.  "EC": chi_LT
+ * of EN 1993-1-1 6.3.2.3 (lambda_LT,0 = 0.4, beta = 0.75) for sections of
+ * standard shape, 6.3.2.2 for sections built from wall lines, both without
+ * the modification factor f; with an axial force res.buckling.utl_y and
+ * utl_z hold (6.61) and (6.62) with the factors of Annex B.  What res
+ * holds, by the forces (an axial force counts from 0.001 kN in magnitude):
  *   compression alone (flexural-torsional buckling): utl = N / (kappa_N
  *     Npl,d); lambda_K its relative slenderness lambdaBar_K (lateral
  *     bending with torsion), kappa_N its reduction factor on Knicklinie (the
@@ -391,17 +390,26 @@ FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
  * restraint (kNm/m per rad, >= 0); n the exponent of the DIN kappa_M (> 0;
  * El. 311: 2.5 rolled, 2.0 welded; a section that counts as welded, see
  * the buckling curves above, takes at most 2.0); Mkiy a given ideal moment
- * (kNm; 0: computed).  Channels (profile type 132), T-, Z- and angle
- * sections and sections built from lines are refused ("Illegal Profil"):
- * the ideal moment here is that of a doubly symmetric section.  A hollow
- * section (circular or rectangular) does not buckle laterally: 1 with
- * utilisation 0; its (6.61) and (6.62) with chi_LT = 1 come from
- * FRT_hCalcBuckling.  lambdaBar_M of the "DIN" check is sqrt(Mpl,y / Mki,y)
- * also for sections of classes 3 and 4, whose moment resistance is
- * elastic: a larger slenderness, so conservative, and kept so.  0 also
- * when no usable ideal moment was found
- * (nothing recorded as an error).  Under "AISC" and "CSA" only axial force
- * is checked; a case with bending is refused ("Illegal Norm", Calc_LT1,
+ * (kNm; 0: computed).  Profile types taken: 138 (doubly symmetric I),
+ * 108 and 109 (hollow sections); every other is refused ("Illegal Profil",
+ * Calc_LT), as the ideal moment here is that of a doubly symmetric
+ * section: I-sections with unequal flanges (130), channels (132), T (133),
+ * Z (134), angles (135), solid rectangles (206) and sections built from
+ * lines (0).  A hollow section (circular or rectangular) does not buckle
+ * laterally (EN 1993-1-1 6.3.2.1(2)): 1 with the record cleared
+ * (utilisation 0) for every combination of forces; its (6.61) and (6.62)
+ * with chi_LT = 1 come from FRT_hCalcBuckling.  Only a given Mkiy changes
+ * that where an axial force meets Mz or both moments act: a rectangular
+ * one then takes the interaction above with that ideal moment, a circular
+ * one is refused below 999999 kNm ("Illegal Profil", Calc_LT2) and takes
+ * it from there on.
+ * lambdaBar_M of the "DIN" check is sqrt(Mpl,y / Mki,y) also for sections
+ * of classes 3 and 4, whose moment resistance is elastic: a larger
+ * slenderness, so conservative, and kept so.  A given ideal moment at or
+ * below 0.01 kNm, or one computed so (a load far above the shear centre),
+ * is refused ("kIllegalParameter", the case's name, then ": ideal moment
+ * Mki at or below 0.01 kNm").  Under "AISC" and "CSA" only axial force is
+ * checked; a case with bending is refused ("Illegal Norm", Calc_LT1,
  * Calc_LT2 or Calc_Kipp). */
 FRT_API int FRT_hCalcLTBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                                 double skz, double beta_My, double beta_Mz, double beta_lt,

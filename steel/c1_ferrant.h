@@ -387,8 +387,8 @@ class C1Ferrant {
     double n;                         // exponent of the DIN kappa_M
     double Mkiy;                      // kNm, given ideal moment; 0 computes it
   };
-  // Turns the caller's forces into the principal axes in place; 1, 0 when no
-  // usable ideal moment was found, or throws.
+  // Turns the caller's forces into the principal axes in place; 1, or throws
+  // (also where no usable ideal moment can be had).
   int Calc_LT(double fy, FRT_InternalForces* forces, double sky, double skz, double beta_My,
               double beta_Mz, double beta_lt, double beta0, double betaZ, double ksi, double zp,
               double teta, double n, double Mkiy, FRT_ResLTBuckling* res);

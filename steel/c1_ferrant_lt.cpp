@@ -4,6 +4,7 @@
 // moment without axial force.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "c1_ferrant.h"
 #include "check_input.h"
@@ -34,6 +35,19 @@ constexpr int kHollowRectangle = Ferrant::kProfileRHS;
 constexpr int kHollowCircle = Ferrant::kProfileCHS;
 
 bool IsHollow(int type) { return type == kHollowCircle || type == kHollowRectangle; }
+
+// No usable ideal moment ends the check with the reason: it is computed for
+// doubly symmetric I-sections only, so any other profile needs it given; a
+// vanishing one (given so, or computed for a load far above the shear
+// centre) leaves no slenderness.
+[[noreturn]] void RefuseIdealMoment(const C1Ferrant::LTInputs& in, int type, const char* method) {
+  const std::string name(method);
+  if (!(in.Mkiy > 0.0) && type != kDoublySymmetricI) {
+    ThrowErrNo(Ferrant::kIllegalProfil,
+               name + ": Mki is computed for doubly symmetric I-sections only, give Mkiy");
+  }
+  ThrowErrNo(Ferrant::kIllegalParameter, name + ": ideal moment Mki at or below 0.01 kNm");
+}
 
 bool CarriesTorsion(const FRT_InternalForces& f) {
   return std::fabs(f.Mx) >= kNoTorsion || std::fabs(f.Mxs) >= kNoTorsion ||
@@ -108,7 +122,7 @@ int C1Ferrant::Calc_LT(double fy, FRT_InternalForces* forces, double sky, double
   // The record stays finite also when an overflowing utilisation is refused.
   const FRT_ResLTBuckling found = *res;
   Ferrant::KeepFinite(*res);
-  if (result == 1) Ferrant::CheckResults({found.utl, found.buckling.utl}, kCalcLT);
+  Ferrant::CheckResults({found.utl, found.buckling.utl}, kCalcLT);
   return result;
 }
 
@@ -144,7 +158,7 @@ int C1Ferrant::Calc_LT1(double fy, const FRT_InternalForces* forces, FRT_ResLTBu
   const char letter = GetLTBucklingCurve(fy);
   const double chi = CalcChi(letter, tb.lambdaBarK, 0.0);
   const double mki = IdealMoment(in, tb.NKi, tb.c2);
-  if (std::fabs(mki) <= kNoIdealMoment) return 0;
+  if (std::fabs(mki) <= kNoIdealMoment) RefuseIdealMoment(in, profileType_, "Calc_LT1");
   const double lambdaM = std::sqrt(GetMplyRd(fy) / mki);
   const double kappaM = CalcChiLT(lambdaM, in.n, letter);
   const double resistance = GetMyRd(fd, 0.0, std::fabs(forces->Vz));
@@ -162,6 +176,10 @@ int C1Ferrant::Calc_LT1(double fy, const FRT_InternalForces* forces, FRT_ResLTBu
 int C1Ferrant::Calc_LT2(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
                         const LTInputs& in) {
   const int type = profileType_;
+  // A closed hollow section does not buckle laterally (EN 1993-1-1
+  // 6.3.2.1(2)): without a given ideal moment nothing is left to check here,
+  // as in the other cases; its flexural buckling is Calc_B's.
+  if (IsHollow(type) && !(in.Mkiy > 0.0)) return 1;
   if (in.Mkiy < kAnyProfileMoment && type != kDoublySymmetricI && type != kHollowRectangle) {
     ThrowErrNo(Ferrant::kIllegalProfil, "Calc_LT2");
   }
@@ -180,7 +198,7 @@ int C1Ferrant::Calc_LT2Din(double fy, const FRT_InternalForces* forces, FRT_ResL
   const TorsionalBuckling tb = FlexuralTorsional(fy, in, "Calc_LT2");
   const double chiZ = CalcChi(GetBucklingCurve('Z', fy), tb.lambdaBarK, 0.0);
   const double mki = IdealMoment(in, tb.NKi, tb.c2);
-  if (std::fabs(mki) <= kNoIdealMoment) return 0;
+  if (std::fabs(mki) <= kNoIdealMoment) RefuseIdealMoment(in, profileType_, "Calc_LT2");
 
   const double nplD = GetNplRd(fd);
   const double lambdaM = std::sqrt(GetMplyRd(fy) / mki);
@@ -228,7 +246,7 @@ int C1Ferrant::Calc_LT2Ec(double fy, const FRT_InternalForces* forces, FRT_ResLT
   const AxisBuckling z = BucklingOfAxis('Z', in.skz, fy);
   const TorsionalBuckling tb = FlexuralTorsional(fy, in, "Calc_LT2");
   const double mki = IdealMoment(in, tb.NKi, tb.c2);
-  if (std::fabs(mki) <= kNoIdealMoment) return 0;
+  if (std::fabs(mki) <= kNoIdealMoment) RefuseIdealMoment(in, profileType_, "Calc_LT2");
   const double lambdaLT = std::sqrt(GetMplyRd(fy) / mki);
   const char letter = GetLTBucklingCurve(fy);
   const double chiLT = CalcChiLT(lambdaLT, in.n, letter);
@@ -285,7 +303,7 @@ int C1Ferrant::Calc_Kipp(double fy, const FRT_InternalForces* forces, FRT_ResLTB
   // Lateral bending over the length itself.
   const double nKiZ = Ferrant::ltb::EulerLoadZ(E_, PrincipalIz(), L);
   const double mki = IdealMoment(in, nKiZ, c2);
-  if (std::fabs(mki) < kNoIdealMoment) return 0;
+  if (std::fabs(mki) < kNoIdealMoment) RefuseIdealMoment(in, profileType_, "Calc_Kipp");
   const char letter = GetLTBucklingCurve(fy);
   const double lambdaM = std::sqrt(GetMplyRd(fy) / mki);
   const double kappaM = CalcChiLT(lambdaM, in.n, letter);

@@ -5,14 +5,18 @@
 #include <limits>
 #include <numbers>
 
+#include "bracketed_root.h"
+
 namespace Ferrant::plastic {
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kInf = std::numeric_limits<double>::infinity();
-// The axis' angle is found to this (rad).
+// The axis' angle is found to this (rad), in at most this many turns of
+// the search (a few dozen at worst; at the cap the best angle found).
 constexpr double kAngleTolerance = 1e-12;
+constexpr int kMaxTurns = 100;
 // A moment this close to the applied direction (rad) needs no further turn:
 // a few roundings of the moments' sums.
 constexpr double kExactMiss = 1e-13;
@@ -326,11 +330,7 @@ std::optional<Distribution> Section::Distribute(double N, double My, double Mz, 
   if (!x0) x0 = 0.5 * (lo + hi);
   // Brent's method on the miss, each point with the distribution found
   // there.
-  struct Probe {
-    double x, f;
-    Evaluation at;
-    bool real;
-  };
+  using Probe = roots::Probe<Evaluation>;
   auto probe = [&](double x) {
     const double f = miss(x, nullptr);
     return Probe{x, f, last, true};
@@ -339,61 +339,17 @@ std::optional<Distribution> Section::Distribute(double N, double My, double Mz, 
     last = p.at;
     return Remember(found(), slope);
   };
-  Probe a = probe(*x0);
+  const Probe a = probe(*x0);
   if (std::fabs(a.f) <= kExactMiss) return done(a, std::nullopt);
   // The first step as the last force set's slope foretells; the bracket's
   // far end has its sign, not its value, until it is reached.
   constexpr double kFarMiss = 0.5 * kPi;
-  Probe c{a.f > 0.0 ? hi : lo, a.f > 0.0 ? -kFarMiss : kFarMiss, {}, false};
-  double step = a.f * lastSlope_;
-  if (!(std::fabs(step) < std::fabs(c.x - a.x))) step = 0.5 * (c.x - a.x);
-  Probe b = probe(a.x + step);
-  if ((b.f > 0.0) != (a.f > 0.0)) c = a;
-  double d = b.x - a.x, e = d;
-  for (;;) {
-    if ((b.f > 0.0) == (c.f > 0.0)) {
-      c = a;
-      d = e = b.x - a.x;
-    }
-    if (std::fabs(c.f) < std::fabs(b.f) && c.real) {
-      a = b, b = c, c = a;
-    }
-    const double tol = 2.0 * std::numeric_limits<double>::epsilon() * std::fabs(b.x) + 0.5 * kAngleTolerance;
-    const double xm = 0.5 * (c.x - b.x);
-    // The miss shrinks with the last secant's slope: where that puts the
-    // root within the tolerance, b is it.  (a and b are always probed
-    // points; only c may be the far end.)
-    const double slope = (b.x - a.x) / (b.f - a.f);
-    const bool near = std::isfinite(slope) && slope < 0.0 && std::fabs(b.f * slope) <= 0.5 * tol;
-    if (std::fabs(xm) <= tol || b.f == 0.0 || near) break;
-    if (std::fabs(e) >= tol && std::fabs(a.f) > std::fabs(b.f)) {
-      // Secant or inverse quadratic interpolation, where it stays safe.
-      const double s = b.f / a.f;
-      double p, q;
-      if (a.x == c.x) {
-        p = 2.0 * xm * s;
-        q = 1.0 - s;
-      } else {
-        const double qa = a.f / c.f, r = b.f / c.f;
-        p = s * (2.0 * xm * qa * (qa - r) - (b.x - a.x) * (r - 1.0));
-        q = (qa - 1.0) * (r - 1.0) * (s - 1.0);
-      }
-      if (p > 0.0) q = -q;
-      p = std::fabs(p);
-      if (2.0 * p < std::min(3.0 * xm * q - std::fabs(tol * q), std::fabs(e * q))) {
-        e = d;
-        d = p / q;
-      } else {
-        d = e = xm;
-      }
-    } else {
-      d = e = xm;
-    }
-    a = b;
-    b = probe(b.x + (std::fabs(d) > tol ? d : (xm > 0.0 ? tol : -tol)));
-  }
+  const Probe far{a.f > 0.0 ? hi : lo, a.f > 0.0 ? -kFarMiss : kFarMiss, {}, false};
+  const roots::Root<Evaluation> root =
+      roots::FindRoot(probe, a, far, a.f * lastSlope_, {kAngleTolerance, kMaxTurns});
   // The turn per radian of the moment's direction, for the next force set.
-  return done(b, -(b.x - a.x) / (b.f - a.f));
+  const Probe& b = root.best;
+  return done(b, -(b.x - root.previous.x) / (b.f - root.previous.f));
 }
 
 std::optional<Distribution> Section::Remember(Distribution d, std::optional<double> slope) {

@@ -247,7 +247,13 @@ TEST(LateralTorsionalBuckling, ProfileTypes) {
   ASSERT_NE(chs.h(), 0);
   FRT_InternalForces f = Forces(0, 20.0, 10.0);
   FRT_ResLTBuckling r;
-  EXPECT_EQ(FRT_hCalcLTBuckling(chs.h(), kS235, &f, 3, 3, 1, 1, 1, 1, 1, 1, 0, 0, 2, 0, &r), 0);
+  // A circular section does not buckle laterally: with both moments and no
+  // given ideal moment the record stays cleared; a given one below 999999
+  // kNm is refused.
+  EXPECT_EQ(FRT_hCalcLTBuckling(chs.h(), kS235, &f, 3, 3, 1, 1, 1, 1, 1, 1, 0, 0, 2, 0, &r), 1);
+  EXPECT_EQ(r.utl, 0.0);
+  f = Forces(0, 20.0, 10.0);
+  EXPECT_EQ(FRT_hCalcLTBuckling(chs.h(), kS235, &f, 3, 3, 1, 1, 1, 1, 1, 1, 0, 0, 2, 500, &r), 0);
   EXPECT_EQ(LastError(), ErrorText("Illegal Profil", "Calc_LT2"));
   f = Forces(0, 20.0, 10.0);
   EXPECT_EQ(FRT_hCalcLTBuckling(chs.h(), kS235, &f, 3, 3, 1, 1, 1, 1, 1, 1, 0, 0, 2, 999999, &r), 1);
@@ -722,11 +728,13 @@ TEST(LateralTorsionalBuckling, CasesWithoutResult) {
     EXPECT_EQ(r.utl, 0.0);
     EXPECT_EQ(r.Knicklinie, ' ');
   }
-  // Biaxial bending under "DIN" needs an ideal moment it cannot compute for
-  // the hollow section: 0 without an error number.
+  // So does biaxial bending under "DIN" without a given ideal moment: 1
+  // with the record cleared and no error.
   LastError();
-  RunLT(rhsDin.h(), Forces(-100, 20.0, 5.0), 3.0, 0.0, &ok);
-  EXPECT_EQ(ok, 0);
+  const FRT_ResLTBuckling biaxial = RunLT(rhsDin.h(), Forces(-100, 20.0, 5.0), 3.0, 0.0, &ok);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(biaxial.utl, 0.0);
+  EXPECT_EQ(biaxial.Knicklinie, ' ');
   EXPECT_EQ(LastError(), ErrorText("NoError", ""));
   // A given ideal moment counts by its magnitude.
   const FRT_ResLTBuckling given = RunLT(ipe.h(), Forces(0, 20.0), 3.0, 150.0, &ok);
