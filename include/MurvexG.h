@@ -122,7 +122,11 @@ MURA_API int MURA_GetLastError(char* text);
    condition, where a far end is pinned (a first interior support), where
    the smaller span is less than 0.7 of the larger, and where a cantilever
    meets a span (which carries its end moment); between spans fixed at
-   their far ends in a ratio of 0.7 or more the single spans stay. */
+   their far ends in a ratio of 0.7 or more the single spans stay.  The
+   beam's continuity adds load, never takes it: each load (g, the live load
+   of the left, of the right floors) gives the wall at least what the freely
+   rotating floor gives, each span simply supported at its far end, a
+   cantilever lc beside a span l w lc + w lc^2 / (2 l). */
 MURA_API int MURA_SetGeom(int handle, int row, const MURA_NS(SGeom)* geom);
 MURA_API int MURA_SetFloor(int handle, int row, const MURA_NS(SFloor)* floor);
 MURA_API int MURA_SetMate(int handle, int row, const MURA_NS(SMate)* mate);

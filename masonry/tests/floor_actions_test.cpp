@@ -4,6 +4,7 @@
 // refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -169,6 +170,10 @@ TEST(FloorActions, SpansOfFourAndSixMetres) {
 //  - Two spans fixed at their far ends (slope-deflection, EI = 1): the wall
 //    rotates by θ = (q2·l2² - q1·l1²)/12 / (4/l1 + 4/l2); each span's end
 //    moments sum to 6θ/l, so R = q1·l1/2 + q2·l2/2 + 6θ(1/l1² - 1/l2²).
+//  - Span 1 pinned, span 2 fixed at its far end (slope-deflection, EI = 1,
+//    end moments clockwise): θ = -(q1·l1²/8 - q2·l2²/12)/(3/l1 + 4/l2),
+//    M_BA = 3θ/l1 + q1·l1²/8, M_BC = 4θ/l2 - q2·l2²/12,
+//    M_CB = 2θ/l2 + q2·l2²/12, R = q1·l1/2 + M_BA/l1 + q2·l2/2 - (M_BC + M_CB)/l2.
 double CantileverReaction(double lc, double l, double qc, double qs, bool bFixed) {
   const double c = bFixed ? 0.5 : 0.0;
   return qc * lc + qc * lc * lc / 2.0 * (1.0 + c) / l + qs * l * (bFixed ? 3.0 / 8.0 : 0.5);
@@ -179,14 +184,32 @@ double FixedTwoSpanReaction(double l1, double l2, double q1, double q2) {
   return q1 * l1 / 2.0 + q2 * l2 / 2.0 + 6.0 * theta * (1.0 / (l1 * l1) - 1.0 / (l2 * l2));
 }
 
+double PinnedFixedReaction(double l1, double l2, double q1, double q2) {
+  const double theta = -(q1 * l1 * l1 / 8.0 - q2 * l2 * l2 / 12.0) / (3.0 / l1 + 4.0 / l2);
+  const double MBA = 3.0 * theta / l1 + q1 * l1 * l1 / 8.0;
+  const double MBC = 4.0 * theta / l2 - q2 * l2 * l2 / 12.0;
+  const double MCB = 2.0 * theta / l2 + q2 * l2 * l2 / 12.0;
+  return q1 * l1 / 2.0 + MBA / l1 + q2 * l2 / 2.0 - (MBC + MCB) / l2;
+}
+
+// The freely rotating floor: every span simply supported at its far end; a
+// cantilever (lc, qc) beside a span l pinned at its far end.
+double FreeCantileverReaction(double lc, double l, double qc, double qs) {
+  return qc * lc + qc * lc * lc / (2.0 * l) + qs * l / 2.0;
+}
+
 // DIN 1053-1 6.2.1 (kept by DIN EN 1996-1-1/NA and DIN EN 1996-3/NA): the
-// floor reactions of a wall as of single spans, but with the slab's
-// continuity at a first interior support (a far end pinned) and at every
-// other support where the smaller span is less than 0.7 of the larger, there
-// the two-span beam with the far ends' conditions; a cantilever beside a
-// span always, or the floor is not in equilibrium.  Per m of wall, g = 6.5
-// on both sides (both at once), q = 2.0 kN/m² on the left span alone and on
-// the right span alone; both builds.
+// floor reactions of a wall as of single spans (the floor freely rotating
+// over its supports), but with the slab's continuity at a first interior
+// support (a far end pinned) and at every other support where the smaller
+// span is less than 0.7 of the larger, there the two-span beam with the far
+// ends' conditions; a cantilever beside a span always, or the floor is not in
+// equilibrium.  The continuity adds to the wall's load, never takes from it:
+// each load takes the larger of the beam and the freely rotating floor.  Per
+// m of wall, g = 6.5 on both sides (both at once), q = 2.0 kN/m² on the left
+// span alone and on the right span alone; at the top N_Ed = 1.35·g +
+// 1.5·(ql + qr) (EN 1990 (6.10), the floors' imposed load one action); both
+// builds.
 TEST(FloorActions, ReactionsOfTheFloorAsOneBeamOverTheWall) {
   struct Case {
     const char* what;
@@ -195,17 +218,29 @@ TEST(FloorActions, ReactionsOfTheFloorAsOneBeamOverTheWall) {
     double g, ql, qr;  // the reactions by statics
   };
   const Case cases[] = {
-      // A cantilever beside a span: 3.450 (3.238 before), 4.800 (4.424),
-      // 3.675 (3.405) from q on the cantilever alone.
+      // A cantilever beside a pinned span: the beam is the freely rotating
+      // floor.  3.450 (3.238 with the moment of one distribution step),
+      // 4.800 (4.424), from q on the cantilever alone.
       {"cantilever 1.5 m beside 5 m pinned", 1.5, 5.0, 0, 1, 27.4625, 3.45, 5.0},
       {"cantilever 2.0 m beside 5 m pinned", 2.0, 5.0, 0, 1, 31.85, 4.8, 5.0},
-      {"cantilever 1.5 m beside 5 m fixed", 1.5, 5.0, 0, 2, 24.13125, 3.675, 3.75},
-      {"5 m fixed beside a cantilever 1.5 m", 5.0, 1.5, 2, 0, 24.13125, 3.75, 3.675},
-      // Both far ends fixed, spans in a ratio below 0.7: 50.781 (47.567
-      // before), 14.000 (12.945) from q on the 8 m span.
-      {"2 m and 8 m fixed", 2.0, 8.0, 2, 2, 50.78125, 1.625, 14.0},
-      {"3 m and 7 m fixed", 3.0, 7.0, 2, 2, 38.69047619047619, 2.5714285714285716,
-       9.333333333333334},
+      // Beside a fixed far end the beam takes the span's load from the wall:
+      // g 24.131 and q on the span 3.750 as a beam, 27.463 and 5.000 freely
+      // rotating, which stay; q on the cantilever 3.675 as a beam (3.450
+      // freely rotating) stays.  N_Ed 43.715 before, 50.087 (49.749 with
+      // the freely rotating floor throughout).
+      {"cantilever 1.5 m beside 5 m fixed", 1.5, 5.0, 0, 2, 27.4625, 3.675, 5.0},
+      {"5 m fixed beside a cantilever 1.5 m", 5.0, 1.5, 2, 0, 27.4625, 5.0, 3.675},
+      // g 19.663 and 3.750 as a beam; N_Ed 35.619 before, 42.540.
+      {"cantilever 1.0 m beside 5 m fixed", 1.0, 5.0, 0, 2, 23.4, 2.3, 5.0},
+      // Both far ends fixed, spans in a ratio below 0.7: the beam's g and
+      // q on the long span stay (50.781 and 14.000 where the freely
+      // rotating floor gives 32.5 and 8.0), q on the short span 1.625 as a
+      // beam gives way to 2.000.
+      {"2 m and 8 m fixed", 2.0, 8.0, 2, 2, 50.78125, 2.0, 14.0},
+      {"3 m and 7 m fixed", 3.0, 7.0, 2, 2, 38.69047619047619, 3.0, 9.333333333333334},
+      // A first interior support with the other far end fixed: q on the
+      // fixed span 4.643 as a beam gives way to 5.000.
+      {"5 m pinned beside 5 m fixed", 5.0, 5.0, 1, 2, 260.0 / 7.0, 95.0 / 14.0, 5.0},
       // Unchanged: the sample wall (pinned far ends, a first interior
       // support), pinned spans 4 m and 6 m (three-moment equation), fixed
       // far ends in a ratio of 0.7 or more (single spans).
@@ -214,21 +249,42 @@ TEST(FloorActions, ReactionsOfTheFloorAsOneBeamOverTheWall) {
       {"5 m and 5 m fixed", 5.0, 5.0, 2, 2, 32.5, 5.0, 5.0},
       {"4 m and 5 m fixed", 4.0, 5.0, 2, 2, 29.25, 4.0, 5.0},
   };
-  // The table's numbers against the closed forms above.
-  EXPECT_NEAR(CantileverReaction(1.5, 5.0, 2.0, 0.0, false), 3.45, 1e-12);
-  EXPECT_NEAR(CantileverReaction(2.0, 5.0, 2.0, 0.0, false), 4.8, 1e-12);
-  EXPECT_NEAR(CantileverReaction(1.5, 5.0, 2.0, 0.0, true), 3.675, 1e-12);
-  EXPECT_NEAR(CantileverReaction(1.5, 5.0, 6.5, 6.5, false), 27.4625, 1e-12);
-  EXPECT_NEAR(CantileverReaction(2.0, 5.0, 6.5, 6.5, false), 31.85, 1e-12);
+  // The table's numbers against the closed forms above: the beam, the
+  // freely rotating floor, and the larger of the two.
+  const struct {
+    double beam, free, table;
+  } statics[] = {
+      {CantileverReaction(1.5, 5.0, 2.0, 0.0, false), FreeCantileverReaction(1.5, 5.0, 2.0, 0.0), 3.45},
+      {CantileverReaction(2.0, 5.0, 2.0, 0.0, false), FreeCantileverReaction(2.0, 5.0, 2.0, 0.0), 4.8},
+      {CantileverReaction(1.5, 5.0, 6.5, 6.5, false), FreeCantileverReaction(1.5, 5.0, 6.5, 6.5), 27.4625},
+      {CantileverReaction(2.0, 5.0, 6.5, 6.5, false), FreeCantileverReaction(2.0, 5.0, 6.5, 6.5), 31.85},
+      {CantileverReaction(1.5, 5.0, 6.5, 6.5, true), FreeCantileverReaction(1.5, 5.0, 6.5, 6.5), 27.4625},
+      {CantileverReaction(1.5, 5.0, 2.0, 0.0, true), FreeCantileverReaction(1.5, 5.0, 2.0, 0.0), 3.675},
+      {CantileverReaction(1.5, 5.0, 0.0, 2.0, true), FreeCantileverReaction(1.5, 5.0, 0.0, 2.0), 5.0},
+      {CantileverReaction(1.0, 5.0, 6.5, 6.5, true), FreeCantileverReaction(1.0, 5.0, 6.5, 6.5), 23.4},
+      {CantileverReaction(1.0, 5.0, 2.0, 0.0, true), FreeCantileverReaction(1.0, 5.0, 2.0, 0.0), 2.3},
+      {CantileverReaction(1.0, 5.0, 0.0, 2.0, true), FreeCantileverReaction(1.0, 5.0, 0.0, 2.0), 5.0},
+      {FixedTwoSpanReaction(2.0, 8.0, 6.5, 6.5), 6.5 * 5.0, 50.78125},
+      {FixedTwoSpanReaction(2.0, 8.0, 2.0, 0.0), 2.0, 2.0},
+      {FixedTwoSpanReaction(2.0, 8.0, 0.0, 2.0), 8.0, 14.0},
+      {FixedTwoSpanReaction(3.0, 7.0, 6.5, 6.5), 6.5 * 5.0, 38.69047619047619},
+      {FixedTwoSpanReaction(3.0, 7.0, 2.0, 0.0), 3.0, 3.0},
+      {FixedTwoSpanReaction(3.0, 7.0, 0.0, 2.0), 7.0, 9.333333333333334},
+      {PinnedFixedReaction(5.0, 5.0, 6.5, 6.5), 6.5 * 5.0, 260.0 / 7.0},
+      {PinnedFixedReaction(5.0, 5.0, 2.0, 0.0), 5.0, 95.0 / 14.0},
+      {PinnedFixedReaction(5.0, 5.0, 0.0, 2.0), 5.0, 5.0},
+      {TwoSpanReaction(4.0, 6.0, 6.5, 6.5), 6.5 * 5.0, 41.979166666666667},
+  };
+  for (const auto& v : statics) EXPECT_NEAR(std::max(v.beam, v.free), v.table, 1e-12) << v.table;
+  // What changed, as a beam before: 24.131, 3.750, 1.625, 2.571, 4.643.
   EXPECT_NEAR(CantileverReaction(1.5, 5.0, 6.5, 6.5, true), 24.13125, 1e-12);
   EXPECT_NEAR(CantileverReaction(1.5, 5.0, 0.0, 2.0, true), 3.75, 1e-12);
-  EXPECT_NEAR(FixedTwoSpanReaction(2.0, 8.0, 6.5, 6.5), 50.78125, 1e-12);
   EXPECT_NEAR(FixedTwoSpanReaction(2.0, 8.0, 2.0, 0.0), 1.625, 1e-12);
-  EXPECT_NEAR(FixedTwoSpanReaction(2.0, 8.0, 0.0, 2.0), 14.0, 1e-12);
-  EXPECT_NEAR(FixedTwoSpanReaction(3.0, 7.0, 6.5, 6.5), 38.69047619047619, 1e-12);
-  EXPECT_NEAR(FixedTwoSpanReaction(3.0, 7.0, 2.0, 0.0), 2.5714285714285716, 1e-12);
-  EXPECT_NEAR(FixedTwoSpanReaction(3.0, 7.0, 0.0, 2.0), 9.333333333333334, 1e-12);
-  EXPECT_NEAR(TwoSpanReaction(4.0, 6.0, 6.5, 6.5), 41.979166666666667, 1e-12);
+  EXPECT_NEAR(PinnedFixedReaction(5.0, 5.0, 0.0, 2.0), 65.0 / 14.0, 1e-12);
+  // The design loads at the top beside the cantilever of 1.5 m, now and as a
+  // beam before.
+  EXPECT_NEAR(1.35 * 27.4625 + 1.5 * (3.675 + 5.0), 50.086875, 1e-12);
+  EXPECT_NEAR(1.35 * 24.13125 + 1.5 * (3.675 + 3.75), 43.7146875, 1e-12);
 
   for (const Case& c : cases) {
     SampleWall s;
@@ -242,6 +298,7 @@ TEST(FloorActions, ReactionsOfTheFloorAsOneBeamOverTheWall) {
       ASSERT_EQ(d.floorQ.size(), 2u) << c.what;
       EXPECT_NEAR(d.floorQ[0], c.ql, 1e-9) << c.what;
       EXPECT_NEAR(d.floorQ[1], c.qr, 1e-9) << c.what;
+      EXPECT_NEAR(d.maxNo, 1.35 * c.g + 1.5 * (c.ql + c.qr), 1e-9) << c.what;
     }
   }
 }

@@ -226,12 +226,14 @@ TEST_F(WallNode, FirstInteriorSupportTakesTheContinuousSlab) {
 // to a fixed far end.  Left cantilever 1 m, right span 5 m, q = 10:
 //   pinned far end: R = 10 + 5/5 + 25 = 36 (statically determinate; 40.375
 //   before, the span's moment from the distribution step with the walls);
-//   fixed far end:  R = 10 + 1.5·5/5 + 3·10·5/8 = 30.25 (propped cantilever);
-//   the cantilever alone loaded: 10 + 1 and 10 + 1.5.
+//   the cantilever alone loaded: 10 + 1 pinned, 10 + 1.5 fixed.
+// A fixed far end draws the span's own load away from the wall (propped
+// cantilever, 3/8 of it: 10 + 1.5 + 18.75 = 30.25 with both loaded), which
+// DIN 1053-1 6.2.1 does not allow: the freely rotating floor's 36 stays.
 TEST_F(WallNode, SpanBesideACantileverCarriesItsEndMoment) {
   auto wall = Wall(0, 100.0);
   EXPECT_NEAR(Node(*wall, 1.0, 5.0, 10.0, 10.0, 0, 1).R, 36.0, 1e-9);
-  EXPECT_NEAR(Node(*wall, 1.0, 5.0, 10.0, 10.0, 0, 2).R, 30.25, 1e-9);
+  EXPECT_NEAR(Node(*wall, 1.0, 5.0, 10.0, 10.0, 0, 2).R, 36.0, 1e-9);
   EXPECT_NEAR(Node(*wall, 1.0, 5.0, 10.0, 0.0, 0, 1).R, 11.0, 1e-9);
   EXPECT_NEAR(Node(*wall, 5.0, 1.0, 0.0, 10.0, 2, 0).R, 11.5, 1e-9);
   // A cantilever shorter than 1 cm is still one; shorter than 1 mm none: the
