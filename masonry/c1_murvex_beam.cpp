@@ -42,10 +42,12 @@ double EIOverL(const Member& m, double minL) { return m.L > minL ? m.E * m.I * 1
 enum { kUpper, kLower, kLeft, kRight };
 
 // Reduction of the wall moments by the ratio k of floor to wall stiffness,
-// EN 1996-1-1 Annex C: 1 - k/4 with k at most 2 (so at least 0.5).
+// EN 1996-1-1 Annex C: 1 - k/4 with k at most 2 (so at least 0.5); the
+// stiffness factor n of C.1 is 4 for a member fixed at both ends, 3 for one
+// pinned at its far end, and a cantilever adds nothing.
 double AnnexCFactor(const std::array<Member, 4>& m) {
   auto n = [](const Member& leg) { return leg.L > 0.01 ? 4.0 : 0.0; };
-  auto nFloor = [](const Member& span) { return span.code > 0 ? span.code + 2.0 : 0.0; };
+  auto nFloor = [](const Member& span) { return span.code <= 0 ? 0.0 : span.code == 1 ? 3.0 : 4.0; };
   const double floors = nFloor(m[kLeft]) * EIOverL(m[kLeft], 0.001) +
                         nFloor(m[kRight]) * EIOverL(m[kRight], 0.001);
   const double legs =
