@@ -5,9 +5,12 @@
 // to its utilisation and combination (axial force with bending: N, e, Phi and
 // N_Rd; shear: N, V, f_vd and V_Rd; serviceability: N, e and its limit), the
 // effective height the checks took, the material row kept and whether the
-// simplified method may be used.
+// simplified method may be used.  Every call's result is checked: a refused
+// input (a floor row, say) leaves the wall without it, and the library then
+// refuses the design, which the example reports instead of results.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -96,28 +99,30 @@ const ShearCheck kShearChecks[] = {
      &SResult::VrdSu},
 };
 
+// Ends the example with the library's reason when a call did not succeed.
+void Require(bool bDone, const char* step, int (*lastError)(char*) = MURA_GetLastError) {
+  if (bDone) return;
+  char text[MURA_LAST_ERROR_SIZE] = "";
+  lastError(text);
+  std::fprintf(stderr, "%s failed: %s\n", step, Utf8(text).c_str());
+  std::exit(1);
+}
+
 // The combination of a governing result, "-" where the check found nothing.
 std::string Combination(int wall, const SResult& summary, const Check& c) {
   if (!(summary.*c.utilisation > 0.0)) return "-";
   char komb[MURA_KOMB_TEXT_SIZE] = "";
-  MURA_GetKombination(wall, summary.iGov[c.governing], komb);
+  Require(MURA_GetKombination(wall, summary.iGov[c.governing], komb) == 1, "MURA_GetKombination");
   return Utf8(komb);
 }
 
 // The design axial force of a governing result at one section.
 double AxialForceAt(int wall, int index, Section section) {
   double f[12] = {};
-  if (MURA_GetInternalForces(wall, index, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8],
-                             &f[9], &f[10], &f[11]) != 1)
-    return 0.0;
+  Require(MURA_GetInternalForces(wall, index, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7],
+                                 &f[8], &f[9], &f[10], &f[11]) == 1,
+          "MURA_GetInternalForces");
   return section == Section::Top ? f[0] : section == Section::Middle ? f[4] : f[8];
-}
-
-int Fail(const char* step) {
-  char text[MURA_LAST_ERROR_SIZE];
-  MURA_GetLastError(text);
-  std::fprintf(stderr, "%s failed: %s\n", step, Utf8(text).c_str());
-  return 1;
 }
 
 }  // namespace
@@ -134,9 +139,12 @@ int main() {
   for (int i = 0; i < MURA_MATE_CLASSES; ++i) classPtr[i] = classNames[i];
   int nMortar = 0, nClass = 0;
   double v[MURA_MATE_VALUES];
-  MURAMate_Start("EC", kAnnex);
-  MURAMate_GetGrp(group, groupName, &nMortar, &nClass, mortarPtr, classPtr);
-  MURAMate_GetMaterialValues(group, klasse, mortar, 0, v);
+  Require(MURAMate_Start("EC", kAnnex) == 1, "MURAMate_Start", MURAMate_GetLastError);
+  Require(MURAMate_GetGrp(group, groupName, &nMortar, &nClass, mortarPtr, classPtr) == 1 &&
+              klasse < nClass && mortar < nMortar,
+          "MURAMate_GetGrp", MURAMate_GetLastError);
+  Require(MURAMate_GetMaterialValues(group, klasse, mortar, 0, v) == 1, "MURAMate_GetMaterialValues",
+          MURAMate_GetLastError);
   const SMate mate{12, int(v[1]), v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9],
                    int(v[10]), int(v[11]), v[12], 1, 15.0};
 
@@ -157,11 +165,11 @@ int main() {
   floor.dE = 30000.0;
 
   const int wall = MURA_Start("EC", kAnnex, 1.5, 1.3, 1.0);
-  if (wall == 0) return Fail("MURA_Start");
-  for (int row = 0; row < 3; ++row) MURA_SetGeom(wall, row, &geom);
-  MURA_SetFloor(wall, 0, &floor);
-  MURA_SetFloor(wall, 2, &floor);
-  MURA_SetMate(wall, 0, &mate);
+  Require(wall != 0, "MURA_Start");
+  for (int row = 0; row < 3; ++row) Require(MURA_SetGeom(wall, row, &geom) == 1, "MURA_SetGeom");
+  Require(MURA_SetFloor(wall, 0, &floor) == 1, "MURA_SetFloor");
+  Require(MURA_SetFloor(wall, 2, &floor) == 1, "MURA_SetFloor");
+  Require(MURA_SetMate(wall, 0, &mate) == 1, "MURA_SetMate");
 
   const SChecks checks{1, 1, 1, 1};
   const SFire fire{0, 0, 0, 0};  // no fire-resistance class asked for
@@ -180,9 +188,9 @@ int main() {
   system.dOverlap = 12.5;
   SResult summary;
   summary.Init();
-  if (MURA_CalcWall(wall, 0, 1, 1, 1, &checks, &fire, &factors, &wallData, 0.0, 0.0, &system,
-                    &summary) != 1)
-    return Fail("MURA_CalcWall");
+  Require(MURA_CalcWall(wall, 0, 1, 1, 1, &checks, &fire, &factors, &wallData, 0.0, 0.0, &system,
+                        &summary) == 1,
+          "MURA_CalcWall");
 
   std::printf("Masonry wall: storey 2.75 m, t = 24 cm, floors 5.0 m both sides, wind %.2f kN/m\n",
               wallData.outWindPressure);
@@ -227,12 +235,14 @@ int main() {
   std::printf("%-22s %9.1f %7.2f %6s %9.2f %11.3f  %s\n", t3.name, summary.t3N, summary.t3E, "",
               summary.t3EAdm, summary.t3Utl, Combination(wall, summary, t3).c_str());
 
-  char reason[MURA_SIMPLE_TEXT_SIZE];
+  // 0 with a reason: not allowed; 0 without one: the test itself failed.
+  char reason[MURA_SIMPLE_TEXT_SIZE] = "";
   const int simple = MURA_CheckModeSimple(wall, 0, 0, 1, 1, &system, reason);
+  Require(simple == 1 || reason[0] != '\0', "MURA_CheckModeSimple");
   std::printf("\nSimplified method (exterior wall, DIN EN 1996-3/NA): %s\n",
               simple == 1 ? "allowed, every condition holds" : "not allowed");
   if (simple != 1) std::printf("  reason: %s\n", Utf8(reason).c_str());
 
-  MURA_Close(wall);
+  Require(MURA_Close(wall) == 1, "MURA_Close");
   return 0;
 }

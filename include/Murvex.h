@@ -8,9 +8,12 @@
  * MurvexG record (padding has none): an int field as a whole number
  * (truncated toward zero; the far-end codes of a floor only as a whole
  * number: 2.5 is refused), a bool as 0.0 or any other value.  An array with
- * an input value that is not finite is refused, a floor array also with a
- * span, width, slab, E, g or q below 0 or a far end other than 0, 1, 2 (error 2, as
- * MurvexG.h says); the output elements of the wall data are not read.
+ * an input value that is not finite is refused, a floor array also with E
+ * below 0 or, on a side that is present, a span, width, slab, g, q or far
+ * end below 0 (far ends 0 free, 1 pinned, 2 or more fixed); MURA_CalcWall
+ * and MURA_CheckModeSimple then refuse the wall until that row is set
+ * validly (error 2; MurvexG.h says more, and how the floors load the
+ * wall); the output elements of the wall data are not read.
  *
  * MURA_Start opens a wall object and returns its handle (never 0; 0 on
  * failure); a handle that is not open makes a function return 0 at once and

@@ -65,8 +65,11 @@ extern "C" {
 
 /* ---- Wall objects ------------------------------------------------------
  * norm: "EC" (or "SIA"), any case.  annex: national annex code (1 selects its
- * own rules).  gM1, gM2 (at least 0.001), gM3: partial factors gamma_M of
- * the masonry, one per design situation:
+ * own rules; among them, the general method takes no initial eccentricity
+ * at the top and the bottom of the wall, e_init = 0 there, where the other
+ * codes add h/450; the middle takes h/450 under every code).  gM1, gM2 (at
+ * least 0.001), gM3: partial factors gamma_M of the masonry, one per design
+ * situation:
  *   gM1  persistent and transient situations (every combination that is
  *        neither accidental nor fire; also the design modulus E / gM1 of
  *        the wall in the node moments);
@@ -89,8 +92,11 @@ MURA_API int MURA_Close(int handle);
  *                               is no error of the wall
  *     2  (none)                 a geometry, floor or material row out of range,
  *                               or a number in it that is not finite; a floor
- *                               row with a negative span, width, slab, E, g
- *                               or q, or a far end other than 0, 1, 2
+ *                               row with a negative E, or on a present side a
+ *                               negative span, width, slab, g, q or far end;
+ *                               MURA_CalcWall and MURA_CheckModeSimple while
+ *                               a floor row stands refused ("CalcWall (floor
+ *                               row 0 refused)")
  *     3  "Illegal Array"        a combination with n outside 0 to 20
  *     4  "Illegal Norm"         a norm other than "EC" ("SIA"); also
  *                               MURAMate_Start
@@ -113,16 +119,24 @@ MURA_API int MURA_GetLastError(char* text);
 /* Rows: geometry 0 the wall above, 1 this wall, 2 the wall below; floors 0
    at the top node, 2 at the bottom node; materials 0 to 29.  0 for a row out
    of range (error 2) or a number that is not finite; MURA_SetFloor also for
-   a span below 0 (0: no floor on that side), a far end (iFarEndLeft,
-   iFarEndRight) other than 0 free, 1 pinned, 2 fixed, or a floor load dG or
-   dQ below 0 (they act downwards), on either side, present or not.  A
-   refused row keeps what it held.
+   dE below 0 and, on a side that is present (bLeft, bRight), a span below 0
+   (0: no floor on that side), a negative far end (iFarEndLeft,
+   iFarEndRight: 0 free, 1 pinned, 2 or more fixed) or a floor load dG or dQ
+   below 0 (they act downwards).  A side that is not present counts as no
+   floor: its values are only to be numbers.  A refused floor row (also a
+   null record) keeps what it held, but MURA_CalcWall and
+   MURA_CheckModeSimple refuse the wall (error 2 naming the row) until that
+   row is set validly: a wall without the floor its host gave is no design.
    Floor reactions: as of single spans (q l / 2 of a span, q l of a
    cantilever), but the floor as one beam over the wall, with each far end's
    condition, where a far end is pinned (a first interior support), where
    the smaller span is less than 0.7 of the larger, and where a cantilever
    meets a span (which carries its end moment); between spans fixed at
-   their far ends in a ratio of 0.7 or more the single spans stay. */
+   their far ends in a ratio of 0.7 or more the single spans stay.  The
+   beam's continuity adds load, never takes it: each load (g, the live load
+   of the left, of the right floors) gives the wall at least what the freely
+   rotating floor gives, each span simply supported at its far end, a
+   cantilever lc beside a span l w lc + w lc^2 / (2 l). */
 MURA_API int MURA_SetGeom(int handle, int row, const MURA_NS(SGeom)* geom);
 MURA_API int MURA_SetFloor(int handle, int row, const MURA_NS(SFloor)* floor);
 MURA_API int MURA_SetMate(int handle, int row, const MURA_NS(SMate)* mate);
@@ -144,7 +158,8 @@ MURA_API int MURA_SetLoadCombination(int handle, const MURA_NS(SLoadCombinationI
    below 1.0 and any of psi0Live, psi1Live, psi2Live, psi0Wind, psi1Wind,
    psi2Wind outside 0 to 1 (a zeroed SFactors is refused).  summary: reset
    with Murvex::SResult::Init before; the envelope of all results.  1, or the
-   negated error number: -7 "Missing Material" (no material row set); -11
+   negated error number: -2 a floor row MURA_SetFloor refused and not set
+   validly since; -7 "Missing Material" (no material row set); -11
    more than 16777216 (2^24) combination variants to check in all, the
    combinations together (a combination of n load cases has 2^n, a caller's
    at most 2^20 with its 20 entries): a variant takes about 0.3 to 0.5 us

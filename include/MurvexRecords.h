@@ -53,15 +53,15 @@ typedef struct SGeom {
 
 // One floor row: 0 the floors at the top node, 2 those at the bottom node.
 typedef struct SFloor {
-  uint8_t bLeft;
-  uint8_t bRight;
+  uint8_t bLeft;           // not 0: a floor on the left; 0: none there, and the left
+  uint8_t bRight;          // values need only be numbers
   double dSpanLeft;        // m
   double dSpanRight;
   double dSlabLeft;        // cm
   double dSlabRight;
   double dWidthLeft;       // m of floor strip carried
   double dWidthRight;
-  int32_t iFarEndLeft;     // 0 free, 1 pinned, 2 fixed
+  int32_t iFarEndLeft;     // 0 free, 1 pinned, 2 or more fixed
   int32_t iFarEndRight;
   double dGLeft;           // kN/m² (kN/m of wall in the simplified form), the slab's
   double dGRight;          // self-weight included: dSlabLeft/Right add no weight, they give
@@ -132,7 +132,10 @@ typedef struct SWallData {
   int32_t iWind;
   double dVelocityPressure;   // kN/m²
   double dPressureCoeff;
-  double dSuctionCoeff;
+  double dSuctionCoeff;       // negative for suction (as -0.5): the line load
+                              // dVelocityPressure dWindWidth dSuctionCoeff then acts
+                              // against the pressure; a positive value pushes the wall
+                              // as the pressure does (m4 = 2 takes its magnitude only)
   double dWindWidth;          // m
   double dWindFrom;           // height above the base (m)
   int32_t iHorizontal;
@@ -250,7 +253,8 @@ typedef struct SResult {
   int32_t iKomb;
   char strPattern[68];
   double No, Nu, Nf, Qo, Qu, Qf, Mo, Mu, Mf, QSu, QSf, MSu, MSf;
-  double eo, eu, ef;
+  double eo, eu, ef;        // cm, as used (general method: at the top and the bottom
+                            // with e_init, which is 0 there under annex code 1)
   double eSu, eSf;          // in-plane eccentricity, bottom and middle (cm)
   double phio, phiu, phif;
   double phiSu, phiSf;      // in-plane capacity reduction, bottom and middle

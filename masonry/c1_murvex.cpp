@@ -12,20 +12,31 @@ bool IsValid(const R* record) {
   return record && AllFinite(*record);
 }
 
-// A floor row the node can carry: spans of 0 m or more (0: no floor on that
-// side), far ends free (0), pinned (1) or fixed (2), and floor loads acting
-// downwards.  Both sides, present or not: the simplified method reads them
-// all.
+// A floor row the node can carry: on each present side a span of 0 m or
+// more (0: no floor there), a far end free (0), pinned (1) or fixed (2 or
+// more), floor loads acting downwards; a modulus of 0 or more.  An absent
+// side is no floor: the wall's forces zero it, and the conditions that read
+// its span, load or slab all the same are not led astray by a negative one
+// (its slab counts no thinner than 0), so its values need only be numbers.
 bool IsFloorRow(const SFloor& f) {
-  // A negative width would turn the floor's loads upwards, a negative slab
-  // or modulus its stiffness.
-  for (double size : {f.dSpanLeft, f.dSpanRight, f.dWidthLeft, f.dWidthRight, f.dSlabLeft, f.dSlabRight, f.dE})
-    if (size < 0.0) return false;
-  for (int code : {f.iFarEndLeft, f.iFarEndRight})
-    if (code < 0 || code > 2) return false;
-  for (double w : {f.dGLeft, f.dGRight, f.dQLeft, f.dQRight})
-    if (w < 0.0) return false;
-  return true;
+  struct Side {
+    bool bPresent;
+    double span, width, slab, g, q;
+    int code;
+  };
+  const Side sides[2] = {
+      {IsSet(f.bLeft), f.dSpanLeft, f.dWidthLeft, f.dSlabLeft, f.dGLeft, f.dQLeft, f.iFarEndLeft},
+      {IsSet(f.bRight), f.dSpanRight, f.dWidthRight, f.dSlabRight, f.dGRight, f.dQRight,
+       f.iFarEndRight}};
+  for (const Side& s : sides) {
+    if (!s.bPresent) continue;
+    // A negative width would turn the floor's loads upwards, a negative slab
+    // its stiffness.
+    for (double v : {s.span, s.width, s.slab, s.g, s.q})
+      if (v < 0.0) return false;
+    if (s.code < 0) return false;
+  }
+  return f.dE >= 0.0;
 }
 
 template <class R, std::size_t N>
@@ -61,6 +72,7 @@ void C1Murvex::Init() {
   m3_ = 1;
   geomSet_.fill(false);
   floorSet_.fill(false);
+  floorRefused_.fill(false);
   mateSet_.fill(false);
   OpenTrace();
 }
@@ -84,11 +96,33 @@ int C1Murvex::SetGeom(int row, const SGeom* geom) {
 }
 
 int C1Murvex::SetFloor(int row, const SFloor* floor) {
-  if (row < 0 || row >= kFloorRows || !IsValid(floor) || !IsFloorRow(*floor))
+  if (row < 0 || row >= kFloorRows) SetError(IllegalRow, "SetFloor");
+  if (!IsValid(floor) || !IsFloorRow(*floor)) {
+    RefuseFloorRow(row);
     SetError(IllegalRow, "SetFloor");
+  }
   floor_[row] = *floor;
   floorSet_[row] = true;
+  floorRefused_[row] = false;
   return 1;
+}
+
+void C1Murvex::RefuseFloorRow(int row) {
+  if (row >= 0 && row < kFloorRows) floorRefused_[row] = true;
+}
+
+// The floors the calculations read are those the host last gave: a row it
+// gave and the wall refused would leave the wall without that floor (or
+// with the one before), and the design would pass without its loads.
+void C1Murvex::RequireFloorRows(std::string_view method) {
+  for (int row : {0, 2}) {
+    if (!floorRefused_[row]) continue;
+    std::string text(method);
+    text += " (floor row ";
+    text += char('0' + row);
+    text += " refused)";
+    SetError(IllegalRow, text);
+  }
 }
 
 int C1Murvex::SetMate(int row, const SMate* mate) {

@@ -55,12 +55,16 @@ class C1Murvex {
 
   // Input rows.  A row index out of range, a missing record or a number that
   // is not finite raises IllegalRow with the method's name; so does a floor
-  // row with a negative span, width, slab, modulus, g or q, or a far-end code
-  // other than 0, 1, 2.
+  // row with a negative modulus, or on a present side a negative span,
+  // width, slab, g or q or a negative far-end code (2 and more: fixed).
   // Result 1.
   int SetGeom(int row, const Murvex::SGeom* geom);
   int SetFloor(int row, const Murvex::SFloor* floor);
   int SetMate(int row, const Murvex::SMate* mate);
+  // A floor row the host gave and that was refused (also before it reached
+  // SetFloor): CalcWall and CheckModeSimple refuse the wall, IllegalRow
+  // naming the row, until the row is set validly.
+  void RefuseFloorRow(int row);
   // 1 when stored; 0 when ignored: no load value of at least 0.001 in
   // magnitude, a value that is not finite, or a build without caller loads.
   int SetLoadAdditional(const Murvex::SLoadAdditional* load);
@@ -286,6 +290,9 @@ class C1Murvex {
   int FirstRowTried(int m1) const;
   void TraceReport();
   double BaseFixity() const;
+  // IllegalRow, "<method> (floor row r refused)", while a floor row the
+  // calculations read (0, 2) stands refused.
+  void RequireFloorRows(std::string_view method);
   int FloorSides(int row) const;
   double ShearStrength(int row, double A, const Murvex::SInternalForces& forces, int place,
                        bool bInPlane);
@@ -344,6 +351,7 @@ class C1Murvex {
   Murvex::SFire fire_{};
   std::array<bool, kGeomRows> geomSet_{};
   std::array<bool, kFloorRows> floorSet_{};
+  std::array<bool, kFloorRows> floorRefused_{};  // refused since last set validly
   std::array<bool, kMaxMateRows> mateSet_{};
   Murvex::SChecks checks_{};
   C1KombX komb_;

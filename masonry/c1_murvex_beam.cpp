@@ -42,10 +42,12 @@ double EIOverL(const Member& m, double minL) { return m.L > minL ? m.E * m.I * 1
 enum { kUpper, kLower, kLeft, kRight };
 
 // Reduction of the wall moments by the ratio k of floor to wall stiffness,
-// EN 1996-1-1 Annex C: 1 - k/4 with k at most 2 (so at least 0.5).
+// EN 1996-1-1 Annex C: 1 - k/4 with k at most 2 (so at least 0.5); the
+// stiffness factor n of C.1 is 4 for a member fixed at both ends, 3 for one
+// pinned at its far end, and a cantilever adds nothing.
 double AnnexCFactor(const std::array<Member, 4>& m) {
   auto n = [](const Member& leg) { return leg.L > 0.01 ? 4.0 : 0.0; };
-  auto nFloor = [](const Member& span) { return span.code > 0 ? span.code + 2.0 : 0.0; };
+  auto nFloor = [](const Member& span) { return span.code <= 0 ? 0.0 : span.code == 1 ? 3.0 : 4.0; };
   const double floors = nFloor(m[kLeft]) * EIOverL(m[kLeft], 0.001) +
                         nFloor(m[kRight]) * EIOverL(m[kRight], 0.001);
   const double legs =
@@ -105,6 +107,19 @@ double ContinuousSlabReaction(const Member& left, const Member& right, double qL
   }
 }
 
+// The reaction of the freely rotating floor (DIN 1053-1 6.2.1): each span
+// simply supported at its far end, half its load; a cantilever its load and,
+// through the span beside it pinned at its far end, the couple of its end
+// moment w·lc²/2 over that span.
+double FreelyRotatingReaction(const Member& left, const Member& right, double qLeft,
+                              double qRight) {
+  auto side = [](const Member& m, double q, const Member& other) {
+    if (m.code > 0) return q * m.L / 2.0;
+    return q * m.L + (other.code > 0 ? q * m.L * m.L / (2.0 * other.L) : 0.0);
+  };
+  return side(left, qLeft, right) + side(right, qRight, left);
+}
+
 }  // namespace
 
 double C1Murvex::CalcExzentrizitaet(double M, double N, bool bLimit) const {
@@ -161,13 +176,18 @@ int C1Murvex::CalcKnotenMoment(double lUpper, double lLower, double lLeft, doubl
   // pinned), where the smaller span is less than 0.7 of the larger, and
   // where a cantilever meets a span, which must carry the cantilever's end
   // moment for the floor to be in equilibrium.  A span shorter than 1 mm
-  // carries nothing.
+  // carries nothing.  The continuity may add to the wall's load, never take
+  // from it: a far end fixed draws a span's load away from the wall (3/8
+  // instead of 1/2 of it beside a cantilever), so the beam gives at least
+  // what the freely rotating floor gives, for each load pattern on its own.
+  // A beam that could not be solved stays no number.
   const bool bBoth = lLeft >= 0.001 && lRight >= 0.001;
   const bool bCantilevers = codeLeft <= 0 && codeRight <= 0;
   const bool bFixedSpans = codeLeft >= 2 && codeRight >= 2;
   const bool bUnequal = bBoth && (lLeft / lRight < 0.7 || lRight / lLeft < 0.7);
   if (bBoth && !bCantilevers && (!bFixedSpans || bUnequal)) {
-    R = ContinuousSlabReaction(m[kLeft], m[kRight], qLeft, qRight);
+    R = std::max(ContinuousSlabReaction(m[kLeft], m[kRight], qLeft, qRight),
+                 FreelyRotatingReaction(m[kLeft], m[kRight], qLeft, qRight));
   } else {
     auto reaction = [&](int i, double q) {
       const double L = m[i].L;

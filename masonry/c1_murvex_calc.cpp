@@ -127,6 +127,7 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   // axial force with bending as passed with utilisation 0.
   if (m2 != 0 && m2 != 1) SetError(FatalError, "CalcWall");
   if (!FactorsInRange(factors)) SetError(FatalError, "CalcWall");
+  RequireFloorRows("CalcWall");
   // The loads and results of the call before belong to its combinations,
   // which this one rebuilds: a calculation that fails on the way must not
   // leave them to be read as its own.

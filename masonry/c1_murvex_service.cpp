@@ -97,7 +97,7 @@ int C1Murvex::CalcKellerwand(int row, int m2, int m3, int m4, const SInternalFor
   // Clear height between the slabs: half of the thicker slab at each node.
   auto slab = [this](int floorRow) {
     const SFloor* floor = Floor(floorRow);
-    return floor ? std::max(floor->dSlabLeft, floor->dSlabRight) : 0.0;
+    return floor ? ThickerSlab(*floor) : 0.0;
   };
   const double hs = wall_.h - (slab(0) + slab(2)) * 0.005;
 

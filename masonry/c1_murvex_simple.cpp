@@ -89,8 +89,9 @@ void WallSizeCase1(const SimpleInput& in, Reason& reason) {
 
 int C1Murvex::CheckModeSimple(int /*unused1*/, int /*unused2*/, int m3, int wallCase,
                               const SSystem& system, std::string& text) {
-  Reason reason(text);
   system_ = system;
+  RequireFloorRows("CheckModeSimple");
+  Reason reason(text);
 
   const SGeom geom = Geom(1) ? *Geom(1) : SGeom{};
   const SFloor top = Floor(0) ? *Floor(0) : SFloor{};
@@ -107,7 +108,7 @@ int C1Murvex::CheckModeSimple(int /*unused1*/, int /*unused2*/, int m3, int wall
     in.q1 = PerArea(in.q1, in.L1);
     in.q2 = PerArea(in.q2, in.L2);
   }
-  in.hs = in.h - 0.01 * std::max(top.dSlabLeft, top.dSlabRight);
+  in.hs = in.h - 0.01 * ThickerSlab(top);
   in.a = system_.dBearing;
   in.hu = system_.dUnitHeight;
   in.ov = system_.dOverlap;

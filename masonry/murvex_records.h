@@ -14,6 +14,7 @@
 #error "include murvex_records.h before MurvexG.h or MurvexRecords.h"
 #endif
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -46,6 +47,12 @@ class SummarySink;
 namespace Murvex {
 
 inline bool IsSet(std::uint8_t flag) { return flag != 0; }
+
+// The thicker slab of a floor row (cm), as the clear heights take it; a side
+// without floor may hold any number there, which must not lengthen the wall.
+inline double ThickerSlab(const SFloor& f) {
+  return std::max({0.0, f.dSlabLeft, f.dSlabRight});
+}
 
 inline constexpr int kMaxCombinationEntries = 20;
 

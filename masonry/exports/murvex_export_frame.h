@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "c1_material_stone.h"
 #include "c1_murvex.h"
@@ -293,7 +294,11 @@ struct Frame {
   static int SetRow(int handle, int row, const void* host, std::string_view method,
                     int (C1Murvex::*set)(int, const R*)) noexcept {
     return frame::OnWall(handle, method, [&](C1Murvex& wall) {
-      if (!host) return 0;
+      if (!host) {
+        // A floor the host meant to give is missing all the same.
+        if constexpr (std::is_same_v<R, SFloor>) wall.RefuseFloorRow(row);
+        return 0;
+      }
       R record{};
       // A record the layout refuses (a number that is not finite) is refused
       // by the setter with the row's error.

@@ -4,6 +4,7 @@
 // refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -54,59 +55,94 @@ void ReadFloorLoads(int h, Designed& d) {
   }
 }
 
-// The sample wall with the top floors' spans as given, designed through
-// MurvexG's frame (general method, a middle storey, wind as two actions);
-// `refused`, when given, is offered as the top floor row after the rows and
-// must be refused.
-Designed DesignTyped(const SampleWall& s, const SFloor* refused = nullptr) {
-  Designed d;
-  const int h = G::Start("EC", 0, 1.5, 1.3, 1.0);
-  for (int row = 0; row < 3; ++row) G::SetGeom(h, row, &s.geom[row]);
-  G::SetFloor(h, 0, &s.floor[0]);
-  G::SetFloor(h, 2, &s.floor[2]);
-  G::SetMate(h, 0, &s.mate);
-  if (refused) {
-    EXPECT_EQ(G::SetFloor(h, 0, refused), 0);
+// The sample wall in MurvexG's frame: its rows, its calculation (general
+// method, a middle storey, wind as two actions) with the greatest N at the
+// top and the combinations of it and of the top's utilisation.
+struct Typed {
+  using F = G;
+  static int SetFloor(int h, int row, const SFloor* floor) { return G::SetFloor(h, row, floor); }
+  static void SetRows(int h, const SampleWall& s) {
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(G::SetGeom(h, row, &s.geom[row]), 1);
+    EXPECT_EQ(G::SetMate(h, 0, &s.mate), 1);
   }
-  SResult summary;
-  summary.Init();
-  SWallData data = s.wallData;
-  EXPECT_EQ(G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &data, 0.0, 0.0, &s.system,
-                        &summary),
-            1);
-  ReadFloorLoads<G>(h, d);
-  char text[MURA_KOMB_TEXT_SIZE];
-  d.maxNo = summary.maxNo;
-  G::GetKombination(h, summary.iGov[MURA_GOV_MAX_NO], text);
-  d.maxNoText = text;
-  G::GetKombination(h, summary.iGov[MURA_GOV_UTLO], text);
-  d.utloText = text;
-  G::Close(h);
+  static int Calc(int h, const SampleWall& s, Designed& d) {
+    SResult summary;
+    summary.Init();
+    SWallData data = s.wallData;
+    const int result = G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &data, 0.0, 0.0,
+                                   &s.system, &summary);
+    char text[MURA_KOMB_TEXT_SIZE] = "";
+    d.maxNo = summary.maxNo;
+    G::GetKombination(h, summary.iGov[MURA_GOV_MAX_NO], text);
+    d.maxNoText = text;
+    G::GetKombination(h, summary.iGov[MURA_GOV_UTLO], text);
+    d.utloText = text;
+    return result;
+  }
+  static int CheckModeSimple(int h, const SampleWall& s) {
+    char text[MURA_SIMPLE_TEXT_SIZE] = "";
+    return G::CheckModeSimple(h, 0, 0, 1, 0, &s.system, text);
+  }
+};
+
+// The same through Murvex's frame, its records as arrays of doubles.
+struct Doubles {
+  using F = M;
+  static int SetFloor(int h, int row, const SFloor* floor) {
+    double doubles[kDoubleCount<SFloor>];
+    if (floor) ToDoubles(*floor, doubles);
+    return M::SetFloor(h, row, floor ? doubles : nullptr);
+  }
+  static void SetRows(int h, const SampleWall& s) {
+    double geom[kDoubleCount<SGeom>], mate[kDoubleCount<SMate>];
+    for (int row = 0; row < 3; ++row) {
+      ToDoubles(s.geom[row], geom);
+      EXPECT_EQ(M::SetGeom(h, row, geom), 1);
+    }
+    ToDoubles(s.mate, mate);
+    EXPECT_EQ(M::SetMate(h, 0, mate), 1);
+  }
+  static int Calc(int h, const SampleWall& s, Designed& d) {
+    double factors[kDoubleCount<SFactors>], data[kDoubleCount<SWallData>],
+        system[kDoubleCount<SSystem>];
+    ToDoubles(s.factors, factors), ToDoubles(s.wallData, data), ToDoubles(s.system, system);
+    std::vector<double> summary(kSummaryDoubles, 0.0);
+    const int result = M::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, factors, data, 0.0, 0.0,
+                                   system, summary.data());
+    d.maxNo = summary[77];  // the greatest N at the top
+    char text[MURA_KOMB_TEXT_SIZE] = "";
+    M::GetKombination(h, int(summary[125]), text);  // its result
+    d.maxNoText = text;
+    return result;
+  }
+  static int CheckModeSimple(int h, const SampleWall& s) {
+    double system[kDoubleCount<SSystem>];
+    ToDoubles(s.system, system);
+    char text[MURA_SIMPLE_TEXT_SIZE] = "";
+    return M::CheckModeSimple(h, 0, 0, 1, 0, system, text);
+  }
+};
+
+// The sample wall with the floors as given, designed through one build.
+template <class B>
+Designed Design(const SampleWall& s) {
+  Designed d;
+  const int h = B::F::Start("EC", 0, 1.5, 1.3, 1.0);
+  B::SetRows(h, s);
+  for (int row : {0, 2}) EXPECT_EQ(B::SetFloor(h, row, &s.floor[row]), 1);
+  EXPECT_EQ(B::Calc(h, s, d), 1);
+  ReadFloorLoads<typename B::F>(h, d);
+  B::F::Close(h);
   return d;
 }
 
-// The same through Murvex's frame, its records as arrays of doubles.
-Designed DesignDoubles(const SampleWall& s) {
-  Designed d;
-  const int h = M::Start("EC", 0, 1.5, 1.3, 1.0);
-  double geom[kDoubleCount<SGeom>], floor[kDoubleCount<SFloor>], mate[kDoubleCount<SMate>];
-  for (int row = 0; row < 3; ++row) ToDoubles(s.geom[row], geom), M::SetGeom(h, row, geom);
-  for (int row : {0, 2}) ToDoubles(s.floor[row], floor), M::SetFloor(h, row, floor);
-  ToDoubles(s.mate, mate);
-  M::SetMate(h, 0, mate);
-  double factors[kDoubleCount<SFactors>], data[kDoubleCount<SWallData>], system[kDoubleCount<SSystem>];
-  ToDoubles(s.factors, factors), ToDoubles(s.wallData, data), ToDoubles(s.system, system);
-  std::vector<double> summary(kSummaryDoubles, 0.0);
-  EXPECT_EQ(M::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, factors, data, 0.0, 0.0, system,
-                        summary.data()),
-            1);
-  ReadFloorLoads<M>(h, d);
-  d.maxNo = summary[77];  // the greatest N at the top
-  char text[MURA_KOMB_TEXT_SIZE];
-  M::GetKombination(h, int(summary[125]), text);  // its result
-  d.maxNoText = text;
-  M::Close(h);
-  return d;
+Designed DesignTyped(const SampleWall& s) { return Design<Typed>(s); }
+Designed DesignDoubles(const SampleWall& s) { return Design<Doubles>(s); }
+
+std::string LastError() {
+  char text[MURA_LAST_ERROR_SIZE] = "";
+  G::GetLastError(text);
+  return text;
 }
 
 // DIN 1053-1 6.2.1, kept by DIN EN 1996-1-1/NA and DIN EN 1996-3/NA: floor
@@ -169,6 +205,10 @@ TEST(FloorActions, SpansOfFourAndSixMetres) {
 //  - Two spans fixed at their far ends (slope-deflection, EI = 1): the wall
 //    rotates by θ = (q2·l2² - q1·l1²)/12 / (4/l1 + 4/l2); each span's end
 //    moments sum to 6θ/l, so R = q1·l1/2 + q2·l2/2 + 6θ(1/l1² - 1/l2²).
+//  - Span 1 pinned, span 2 fixed at its far end (slope-deflection, EI = 1,
+//    end moments clockwise): θ = -(q1·l1²/8 - q2·l2²/12)/(3/l1 + 4/l2),
+//    M_BA = 3θ/l1 + q1·l1²/8, M_BC = 4θ/l2 - q2·l2²/12,
+//    M_CB = 2θ/l2 + q2·l2²/12, R = q1·l1/2 + M_BA/l1 + q2·l2/2 - (M_BC + M_CB)/l2.
 double CantileverReaction(double lc, double l, double qc, double qs, bool bFixed) {
   const double c = bFixed ? 0.5 : 0.0;
   return qc * lc + qc * lc * lc / 2.0 * (1.0 + c) / l + qs * l * (bFixed ? 3.0 / 8.0 : 0.5);
@@ -179,14 +219,32 @@ double FixedTwoSpanReaction(double l1, double l2, double q1, double q2) {
   return q1 * l1 / 2.0 + q2 * l2 / 2.0 + 6.0 * theta * (1.0 / (l1 * l1) - 1.0 / (l2 * l2));
 }
 
+double PinnedFixedReaction(double l1, double l2, double q1, double q2) {
+  const double theta = -(q1 * l1 * l1 / 8.0 - q2 * l2 * l2 / 12.0) / (3.0 / l1 + 4.0 / l2);
+  const double MBA = 3.0 * theta / l1 + q1 * l1 * l1 / 8.0;
+  const double MBC = 4.0 * theta / l2 - q2 * l2 * l2 / 12.0;
+  const double MCB = 2.0 * theta / l2 + q2 * l2 * l2 / 12.0;
+  return q1 * l1 / 2.0 + MBA / l1 + q2 * l2 / 2.0 - (MBC + MCB) / l2;
+}
+
+// The freely rotating floor: every span simply supported at its far end; a
+// cantilever (lc, qc) beside a span l pinned at its far end.
+double FreeCantileverReaction(double lc, double l, double qc, double qs) {
+  return qc * lc + qc * lc * lc / (2.0 * l) + qs * l / 2.0;
+}
+
 // DIN 1053-1 6.2.1 (kept by DIN EN 1996-1-1/NA and DIN EN 1996-3/NA): the
-// floor reactions of a wall as of single spans, but with the slab's
-// continuity at a first interior support (a far end pinned) and at every
-// other support where the smaller span is less than 0.7 of the larger, there
-// the two-span beam with the far ends' conditions; a cantilever beside a
-// span always, or the floor is not in equilibrium.  Per m of wall, g = 6.5
-// on both sides (both at once), q = 2.0 kN/m² on the left span alone and on
-// the right span alone; both builds.
+// floor reactions of a wall as of single spans (the floor freely rotating
+// over its supports), but with the slab's continuity at a first interior
+// support (a far end pinned) and at every other support where the smaller
+// span is less than 0.7 of the larger, there the two-span beam with the far
+// ends' conditions; a cantilever beside a span always, or the floor is not in
+// equilibrium.  The continuity adds to the wall's load, never takes from it:
+// each load takes the larger of the beam and the freely rotating floor.  Per
+// m of wall, g = 6.5 on both sides (both at once), q = 2.0 kN/m² on the left
+// span alone and on the right span alone; at the top N_Ed = 1.35·g +
+// 1.5·(ql + qr) (EN 1990 (6.10), the floors' imposed load one action); both
+// builds.
 TEST(FloorActions, ReactionsOfTheFloorAsOneBeamOverTheWall) {
   struct Case {
     const char* what;
@@ -195,17 +253,29 @@ TEST(FloorActions, ReactionsOfTheFloorAsOneBeamOverTheWall) {
     double g, ql, qr;  // the reactions by statics
   };
   const Case cases[] = {
-      // A cantilever beside a span: 3.450 (3.238 before), 4.800 (4.424),
-      // 3.675 (3.405) from q on the cantilever alone.
+      // A cantilever beside a pinned span: the beam is the freely rotating
+      // floor.  3.450 (3.238 with the moment of one distribution step),
+      // 4.800 (4.424), from q on the cantilever alone.
       {"cantilever 1.5 m beside 5 m pinned", 1.5, 5.0, 0, 1, 27.4625, 3.45, 5.0},
       {"cantilever 2.0 m beside 5 m pinned", 2.0, 5.0, 0, 1, 31.85, 4.8, 5.0},
-      {"cantilever 1.5 m beside 5 m fixed", 1.5, 5.0, 0, 2, 24.13125, 3.675, 3.75},
-      {"5 m fixed beside a cantilever 1.5 m", 5.0, 1.5, 2, 0, 24.13125, 3.75, 3.675},
-      // Both far ends fixed, spans in a ratio below 0.7: 50.781 (47.567
-      // before), 14.000 (12.945) from q on the 8 m span.
-      {"2 m and 8 m fixed", 2.0, 8.0, 2, 2, 50.78125, 1.625, 14.0},
-      {"3 m and 7 m fixed", 3.0, 7.0, 2, 2, 38.69047619047619, 2.5714285714285716,
-       9.333333333333334},
+      // Beside a fixed far end the beam takes the span's load from the wall:
+      // g 24.131 and q on the span 3.750 as a beam, 27.463 and 5.000 freely
+      // rotating, which stay; q on the cantilever 3.675 as a beam (3.450
+      // freely rotating) stays.  N_Ed 43.715 before, 50.087 (49.749 with
+      // the freely rotating floor throughout).
+      {"cantilever 1.5 m beside 5 m fixed", 1.5, 5.0, 0, 2, 27.4625, 3.675, 5.0},
+      {"5 m fixed beside a cantilever 1.5 m", 5.0, 1.5, 2, 0, 27.4625, 5.0, 3.675},
+      // g 19.663 and 3.750 as a beam; N_Ed 35.619 before, 42.540.
+      {"cantilever 1.0 m beside 5 m fixed", 1.0, 5.0, 0, 2, 23.4, 2.3, 5.0},
+      // Both far ends fixed, spans in a ratio below 0.7: the beam's g and
+      // q on the long span stay (50.781 and 14.000 where the freely
+      // rotating floor gives 32.5 and 8.0), q on the short span 1.625 as a
+      // beam gives way to 2.000.
+      {"2 m and 8 m fixed", 2.0, 8.0, 2, 2, 50.78125, 2.0, 14.0},
+      {"3 m and 7 m fixed", 3.0, 7.0, 2, 2, 38.69047619047619, 3.0, 9.333333333333334},
+      // A first interior support with the other far end fixed: q on the
+      // fixed span 4.643 as a beam gives way to 5.000.
+      {"5 m pinned beside 5 m fixed", 5.0, 5.0, 1, 2, 260.0 / 7.0, 95.0 / 14.0, 5.0},
       // Unchanged: the sample wall (pinned far ends, a first interior
       // support), pinned spans 4 m and 6 m (three-moment equation), fixed
       // far ends in a ratio of 0.7 or more (single spans).
@@ -213,22 +283,46 @@ TEST(FloorActions, ReactionsOfTheFloorAsOneBeamOverTheWall) {
       {"4 m and 6 m pinned", 4.0, 6.0, 1, 1, 41.979166666666667, 4.666666666666667, 8.25},
       {"5 m and 5 m fixed", 5.0, 5.0, 2, 2, 32.5, 5.0, 5.0},
       {"4 m and 5 m fixed", 4.0, 5.0, 2, 2, 29.25, 4.0, 5.0},
+      // Any code from 2 on is a fixed far end.
+      {"cantilever 1.5 m beside 5 m, code 3", 1.5, 5.0, 0, 3, 27.4625, 3.675, 5.0},
+      {"2 m and 8 m, codes 7 and 1000", 2.0, 8.0, 7, 1000, 50.78125, 2.0, 14.0},
   };
-  // The table's numbers against the closed forms above.
-  EXPECT_NEAR(CantileverReaction(1.5, 5.0, 2.0, 0.0, false), 3.45, 1e-12);
-  EXPECT_NEAR(CantileverReaction(2.0, 5.0, 2.0, 0.0, false), 4.8, 1e-12);
-  EXPECT_NEAR(CantileverReaction(1.5, 5.0, 2.0, 0.0, true), 3.675, 1e-12);
-  EXPECT_NEAR(CantileverReaction(1.5, 5.0, 6.5, 6.5, false), 27.4625, 1e-12);
-  EXPECT_NEAR(CantileverReaction(2.0, 5.0, 6.5, 6.5, false), 31.85, 1e-12);
+  // The table's numbers against the closed forms above: the beam, the
+  // freely rotating floor, and the larger of the two.
+  const struct {
+    double beam, free, table;
+  } statics[] = {
+      {CantileverReaction(1.5, 5.0, 2.0, 0.0, false), FreeCantileverReaction(1.5, 5.0, 2.0, 0.0), 3.45},
+      {CantileverReaction(2.0, 5.0, 2.0, 0.0, false), FreeCantileverReaction(2.0, 5.0, 2.0, 0.0), 4.8},
+      {CantileverReaction(1.5, 5.0, 6.5, 6.5, false), FreeCantileverReaction(1.5, 5.0, 6.5, 6.5), 27.4625},
+      {CantileverReaction(2.0, 5.0, 6.5, 6.5, false), FreeCantileverReaction(2.0, 5.0, 6.5, 6.5), 31.85},
+      {CantileverReaction(1.5, 5.0, 6.5, 6.5, true), FreeCantileverReaction(1.5, 5.0, 6.5, 6.5), 27.4625},
+      {CantileverReaction(1.5, 5.0, 2.0, 0.0, true), FreeCantileverReaction(1.5, 5.0, 2.0, 0.0), 3.675},
+      {CantileverReaction(1.5, 5.0, 0.0, 2.0, true), FreeCantileverReaction(1.5, 5.0, 0.0, 2.0), 5.0},
+      {CantileverReaction(1.0, 5.0, 6.5, 6.5, true), FreeCantileverReaction(1.0, 5.0, 6.5, 6.5), 23.4},
+      {CantileverReaction(1.0, 5.0, 2.0, 0.0, true), FreeCantileverReaction(1.0, 5.0, 2.0, 0.0), 2.3},
+      {CantileverReaction(1.0, 5.0, 0.0, 2.0, true), FreeCantileverReaction(1.0, 5.0, 0.0, 2.0), 5.0},
+      {FixedTwoSpanReaction(2.0, 8.0, 6.5, 6.5), 6.5 * 5.0, 50.78125},
+      {FixedTwoSpanReaction(2.0, 8.0, 2.0, 0.0), 2.0, 2.0},
+      {FixedTwoSpanReaction(2.0, 8.0, 0.0, 2.0), 8.0, 14.0},
+      {FixedTwoSpanReaction(3.0, 7.0, 6.5, 6.5), 6.5 * 5.0, 38.69047619047619},
+      {FixedTwoSpanReaction(3.0, 7.0, 2.0, 0.0), 3.0, 3.0},
+      {FixedTwoSpanReaction(3.0, 7.0, 0.0, 2.0), 7.0, 9.333333333333334},
+      {PinnedFixedReaction(5.0, 5.0, 6.5, 6.5), 6.5 * 5.0, 260.0 / 7.0},
+      {PinnedFixedReaction(5.0, 5.0, 2.0, 0.0), 5.0, 95.0 / 14.0},
+      {PinnedFixedReaction(5.0, 5.0, 0.0, 2.0), 5.0, 5.0},
+      {TwoSpanReaction(4.0, 6.0, 6.5, 6.5), 6.5 * 5.0, 41.979166666666667},
+  };
+  for (const auto& v : statics) EXPECT_NEAR(std::max(v.beam, v.free), v.table, 1e-12) << v.table;
+  // What changed, as a beam before: 24.131, 3.750, 1.625, 2.571, 4.643.
   EXPECT_NEAR(CantileverReaction(1.5, 5.0, 6.5, 6.5, true), 24.13125, 1e-12);
   EXPECT_NEAR(CantileverReaction(1.5, 5.0, 0.0, 2.0, true), 3.75, 1e-12);
-  EXPECT_NEAR(FixedTwoSpanReaction(2.0, 8.0, 6.5, 6.5), 50.78125, 1e-12);
   EXPECT_NEAR(FixedTwoSpanReaction(2.0, 8.0, 2.0, 0.0), 1.625, 1e-12);
-  EXPECT_NEAR(FixedTwoSpanReaction(2.0, 8.0, 0.0, 2.0), 14.0, 1e-12);
-  EXPECT_NEAR(FixedTwoSpanReaction(3.0, 7.0, 6.5, 6.5), 38.69047619047619, 1e-12);
-  EXPECT_NEAR(FixedTwoSpanReaction(3.0, 7.0, 2.0, 0.0), 2.5714285714285716, 1e-12);
-  EXPECT_NEAR(FixedTwoSpanReaction(3.0, 7.0, 0.0, 2.0), 9.333333333333334, 1e-12);
-  EXPECT_NEAR(TwoSpanReaction(4.0, 6.0, 6.5, 6.5), 41.979166666666667, 1e-12);
+  EXPECT_NEAR(PinnedFixedReaction(5.0, 5.0, 0.0, 2.0), 65.0 / 14.0, 1e-12);
+  // The design loads at the top beside the cantilever of 1.5 m, now and as a
+  // beam before.
+  EXPECT_NEAR(1.35 * 27.4625 + 1.5 * (3.675 + 5.0), 50.086875, 1e-12);
+  EXPECT_NEAR(1.35 * 24.13125 + 1.5 * (3.675 + 3.75), 43.7146875, 1e-12);
 
   for (const Case& c : cases) {
     SampleWall s;
@@ -242,13 +336,15 @@ TEST(FloorActions, ReactionsOfTheFloorAsOneBeamOverTheWall) {
       ASSERT_EQ(d.floorQ.size(), 2u) << c.what;
       EXPECT_NEAR(d.floorQ[0], c.ql, 1e-9) << c.what;
       EXPECT_NEAR(d.floorQ[1], c.qr, 1e-9) << c.what;
+      EXPECT_NEAR(d.maxNo, 1.35 * c.g + 1.5 * (c.ql + c.qr), 1e-9) << c.what;
     }
   }
 }
 
 // A floor row the node cannot carry is refused as a row out of range is, in
-// both builds: 0, error 2 with "SetFloor", the row as it was.  A span of 0
-// is no floor on that side.
+// both builds: 0, error 2 with "SetFloor".  A span of 0 is no floor on that
+// side; a side without floor (its flag 0) is zeroed before anything reads it,
+// so its values need only be numbers.
 TEST(FloorActions, FloorRowsRefused) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -260,11 +356,7 @@ TEST(FloorActions, FloorRowsRefused) {
   const Case cases[] = {
       {"left span -5 m", [](SFloor& f) { f.dSpanLeft = -5.0; }, 0},
       {"right span -0.001 m", [](SFloor& f) { f.dSpanRight = -0.001; }, 0},
-      {"a negative span on a side without floor",
-       [](SFloor& f) { f.bRight = 0, f.dSpanRight = -5.0; }, 0},
       {"far end -1", [](SFloor& f) { f.iFarEndLeft = -1; }, 0},
-      {"far end 3", [](SFloor& f) { f.iFarEndRight = 3; }, 0},
-      {"far end 1e9", [](SFloor& f) { f.iFarEndLeft = 1000000000; }, 0},
       {"g -0.1", [](SFloor& f) { f.dGLeft = -0.1; }, 0},
       {"q -2", [](SFloor& f) { f.dQRight = -2.0; }, 0},
       {"span not a number", [](SFloor& f) { f.dSpanLeft = kNaN; }, 0},
@@ -273,44 +365,114 @@ TEST(FloorActions, FloorRowsRefused) {
       {"width -1 m", [](SFloor& f) { f.dWidthLeft = -1.0; }, 0},
       {"slab -20 cm", [](SFloor& f) { f.dSlabRight = -20.0; }, 0},
       {"modulus -30000", [](SFloor& f) { f.dE = -30000.0; }, 0},
+      {"no right floor, its span not a number",
+       [](SFloor& f) { f.bRight = 0, f.dSpanRight = kNaN; }, 0},
+      {"no left floor, its slab infinite", [](SFloor& f) { f.bLeft = 0, f.dSlabLeft = kInf; }, 0},
       // Accepted: no floor on the right, the far ends free and fixed, no load.
       {"right span 0", [](SFloor& f) { f.dSpanRight = 0.0; }, 1},
       {"far ends 0 and 2", [](SFloor& f) { f.iFarEndLeft = 0, f.iFarEndRight = 2; }, 1},
       {"g and q 0", [](SFloor& f) { f.dGLeft = f.dGRight = f.dQLeft = f.dQRight = 0.0; }, 1},
+      // Any code from 2 on is a fixed far end.
+      {"far end 3", [](SFloor& f) { f.iFarEndRight = 3; }, 1},
+      {"far end 1e9", [](SFloor& f) { f.iFarEndLeft = 1000000000; }, 1},
+      // A side without floor: whatever numbers it holds.
+      {"no right floor, its span -5 m", [](SFloor& f) { f.bRight = 0, f.dSpanRight = -5.0; }, 1},
+      {"no left floor, all its values negative",
+       [](SFloor& f) {
+         f.bLeft = 0;
+         f.dSpanLeft = f.dSlabLeft = f.dWidthLeft = f.dGLeft = f.dQLeft = -1.0;
+         f.iFarEndLeft = -1;
+       },
+       1},
   };
   const SampleWall sample;
   for (const Case& c : cases) {
     SFloor floor = sample.floor[0];
     c.edit(floor);
-    double doubles[kDoubleCount<SFloor>];
-    ToDoubles(floor, doubles);
     const int hG = G::Start("EC", 0, 1.5, 1.3, 1.0), hM = M::Start("EC", 0, 1.5, 1.3, 1.0);
-    EXPECT_EQ(G::SetFloor(hG, 0, &floor), c.result) << c.what;
-    EXPECT_EQ(M::SetFloor(hM, 0, doubles), c.result) << c.what;
-    char text[MURA_LAST_ERROR_SIZE];
-    G::GetLastError(text);
-    EXPECT_STREQ(text, c.result ? "NoError in function:  C1Murvex::"
-                                : " in function:  C1Murvex::SetFloor")
+    EXPECT_EQ(Typed::SetFloor(hG, 0, &floor), c.result) << c.what;
+    EXPECT_EQ(Doubles::SetFloor(hM, 0, &floor), c.result) << c.what;
+    EXPECT_EQ(LastError(), c.result ? "NoError in function:  C1Murvex::"
+                                    : " in function:  C1Murvex::SetFloor")
         << c.what;
     G::Close(hG), M::Close(hM);
   }
   // Murvex's far-end codes are whole numbers: 2.5 is none (MurvexG's int
-  // cannot hold it).
+  // cannot hold it); from 2 on they are fixed.
   double doubles[kDoubleCount<SFloor>];
   ToDoubles(sample.floor[0], doubles);
   const int hM = M::Start("EC", 0, 1.5, 1.3, 1.0);
-  for (double code : {2.5, -0.5, 1e9, 3.0, -1.0}) {
+  for (double code : {2.5, -0.5, -1.0}) {
     doubles[8] = code;  // iFarEndLeft
     EXPECT_EQ(M::SetFloor(hM, 0, doubles), 0) << code;
   }
-  doubles[8] = 2.0;
-  EXPECT_EQ(M::SetFloor(hM, 0, doubles), 1);
+  for (double code : {2.0, 3.0, 1e9}) {
+    doubles[8] = code;
+    EXPECT_EQ(M::SetFloor(hM, 0, doubles), 1) << code;
+  }
   M::Close(hM);
+}
 
-  // A refused row keeps what it held: the sample wall's floor, 40.625 kN/m.
-  SFloor bad = sample.floor[0];
-  bad.dSpanLeft = -5.0;
-  EXPECT_NEAR(DesignTyped(sample, &bad).floorG, 40.625, 1e-9);
+// A refused floor row leaves the wall without the floor its host gave (the
+// row keeps what it held, if anything): a host that does not look at
+// SetFloor's result would get a design without the floor's loads, for the
+// sample wall N_Ed,top 0 in place of 73.594 kN/m (1.35·40.625 + 1.5·12.5, as
+// above).  The wall's calculations refuse it, error 2 naming the row, until
+// the row is set validly; rows the calculation does not read (1, and rows out
+// of range) refuse nothing.  Both builds, each way of refusing a row.
+template <class B>
+void RefusedFloorRowsRefuseTheWall() {
+  const SampleWall s;
+  struct Case {
+    const char* what;
+    int row;
+    bool bSetBefore;        // the row was set validly before
+    void (*edit)(SFloor&);  // null: a null record
+  };
+  const Case cases[] = {
+      {"row 0 never set, a negative span", 0, false, [](SFloor& f) { f.dSpanLeft = -5.0; }},
+      {"row 2 set before, g not a number", 2, true,
+       [](SFloor& f) { f.dGRight = std::numeric_limits<double>::quiet_NaN(); }},
+      {"row 0 set before, a null record", 0, true, nullptr},
+      {"row 2 never set, a negative far end", 2, false, [](SFloor& f) { f.iFarEndLeft = -1; }},
+  };
+  for (const Case& c : cases) {
+    const int h = B::F::Start("EC", 0, 1.5, 1.3, 1.0);
+    B::SetRows(h, s);
+    const int other = 2 - c.row;
+    EXPECT_EQ(B::SetFloor(h, other, &s.floor[other]), 1);
+    if (c.bSetBefore) {
+      EXPECT_EQ(B::SetFloor(h, c.row, &s.floor[c.row]), 1);
+    }
+    SFloor bad = s.floor[c.row];
+    if (c.edit) c.edit(bad);
+    EXPECT_EQ(B::SetFloor(h, c.row, c.edit ? &bad : nullptr), 0) << c.what;
+    LastError();
+
+    const std::string row = std::to_string(c.row);
+    Designed d;
+    EXPECT_EQ(B::Calc(h, s, d), -2) << c.what;
+    EXPECT_EQ(LastError(), " in function:  C1Murvex::CalcWall (floor row " + row + " refused)")
+        << c.what;
+    EXPECT_EQ(B::CheckModeSimple(h, s), 0) << c.what;
+    EXPECT_EQ(LastError(),
+              " in function:  C1Murvex::CheckModeSimple (floor row " + row + " refused)")
+        << c.what;
+    // Rows the calculation does not read refuse nothing.
+    EXPECT_EQ(B::SetFloor(h, 1, c.edit ? &bad : nullptr), 0) << c.what;
+    EXPECT_EQ(B::SetFloor(h, 3, &s.floor[0]), 0) << c.what;
+
+    EXPECT_EQ(B::SetFloor(h, c.row, &s.floor[c.row]), 1) << c.what;
+    EXPECT_EQ(B::Calc(h, s, d), 1) << c.what;
+    EXPECT_NEAR(d.maxNo, 73.59375, 1e-9) << c.what;
+    EXPECT_EQ(B::CheckModeSimple(h, s), 1) << c.what;
+    B::F::Close(h);
+  }
+}
+
+TEST(FloorActions, RefusedFloorRowsRefuseTheWall) {
+  RefusedFloorRowsRefuseTheWall<Typed>();
+  RefusedFloorRowsRefuseTheWall<Doubles>();
 }
 
 // A single span beside the wall stays a single span: q·l/2.

@@ -159,6 +159,25 @@ TEST_F(Basement, ClearHeightAndEarthPressureSwitch) {
   EXPECT_EQ(result.NBasementMin, 0.0);
 }
 
+// A side without floor may hold any number, a negative slab too; it must
+// not lengthen the wall.  Top slab 20 cm: hs = 2.5 - 0.005·20 = 2.4 m, and a
+// fill of 2.8 m > 1.15·2.4 = 2.76 m leaves the rule out (status 11), with
+// the bottom's slabs 0 as with -20 cm (which would make hs 2.5 m and let the
+// rule stand in for the strength checks: 2.8 < 2.875).
+TEST_F(Basement, SlabsOfAbsentSidesDoNotLengthenTheWall) {
+  SFloor top{}, bottom{};
+  top.dSlabLeft = 20.0;
+  wallData.dFillHeight = 2.8;
+  for (double slab : {0.0, -20.0}) {
+    bottom.dSlabLeft = bottom.dSlabRight = slab;
+    auto wall = Wall();
+    ASSERT_EQ(wall->SetFloor(0, &top), 1);
+    ASSERT_EQ(wall->SetFloor(2, &bottom), 1);
+    result.Init();
+    EXPECT_EQ(wall->CalcKellerwand(0, 0, 2, 1, forces, result), 11) << slab;
+  }
+}
+
 // Why the rule does not apply, in the order of the tests; the limits stay
 // as a fresh record has them.
 TEST_F(Basement, StatusWhenTheRuleDoesNotApply) {

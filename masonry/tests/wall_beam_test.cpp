@@ -226,12 +226,14 @@ TEST_F(WallNode, FirstInteriorSupportTakesTheContinuousSlab) {
 // to a fixed far end.  Left cantilever 1 m, right span 5 m, q = 10:
 //   pinned far end: R = 10 + 5/5 + 25 = 36 (statically determinate; 40.375
 //   before, the span's moment from the distribution step with the walls);
-//   fixed far end:  R = 10 + 1.5·5/5 + 3·10·5/8 = 30.25 (propped cantilever);
-//   the cantilever alone loaded: 10 + 1 and 10 + 1.5.
+//   the cantilever alone loaded: 10 + 1 pinned, 10 + 1.5 fixed.
+// A fixed far end draws the span's own load away from the wall (propped
+// cantilever, 3/8 of it: 10 + 1.5 + 18.75 = 30.25 with both loaded), which
+// DIN 1053-1 6.2.1 does not allow: the freely rotating floor's 36 stays.
 TEST_F(WallNode, SpanBesideACantileverCarriesItsEndMoment) {
   auto wall = Wall(0, 100.0);
   EXPECT_NEAR(Node(*wall, 1.0, 5.0, 10.0, 10.0, 0, 1).R, 36.0, 1e-9);
-  EXPECT_NEAR(Node(*wall, 1.0, 5.0, 10.0, 10.0, 0, 2).R, 30.25, 1e-9);
+  EXPECT_NEAR(Node(*wall, 1.0, 5.0, 10.0, 10.0, 0, 2).R, 36.0, 1e-9);
   EXPECT_NEAR(Node(*wall, 1.0, 5.0, 10.0, 0.0, 0, 1).R, 11.0, 1e-9);
   EXPECT_NEAR(Node(*wall, 5.0, 1.0, 0.0, 10.0, 2, 0).R, 11.5, 1e-9);
   // A cantilever shorter than 1 cm is still one; shorter than 1 mm none: the
@@ -242,13 +244,36 @@ TEST_F(WallNode, SpanBesideACantileverCarriesItsEndMoment) {
 }
 
 // EN 1996-1-1 Annex C (C.1): the wall moment is reduced by 1 - k/4, k the
-// ratio of floor to wall stiffness taken at most 2.
+// ratio of floor to wall stiffness taken at most 2; n is 4 for a member
+// fixed at both ends, 3 otherwise.
 TEST_F(WallNode, AnnexCodeOneReducesTheWallMoments) {
   auto annex0 = Wall(0, 100.0);
   auto annex1 = Wall(1, 100.0);
-  // Pinned floors (n = 3) and legs (n = 4) of equal EI/L: k = 6/8 = 0.75.
-  const double m0 = Node(*annex0, 2.0, 2.0, 10.0, 0.0, 1, 1).MLower;
-  EXPECT_DOUBLE_EQ(Node(*annex1, 2.0, 2.0, 10.0, 0.0, 1, 1).MLower / m0, 0.8125);
+  // Floors and legs (n = 4) of equal EI/L: k = (n_left + n_right)/8.
+  const struct {
+    int codeLeft, codeRight;
+    double factor;
+  } cases[] = {
+      {1, 1, 1.0 - 0.75 / 4.0},   // pinned, n = 3: k = 6/8
+      {2, 2, 1.0 - 1.0 / 4.0},    // fixed, n = 4: k = 8/8
+      {3, 3, 1.0 - 1.0 / 4.0},    // any code from 2 on is fixed (0.6875 with n = 5)
+      {1, 1000, 1.0 - 0.875 / 4.0},
+  };
+  for (const auto& c : cases) {
+    const double m0 = Node(*annex0, 2.0, 2.0, 10.0, 0.0, c.codeLeft, c.codeRight).MLower;
+    EXPECT_DOUBLE_EQ(Node(*annex1, 2.0, 2.0, 10.0, 0.0, c.codeLeft, c.codeRight).MLower / m0,
+                     c.factor)
+        << c.codeLeft << " " << c.codeRight;
+  }
+  // Everywhere a code is read, 3 or more is the fixed end of 2: the fixed-end
+  // moment, the stiffness, the slab as one beam (spans 2 m and 5 m).
+  for (int code : {3, 7, 1000000}) {
+    const NodeResult fixed = Node(*annex1, 2.0, 5.0, 10.0, 4.0, 2, 2);
+    const NodeResult r = Node(*annex1, 2.0, 5.0, 10.0, 4.0, code, code);
+    EXPECT_EQ(r.R, fixed.R) << code;
+    EXPECT_EQ(r.MLower, fixed.MLower) << code;
+    EXPECT_EQ(r.MUpper, fixed.MUpper) << code;
+  }
   // Fixed floors (n = 4) three times as stiff: k = 3, taken as 2.
   const double s0 = Node(*annex0, 2.0, 2.0, 10.0, 0.0, 2, 2, 30000.0).MLower;
   EXPECT_DOUBLE_EQ(Node(*annex1, 2.0, 2.0, 10.0, 0.0, 2, 2, 30000.0).MLower / s0, 0.5);
