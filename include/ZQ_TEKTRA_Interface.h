@@ -295,12 +295,14 @@ struct ZQ_TEKTRA_API SRoofSupport {
 struct ZQ_TEKTRA_API SLoading {
   uint8_t bEnd;        // default 1
   int32_t iField;      // 1-based span number: span k runs from supports[k-1]
-                       // to supports[k] (1 to supports - 1); not read for
-                       // self-weight
+                       // to supports[k] (1 to supports - 1); supports counts
+                       // x from the last support: a load there (x 0) stands
+                       // at the member end.  Not read for self-weight
   int32_t iType;       // 0 self-weight, 1 uniform, 2 trapezoidal, 3 force, 4 moment
   char LCGen[52];      // load text
-  int32_t iDirection;  // 0 to 2 (above)
-  int32_t loadCase;    // one of the model's load cases (SetLoadCase)
+  int32_t iDirection;  // 0 to 2 (above); not read for self-weight
+  int32_t loadCase;    // one of the model's load cases (SetLoadCase); see
+                       // FinshInputFromAD for the modules that require it
   double x;            // start (line load) or place (force, moment) from
                        // supports[iField-1].x; may reach into later spans
   double l;            // length of a line load; up to 0.001: to the member end
@@ -316,7 +318,7 @@ struct ZQ_TEKTRA_API SLoading {
 };
 
 // One imposed displacement at a support: a translation along iDirection
-// (0 x, 1 y, 2 z, as SLoading; another code goes to the module as it is).
+// (0 x, 1 y, 2 z, as SLoading).
 // The interface has no rotation of its own.  f in m, positive along the
 // axis, handed to the module unconverted (input finishing only turns the
 // sign where the module counts the axis the other way).
@@ -324,7 +326,8 @@ struct ZQ_TEKTRA_API SLoadingImposedDisplacement {
   uint8_t bEnd;        // default 1
   int32_t iNode;       // 1-based support number (1 to supports)
   int32_t iDirection;  // 0 to 2 (above)
-  int32_t loadCase;    // one of the model's load cases (SetLoadCase)
+  int32_t loadCase;    // one of the model's load cases (SetLoadCase); see
+                       // FinshInputFromAD for the modules that require it
   char LCGen[56];
   double f;            // displacement, m
   double dReserve[5];
@@ -937,23 +940,38 @@ class ZQ_TEKTRA_API ZQ_Model {
   // not all finite (NaN or an infinity in a table row below its counter, a
   // slab point in use, a material or the component geometry) is refused
   // before the template is opened: code 3 "loads[3].p1 = nan is not a finite
-  // number in FinshInputFromAD".  So is a member load of a load case the
-  // model does not have (code 3 "loads[1].loadCase = 2 names no load case
-  // of the model in FinshInputFromAD") and, on a beam, column or wall, a
-  // load other than self-weight that does not stand on the member from 0 to
-  // its last support (0.01 m tolerance): an iField outside 1 to supports - 1
-  // ("loads[1].iField = 3 names no span of the member (2 spans) in
-  // FinshInputFromAD"), a start or place off it ("loads[1] starts at 11 m,
-  // off the member from 0 to 10 m, in FinshInputFromAD") or a line load
-  // running past its end ("loads[1] ends at 15 m, beyond the member end at
-  // 10 m, in FinshInputFromAD").  Likewise an imposed displacement of a load
-  // case the model does not have ("displacements[0].loadCase = 4 names no
-  // load case of the model in FinshInputFromAD") and, on a beam, column or
-  // wall, one whose iNode is outside 1 to supports ("displacements[0].iNode
-  // = 4 names no support of the member (3 supports) in FinshInputFromAD");
-  // loads are checked first.  A writer whose arithmetic overflows on
-  // large input refuses the number it would write: code 2 "load_0.val0 =
-  // -inf is not a finite number in WriteMemberLoads", nothing saved.
+  // number in FinshInputFromAD".  So is a member load or imposed
+  // displacement that the selected module would read as nothing it knows,
+  // checked as far as the module reads it (code 3, loads first):
+  //   VELK/S2, S3, S4 and ZARP/S2, which renumber loads and displacements to
+  //     actions: any of a load case the model does not have, self-weight
+  //     included ("loads[1].loadCase = 2 names no load case of the model in
+  //     FinshInputFromAD", "displacements[0].loadCase = 4 ...");
+  //   modules with a member-load list (VELK/B1 to B4, H1 to H3, S1 to S4,
+  //     ZARP/B1 to B5, H1, H2, S1, S2, MOXT/B1, B2, SOLK): a load other than
+  //     self-weight in a direction outside 0 to 2 ("loads[1].iDirection = 7
+  //     names no direction (0 to 2) in FinshInputFromAD") and, on a beam,
+  //     column or wall, one that does not stand on the member from 0 to its
+  //     last support (0.01 m tolerance): an iField outside 1 to supports
+  //     ("loads[1].iField = 4 names no span of the member (2 spans) in
+  //     FinshInputFromAD"), a start or place off it ("loads[1] starts at
+  //     11 m, off the member from 0 to 10 m, in FinshInputFromAD") or a line
+  //     load running past its end ("loads[1] ends at 15 m, beyond the member
+  //     end at 10 m, in FinshInputFromAD");
+  //   modules with a displacement list (VELK/B1 to B4, H1 to H3, S2 to S4,
+  //     ZARP/B1, B2, B4, B5, H1, H2, S1, S2, MOXT/B1, B2, FOSK/S1, S2): a
+  //     displacement in a direction outside 0 to 2 ("displacements[0].
+  //     iDirection = 7 names no direction (0 to 2) in FinshInputFromAD")
+  //     and, on a beam, column or wall, one whose iNode is outside 1 to
+  //     supports ("displacements[0].iNode = 4 names no support of the member
+  //     (3 supports) in FinshInputFromAD").
+  // Every other module takes what it writes with the numbers as they come
+  // (a self-weight of load case 0 on VELK/B1 goes to the module as action
+  // 0), and a module without such a list (footings, roofs, connections,
+  // VELK/S1 for displacements, ...) checks nothing of it.
+  // A writer whose arithmetic overflows on large input refuses the number it
+  // would write: code 2 "load_0.val0 = -inf is not a finite number in
+  // WriteMemberLoads", nothing saved.
   // Input finishing REWRITES the host's tables in place: the member loads of
   // a beam, column or wall afterwards stand in the module's directions,
   // signs and order (axial line loads turned into forces, loads at a member

@@ -61,10 +61,10 @@ ZQDOM_HDOC OpenTemplateFile(ZQ_Model& model, const CProgDB& catalogue);
 // Input finishing with the given steps (the export runs WriterSteps()).  A
 // model whose numbers are not all finite is refused before the template is
 // opened (code 3, RequireFiniteInput), and so is a member load or imposed
-// displacement of no load case of the model, a load off the member or a
-// displacement at no support of it (code 3, RequireLoadsOnMember); a step
-// that writes a number that is not finite ends it unsaved (code 2, naming the
-// step).
+// displacement the module would read as no load case, no direction, a place
+// off the member or no support (code 3, RequireLoadsOnMember: only what the
+// selected module reads); a step that writes a number that is not finite ends
+// it unsaved (code 2, naming the step).
 void FinishInput(ZQ_Model& model, const CProgDB& catalogue, std::span<const WriterStep> steps);
 
 }  // namespace ZQ_TEKTRA_Interface

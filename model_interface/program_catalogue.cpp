@@ -6,6 +6,7 @@
 
 #include "ZQDOMU.h"
 #include "cfile_system.h"
+#include "module_code.h"
 #include "paths.h"
 #include "registry.h"
 #include "text1252.h"
@@ -162,10 +163,7 @@ const CProgDB& TheProgramCatalogue() {
 const ProgramInfo* FindProgramInfo(const CProgDB& catalogue, const char* module_code) {
   if (module_code == nullptr) return nullptr;
   const std::u16string code = platform::Cp1252ToUtf16(module_code);
-  const std::u16string family = code.size() > 3 ? code.substr(3, 4) : u"";
-  std::u16string variant = code.size() > 8 ? code.substr(8, 3) : u"";
-  // "ZQ-VELK/S1 " names the module S1.
-  if (variant.size() == 3 && variant.back() == u' ') variant.resize(2);
+  const auto [family, variant] = SplitModuleCode(std::u16string_view(code));
   return catalogue.Find(family, variant);
 }
 

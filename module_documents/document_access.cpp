@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "module_code.h"
 #include "paths.h"
 #include "text1252.h"
 #include "throw.h"
@@ -46,6 +47,14 @@ std::optional<ModuleIdentity> ReadModuleIdentity(ZQDOM_HDOC doc) {
   id.root = root;
   id.family = ZQDOM_GetString(root, "progname");
   id.variant = ZQDOM_GetString(root, "modulename");
+  return id;
+}
+
+ModuleIdentity ModuleOfCode(std::string_view code) {
+  const auto [family, variant] = SplitModuleCode(code);
+  ModuleIdentity id;
+  id.family = family;
+  id.variant = variant;
   return id;
 }
 

@@ -52,6 +52,9 @@ struct ModuleIdentity {
 
 // Null document or no root: nothing.
 std::optional<ModuleIdentity> ReadModuleIdentity(ZQDOM_HDOC doc);
+// The module a selected module code names ("ZQ-VELK/S2": VELK, S2), before
+// its template is open; no root.
+ModuleIdentity ModuleOfCode(std::string_view code);
 
 // The joined id ("VELKS2") of the document's module; empty for a null
 // document or one without root.

@@ -93,6 +93,10 @@ void RenumberToActions(Record* records, int n, const std::map<int, int>& actions
 
 }  // namespace
 
+bool RenumbersToActions(std::string_view selected_module) {
+  return IsOneOf(selected_module, kRenumberingModules);
+}
+
 void AppendIntToList(int number, std::string& list) {
   char text[16];
   std::snprintf(text, sizeof text, list.empty() ? "%d" : ",%d", number);
@@ -125,7 +129,7 @@ int WriteLoadCasesToZQX(ZQ_Model& m) {
 
   const std::string_view selected = FieldText(m.selectedModul);
   const bool grouping = IsOneOf(selected, kGroupingModules);
-  const bool renumbering = IsOneOf(selected, kRenumberingModules);
+  const bool renumbering = RenumbersToActions(selected);
   const int n = std::clamp(m.nLoadCases, 0, static_cast<int>(std::size(m.loadCases)));
   const ActionPlan plan = PlanActions(m.loadCases, n, grouping);
 

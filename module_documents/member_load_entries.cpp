@@ -207,6 +207,12 @@ void DeleteMatching(ZQDOM_HELEM list, const char* entry, const char* attr, int v
 
 }  // namespace
 
+bool WritesMemberLoads(const ModuleIdentity& id) { return GroupOf(id, kLoadLists) != LoadList::kNone; }
+
+bool WritesImposedDisplacements(const ModuleIdentity& id) {
+  return GroupOf(id, kDisplacementLists) != DisplacementList::kNone;
+}
+
 int WriteMemberLoad(ZQDOM_HDOC doc, const SLoading* load, bool first) {
   const auto id = ReadModuleIdentity(doc);
   ZQDOM_HELEM input = id ? id->Input() : nullptr;

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "document_access.h"
 #include "saturating.h"
 #include "text1252.h"
 #include "throw.h"
@@ -277,13 +279,24 @@ std::string Counted(int n, const char* noun) {
 }  // namespace
 
 void RequireLoadsOnMember(const ZQ_Model& m) {
+  const std::string_view selected = FieldText(m.selectedModul);
+  const ModuleIdentity module = ModuleOfCode(selected);
+  // Only the modules whose load-case step renumbers look up the action of a
+  // load's or displacement's load case; the others write the number as it
+  // comes, and the module takes it up with the load cases it has.
+  const bool renumbered = RenumbersToActions(selected);
   const std::span<const SLoadCase> cases(
       m.loadCases, static_cast<std::size_t>(std::clamp(m.nLoadCases, 0, static_cast<int>(std::size(m.loadCases)))));
-  // A load or displacement of no load case would reach the module under no
-  // action.
   auto requireLoadCase = [&](const char* table, int row, int loadCase) {
+    if (!renumbered) return;
     if (std::none_of(cases.begin(), cases.end(), [&](const SLoadCase& c) { return c.loadCase == loadCase; })) {
       RefuseRow(table, row, ".loadCase = " + std::to_string(loadCase) + " names no load case of the model");
+    }
+  };
+  // The entry writers hand any other code to the module as it is.
+  auto requireDirection = [](const char* table, int row, int direction) {
+    if (direction < 0 || direction > 2) {
+      RefuseRow(table, row, ".iDirection = " + std::to_string(direction) + " names no direction (0 to 2)");
     }
   };
   // Only a beam, column or wall is placed on the member its supports span;
@@ -292,18 +305,24 @@ void RequireLoadsOnMember(const ZQ_Model& m) {
   const int nSupports = std::clamp(m.nSupports, 0, static_cast<int>(std::size(m.supports)));
   const int spans = std::max(nSupports - 1, 0);
   const double L = MemberLength(m);
+  const bool writesLoads = WritesMemberLoads(module);
   const int nLoads = std::clamp(m.nLoads, 0, static_cast<int>(std::size(m.loads)));
   for (int i = 0; i < nLoads; ++i) {
     const SLoading& l = m.loads[i];
     requireLoadCase("loads", i, l.loadCase);
-    // Self-weight has no position: the module gives it its own entry.
-    if (!placed || l.iType == kSelfWeight) continue;
-    if (l.iField < 1 || l.iField > spans) {
+    // Self-weight has no direction and no position: the module gives it its
+    // own entry.  A module without a load list writes no load at all.
+    if (!writesLoads || l.iType == kSelfWeight) continue;
+    requireDirection("loads", i, l.iDirection);
+    if (!placed) continue;
+    // x counts from the support that starts the span, and may reach into
+    // the next spans; counted from the last support, only x 0 stands on the
+    // member (at its end, where the member-load step takes end loads).
+    if (l.iField < 1 || l.iField > nSupports) {
       RefuseRow("loads", i, ".iField = " + std::to_string(l.iField) + " names no span of the member (" +
                                 Counted(spans, "span") + ")");
     }
-    // x counts from the span's first support, and may reach into the next
-    // spans; the member runs from 0 to its last support.
+    // The member runs from 0 to its last support.
     const double start = l.x + m.supports[l.iField - 1].x;
     if (start <= -kAtPoint || start >= L + kAtPoint) {
       RefuseRow("loads", i, " starts at " + Metres(start) + " m, off the member from 0 to " + Metres(L) + " m,");
@@ -314,10 +333,13 @@ void RequireLoadsOnMember(const ZQ_Model& m) {
       RefuseRow("loads", i, " ends at " + Metres(start + l.l) + " m, beyond the member end at " + Metres(L) + " m,");
     }
   }
+  const bool writesDisplacements = WritesImposedDisplacements(module);
   const int nDisplacements = std::clamp(m.nDisplacements, 0, static_cast<int>(std::size(m.displacements)));
   for (int i = 0; i < nDisplacements; ++i) {
     const SLoadingImposedDisplacement& d = m.displacements[i];
     requireLoadCase("displacements", i, d.loadCase);
+    if (!writesDisplacements) continue;
+    requireDirection("displacements", i, d.iDirection);
     // iNode counts the supports from 1; the module takes the support of
     // that number (or of the mirrored one on a reversed column or wall).
     if (placed && (d.iNode < 1 || d.iNode > nSupports)) {

@@ -14,6 +14,8 @@
 
 namespace ZQ_TEKTRA_Interface {
 
+struct ModuleIdentity;
+
 // Design standard codes and header flags; the only step for an empty model.
 int WriteControlValues(ZQDOM_HDOC doc, const SControlValues* values, bool empty);
 int WriteControlFlags(ZQ_Model& model);
@@ -76,20 +78,33 @@ bool MapLoadCaseToActionCodes(const ZQ_Model& model, const SLoadCase& loadCase, 
                               int& duration, int& group, int& category);
 // "3" -> "3,7"
 void AppendIntToList(int number, std::string& list);
+// Whether the selected module's member loads and displacements are
+// renumbered to actions ("ZQ-VELK/S2", "S3", "S4", "ZQ-ZARP/S2").
+bool RenumbersToActions(std::string_view selected_module);
 
 // Member loads and imposed displacements in the module's conventions, sorted
 // and merged; single entries per module family.
 int WriteMemberLoads(ZQ_Model& model);
 // Code 3 naming the first member load or imposed displacement the module
 // could not take as the host meant it, checked before anything is written
-// (loads first): one whose loadCase is no load case of the model (it would
-// reach the module under no action), and on a beam, column or wall a load
-// other than self-weight whose iField names no span (1 to supports - 1) or
-// that stands off the member from 0 to the member length (its position, and
-// for a line load longer than 0.001 m its end, within 0.01 m, the tolerance
-// the member-load step places end loads with), or a displacement whose iNode
-// names no support (1 to supports).
+// (loads first), as far as the module reads it:
+// - where the loads and displacements are renumbered to actions
+//   (RenumbersToActions), every one, self-weight included, whose loadCase is
+//   no load case of the model (its action would be looked up and not found);
+// - where the module writes member loads (WritesMemberLoads), a load other
+//   than self-weight whose iDirection is outside 0 to 2, and on a beam,
+//   column or wall one whose iField names no support to count x from (1 to
+//   supports) or that stands off the member from 0 to the member length (its
+//   position, and for a line load longer than 0.001 m its end, within
+//   0.01 m, the tolerance the member-load step places end loads with);
+// - where it writes imposed displacements (WritesImposedDisplacements), one
+//   whose iDirection is outside 0 to 2, and on a beam, column or wall one
+//   whose iNode names no support (1 to supports).
 void RequireLoadsOnMember(const ZQ_Model& model);
+// Whether the module has a list for member loads, or for imposed
+// displacements; the others get no entry.
+bool WritesMemberLoads(const ModuleIdentity& module);
+bool WritesImposedDisplacements(const ModuleIdentity& module);
 int CompareLoadsByTypeAndPosition(const SLoading& a, const SLoading& b);
 int WriteMemberLoad(ZQDOM_HDOC doc, const SLoading* load, bool first);
 int WriteImposedDisplacement(ZQDOM_HDOC doc, const SLoadingImposedDisplacement* displacement,

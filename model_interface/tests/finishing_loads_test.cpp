@@ -359,8 +359,9 @@ SLoadingImposedDisplacement Settlement(int node, int lc, bool fromEnd = true) {
   return d;
 }
 
-// A load or imposed displacement of a load case the model does not have
-// would reach the module under no action; a load whose span or position
+// On a module that renumbers them to actions, a load or imposed
+// displacement of a load case the model does not have would have its action
+// looked up and not found; a load whose span or position
 // lies off the member, or a displacement whose iNode (1-based) names no
 // support, stands nowhere the module knows.  All are refused before the
 // template is opened, naming the load or displacement: nothing saved, hDoc
@@ -388,7 +389,7 @@ TEST_F(FinishingLoads, ALoadOfNoLoadCaseOrOffTheMemberIsRefused) {
       // From the last support: it would have been written as a 5 m load
       // from 9.999 m on the 10 m beam.
       {"ZQ-VELK/S2", 3, InSpan(uniform, 3),
-       u"loads[1].iField = 3 names no span of the member (2 spans) in FinshInputFromAD"},
+       u"loads[1] ends at 15 m, beyond the member end at 10 m, in FinshInputFromAD"},
       {"ZQ-VELK/S2", 3, InSpan(Load(3, 2, 6.0, 0, 0, 0, 5.0, 0, 1), 2),
        u"loads[1] starts at 11 m, off the member from 0 to 10 m, in FinshInputFromAD"},
       {"ZQ-VELK/S2", 3, Load(4, 1, -0.5, 0, 0, 0, 0, 3.0, 1),
@@ -397,8 +398,10 @@ TEST_F(FinishingLoads, ALoadOfNoLoadCaseOrOffTheMemberIsRefused) {
        u"loads[1] ends at 12 m, beyond the member end at 10 m, in FinshInputFromAD"},
       {"ZQ-ZARP/S2", 1, InSpan(Load(2, 1, 4.0, 1.5, 1.0, 3.0, 0, 0, 1), 2),
        u"loads[1] ends at 10.5 m, beyond the member end at 10 m, in FinshInputFromAD"},
+      {"ZQ-ZARP/S2", 1, InSpan(force, 4),
+       u"loads[1].iField = 4 names no span of the member (2 spans) in FinshInputFromAD"},
       {"ZQ-ZARP/S2", 1, InSpan(force, 3),
-       u"loads[1].iField = 3 names no span of the member (2 spans) in FinshInputFromAD"},
+       u"loads[1] starts at 11 m, off the member from 0 to 10 m, in FinshInputFromAD"},
       // The module would have taken it under no action.
       {"ZQ-VELK/S2", 3, uniform, u"displacements[0].loadCase = 4 names no load case of the model in FinshInputFromAD",
        {Settlement(2, 4)}},
@@ -494,6 +497,95 @@ TEST_F(FinishingLoads, ALoadOnTheMemberIsWritten) {
   const SLoadingImposedDisplacement orphanSettlement = Settlement(9, 7);
   empty->SetLoadDisplacement(&orphanSettlement);
   EXPECT_TRUE(SavesItsDocument(*empty));
+}
+
+// What input finishing refuses is what the selected module's own steps
+// would read as nothing it knows.  Only the renumbering modules (VELK/S2 to
+// S4, ZARP/S2) look up the action of each load's and displacement's load
+// case; the others write the number as it comes, and a module without a
+// load or displacement list writes none of them.  Supports at 0, 5 and
+// 10 m, load case 1; a row that finishes names the first entry written and
+// one of its values.
+TEST_F(FinishingLoads, WhatIsRefusedIsWhatTheModuleReads) {
+  struct Row {
+    const char* reason;
+    const char* module;
+    int material, kind;
+    std::vector<SLoading> loads;
+    std::vector<SLoadingImposedDisplacement> displacements;
+    const char16_t* refusal;  // null: finishes
+    std::vector<const char*> entry = {};
+    const char* attribute = nullptr;
+    double value = 0.0;
+  };
+  auto direction = [](auto record, int d) {
+    record.iDirection = d;
+    return record;
+  };
+  const SLoading force = Load(3, 2, 1.0, 0, 0, 0, 5.0, 0, 1);
+  const Row rows[] = {
+      {"renumbering: each member load's loadCase becomes action number [n], self-weight too", "ZQ-VELK/S2",
+       1, 3, {SelfWeight(0)}, {}, u"loads[0].loadCase = 0 names no load case of the model in FinshInputFromAD"},
+      {"renumbering: each imposed displacement's the same", "ZQ-ZARP/S2", 1, 1, {}, {Settlement(2, 5)},
+       u"displacements[0].loadCase = 5 names no load case of the model in FinshInputFromAD"},
+      {"L1: a self-weight load is the module's own entry, \"einwirkung\" = loadCase", "ZQ-VELK/B1", 0, 3,
+       {SelfWeight(0)}, {}, nullptr, {"lasten", "last"}, "einwirkung", 0.0},
+      {"L4: \"lc\" = loadCase, written as it comes outside the renumbering modules", "ZQ-VELK/S1", 1, 3,
+       {Load(3, 2, 1.0, 0, 0, 0, 5.0, 0, 7)}, {}, nullptr, {"impact", "load"}, "lc", 7.0},
+      {"D4: \"lc\" = loadCase of a grouping module that does not renumber", "ZQ-FOSK/S1", 1, 6, {},
+       {Settlement(2, 7)}, nullptr, {"loads", "load_0"}, "lc", 7.0},
+      {"footing modules write no member loads", "ZQ-BAXT/G2", 0, 5,
+       {InSpan(Load(3, 7, 99.0, 0, 0, 0, 1.0, 0, 7), 9)}, {direction(Settlement(0, 7), 7)}, nullptr},
+      {"a beam module of no load list writes no member loads", "ZQ-VELK/H4", 2, 3,
+       {InSpan(Load(3, 7, 99.0, 0, 0, 0, 1.0, 0, 7), 9)}, {}, nullptr},
+      {"a module of no displacement list writes no displacements", "ZQ-VELK/S1", 1, 3, {},
+       {direction(Settlement(0, 7), 7)}, nullptr},
+      {"end loads: |L - a| < 0.01 stands in span 1 at L - 0.001", "ZQ-VELK/S2", 1, 3,
+       {InSpan(Load(3, 2, 0.0, 0, 0, 0, 5.0, 0, 1), 3)}, {}, nullptr, {"impact", "load"}, "offset", 9.999},
+      {"the same within the 0.01 m tolerance", "ZQ-ZARP/S2", 1, 1,
+       {InSpan(Load(3, 1, -0.005, 0, 0, 0, 5.0, 0, 1), 3)}, {}, nullptr, {"impact", "load"}, "offset", 9.999},
+      {"beyond the member end from the last support", "ZQ-VELK/S2", 1, 3,
+       {InSpan(Load(3, 2, 0.5, 0, 0, 0, 5.0, 0, 1), 3)}, {},
+       u"loads[0] starts at 10.5 m, off the member from 0 to 10 m, in FinshInputFromAD"},
+      {"no support to count from", "ZQ-VELK/S2", 1, 3, {InSpan(Load(3, 2, 0.0, 0, 0, 0, 5.0, 0, 1), 4)}, {},
+       u"loads[0].iField = 4 names no span of the member (2 spans) in FinshInputFromAD"},
+      {"iDirection is 0 to 2", "ZQ-VELK/S2", 1, 3, {direction(force, 7)}, {},
+       u"loads[0].iDirection = 7 names no direction (0 to 2) in FinshInputFromAD"},
+      {"iDirection is 0 to 2", "ZQ-VELK/S2", 1, 3, {force}, {direction(Settlement(2, 1), 7)},
+       u"displacements[0].iDirection = 7 names no direction (0 to 2) in FinshInputFromAD"},
+      {"iDirection is 0 to 2, where the component is not placed too", "ZQ-FOSK/S1", 1, 6, {},
+       {direction(Settlement(2, 1), -1)},
+       u"displacements[0].iDirection = -1 names no direction (0 to 2) in FinshInputFromAD"},
+      {"L4: self-weight is written in direction 2 whatever it gives", "ZQ-VELK/S2", 1, 3,
+       {direction(SelfWeight(1), 7)}, {}, nullptr, {"impact", "load"}, "direction", 2.0},
+  };
+  const fs::path saved = SavedPath();
+  for (const Row& r : rows) {
+    auto m = Model(r.module, r.material, r.kind);
+    Supports(*m, {{0.0, 0.0}, {5.0, 0.0}, {10.0, 0.0}});
+    const SLoadCase lc = Case(1, 1, 0);
+    m->SetLoadCase(&lc);
+    for (const SLoading& l : r.loads) m->SetLoad(&l);
+    for (const SLoadingImposedDisplacement& d : r.displacements) m->SetLoadDisplacement(&d);
+    fs::remove(saved);
+    if (r.refusal != nullptr) {
+      ExpectError([&] { m->FinshInputFromAD(); }, 3, r.refusal);
+      EXPECT_EQ(m->hDoc, nullptr) << r.reason;
+      EXPECT_FALSE(fs::exists(saved)) << r.reason;
+      continue;
+    }
+    ZQDOM_HELEM input = nullptr;
+    EXPECT_NO_THROW(input = Finish(*m)) << r.module << ": " << r.reason;
+    EXPECT_TRUE(fs::exists(saved)) << r.module << ": " << r.reason;
+    if (r.attribute != nullptr) {
+      ZQDOM_HELEM e = input;
+      for (const char* name : r.entry) e = ZQDOM_FindFirstChild(e, name);
+      EXPECT_NE(e, nullptr) << r.module << ": " << r.reason;
+      EXPECT_DOUBLE_EQ(ZQDOM_GetDouble(e, r.attribute), r.value) << r.module << ": " << r.reason;
+    }
+    ZQDOM_CloseDoc(saved_);
+    saved_ = nullptr;
+  }
 }
 
 // Displacements at the first and the last of three supports reach the
