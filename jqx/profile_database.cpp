@@ -185,13 +185,18 @@ ProfileDatabase::~ProfileDatabase() { sqlite3_close(db_); }
 bool ProfileDatabase::CreateSchema() { return Exec(db_, kSchema); }
 
 bool ProfileDatabase::Save(std::string_view path) {
-  const std::string target =
+  const std::string named =
       path.empty() ? origin_ : platform::MapPath(platform::Cp1252ToUtf8(path)).value_or(std::string());
-  if (target.empty() || (!path.empty() && platform::IsNullDevice(path))) return false;
-  // SQLite writes into the file itself, and root may open a read-only one.
-  if (platform::IsReadOnlyFile(target)) return false;
+  if (named.empty() || (!path.empty() && platform::IsNullDevice(path))) return false;
+  // SQLite writes into the file itself and puts its journal beside it: it
+  // is given the file the links name, once that is known to be a regular
+  // file (or none yet) the saving user may write - root may open a
+  // read-only one, SQLite would follow any number of links and open a
+  // device.
+  const std::optional<platform::SaveTarget> target = platform::FindSaveTarget(named);
+  if (!target) return false;
   sqlite3* file = nullptr;
-  const bool ok = sqlite3_open_v2(target.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+  const bool ok = sqlite3_open_v2(target->path.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                   nullptr) == SQLITE_OK &&
                   Copy(db_, file);
   sqlite3_close(file);

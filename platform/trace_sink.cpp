@@ -23,9 +23,11 @@ bool TraceSink::Open(std::string_view path) {
   if (!native) return false;
   // Without O_NONBLOCK a FIFO nobody reads would hold the caller here for
   // ever; opened so, it fails at once (ENXIO).  Writes then block as usual.
-  // An existing file is truncated only once it is known not to be read-only
-  // (root may open one for writing all the same); a new one is ours whatever
-  // mode the umask gives it.
+  // The file is written in place, so opening it for writing is the kernel's
+  // judgment whether this user may write it (MayWriteOver asks the same of
+  // saves that replace a file).  An existing file is truncated only once it
+  // is known not to be read-only (root may open one for writing all the
+  // same); a new one is ours whatever mode the umask gives it.
   constexpr int kWrite = O_WRONLY | O_NONBLOCK | O_CLOEXEC;
   int fd = ::open(native->c_str(), kWrite);
   const bool created = fd < 0 && errno == ENOENT;

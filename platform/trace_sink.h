@@ -17,8 +17,9 @@ class TraceSink {
   TraceSink& operator=(const TraceSink&) = delete;
 
   // Opens (truncating) the file; false, and tracing nowhere, when the path is
-  // empty, the null device, cannot be opened, or names a read-only file
-  // (IsReadOnly, whole_file.h; root included), which then stays as it was.
+  // empty, the null device, cannot be opened - a user other than root cannot
+  // open a file he may not write - or names a read-only file (IsReadOnly,
+  // whole_file.h; root included), which then stays as it was.
   bool Open(std::string_view path_cp1252);
   void Close();
   bool IsOpen() const { return file_ != nullptr; }

@@ -124,19 +124,22 @@ void RemoveStaleTemporaries(int folder) {
   ::closedir(dir);
 }
 
-// The links the kernel follows in one path (its MAXSYMLINKS).
-constexpr int kMaxLinks = 40;
-
-// The file a save of `path` replaces: `path` with the links of its last
-// component followed.  A link to nothing ends at the missing name.  False
-// for a loop and a link that cannot be read.  The folders on the way are the
-// kernel's to follow when the folder is opened.
-bool SaveTarget(const std::string& path, std::string& target) {
+// `path` with the links of its last component followed, and the status of
+// what it ends at (none for a missing name: a link to nothing ends there).
+// False for a loop, more than kMaxSaveLinks links, a link that cannot be
+// read and a name whose status cannot be read for another reason.
+bool FollowLinks(const std::string& path, std::string& target, std::optional<struct stat>& status) {
   target = path;
-  for (int links = 0; links <= kMaxLinks; ++links) {
+  for (int links = 0; links <= kMaxSaveLinks; ++links) {
     struct stat st {};
-    if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT;
-    if (!S_ISLNK(st.st_mode)) return true;
+    if (::lstat(target.c_str(), &st) != 0) {
+      status.reset();
+      return errno == ENOENT;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      status = st;
+      return true;
+    }
     std::string named(PATH_MAX, '\0');
     const ssize_t n = ::readlink(target.c_str(), named.data(), named.size());
     if (n <= 0 || static_cast<size_t>(n) >= named.size()) return false;
@@ -162,9 +165,20 @@ std::string SaveTemporaryName(pid_t pid, unsigned number) {
 
 bool IsReadOnly(const struct stat& status) { return (status.st_mode & S_IWUSR) == 0; }
 
-bool IsReadOnlyFile(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && IsReadOnly(st);
+bool MayWriteOver(const std::string& path, const struct stat& status) {
+  if (IsReadOnly(status)) return false;
+  // The kernel's own judgment (ACLs included) for the ids the process acts
+  // with; root it would let write a read-only file too.
+  return ::geteuid() == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+std::optional<SaveTarget> FindSaveTarget(const std::string& path) {
+  SaveTarget target;
+  if (path.empty() || !FollowLinks(path, target.path, target.existing) || target.path.back() == '/')
+    return std::nullopt;
+  if (target.existing && (!S_ISREG(target.existing->st_mode) || !MayWriteOver(target.path, *target.existing)))
+    return std::nullopt;
+  return target;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
@@ -186,11 +200,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
 }
 
 bool WriteFileAtomically(const std::string& saved, std::string_view bytes) {
-  std::string path;
-  if (saved.empty() || !SaveTarget(saved, path) || path.back() == '/') return false;
-  struct stat old {};
-  const bool replacing = ::lstat(path.c_str(), &old) == 0;
-  if (replacing && (!S_ISREG(old.st_mode) || IsReadOnly(old))) return false;
+  const std::optional<SaveTarget> target = FindSaveTarget(saved);
+  if (!target) return false;
+  const std::string& path = target->path;
   const size_t slash = path.rfind('/');
   const std::string folder_name = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -199,7 +211,7 @@ bool WriteFileAtomically(const std::string& saved, std::string_view bytes) {
   std::string temporary;
   Descriptor fd(CreateTemporary(folder.get(), temporary));
   if (fd.get() < 0) return false;
-  const bool ok = (!replacing || ::fchmod(fd.get(), old.st_mode & 07777) == 0) &&
+  const bool ok = (!target->existing || ::fchmod(fd.get(), target->existing->st_mode & 07777) == 0) &&
                   WriteAll(fd.get(), bytes) &&
                   ::fsync(fd.get()) == 0 && fd.Close() &&
                   ::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) == 0;

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,36 @@ namespace platform {
 // the kernel would allow it), whoever owns it.
 bool IsReadOnly(const struct stat& status);
 
-// True when `path` names (after its links) something that exists and is
-// read-only; false for a missing name, which a writer creates.
-bool IsReadOnlyFile(const std::string& path);
+// Whether the saving user may write over the existing file `path` (not a
+// link) of status `status`.  A read-only file (IsReadOnly) is never written
+// over.  Root may write any other; any other user needs the permission the
+// kernel would give his effective ids, groups and capabilities to write the
+// file itself: replacing a file by rename asks only for the folder's, so
+// without this a user could replace another user's file that lies in a
+// folder open to all.
+bool MayWriteOver(const std::string& path, const struct stat& status);
+
+// The links one save follows, the kernel's MAXSYMLINKS.
+inline constexpr int kMaxSaveLinks = 40;
+
+// Where a save of `path` writes: `path` with the links of its last component
+// followed (the folders on the way are the kernel's to follow), and the
+// status of the file found there, none for a name that does not exist yet,
+// which the save creates.  A link to nothing ends at the missing name.
+struct SaveTarget {
+  std::string path;
+  std::optional<struct stat> existing;
+};
+
+// The target of a save of `path`, or nothing when no save may write there:
+// an empty path or one that names a folder ("x/"), a loop of links or more
+// than kMaxSaveLinks of them, a link that cannot be read, something that
+// exists and is no regular file (a folder, a FIFO, a device), a file the
+// saving user may not write over (MayWriteOver).  Every save that writes
+// over a file asks here first, so that writing through a link never reaches
+// further than the link itself would and nothing is created beside anything
+// but the file saved.
+std::optional<SaveTarget> FindSaveTarget(const std::string& path);
 
 // False when the file cannot be opened or read, or is not a regular file (a
 // FIFO or a device is refused at once, never waited on).
@@ -34,9 +62,10 @@ bool ReadWholeFile(const std::string& path, std::string& bytes);
 //
 // A symbolic link is saved through, as editors do: the file it names (after
 // every link on the way) is replaced, in its own folder, and the link stays.
-// A link to nothing creates its target when the target's folder exists; a
-// loop of links is refused.  A read-only file (IsReadOnly) is refused too,
-// also to root, and so is anything but a regular file.
+// A link to nothing creates its target when the target's folder exists.
+// What FindSaveTarget refuses is refused: a loop of links or more than 40,
+// anything but a regular file, a read-only file (also to root), a file the
+// saving user may not write.
 //
 // A process killed during a save leaves its temporary behind.  Each save
 // removes from its folder the temporaries of this machine (host name) whose

@@ -15,14 +15,19 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sqlite3.h>
 
 #include "JqxReg.h"
+#include "hostile_saves.h"
 #include "other_roots.h"
 #include "profile_store.h"
 #include "read_only_modes.h"
+#include "scoped_environment.h"
 #include "tsv_input.h"
 
 namespace {
@@ -504,6 +509,72 @@ TEST_F(DatabasesOnADrive, AReadOnlyFileIsNotSavedOver) {
     }
     std::filesystem::remove(path);
   }
+}
+
+// A save writes where a document save would: through at most 40 links, into
+// a regular file (SQLite alone follows up to 100 and opens a device).  What
+// is refused stays as it was, and no journal is left beside the link or what
+// it names.
+TEST(Databases, SavesFollowAtMost40LinksAndWriteOnlyARegularFile) {
+  using platform::testing_support::LinkedSave;
+  using platform::testing_support::Names;
+  const platform::testing_support::TempFolder folder;
+  const std::string target = (folder.path() / "target.jqz").string();
+  const int empty = JQX_DB_Open("", 1);
+  const int db = JQX_DB_Open("", 1);
+  const int p = Ipe300();
+  ASSERT_EQ(JQX_DB_AddProject(db, "\\A", p), 0);
+  ASSERT_EQ(JQX_DB_Save(empty, target.c_str()), 0);
+  const std::vector<LinkedSave> cases = platform::testing_support::LinkedSaves(folder.path(), "target.jqz");
+  ASSERT_FALSE(cases.empty());
+  const std::set<std::string> names = Names(folder.path());
+  const std::set<std::string> devices = platform::testing_support::BesideTheNullDevice();
+  for (const LinkedSave& c : cases) {
+    SCOPED_TRACE(c.saved.filename().string());
+    ASSERT_EQ(JQX_DB_Save(empty, target.c_str()), 0);
+    EXPECT_EQ(JQX_DB_Save(db, c.saved.c_str()), c.written ? 0 : -1);
+    const int saved = JQX_DB_Open(target.c_str(), 0);
+    EXPECT_EQ(JQX_DB_GetProject(saved, "A", p), c.written ? 0 : -1);
+    JQX_DB_Close(saved);
+    EXPECT_EQ(Names(folder.path()), names);
+  }
+  EXPECT_EQ(platform::testing_support::BesideTheNullDevice(), devices);
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  for (int h : {empty, db}) JQX_DB_Close(h);
+  JQX_PRO_Delete(p);
+}
+
+// A user other than root saves no database over a file he may not write,
+// as the platform would not (the user nobody, in a child; the folder open to
+// all); one he may write takes the save.
+TEST(Databases, AUserSavesOnlyOverAFileHeMayWrite) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+  using platform::testing_support::StateOf;
+  const int db = JQX_DB_Open("", 1);
+  const int p = Ipe300();
+  ASSERT_EQ(JQX_DB_AddProject(db, "\\A", p), 0);
+  for (const auto& [mode, saved] : {std::pair{0644u, false}, std::pair{0666u, true}}) {
+    SCOPED_TRACE(testing::Message() << "root's file " << std::oct << mode);
+    const platform::testing_support::TempFolder folder;
+    const std::string path = (folder.path() / "profiles.jqz").string();
+    const int empty = JQX_DB_Open("", 1);
+    ASSERT_EQ(JQX_DB_Save(empty, path.c_str()), 0);
+    JQX_DB_Close(empty);
+    ASSERT_TRUE(platform::testing_support::Own(path, 0, 0, mode));
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    const auto before = StateOf(path);
+    EXPECT_EQ(platform::testing_support::AsOtherUser([&] { return JQX_DB_Save(db, path.c_str()) == 0; }), saved);
+    if (saved) {
+      const int again = JQX_DB_Open(path.c_str(), 0);
+      EXPECT_EQ(JQX_DB_GetProject(again, "A", p), 0);
+      JQX_DB_Close(again);
+    } else {
+      EXPECT_EQ(StateOf(path), before);
+    }
+    EXPECT_EQ(platform::testing_support::Names(folder.path()), std::set<std::string>{"profiles.jqz"});
+  }
+  JQX_DB_Close(db);
+  JQX_PRO_Delete(p);
 }
 
 // A database another program switched to write-ahead journaling still opens

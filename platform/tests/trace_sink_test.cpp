@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "file_system.h"
+#include "hostile_saves.h"
 #include "other_roots.h"
 #include "paths.h"
 #include "read_only_modes.h"
@@ -150,6 +152,33 @@ TEST(TraceSink, AReadOnlyFileIsLeftAlone) {
         EXPECT_EQ(after.bytes, "new\n") << traced;
         EXPECT_EQ(after.mode, m.mode) << traced;
       }
+    }
+  }
+}
+
+// A user other than root traces into no file he may not write, as the
+// platform would not (the user nobody, in a child; the folder open to all):
+// the file stays as it was.  One he may write is traced to.
+TEST(TraceSink, AUserTracesOnlyIntoAFileHeMayWrite) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+  for (const auto& [mode, traced] : {std::pair{0644u, false}, std::pair{0666u, true}}) {
+    SCOPED_TRACE(testing::Message() << "root's file " << std::oct << mode);
+    const TempFolder folder;
+    const fs::path file = folder.Write("trace.txt", "old trace\n");
+    ASSERT_TRUE(testing_support::Own(file, 0, 0, mode));
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    const FileState before = StateOf(file);
+    EXPECT_EQ(testing_support::AsOtherUser([&] {
+                TraceSink sink(file.string());
+                sink.Write("new\n");
+                return sink.IsOpen();
+              }),
+              traced);
+    const FileState after = StateOf(file);
+    if (traced) {
+      EXPECT_EQ(after.bytes, "new\n");
+    } else {
+      EXPECT_EQ(after, before);
     }
   }
 }

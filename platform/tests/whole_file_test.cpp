@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "hostile_saves.h"
 #include "read_only_modes.h"
 #include "scoped_environment.h"
 
@@ -20,16 +21,19 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::AsOtherUser;
+using testing_support::FileState;
+using testing_support::kNobody;
+using testing_support::kNogroup;
 using testing_support::kReadOnlyModes;
+using testing_support::LinkedSave;
+using testing_support::LinkedSaves;
 using testing_support::ModeCase;
+using testing_support::Names;
+using testing_support::Own;
 using testing_support::ReadAll;
+using testing_support::StateOf;
 using testing_support::TempFolder;
-
-std::set<std::string> Names(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-  return names;
-}
 
 // What is no regular file is refused at once: a FIFO without a writer, a
 // folder, devices that give nothing or never end.  A read that waits anyway
@@ -163,6 +167,70 @@ TEST(WriteFileAtomically, AFileItsOwnerMayNotWriteIsNotReplaced) {
     EXPECT_EQ(ReadAll(file), replaced ? "new" : "old");
     EXPECT_TRUE(fs::is_symlink(folder.path() / "link.zqx"));
     EXPECT_FALSE(HasTemporary(folder.path()));
+  }
+}
+
+// A save follows as many links as the kernel does in one path (40) and
+// writes only a regular file: a longer chain, a link to a device or to a
+// FIFO is refused, and nothing is created beside the link or what it names.
+TEST(WriteFileAtomically, FollowsAtMost40LinksAndWritesOnlyARegularFile) {
+  const TempFolder folder;
+  const fs::path target = folder.Write("target.zqx", "old");
+  const std::vector<LinkedSave> cases = LinkedSaves(folder.path(), "target.zqx");
+  ASSERT_FALSE(cases.empty());
+  const std::set<std::string> names = Names(folder.path());
+  const std::set<std::string> devices = testing_support::BesideTheNullDevice();
+  for (const LinkedSave& c : cases) {
+    SCOPED_TRACE(c.saved.filename().string());
+    std::ofstream(target, std::ios::trunc) << "old";
+    EXPECT_EQ(WriteFileAtomically(c.saved.string(), "new"), c.written);
+    EXPECT_EQ(ReadAll(target), c.written ? "new" : "old");
+    EXPECT_EQ(Names(folder.path()), names);
+  }
+  EXPECT_EQ(testing_support::BesideTheNullDevice(), devices);
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// Replacing a file by rename asks only for the folder's permission; a user
+// other than root replaces no file he may not write himself, as the platform
+// would not (the user nobody, in a child; the folder open to all).  What he
+// may write he replaces, and a read-only file stays refused to him too.
+TEST(WriteFileAtomically, ReplacesOnlyWhatTheSavingUserMayWrite) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+  const struct {
+    const char* what;
+    unsigned folder_mode;
+    uid_t owner;
+    gid_t group;
+    unsigned mode;
+    const char* saved;
+    bool replaced;
+  } cases[] = {
+      {"root's file 0644", 0777, 0, 0, 0644, "model.zqx", false},
+      {"root's file 0644 through a link", 0777, 0, 0, 0644, "link.zqx", false},
+      {"root's file 0644, sticky folder", 01777, 0, 0, 0644, "model.zqx", false},
+      {"root's file 0666", 0777, 0, 0, 0666, "model.zqx", true},
+      {"root's file 0664 of his group", 0777, 0, kNogroup, 0664, "model.zqx", true},
+      {"his own file 0644", 0777, kNobody, kNogroup, 0644, "link.zqx", true},
+      {"his own file 0444", 0777, kNobody, kNogroup, 0444, "model.zqx", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TempFolder folder;
+    const fs::path file = folder.Write("model.zqx", "old");
+    fs::create_symlink("model.zqx", folder.path() / "link.zqx");
+    ASSERT_TRUE(Own(file, c.owner, c.group, c.mode));
+    ASSERT_EQ(::chmod(folder.path().c_str(), c.folder_mode), 0);
+    const FileState before = StateOf(file);
+    const std::string saved = (folder.path() / c.saved).string();
+    EXPECT_EQ(AsOtherUser([&] { return WriteFileAtomically(saved, "new"); }), c.replaced);
+    if (c.replaced) {
+      EXPECT_EQ(ReadAll(file), "new");
+      EXPECT_EQ(StateOf(file).mode, c.mode);
+    } else {
+      EXPECT_EQ(StateOf(file), before);
+    }
+    EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"link.zqx", "model.zqx"}));
   }
 }
 
