@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "paths.h"
+#include "whole_file.h"
 #include "text_field.h"
 
 namespace ZQ_TEKTRA_Interface {
@@ -147,10 +149,15 @@ void WriteModelDump(std::FILE* f, const ZQ_Model& m, bool afterConversion) {
 void DumpModel(const ZQ_Model& m, bool afterConversion) {
   const std::optional<std::string> path = platform::MapPath(afterConversion ? kDumpAfter : kDumpBefore);
   if (!path) return;
-  std::FILE* f = std::fopen(path->c_str(), "w");
+  // Printed into memory and saved as any other file is: the dump's fixed
+  // name may be a link (to a device, say) or a file its owner made read-only.
+  char* text = nullptr;
+  size_t size = 0;
+  std::FILE* f = open_memstream(&text, &size);
   if (f == nullptr) return;
   WriteModelDump(f, m, afterConversion);
-  std::fclose(f);
+  if (std::fclose(f) == 0) platform::WriteFileAtomically(*path, std::string_view(text, size));
+  std::free(text);
 }
 
 void ZQ_Model::DumpResults(FILE* pFile) {

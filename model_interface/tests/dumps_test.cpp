@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "dumps.h"
 #include "expect_error.h"
 #include "result_documents.h"
@@ -160,6 +162,27 @@ TEST(ModelDump, FilesBelowTheDriveRoot) {
   text << before.rdbuf();
   EXPECT_EQ(text.str(), Golden("model_steel_beam.txt"));
   EXPECT_TRUE(std::filesystem::exists(folder / "ZQInterfaceDump-Ende.txt"));
+}
+
+// A dump is saved as any other file: a read-only file under its name stays
+// (also to root), and a FIFO under it is neither waited on nor written.
+TEST(ModelDump, ItsNameIsNoWayAroundTheSaveRules) {
+  namespace fs = std::filesystem;
+  const fs::path folder = OwnDriveRoot({"C/Projekte"}) / "C" / "Projekte";
+  const auto m = SteelBeam();
+  const fs::path before = folder / "ZQInterfaceDump-Anfang.txt";
+  const fs::path after = folder / "ZQInterfaceDump-Ende.txt";
+  { std::ofstream(before) << "kept"; }
+  fs::permissions(before, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  fs::create_symlink("pipe", after);
+
+  DumpModel(*m, false);  // fopen "w" would have written over the read-only file
+  DumpModel(*m, true);   // and waited for a reader of the FIFO
+  std::ifstream in(before);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "kept");
+  EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
 }
 
 }  // namespace
