@@ -204,7 +204,12 @@ FRT_API int FRT_iSetLTBLines(int handle, char curveLT);
  * each plate in the plastic stress distribution under the forces, also for
  * a plate whose elastic stresses are all tension (under a large tensile
  * force the plastic neutral axis may still lie in a flange); its class-3
- * limit follows the elastic stresses and stays 999999.  Under "DIN" the class is the verdict of DIN 18800-1: 1
+ * limit follows the elastic stresses and stays 999999.  An outstand's case
+ * for classes 1 and 2, tip in compression (9 eps / alpha) or in tension (9
+ * eps / (alpha sqrt alpha)), comes from the same plastic distribution as
+ * its alpha, under "DIN" likewise for Tables 15 and 18; its class-3 limit
+ * takes the case of the elastic stresses (with biaxial bending the two may
+ * differ).  Under "DIN" the class is the verdict of DIN 18800-1: 1
  * plastic-plastic (Table 18), 2 elastic-plastic (Table 15), 3 elastic-
  * elastic (Tables 12 and 13, grenz(b/t) scaled by sqrt(240 / (sigma1
  * gamma0)) for the largest compression sigma1), 4 beyond elastic-elastic:
