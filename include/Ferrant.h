@@ -142,8 +142,14 @@ FRT_API int FRT_hCalcCt(int handle, int element, double N, double fyd, const dou
 FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
                         const double* sigmaEnd, double unused, double* ct, double* limit1,
                         double* limit2, double* limit3, double* limit3b, double* shearLimit);
-/* A plastic utilisation that cannot be computed is an error here ("Illegal
- * TSVCalculation", CalcTSV_Util), not a negative value. */
+/* The cross-section check as in FerrantG.h: the plastic utilisation for a
+ * section of class 1 or 2 under these forces; from class 3 on, under "EC"
+ * and "DIN" alike, the elastic utilisation of FRT_hCalcElastic under the
+ * same forces (a class-4 section needs its effective section beyond that:
+ * FRT_hCalc_PlateBuckling_EffCrossection; under "DIN" FRT_hCalcPlateBuckling).
+ * A plastic utilisation that cannot be computed (class 1 or 2, or a
+ * thick-walled section) is an error here ("Illegal TSVCalculation",
+ * CalcTSV_Util), not a negative value. */
 FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 FRT_API int FRT_hGetPlasticValues(int handle, double fy, double* values);

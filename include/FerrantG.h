@@ -235,16 +235,23 @@ FRT_API int FRT_hCalcCt(int handle, int element, double N, double fyd, const dou
 FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
                         const double* sigmaEnd, double unused, double* ct, double* limit1,
                         double* limit2, double* limit3, double* limit3b, double* shearLimit);
-/* Plastic utilisation of the forces at fy/gamma0 into *utilisation: the
- * inverse of the load factor by which all forces together (scaled in
- * proportion) reach the plastic resistance of the section; negative when it
- * cannot be computed (bending of a solid rectangle in both planes, torsion
- * of a solid rectangle, a member whose section is not calculated).  Under
- * "DIN" the plastic resistance counts only where the plates meet the
- * elastic-plastic grenz(b/t) under these forces (class 1 or 2, as
- * FRT_hCalcElastic rates them); otherwise the result is the elastic
- * utilisation of FRT_hCalcElastic (the member's stored elastic result is
- * not changed). */
+/* The cross-section check at fy/gamma0 into *utilisation.  For a section of
+ * class 1 or 2 under these forces (as FRT_hCalcElastic rates it: "EC" EN
+ * 1993-1-1 Table 5.2, "DIN" the elastic-plastic grenz(b/t) of DIN 18800-1
+ * Table 15) it is the plastic utilisation: the inverse of the load factor
+ * by which all forces together (scaled in proportion) reach the plastic
+ * resistance of the section; negative when it cannot be computed (bending
+ * of a solid rectangle in both planes, torsion of a solid rectangle, a
+ * member whose section is not calculated).  From class 3 on, under "EC" and
+ * "DIN" alike, it is the elastic utilisation of FRT_hCalcElastic under the
+ * same forces (EN 1993-1-1 6.2.1(5) and (7); the elastic-elastic method of
+ * DIN 18800-1); the member's stored elastic result is not changed.  A
+ * class-4 section needs its effective section beyond that
+ * (FRT_hMake_EffCrossection; under "DIN" the plate buckling check of DIN
+ * 18800-3, FRT_hCalcPlateBuckling): the elastic utilisation of the gross
+ * section is no check of it.  A thick-walled section has no class and
+ * always gets the plastic utilisation; the norms "DIN4114", "AISC" and
+ * "CSA" rate every plate class 1. */
 FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 /* Npl, Vpl,y, Vpl,z, Mpl,x, Mpl,y, Mpl,z, Mpl,xs (kN, kNm), Mpl,w (kNm²) at

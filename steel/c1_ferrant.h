@@ -859,7 +859,7 @@ class C1Ferrant {
   // section that bends plastically; 1 otherwise (DIN 18800-2 El. 321, 323).
   double PlasticShapeFactor(int moment);
   double SolidRectangleUtilisation(double u, const FRT_InternalForces& f, double fyd);
-  double DinPlasticOrElastic(double u, const FRT_InternalForces& f, double fyd) const;
+  double PlasticOrElastic(double u, const FRT_InternalForces& f, double fyd) const;
   bool SharesNode(int i, int j) const;
 
   const Traits& traits_;

@@ -81,9 +81,10 @@ TEST(PlasticDistribution, WebOfAnISectionUnderAxialForceAndBending) {
 // axis lies in the top flange (compressed area (112 - 2000 / 23.5) / 2 = 13.4
 // cm² < 36 cm²), which is wholly compressed: its outstands, c / t = 14.5 /
 // 1.2 = 12.08, exceed 10 eps (EN 1993-1-1 5.5.2, Table 5.2 sheet 2) and 11 e
-// = 11 sqrt(240 / (1.1 fyd)) = 10.62 (DIN 18800-1 Table 15): class 3, where
-// the plastic check would pass (0.981).  The elastic limit of class 3 follows
-// the elastic stresses, which have no compression.
+// = 11 sqrt(240 / (1.1 fyd)) = 10.62 (DIN 18800-1 Table 15): class 3, so the
+// plastic check gives the elastic 1.0615 (EN 1993-1-1 6.2.1(7); DIN 18800-1
+// 7.5.3) where the plastic resistance alone would pass (0.981).  The elastic
+// limit of class 3 follows the elastic stresses, which have no compression.
 TEST(TensionWithBending, PlateCompressedOnlyPlasticallyGetsItsPlasticLimits) {
   struct Case {
     const char* norm;
@@ -120,9 +121,9 @@ TEST(TensionWithBending, PlateCompressedOnlyPlasticallyGetsItsPlasticLimits) {
       }
     }
     EXPECT_EQ(outstands, 2) << c.norm << " " << c.N;
-    // Under "DIN" the plastic check itself falls back to the elastic
-    // stresses of a section beyond the elastic-plastic limits (7.5.3).
-    if (c.N == 2000.0 && std::string(c.norm) == "DIN") {
+    // The plastic check itself falls back to the elastic stresses of a
+    // section beyond class 2, under either norm.
+    if (c.N == 2000.0) {
       double plastic = 0.0;
       f = Forces(c.N, 120.0);
       ASSERT_EQ(FRT_hCalcPlastic(h, 235.0, &f, &plastic), 1);
@@ -131,10 +132,7 @@ TEST(TensionWithBending, PlateCompressedOnlyPlasticallyGetsItsPlasticLimits) {
     if (c.N == 2000.0 && std::string(c.norm) == "EC") {
       const double Iy = 40.0 * 40.0 * 40.0 / 12.0 + 2.0 * (30.0 * 1.2 * 1.2 * 1.2 / 12.0 + 36.0 * 20.6 * 20.6);
       EXPECT_NEAR(r->utl, (2000.0 / 112.0 + 12000.0 * 21.2 / Iy) / 23.5, 1e-6);
-      double plastic = 0.0;
-      f = Forces(c.N, 120.0);
-      ASSERT_EQ(FRT_hCalcPlastic(h, 235.0, &f, &plastic), 1);
-      EXPECT_NEAR(plastic, 0.981, 5e-4);
+      EXPECT_NEAR(r->utl, 1.0615, 5e-4);
     }
     FRT_hClose(h);
   }
@@ -142,7 +140,7 @@ TEST(TensionWithBending, PlateCompressedOnlyPlasticallyGetsItsPlasticLimits) {
 
 // ---- The tip case of an outstand ------------------------------------------------
 
-// Generated T (shape 3: stem 25 x 1.0 below a flange 200 x 15, r 1.0 cm),
+// Generated T (shape 3: stem 250 x 10 below a flange 200 x 15, r 10 mm),
 // S235, gamma_M0 1.0.  The stem is an outstand supported at the flange:
 // clear width c = 25.75 - 0.75 - 1.0 = 24.0 cm from the flange's mid-plane,
 // c/t = 24.  EN 1993-1-1 Table 5.2 sheet 2 takes "tip in compression" (9 eps
