@@ -60,7 +60,9 @@ extern "C" {
  * gamma M0, M1, M2 (at least 0.001 for h members). */
 
 /* The profile folder\name of the cross-section database at dbPath, moved to
- * its centroid; an empty dbPath gives an empty profile. */
+ * its centroid; folder and name as in FerrantG.h (folder "HEA", name the
+ * full profile name "HEA 300", not "300"; folder + "\" + name without
+ * regard to case).  An empty dbPath gives an empty profile. */
 FRT_API int FRT_hStart(const char* dbPath, const char* folder, const char* name, const char* norm,
                        int n, double gamma0, double gamma1, double gamma2);
 /* An empty profile: add wall lines with FRT_hAddLine, then FRT_hCalculate. */

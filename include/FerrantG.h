@@ -77,8 +77,17 @@ extern "C" {
  * does a file that cannot be written or whose owner may not write it
  * (read-only, left as it was, also for root). */
 
-/* The profile folder\name of the cross-section database at dbPath.  An
- * empty dbPath gives an empty profile, as FRT_hStartOnTheFly. */
+/* The profile folder\name of the cross-section database at dbPath: folder
+ * the database folder it lies in ("HEA"; nested folders joined by
+ * backslashes), name the profile's full name as the database holds it
+ * ("HEA 300", not "300").  The member opens folder + "\" + name: case does
+ * not matter (Windows-1252), backslashes at the ends of the folder do not
+ * count, blanks do ("HEA  300" is another name).  An empty folder with
+ * "HEA 300" finds nothing in the standard database, which keeps every
+ * profile in the folder of its series.  No such profile: 0,
+ * "Illegal Profil" under "ctor"; a database that cannot be opened:
+ * "Illegal DataBase".  An empty dbPath gives an empty profile, as
+ * FRT_hStartOnTheFly. */
 FRT_API int FRT_hStart(const char* dbPath, const char* folder, const char* name, const char* norm,
                        int n, double gamma0, double gamma1, double gamma2, double angle,
                        const char* tracePath);
