@@ -624,9 +624,11 @@ FRT_API int FRT_iSetColdFormedData(int handle, intptr_t data);
  * by the raised limit counts as 4).  res: the elastic result of the forces on
  * the effective section; bForceClass4 sets its overall class to 4; eNy, eNz
  * the member's centroid minus the effective section's (cm); Aeff (cm²),
- * Iyeff, Izeff (cm4); utilPlastic the plastic utilisation when bPlastic, else
- * 0.  tracePath: the trace of the new member (null: none).  The member's own
- * stored elastic result is left as it was.
+ * Iyeff, Izeff (cm4); utilPlastic, when bPlastic, what FRT_hCalcPlastic
+ * gives on the effective section under those forces (the plastic
+ * utilisation while its plates are class 1 or 2), else 0.  tracePath: the
+ * trace of the new member (null: none).  The member's own stored elastic
+ * result is left as it was.
  * Returns the handle of the effective section, always of the h family (also
  * from FRT_iMake_EffCrossection), closed with FRT_hClose.  Every check runs
  * on it.  A handle stays valid until FRT_hClose: closing the member first
