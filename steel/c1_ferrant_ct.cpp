@@ -3,7 +3,6 @@
 // and the class.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <vector>
 
