@@ -60,7 +60,9 @@ extern "C" {
  * gamma M0, M1, M2 (at least 0.001 for h members). */
 
 /* The profile folder\name of the cross-section database at dbPath, moved to
- * its centroid; an empty dbPath gives an empty profile. */
+ * its centroid; folder and name as in FerrantG.h (folder "HEA", name the
+ * full profile name "HEA 300", not "300"; folder + "\" + name without
+ * regard to case).  An empty dbPath gives an empty profile. */
 FRT_API int FRT_hStart(const char* dbPath, const char* folder, const char* name, const char* norm,
                        int n, double gamma0, double gamma1, double gamma2);
 /* An empty profile: add wall lines with FRT_hAddLine, then FRT_hCalculate. */
@@ -142,8 +144,14 @@ FRT_API int FRT_hCalcCt(int handle, int element, double N, double fyd, const dou
 FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
                         const double* sigmaEnd, double unused, double* ct, double* limit1,
                         double* limit2, double* limit3, double* limit3b, double* shearLimit);
-/* A plastic utilisation that cannot be computed is an error here ("Illegal
- * TSVCalculation", CalcTSV_Util), not a negative value. */
+/* The cross-section check as in FerrantG.h: the plastic utilisation for a
+ * section of class 1 or 2 under these forces; from class 3 on, under "EC"
+ * and "DIN" alike, the elastic utilisation of FRT_hCalcElastic under the
+ * same forces (a class-4 section needs its effective section beyond that:
+ * FRT_hCalc_PlateBuckling_EffCrossection; under "DIN" FRT_hCalcPlateBuckling).
+ * A plastic utilisation that cannot be computed (class 1 or 2, or a
+ * thick-walled section) is an error here ("Illegal TSVCalculation",
+ * CalcTSV_Util), not a negative value. */
 FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 FRT_API int FRT_hGetPlasticValues(int handle, double fy, double* values);

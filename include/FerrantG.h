@@ -77,8 +77,17 @@ extern "C" {
  * does a file that cannot be written or whose owner may not write it
  * (read-only, left as it was, also for root). */
 
-/* The profile folder\name of the cross-section database at dbPath.  An
- * empty dbPath gives an empty profile, as FRT_hStartOnTheFly. */
+/* The profile folder\name of the cross-section database at dbPath: folder
+ * the database folder it lies in ("HEA"; nested folders joined by
+ * backslashes), name the profile's full name as the database holds it
+ * ("HEA 300", not "300").  The member opens folder + "\" + name: case does
+ * not matter (Windows-1252), backslashes at the ends of the folder do not
+ * count, blanks do ("HEA  300" is another name).  An empty folder with
+ * "HEA 300" finds nothing in the standard database, which keeps every
+ * profile in the folder of its series.  No such profile: 0,
+ * "Illegal Profil" under "ctor"; a database that cannot be opened:
+ * "Illegal DataBase".  An empty dbPath gives an empty profile, as
+ * FRT_hStartOnTheFly. */
 FRT_API int FRT_hStart(const char* dbPath, const char* folder, const char* name, const char* norm,
                        int n, double gamma0, double gamma1, double gamma2, double angle,
                        const char* tracePath);
@@ -204,7 +213,12 @@ FRT_API int FRT_iSetLTBLines(int handle, char curveLT);
  * each plate in the plastic stress distribution under the forces, also for
  * a plate whose elastic stresses are all tension (under a large tensile
  * force the plastic neutral axis may still lie in a flange); its class-3
- * limit follows the elastic stresses and stays 999999.  Under "DIN" the class is the verdict of DIN 18800-1: 1
+ * limit follows the elastic stresses and stays 999999.  An outstand's case
+ * for classes 1 and 2, tip in compression (9 eps / alpha) or in tension (9
+ * eps / (alpha sqrt alpha)), comes from the same plastic distribution as
+ * its alpha, under "DIN" likewise for Tables 15 and 18; its class-3 limit
+ * takes the case of the elastic stresses (with biaxial bending the two may
+ * differ).  Under "DIN" the class is the verdict of DIN 18800-1: 1
  * plastic-plastic (Table 18), 2 elastic-plastic (Table 15), 3 elastic-
  * elastic (Tables 12 and 13, grenz(b/t) scaled by sqrt(240 / (sigma1
  * gamma0)) for the largest compression sigma1), 4 beyond elastic-elastic:
@@ -230,16 +244,23 @@ FRT_API int FRT_hCalcCt(int handle, int element, double N, double fyd, const dou
 FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
                         const double* sigmaEnd, double unused, double* ct, double* limit1,
                         double* limit2, double* limit3, double* limit3b, double* shearLimit);
-/* Plastic utilisation of the forces at fy/gamma0 into *utilisation: the
- * inverse of the load factor by which all forces together (scaled in
- * proportion) reach the plastic resistance of the section; negative when it
- * cannot be computed (bending of a solid rectangle in both planes, torsion
- * of a solid rectangle, a member whose section is not calculated).  Under
- * "DIN" the plastic resistance counts only where the plates meet the
- * elastic-plastic grenz(b/t) under these forces (class 1 or 2, as
- * FRT_hCalcElastic rates them); otherwise the result is the elastic
- * utilisation of FRT_hCalcElastic (the member's stored elastic result is
- * not changed). */
+/* The cross-section check at fy/gamma0 into *utilisation.  For a section of
+ * class 1 or 2 under these forces (as FRT_hCalcElastic rates it: "EC" EN
+ * 1993-1-1 Table 5.2, "DIN" the elastic-plastic grenz(b/t) of DIN 18800-1
+ * Table 15) it is the plastic utilisation: the inverse of the load factor
+ * by which all forces together (scaled in proportion) reach the plastic
+ * resistance of the section; negative when it cannot be computed (bending
+ * of a solid rectangle in both planes, torsion of a solid rectangle, a
+ * member whose section is not calculated).  From class 3 on, under "EC" and
+ * "DIN" alike, it is the elastic utilisation of FRT_hCalcElastic under the
+ * same forces (EN 1993-1-1 6.2.1(5) and (7); the elastic-elastic method of
+ * DIN 18800-1); the member's stored elastic result is not changed.  A
+ * class-4 section needs its effective section beyond that
+ * (FRT_hMake_EffCrossection; under "DIN" the plate buckling check of DIN
+ * 18800-3, FRT_hCalcPlateBuckling): the elastic utilisation of the gross
+ * section is no check of it.  A thick-walled section has no class and
+ * always gets the plastic utilisation; the norms "DIN4114", "AISC" and
+ * "CSA" rate every plate class 1. */
 FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 /* Npl, Vpl,y, Vpl,z, Mpl,x, Mpl,y, Mpl,z, Mpl,xs (kN, kNm), Mpl,w (kNm²) at
@@ -611,9 +632,11 @@ FRT_API int FRT_iSetColdFormedData(int handle, intptr_t data);
  * by the raised limit counts as 4).  res: the elastic result of the forces on
  * the effective section; bForceClass4 sets its overall class to 4; eNy, eNz
  * the member's centroid minus the effective section's (cm); Aeff (cm²),
- * Iyeff, Izeff (cm4); utilPlastic the plastic utilisation when bPlastic, else
- * 0.  tracePath: the trace of the new member (null: none).  The member's own
- * stored elastic result is left as it was.
+ * Iyeff, Izeff (cm4); utilPlastic, when bPlastic, what FRT_hCalcPlastic
+ * gives on the effective section under those forces (the plastic
+ * utilisation while its plates are class 1 or 2), else 0.  tracePath: the
+ * trace of the new member (null: none).  The member's own stored elastic
+ * result is left as it was.
  * Returns the handle of the effective section, always of the h family (also
  * from FRT_iMake_EffCrossection), closed with FRT_hClose.  Every check runs
  * on it.  A handle stays valid until FRT_hClose: closing the member first

@@ -94,6 +94,14 @@ KranBucklingRef RefToKranBuckling(Result& r) {
 // element's start (cm), its own area (cm²), second moment about its own
 // centroid (cm⁴) and the distance of that centroid from the plate's
 // mid-plane (cm).
+// A plate's compressed share alpha in the plastic stress distribution under
+// a check's forces, and which edges of its clear width that distribution
+// compresses.
+struct PlasticShare {
+  double alpha = 1.0;
+  plastic::Edges edges{true, true};
+};
+
 struct Stiffener {
   int plate = -1;
   double pos = 0.0, area = 0.0, inertia = 0.0, ecc = 0.0;
@@ -247,12 +255,12 @@ class C1Ferrant {
 
   // ---- Width-to-thickness classification -----------------------------------
   // Classifies element i from its edge stresses (N/mm², fibres -1, 0, +1)
-  // into entry i of res and, when it governs, into the summary; alpha, where
-  // given, is the plate's compressed share in the plastic stress
-  // distribution under the forces.  0 for a thick-walled section (nothing
-  // written), else 1.
+  // into entry i of res and, when it governs, into the summary; share,
+  // where given, is the plate's in the plastic stress distribution under
+  // the forces.  0 for a thick-walled section (nothing written), else 1.
   int SetMaxct(int i, const double* start, const double* end, Ferrant::ElasticResultRef res,
-               double N, double fyd, std::optional<double> alpha = std::nullopt) const;
+               double N, double fyd,
+               std::optional<Ferrant::PlasticShare> share = std::nullopt) const;
   // The same for one element into the six outputs (c/t, the limits of
   // classes 1, 2, 3, the raised class-3 limit, the shear limit).  1.
   int Calc_ct(int i, const double* start, const double* end, double N, double fyd, double* ct,
@@ -261,16 +269,17 @@ class C1Ferrant {
   // The limits of element i for one fibre with edge stresses sMin <= sMax.
   int CalcGrenzct(int i, bool freeEdgeMoreCompressed, double* limit1, double* limit2,
                   double* limit3, double* limit4, double N, double fyd, double sMin,
-                  double sMax, std::optional<double> alpha = std::nullopt) const;
+                  double sMax,
+                  std::optional<Ferrant::PlasticShare> share = std::nullopt) const;
   // The compressed share of every element's clear width in the plastic
   // stress distribution of the section under the forces (profile axes) at
-  // fyd; empty where that distribution cannot be had (warping, no
-  // material, a thick-walled section).
-  std::optional<std::vector<double>> PlasticCompressedShares(const FRT_InternalForces& f,
-                                                             double fyd) const;
+  // fyd, with the edges it compresses; empty where that distribution cannot
+  // be had (warping, no material, a thick-walled section).
+  std::optional<std::vector<Ferrant::PlasticShare>> PlasticCompressedShares(
+      const FRT_InternalForces& f, double fyd) const;
   // The same, computed anew.
-  std::optional<std::vector<double>> ComputeCompressedShares(const FRT_InternalForces& f,
-                                                             double fyd) const;
+  std::optional<std::vector<Ferrant::PlasticShare>> ComputeCompressedShares(
+      const FRT_InternalForces& f, double fyd) const;
 
   // ---- Elastic stresses ------------------------------------------------------
   // Stresses, utilisations and classes of every plate element under the
@@ -811,17 +820,26 @@ class C1Ferrant {
   // (cleared by the caller); nothing is kept.
   void EvaluateSection(const FRT_InternalForces& f, double fyd, Ferrant::ElasticResultRef res) const;
   void EvaluateElement(int i, const std::array<double, 8>& forces, Ferrant::ElasticResultRef res,
-                       double N, double fyd, std::optional<double> alpha) const;
+                       double N, double fyd, std::optional<Ferrant::PlasticShare> share) const;
   bool FreeEdgeMoreCompressed(int i, double sa, double sb) const;
-  void DinLimits(int i, bool freeEdge, double alpha, double psi, double fyd, double sMin,
+  // Whether the plastic distribution compresses the free edge of outstand i.
+  bool PlasticTipCompressed(int i, const Ferrant::PlasticShare& share) const;
+  // The case of the limits of classes 1 and 2: the compressed share and
+  // whether an outstand's free edge is the more compressed (tip in
+  // compression).
+  struct PlasticCase {
+    double alpha;
+    bool tipCompressed;
+  };
+  void DinLimits(int i, bool freeEdge, PlasticCase plastic, double psi, double fyd, double sMin,
                  double limits[4]) const;
   static double DinE(double fyd);
   double EcEpsilon(double fyd) const;
-  static void DinPlasticLimits(bool outstand, bool freeEdge, double alpha, double e, double limits[4]);
-  static void EcPlasticLimits(bool outstand, bool freeEdge, double alpha, double eps, double limits[4]);
-  void PlasticOnlyLimits(int i, const double* start, const double* end, double alpha, double fyd,
+  static void DinPlasticLimits(bool outstand, PlasticCase plastic, double e, double limits[4]);
+  static void EcPlasticLimits(bool outstand, PlasticCase plastic, double eps, double limits[4]);
+  void PlasticOnlyLimits(int i, const Ferrant::PlasticShare& share, double fyd,
                          double limits[4]) const;
-  void EcLimits(int i, bool freeEdge, double alpha, double psi, double ct, double fyd,
+  void EcLimits(int i, bool freeEdge, PlasticCase plastic, double psi, double ct, double fyd,
                 double sMin, double sMax, double limits[4]) const;
   double ShearLimit(double fyd) const;
   void RequirePlasticValues(const char* method);
@@ -841,7 +859,7 @@ class C1Ferrant {
   // section that bends plastically; 1 otherwise (DIN 18800-2 El. 321, 323).
   double PlasticShapeFactor(int moment);
   double SolidRectangleUtilisation(double u, const FRT_InternalForces& f, double fyd);
-  double DinPlasticOrElastic(double u, const FRT_InternalForces& f, double fyd) const;
+  double PlasticOrElastic(double u, const FRT_InternalForces& f, double fyd) const;
   bool SharesNode(int i, int j) const;
 
   const Traits& traits_;
@@ -896,7 +914,7 @@ class C1Ferrant {
   struct SharesOf {
     bool valid = false;
     double N = 0.0, My = 0.0, Mz = 0.0, fyd = 0.0;
-    std::optional<std::vector<double>> shares;
+    std::optional<std::vector<Ferrant::PlasticShare>> shares;
   };
   mutable SharesOf lastShares_;
   // The plates of the section for its plastic distributions, prepared on

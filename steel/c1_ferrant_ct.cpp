@@ -3,7 +3,6 @@
 // and the class.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -78,6 +77,11 @@ bool C1Ferrant::FreeEdgeMoreCompressed(int i, double sa, double sb) const {
   return sa > sb && sb < -kStressMargin;
 }
 
+// An outstand is supported at its start when ba is set, else at its end.
+bool C1Ferrant::PlasticTipCompressed(int i, const Ferrant::PlasticShare& share) const {
+  return Element(i).ba ? share.edges.end : share.edges.start;
+}
+
 double C1Ferrant::ShearLimit(double fyd) const {
   if (norm_ != "EC") return kNoLimit;
   // Members over the caller's profile take any factors; a ratio that is not
@@ -90,7 +94,7 @@ double C1Ferrant::ShearLimit(double fyd) const {
 
 int C1Ferrant::SetMaxct(int i, const double* start, const double* end,
                         Ferrant::ElasticResultRef res, double N, double fyd,
-                        std::optional<double> alpha) const {
+                        std::optional<Ferrant::PlasticShare> share) const {
   return Ferrant::RaiseUnder(traits_, "SetMaxct", [&] {
     if (thickWalled_) return 0;
     const FRT_ElementLagerung& e = Element(i);
@@ -103,11 +107,11 @@ int C1Ferrant::SetMaxct(int i, const double* start, const double* end,
       compressed = true;
       double fibreLimits[4];
       CalcGrenzct(i, FreeEdgeMoreCompressed(i, start[fibre], end[fibre]), &fibreLimits[0],
-                  &fibreLimits[1], &fibreLimits[2], &fibreLimits[3], N, fyd, sMin, sMax, alpha);
+                  &fibreLimits[1], &fibreLimits[2], &fibreLimits[3], N, fyd, sMin, sMax, share);
       for (int k = 0; k < 4; ++k) limits[k] = std::min(limits[k], fibreLimits[k]);
     }
-    const bool plasticOnly = !compressed && alpha && *alpha > 0.0;
-    if (plasticOnly) PlasticOnlyLimits(i, start, end, *alpha, fyd, limits);
+    const bool plasticOnly = !compressed && share && share->alpha > 0.0;
+    if (plasticOnly) PlasticOnlyLimits(i, *share, fyd, limits);
     // A plate without thickness carries nothing and so cannot buckle.
     const double t = std::min(e.ta, e.te);
     // Corner plates are no plate panels and never govern the section.
@@ -206,17 +210,23 @@ int C1Ferrant::Calc_ct(int i, const double* start, const double* end, double N, 
 
 int C1Ferrant::CalcGrenzct(int i, bool freeEdge, double* limit1, double* limit2, double* limit3,
                            double* limit4, double N, double fyd, double sMin, double sMax,
-                           std::optional<double> alpha) const {
+                           std::optional<Ferrant::PlasticShare> share) const {
   return Ferrant::RaiseUnder(traits_, "CalcGrenzct", [&] {
     double limits[4] = {kNoLimit, kNoLimit, kNoLimit, kNoLimit};
     const FRT_ElementLagerung& e = Element(i);
     const double t = 0.5 * (e.ta + e.te);
     const double psi = std::fabs(sMin) > kStressMargin ? sMax / sMin : 999.0;
-    const double share = CompressedShare(N, fyd, t, e.c, sMax, IsOutstand(e), alpha);
+    const bool outstand = IsOutstand(e);
+    std::optional<double> alpha;
+    if (share) alpha = share->alpha;
+    // The tip case of classes 1 and 2 comes from the distribution that
+    // gives alpha (EN 1993-1-1 Table 5.2); class 3 keeps the elastic one.
+    const PlasticCase plastic{CompressedShare(N, fyd, t, e.c, sMax, outstand, alpha),
+                              share ? PlasticTipCompressed(i, *share) : freeEdge};
     if (norm_ == "DIN") {
-      DinLimits(i, freeEdge, share, psi, fyd, sMin, limits);
+      DinLimits(i, freeEdge, plastic, psi, fyd, sMin, limits);
     } else if (norm_ == "EC") {
-      EcLimits(i, freeEdge, share, psi, t > 0.0 ? e.c / t : 0.0, fyd, sMin, sMax, limits);
+      EcLimits(i, freeEdge, plastic, psi, t > 0.0 ? e.c / t : 0.0, fyd, sMin, sMax, limits);
     }
     *limit1 = limits[kLimit1];
     *limit2 = limits[kLimit2];
@@ -232,14 +242,14 @@ int C1Ferrant::CalcGrenzct(int i, bool freeEdge, double* limit1, double* limit2,
 // for the actual largest compression sigma1 already, scaled by
 // sqrt(240 / (sigma1 gamma_M)) with sigma1 gamma_M compared with the 240
 // N/mm² of S235 whatever the steel, so limit 4 is that limit again.
-void C1Ferrant::DinLimits(int i, bool freeEdge, double alpha, double psi, double fyd, double sMin,
-                          double limits[4]) const {
+void C1Ferrant::DinLimits(int i, bool freeEdge, PlasticCase plastic, double psi, double fyd,
+                          double sMin, double limits[4]) const {
   if (profileType_ == Ferrant::kProfileCHS) return;
   const bool outstand = IsOutstand(Element(i));
   const double k = std::sqrt(240.0 / (Gamma0() * std::fabs(sMin)));
   const double e = DinE(fyd);
   limits[kLimit3] = limits[kLimit4] = DinElasticLimit(outstand, freeEdge, psi, k);
-  DinPlasticLimits(outstand, freeEdge, alpha, e, limits);
+  DinPlasticLimits(outstand, plastic, e, limits);
 }
 
 // e = sqrt(240 / fy,k) of DIN 18800-1 Tables 15 and 18, fy,k taken as 1.1
@@ -251,17 +261,17 @@ double C1Ferrant::EcEpsilon(double fyd) const { return std::sqrt(235.0 / (Gamma0
 
 // The grenz(b/t) of the plastic methods (DIN 18800-1 Tables 15 and 18) for
 // the compressed share alpha.
-void C1Ferrant::DinPlasticLimits(bool outstand, bool freeEdge, double alpha, double e,
-                                 double limits[4]) {
+void C1Ferrant::DinPlasticLimits(bool outstand, PlasticCase plastic, double e, double limits[4]) {
   // An outstand whose free edge is the more compressed keeps its plastic
   // share alpha; with the free edge in tension it is alpha sqrt(alpha).
-  const double share = outstand && !freeEdge ? alpha * std::sqrt(alpha) : alpha;
+  const double alpha = plastic.alpha;
+  const double share = outstand && !plastic.tipCompressed ? alpha * std::sqrt(alpha) : alpha;
   limits[kLimit1] = (outstand ? 9.0 : 32.0) * e / share;
   limits[kLimit2] = (outstand ? 11.0 : 37.0) * e / share;
 }
 
-void C1Ferrant::EcLimits(int i, bool freeEdge, double alpha, double psi, double ct, double fyd,
-                         double sMin, double sMax, double limits[4]) const {
+void C1Ferrant::EcLimits(int i, bool freeEdge, PlasticCase plastic, double psi, double ct,
+                         double fyd, double sMin, double sMax, double limits[4]) const {
   const double eps = EcEpsilon(fyd);
   const bool bending = std::fabs(psi + 1.0) < kStressMargin;
   auto set = [&](double l1, double l2, double l3) {
@@ -280,14 +290,14 @@ void C1Ferrant::EcLimits(int i, bool freeEdge, double alpha, double psi, double 
     } else {
       CalcKSigma(1, i, norm_, &kSigma, &kTau, psi, ct, sMin, sMax);
     }
-    EcPlasticLimits(true, freeEdge, alpha, eps, limits);
+    EcPlasticLimits(true, plastic, eps, limits);
     limits[kLimit3] = 21.0 * std::sqrt(kSigma) * eps;
   } else if (bending) {
     set(72.0, 83.0, 124.0);
   } else if (sMax < 0.0) {
     set(33.0, 38.0, 42.0);
   } else {
-    EcPlasticLimits(false, freeEdge, alpha, eps, limits);
+    EcPlasticLimits(false, plastic, eps, limits);
     limits[kLimit3] = (psi > -1.0 ? 42.0 / (0.67 + 0.33 * psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi)) * eps;
   }
   if (profileType_ == Ferrant::kProfileAngle) limits[kLimit3] = 15.0 * eps;
@@ -301,10 +311,10 @@ void C1Ferrant::EcLimits(int i, bool freeEdge, double alpha, double psi, double 
 
 // The limits of classes 1 and 2 of EN 1993-1-1 Table 5.2 for the compressed
 // share alpha.
-void C1Ferrant::EcPlasticLimits(bool outstand, bool freeEdge, double alpha, double eps,
-                                double limits[4]) {
+void C1Ferrant::EcPlasticLimits(bool outstand, PlasticCase plastic, double eps, double limits[4]) {
+  const double alpha = plastic.alpha;
   if (outstand) {
-    const double share = freeEdge ? alpha : alpha * std::sqrt(alpha);
+    const double share = plastic.tipCompressed ? alpha : alpha * std::sqrt(alpha);
     limits[kLimit1] = 9.0 / share * eps;
     limits[kLimit2] = 10.0 / share * eps;
     return;
@@ -316,28 +326,16 @@ void C1Ferrant::EcPlasticLimits(bool outstand, bool freeEdge, double alpha, doub
 
 // A plate whose elastic stresses are all tension that the plastic
 // distribution compresses over the share alpha: classes 1 and 2 take their
-// limits from that share (EN 1993-1-1 5.5.2 and Table 5.2; DIN 18800-1
-// Tables 15 and 18), class 3 follows the elastic stresses and has none.  An
-// outstand's free edge counts as the more compressed unless the elastic
-// stresses put less tension on its supported edge.
-void C1Ferrant::PlasticOnlyLimits(int i, const double* start, const double* end, double alpha,
-                                  double fyd, double limits[4]) const {
+// limits from that share and its tip case (EN 1993-1-1 5.5.2 and Table
+// 5.2; DIN 18800-1 Tables 15 and 18), class 3 follows the elastic stresses
+// and has none.
+void C1Ferrant::PlasticOnlyLimits(int i, const Ferrant::PlasticShare& share, double fyd,
+                                  double limits[4]) const {
   const bool outstand = IsOutstand(Element(i));
-  const double share = std::clamp(alpha, kSmallestShare, 1.0);
-  bool freeEdge = true;
-  double least = std::numeric_limits<double>::infinity();
-  for (int fibre = 0; fibre < 3; ++fibre) {
-    const double sa = start[fibre], sb = end[fibre];
-    // A fibre not evaluated holds zeros.
-    if (sa == 0.0 && sb == 0.0) continue;
-    if (std::min(sa, sb) >= least) continue;
-    least = std::min(sa, sb);
-    const bool freeAtStart = !Element(i).ba;
-    freeEdge = sa == sb || (freeAtStart ? sa < sb : sb < sa);
-  }
+  const PlasticCase plastic{std::clamp(share.alpha, kSmallestShare, 1.0), PlasticTipCompressed(i, share)};
   if (norm_ == "DIN") {
     if (profileType_ == Ferrant::kProfileCHS) return;
-    DinPlasticLimits(outstand, freeEdge, share, DinE(fyd), limits);
+    DinPlasticLimits(outstand, plastic, DinE(fyd), limits);
   } else if (norm_ == "EC") {
     const double eps = EcEpsilon(fyd);
     if (profileType_ == Ferrant::kProfileCHS) {
@@ -345,6 +343,6 @@ void C1Ferrant::PlasticOnlyLimits(int i, const double* start, const double* end,
       limits[kLimit2] = 70.0 * eps * eps;
       return;
     }
-    EcPlasticLimits(outstand, freeEdge, share, eps, limits);
+    EcPlasticLimits(outstand, plastic, eps, limits);
   }
 }

@@ -105,18 +105,18 @@ void C1Ferrant::EvaluateSection(const FRT_InternalForces& f, double fyd,
   }
   res.nElements = n;
   const std::array<double, 8> jqxForces = Ferrant::JqxForces(f);
-  const std::optional<std::vector<double>> shares = PlasticCompressedShares(f, fyd);
+  const std::optional<std::vector<Ferrant::PlasticShare>> shares = PlasticCompressedShares(f, fyd);
   for (int i = 0; i < n; ++i) {
-    std::optional<double> alpha;
-    if (shares) alpha = (*shares)[std::size_t(i)];
-    EvaluateElement(i, jqxForces, res, f.N, fyd, alpha);
+    std::optional<Ferrant::PlasticShare> share;
+    if (shares) share = (*shares)[std::size_t(i)];
+    EvaluateElement(i, jqxForces, res, f.N, fyd, share);
   }
   CheckDinPlasticReserve(f, res, fyd);
 }
 
 void C1Ferrant::EvaluateElement(int i, const std::array<double, 8>& forces,
                                 Ferrant::ElasticResultRef res, double N, double fyd,
-                                std::optional<double> alpha) const {
+                                std::optional<Ferrant::PlasticShare> share) const {
   const FRT_ElementLagerung& e = Element(i);
   FRT_ResElasticElement& entry = res.element[std::size_t(i)];
   entry.typ = e.Typ;
@@ -156,11 +156,11 @@ void C1Ferrant::EvaluateElement(int i, const std::array<double, 8>& forces,
       if (p.end) end[fibre + 1] = sigma;
     }
   }
-  SetMaxct(i, start, end, res, N, fyd, alpha);
+  SetMaxct(i, start, end, res, N, fyd, share);
 }
 
-std::optional<std::vector<double>> C1Ferrant::PlasticCompressedShares(const FRT_InternalForces& f,
-                                                                      double fyd) const {
+std::optional<std::vector<Ferrant::PlasticShare>> C1Ferrant::PlasticCompressedShares(
+    const FRT_InternalForces& f, double fyd) const {
   // A bimoment has no place in a plane neutral axis.
   if (thickWalled_ || std::fabs(f.Mw) > kNoWarping) return std::nullopt;
   SharesOf& last = lastShares_;
@@ -169,8 +169,8 @@ std::optional<std::vector<double>> C1Ferrant::PlasticCompressedShares(const FRT_
   return last.shares;
 }
 
-std::optional<std::vector<double>> C1Ferrant::ComputeCompressedShares(const FRT_InternalForces& f,
-                                                                      double fyd) const {
+std::optional<std::vector<Ferrant::PlasticShare>> C1Ferrant::ComputeCompressedShares(
+    const FRT_InternalForces& f, double fyd) const {
   PlasticSection& section = plasticSection_;
   if (!section.plates) {
     // The plates of the section as prepared; links carry nothing.
@@ -189,8 +189,10 @@ std::optional<std::vector<double>> C1Ferrant::ComputeCompressedShares(const FRT_
   }
   const auto found = section.plates->Distribute(f.N, f.My, f.Mz, 0.1 * fyd);
   if (!found) return std::nullopt;
-  std::vector<double> byElement(std::size_t(elementCount_), 0.0);
-  for (std::size_t k = 0; k < section.of.size(); ++k) byElement[std::size_t(section.of[k])] = found->shares[k];
+  std::vector<Ferrant::PlasticShare> byElement(std::size_t(elementCount_), {0.0, {false, false}});
+  for (std::size_t k = 0; k < section.of.size(); ++k) {
+    byElement[std::size_t(section.of[k])] = {found->shares[k], found->edges[k]};
+  }
   return byElement;
 }
 

@@ -198,18 +198,20 @@ double C1Ferrant::CalcTSV_Util(double fy, const FRT_InternalForces* forces) {
   if (IsPrepared()) {
     u = PlasticUtilisation(fyd, f);
     if (u < 0.0 && profileType_ == Ferrant::kProfileSolid) u = SolidRectangleUtilisation(u, f, fyd);
-    if (norm_ == "DIN") u = DinPlasticOrElastic(u, f, fyd);
+    if (norm_ == "DIN" || norm_ == "EC") u = PlasticOrElastic(u, f, fyd);
   }
   if (u < 0.0 && traits_.tsvFailureIsError) ThrowErrNo(Ferrant::kIllegalTSVCalculation, kMethod);
   return u;
 }
 
-// DIN 18800-1 7.5.3: the plastic resistance of the section counts only
-// where its plates meet the elastic-plastic grenz(b/t) of Table 15 under
-// these forces; otherwise the elastic-elastic method holds and the
-// utilisation is that of the elastic stresses.  The member's stored elastic
-// result stays as it is.
-double C1Ferrant::DinPlasticOrElastic(double u, const FRT_InternalForces& f, double fyd) const {
+// The plastic resistance of the section counts only where its plates allow
+// it under these forces: classes 1 and 2 (EN 1993-1-1 5.5.2, 6.2.1(6); DIN
+// 18800-1 7.5.3, the elastic-plastic grenz(b/t) of Table 15).  From class 3
+// on the utilisation is that of the elastic stresses (EN 1993-1-1 6.2.1(5)
+// and (7); the elastic-elastic method of DIN 18800-1); class 4 needs the
+// effective section beyond that.  The member's stored elastic result stays
+// as it is.
+double C1Ferrant::PlasticOrElastic(double u, const FRT_InternalForces& f, double fyd) const {
   if (thickWalled_) return u;
   Ferrant::ElasticResult elastic;
   elastic.element.assign(lastElastic_.element.size(), FRT_ResElasticElement{});

@@ -242,10 +242,18 @@ Section::Evaluation Section::Evaluate(double theta, double target, double start,
   return {theta, d, gz_ - 2.0 * fz, -(gy_ - 2.0 * fy)};
 }
 
-std::vector<double> Section::Shares(double theta, double d) const {
+void Section::Uniform(bool compressed, Distribution& out) const {
+  out.shares.assign(plates_.size(), compressed ? 1.0 : 0.0);
+  out.edges.assign(plates_.size(), Edges{compressed, compressed});
+}
+
+void Section::Shares(double theta, double d, Distribution& out) const {
   const double ny = std::cos(theta), nz = std::sin(theta);
-  std::vector<double> shares;
+  std::vector<double>& shares = out.shares;
+  shares.clear();
   shares.reserve(plates_.size());
+  out.edges.clear();
+  out.edges.reserve(plates_.size());
   for (const Plate& p : plates_) {
     const double dy = p.ye - p.ya, dz = p.ze - p.za, length = std::hypot(dy, dz);
     // The half thickness seen across the axis, on the more compressed face.
@@ -254,6 +262,7 @@ std::vector<double> Section::Shares(double theta, double d) const {
     const double fe = ny * (p.ye - yS_) + nz * (p.ze - zS_) - 0.5 * p.te * across;
     const double from = std::clamp(p.from, 0.0, 1.0), to = std::clamp(p.to, from, 1.0);
     const double df = fe - fa;
+    out.edges.push_back({fa + df * from < d, fa + df * to < d});
     if (!(to > from) || df == 0.0) {
       shares.push_back(fa + df * 0.5 * (from + to) < d ? 1.0 : 0.0);
       continue;
@@ -263,7 +272,6 @@ std::vector<double> Section::Shares(double theta, double d) const {
     const double inside = df > 0.0 ? std::clamp(cut, from, to) - from : to - std::clamp(cut, from, to);
     shares.push_back(inside / (to - from));
   }
-  return shares;
 }
 
 std::optional<Distribution> Section::Distribute(double N, double My, double Mz, double f) {
@@ -274,11 +282,11 @@ std::optional<Distribution> Section::Distribute(double N, double My, double Mz, 
   if (!std::isfinite(target)) return std::nullopt;
   Distribution out;
   if (target >= area_ || (My == 0.0 && Mz == 0.0)) {
-    out.shares.assign(plates_.size(), N < 0.0 ? 1.0 : 0.0);
+    Uniform(N < 0.0, out);
     return out;
   }
   if (target <= 0.0) {
-    out.shares.assign(plates_.size(), 0.0);
+    Uniform(false, out);
     return out;
   }
 
@@ -302,7 +310,7 @@ std::optional<Distribution> Section::Distribute(double N, double My, double Mz, 
   auto found = [&] {
     out.theta = last.theta;
     out.offset = last.offset;
-    out.shares = Shares(last.theta, last.offset);
+    Shares(last.theta, last.offset, out);
     return out;
   };
 

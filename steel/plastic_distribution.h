@@ -41,13 +41,23 @@ struct Actions {
   double f = 0.0;
 };
 
+// Whether the edge of a plate's stretch towards its end a (start) and the
+// one towards its end e (end) lie on the compressed side: an outstand's
+// tip is in compression or in tension in the distribution that gives its
+// share.
+struct Edges {
+  bool start = false, end = false;
+};
+
 // A distribution found: the compressed share of each plate's stretch (0 to
 // 1, in plate order; a plate counts as compressed where its more compressed
-// face is), the angle of the axis' normal towards the tension side (rad,
-// from y towards z), its offset from the centroid along that normal (cm) and
-// how many directions of the axis were tried.
+// face is) and which edges of the stretch that compresses, the angle of the
+// axis' normal towards the tension side (rad, from y towards z), its offset
+// from the centroid along that normal (cm) and how many directions of the
+// axis were tried.
 struct Distribution {
   std::vector<double> shares;
+  std::vector<Edges> edges;
   double theta = 0.0, offset = 0.0;
   int turns = 0;
 };
@@ -95,7 +105,11 @@ class Section {
   std::optional<Distribution> Remember(Distribution d, std::optional<double> slope);
   AreaTable BuildTable(double theta);
   Evaluation Evaluate(double theta, double target, double start, const AreaTable* table);
-  std::vector<double> Shares(double theta, double d) const;
+  // The shares and compressed edges of every plate for the axis at angle
+  // theta and offset d into out.
+  void Shares(double theta, double d, Distribution& out) const;
+  // Every plate wholly compressed, or wholly in tension.
+  void Uniform(bool compressed, Distribution& out) const;
 
   std::vector<Plate> plates_;
   std::vector<Triangle> triangles_;

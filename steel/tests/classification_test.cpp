@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "c1_ferrant.h"
 #include "steel_test_support.h"
@@ -127,6 +128,49 @@ TEST_F(Classification, OutstandsUnderCompressionAndByTheirMoreCompressedEdge) {
   EXPECT_NEAR(m->Element(i).da + m->Element(i).de, Ipe300::tw / 2 + Ipe300::r, 1e-9);
   // The web's c stays the clear depth between the fillets.
   EXPECT_NEAR(m->Element(m->WebIndex()).c, Ipe300::hw - 2 * Ipe300::r, 1e-9);
+}
+
+// Classes 1 and 2 of an outstand take "tip in compression" or "tip in
+// tension" from the plastic distribution that gives alpha (EN 1993-1-1
+// Table 5.2 sheet 2: 9 eps / alpha, 10 eps / alpha or 9 eps / (alpha sqrt
+// alpha), 10 eps / (alpha sqrt alpha); DIN 18800-1 Tables 18 and 15 with 9
+// e and 11 e, e = sqrt(240 / (1.1 fyd))); class 3 keeps the case of the
+// elastic stresses: 21 eps sqrt(k_sigma), k_sigma of EN 1993-1-5 Table 4.2
+// at psi = -0.5, 0.57 - 0.21 psi + 0.07 psi² = 0.6925 with the free edge
+// more compressed, 1.7 - 5 psi + 17.1 psi² = 8.475 with the supported edge;
+// DIN 18800-1 Table 13 with the same roots, 19.7 k sqrt(...), k = sqrt(240 /
+// (gamma0 |sigma1|)).  IPE 300 flange outstand (supported at its start),
+// fyd 235, alpha 0.4.
+TEST_F(Classification, OutstandTipOfClassesOneAndTwoFromThePlasticDistribution) {
+  struct Case {
+    const char* norm;
+    double root, tip;  // elastic edge stresses, N/mm²
+    bool plasticTip;   // the plastic distribution compresses the tip
+    double kSigmaRoot;  // the root of the elastic case (sqrt k_sigma)
+  };
+  const double alpha = 0.4, flat = std::sqrt(8.475), tipFirst = std::sqrt(0.6925);
+  const Case cases[] = {
+      {"EC", -100, 50, true, flat},      {"EC", -100, 50, false, flat},
+      {"EC", 50, -100, true, tipFirst},  {"EC", 50, -100, false, tipFirst},
+      {"DIN", -100, 50, true, flat},     {"DIN", 50, -100, false, tipFirst},
+  };
+  for (const Case& c : cases) {
+    auto m = Ipe(c.norm);
+    const int i = Outstand(*m);
+    const double start[3] = {c.root, c.root, c.root}, end[3] = {c.tip, c.tip, c.tip};
+    const Ferrant::PlasticShare share{alpha, {!c.plasticTip, c.plasticTip}};
+    Ferrant::ElasticResult r;
+    r.element.assign(std::size_t(i) + 1, FRT_ResElasticElement{});
+    ASSERT_EQ(m->SetMaxct(i, start, end, Ferrant::RefTo(r), 0.0, 235.0, share), 1);
+    const FRT_ResElasticElement& e = r.element[std::size_t(i)];
+    const bool din = std::string(c.norm) == "DIN";
+    const double de = std::sqrt(240.0 / (1.1 * 235.0));
+    const double divisor = c.plasticTip ? alpha : alpha * std::sqrt(alpha);
+    EXPECT_NEAR(e.limit1, (din ? 9 * de : 9.0) / divisor, 1e-9) << c.norm << c.root << c.plasticTip;
+    EXPECT_NEAR(e.limit2, (din ? 11 * de : 10.0) / divisor, 1e-9) << c.norm << c.root << c.plasticTip;
+    const double limit3 = din ? 19.7 * std::sqrt(240.0 / 100.0) * c.kSigmaRoot : 21.0 * c.kSigmaRoot;
+    EXPECT_NEAR(e.limit3, limit3, 1e-9) << c.norm << c.root << c.plasticTip;
+  }
 }
 
 TEST_F(Classification, OutstandWidthsOfChannelsTeesAndWeldedSections) {

@@ -122,7 +122,10 @@ TEST(DinVerdict, WeldedS355GirderByTables12To18) {
 // The member checks take Mel,d = Wel fyd when the plates do not meet Table
 // 15 (DIN 18800-2 El. 314 with the elastic-elastic method), and the plastic
 // check reports the elastic utilisation there (DIN 18800-1 7.5.3): 0.477
-// elastic, where the plastic resistance alone would give 0.437.
+// elastic, where the plastic resistance alone would give 0.437.  Under "EC"
+// the web (c/t 150 > 124 eps = 100.2, EN 1993-1-1 Table 5.2) is class 4:
+// the elastic utilisation of the gross section as well (6.2.1(7)), which
+// the effective section then has to confirm.
 TEST(DinVerdict, SlenderWebTakesTheElasticResistance) {
   Girder g(120.0, 0.8, 40.0, 2.5);
   const double My = g.MomentForWebEdgeStress(150.0);
@@ -137,10 +140,10 @@ TEST(DinVerdict, SlenderWebTakesTheElasticResistance) {
   EXPECT_NEAR(u, 0.4775, 5e-4);
   Girder ec(120.0, 0.8, 40.0, 2.5, "EC");
   double plastic = 0.0;
-  FRT_hCalcPlastic(ec.h(), kFyk355, &f, &plastic);
+  ASSERT_EQ(FRT_hCalcPlastic(ec.h(), kFyk355, &f, &plastic), 1);
+  EXPECT_NEAR(plastic, My / MelD, 1e-3);
   const double Wpl = 40 * 2.5 * 122.5 + 0.8 * 120 * 120 / 4;
-  EXPECT_NEAR(plastic, My / (Wpl * kFyd355 / 1000), 2e-3);
-  EXPECT_LT(plastic, u);
+  EXPECT_GT(plastic, My / (Wpl * kFyd355 / 1000) + 0.03);
 
   // El. 314 with N = -10 kN over short lengths (kappa = 1, delta n = 0):
   // N / Npl,d + M / Mel,d.

@@ -158,6 +158,34 @@ TEST_F(ExportFrame, DatabaseErrors) {
   EXPECT_EQ(FRT_hGetProfTypFei(h), 6);
 }
 
+// The name forms FRT_hStart takes: the folder and the full profile name,
+// joined by a backslash, without regard to case.
+TEST_F(ExportFrame, ProfileNameForms) {
+  struct Case {
+    const char* folder;
+    const char* name;
+    bool found;
+  };
+  const Case cases[] = {
+      {"HEA", "HEA 300", true},
+      {"hea", "Hea 300", true},
+      {"\\HEA\\", "HEA 300", true},
+      {"", "HEA\\HEA 300", true},
+      {"HEA", "300", false},
+      {"", "HEA 300", false},
+      {"HEA", "HEA  300", false},
+  };
+  for (const Case& c : cases) {
+    const int h = FRT_hStart(JQX_STANDARD_DB, c.folder, c.name, "EC", 0, 1, 1, 1.25, 0, "");
+    EXPECT_EQ(h != 0, c.found) << c.folder << "|" << c.name;
+    EXPECT_EQ(LastError(), c.found ? ErrorText("NoError", "") : ErrorText("Illegal Profil", "ctor"));
+    if (h != 0) {
+      EXPECT_EQ(FRT_hGetProfTyp(h), 138);
+      FRT_hClose(h);
+    }
+  }
+}
+
 TEST_F(ExportFrame, ProfileLibraryFailuresBecomeErrors) {
   JQX_TEST_FailNext(JQX_FAIL_CREATE);
   EXPECT_EQ(FRT_hStartOnTheFly("EC", 0, 1, 1, 1.25, 0, ""), 0);

@@ -56,6 +56,14 @@ TEST(PlasticDistribution, WebOfAnISectionUnderAxialForceAndBending) {
   const auto turned = Ferrant::plastic::CompressedShares(plates, biaxial);
   ASSERT_TRUE(turned.has_value());
   for (double s : *turned) EXPECT_TRUE(s >= 0.0 && s <= 1.0) << s;
+  // The web (from the top, its end a, downward) is compressed at its top
+  // edge only: its tip case, were it an outstand, would be that of end a.
+  Ferrant::plastic::Section section(plates, 0.0, 0.0, Iy, Iz, 0.0);
+  const auto d = section.Distribute(-300.0, 1500.0, 0.0, 35.5);
+  ASSERT_TRUE(d.has_value());
+  EXPECT_TRUE(d->edges[1].start && !d->edges[1].end);
+  EXPECT_TRUE(d->edges[0].start && d->edges[0].end);
+  EXPECT_TRUE(!d->edges[2].start && !d->edges[2].end);
   // An axial force beyond the plastic resistance compresses everything;
   // without a strength there is no distribution.
   const Ferrant::plastic::Actions crushing{-1e6, 1.0, 0.0, 0.0, 0.0, Iy, Iz, 0.0, 35.5};
@@ -73,9 +81,10 @@ TEST(PlasticDistribution, WebOfAnISectionUnderAxialForceAndBending) {
 // axis lies in the top flange (compressed area (112 - 2000 / 23.5) / 2 = 13.4
 // cm² < 36 cm²), which is wholly compressed: its outstands, c / t = 14.5 /
 // 1.2 = 12.08, exceed 10 eps (EN 1993-1-1 5.5.2, Table 5.2 sheet 2) and 11 e
-// = 11 sqrt(240 / (1.1 fyd)) = 10.62 (DIN 18800-1 Table 15): class 3, where
-// the plastic check would pass (0.981).  The elastic limit of class 3 follows
-// the elastic stresses, which have no compression.
+// = 11 sqrt(240 / (1.1 fyd)) = 10.62 (DIN 18800-1 Table 15): class 3, so the
+// plastic check gives the elastic 1.0615 (EN 1993-1-1 6.2.1(7); DIN 18800-1
+// 7.5.3) where the plastic resistance alone would pass (0.981).  The elastic
+// limit of class 3 follows the elastic stresses, which have no compression.
 TEST(TensionWithBending, PlateCompressedOnlyPlasticallyGetsItsPlasticLimits) {
   struct Case {
     const char* norm;
@@ -112,9 +121,9 @@ TEST(TensionWithBending, PlateCompressedOnlyPlasticallyGetsItsPlasticLimits) {
       }
     }
     EXPECT_EQ(outstands, 2) << c.norm << " " << c.N;
-    // Under "DIN" the plastic check itself falls back to the elastic
-    // stresses of a section beyond the elastic-plastic limits (7.5.3).
-    if (c.N == 2000.0 && std::string(c.norm) == "DIN") {
+    // The plastic check itself falls back to the elastic stresses of a
+    // section beyond class 2, under either norm.
+    if (c.N == 2000.0) {
       double plastic = 0.0;
       f = Forces(c.N, 120.0);
       ASSERT_EQ(FRT_hCalcPlastic(h, 235.0, &f, &plastic), 1);
@@ -123,10 +132,80 @@ TEST(TensionWithBending, PlateCompressedOnlyPlasticallyGetsItsPlasticLimits) {
     if (c.N == 2000.0 && std::string(c.norm) == "EC") {
       const double Iy = 40.0 * 40.0 * 40.0 / 12.0 + 2.0 * (30.0 * 1.2 * 1.2 * 1.2 / 12.0 + 36.0 * 20.6 * 20.6);
       EXPECT_NEAR(r->utl, (2000.0 / 112.0 + 12000.0 * 21.2 / Iy) / 23.5, 1e-6);
-      double plastic = 0.0;
-      f = Forces(c.N, 120.0);
-      ASSERT_EQ(FRT_hCalcPlastic(h, 235.0, &f, &plastic), 1);
-      EXPECT_NEAR(plastic, 0.981, 5e-4);
+      EXPECT_NEAR(r->utl, 1.0615, 5e-4);
+    }
+    FRT_hClose(h);
+  }
+}
+
+// ---- The tip case of an outstand ------------------------------------------------
+
+// Generated T (shape 3: stem 250 x 10 below a flange 200 x 15, r 10 mm),
+// S235, gamma_M0 1.0.  The stem is an outstand supported at the flange:
+// clear width c = 25.75 - 0.75 - 1.0 = 24.0 cm from the flange's mid-plane,
+// c/t = 24.  EN 1993-1-1 Table 5.2 sheet 2 takes "tip in compression" (9 eps
+// / alpha, 10 eps / alpha) or "tip in tension" (9 eps / (alpha sqrt alpha),
+// 10 eps / (alpha sqrt alpha)) from the plastic distribution that gives
+// alpha; DIN 18800-1 Tables 18 and 15 likewise with 9 e and 11 e, e =
+// sqrt(240 / (1.1 fyd)).
+//
+// N +791.85 kN, My 50.892 kNm, Mz 86.082 kNm: the stem's elastic stresses
+// are tension throughout, more at the tip (+371 and +457 N/mm² on its
+// faces) than at the root (+42, +128).  Plastically (23.5 kN/cm² on every
+// fibre of the plates, the stem counted from the flange's mid-plane, A =
+// 30 + 25.75 = 55.75 cm²) (A - N / fy) / 2 = (55.75 - 33.70) / 2 = 11.03 cm²
+// are compressed: the neutral axis, 7.43 degrees off the z axis, cuts the
+// flange 3.24 to 3.44 cm beside the stem (9.99 cm² at its +y end) and the
+// stem's +y face 3.99 cm above its tip (1.04 cm²); this distribution's
+// moments, 18.61 and 31.48 kNm, point as the applied ones (31.48 / 18.61 =
+// 86.082 / 50.892).  The tip is compressed, alpha = 3.99 / 24.0 = 0.166:
+// 9 / alpha = 54.2, where the elastic stresses' tip in tension gave 9 /
+// (alpha sqrt alpha) = 132.9.  The stem's class-3 limit follows the elastic
+// stresses, which have no compression: none.
+// N -300 kN, My 30 kNm bends the T about y alone: the flange (30 cm²) and
+// 34.26 - 30 = 4.26 cm of the stem below the flange's mid-plane are
+// compressed, 4.26 - 1.75 = 2.51 cm of its clear width from the root: alpha
+// = 2.51 / 24.0 = 0.105, tip in tension elastically and plastically, as
+// before.
+TEST(OutstandTip, TakenFromThePlasticDistributionThatGivesAlpha) {
+  struct Case {
+    const char* norm;
+    double N, My, Mz;
+    double alpha;
+    bool tipCompressed;
+  };
+  const double e = std::sqrt(240.0 / (1.1 * 235.0));
+  const Case cases[] = {
+      {"EC", 791.85, 50.892, 86.082, 3.987 / 24.0, true},
+      {"DIN", 791.85, 50.892, 86.082, 3.987 / 24.0, true},
+      {"EC", -300.0, 30.0, 0.0, 2.508 / 24.0, false},
+      {"DIN", -300.0, 30.0, 0.0, 2.508 / 24.0, false},
+  };
+  for (const Case& c : cases) {
+    const bool din = std::string(c.norm) == "DIN";
+    const int h = FRT_hStartGenerateProfile(c.norm, 0, 1.0, 1.0, 1.25, 3, 25.0, 1.0, 20.0, 1.5, 0.0, 0.0, 1.0,
+                                            0.0, "");
+    ASSERT_NE(h, 0) << LastError();
+    FRT_InternalForces f = Forces(c.N, c.My, c.Mz);
+    auto r = std::make_unique<FRT_ResElastic>();
+    ASSERT_EQ(FRT_hCalcElastic(h, 235.0, &f, 0, r.get()), 1) << LastError();
+    int stem = -1;
+    for (int i = 0; i < r->nElements; ++i) {
+      if (r->element[i].typ == 4) stem = i;
+    }
+    ASSERT_GE(stem, 0);
+    const FRT_ResElasticElement& el = r->element[stem];
+    EXPECT_NEAR(el.ct, 24.0, 1e-9);
+    const double share = c.tipCompressed ? c.alpha : c.alpha * std::sqrt(c.alpha);
+    const double limit1 = (din ? 9.0 * e : 9.0) / share, limit2 = (din ? 11.0 * e : 10.0) / share;
+    EXPECT_NEAR(el.limit1, limit1, 2e-4 * limit1) << c.norm << " " << c.N;
+    EXPECT_NEAR(el.limit2, limit2, 2e-4 * limit2) << c.norm << " " << c.N;
+    if (c.tipCompressed) {
+      EXPECT_GT(el.sigma, 0.0);
+      EXPECT_EQ(el.limit3, 999999.0);
+      if (!din) {
+        EXPECT_NEAR(el.limit1, 54.2, 0.05);
+      }
     }
     FRT_hClose(h);
   }

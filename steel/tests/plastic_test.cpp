@@ -94,6 +94,70 @@ TEST_F(Plastic, PlasticCheckAtTheSquashLoadIsOne) {
   EXPECT_EQ(FRT_iCalcPlastic(h, 235.0, &f, &u), 0);
 }
 
+// The cross-section check of FRT_hCalcPlastic by class: the plastic
+// utilisation for classes 1 and 2, the elastic one from class 3 on under
+// either norm (EN 1993-1-1 6.2.1(6) and (7); DIN 18800-1 7.5.3).
+// HEA 300 after EN 10365: A 112.5 cm², Wel,y 1260, Wel,z 420.6, Wpl,y 1383
+// cm³; flange c/t = (300 - 8.5 - 2 * 27) / 2 / 14 = 8.48: class 1 at S235
+// (9 eps = 9), class 3 at S355 (10 eps = 8.14 < 8.48, EN 1993-1-1 Table
+// 5.2), class 2 under "DIN" at fy,k 360 (11 e = 9.04, DIN 18800-1 Table 15).
+// Welded I, web 400 x 10, flanges 300 x 12: Iy = 35896 cm⁴, Wel,y = Iy /
+// 21.2 = 1693.2 cm³, Wpl,y = 30 * 1.2 * 41.2 + 40² / 4 = 1883.2 cm³; flange
+// c/t = 14.5 / 1.2 = 12.08: class 3 under "EC" (10 < 12.08 <= 21 sqrt(0.43)
+// = 13.8) and under "DIN" (11 e = 11 < 12.08 <= 12.9 k, Tables 15 and 13).
+TEST_F(Plastic, CrossSectionCheckPlasticUpToClassTwoElasticBeyond) {
+  struct Case {
+    bool welded;
+    const char* norm;
+    double gamma0, fy, N, My, Mz;
+    int cls;
+    // The hand value; negative: the plastic utilisation of the
+    // cross-section library itself.
+    double expected, tolerance;
+  };
+  const double hea = 1.0 / 35.5 * (700 / 112.5 + 12000 / 1260.0 + 2000 / 420.6);
+  const Case cases[] = {
+      // 6.2.1(7) for class 3: N / (A fy) + My / (Wel,y fy) + Mz / (Wel,z
+      // fy) = 0.5775 (the plastic utilisation, 0.430, was given before).
+      {false, "EC", 1.0, 355.0, -700.0, 120.0, 20.0, 3, hea, 1e-3},
+      // Class 1 keeps the plastic utilisation: My / (Wpl,y fy) (6.2.5).
+      {false, "EC", 1.0, 235.0, 0.0, 120.0, 0.0, 1, 12000 / (1383 * 23.5), 1e-3},
+      {false, "EC", 1.0, 235.0, -700.0, 120.0, 20.0, 1, -1.0, 1e-12},
+      // "DIN" as before: plastic up to Table 15, elastic beyond.
+      {false, "DIN", 1.1, 360.0, -700.0, 120.0, 20.0, 2, -1.0, 1e-12},
+      {false, "DIN", 1.1, 240.0, 0.0, 120.0, 0.0, 1, 12000 / (1383 * 24 / 1.1), 1e-3},
+      {true, "DIN", 1.1, 240.0, 0.0, 200.0, 0.0, 3, 20000 / (1693.2 * 24 / 1.1), 1e-3},
+      // My / (Wel,y fy) (was My / (Wpl,y fy) = 0.452).
+      {true, "EC", 1.0, 235.0, 0.0, 200.0, 0.0, 3, 20000 / (1693.2 * 23.5), 1e-3},
+  };
+  EXPECT_NEAR(hea, 0.5775, 5e-5);
+  for (const Case& c : cases) {
+    const int h = c.welded ? FRT_hStartGenerateProfile(c.norm, 0, c.gamma0, c.gamma0, 1.25, 0, 40.0, 1.0,
+                                                       30.0, 1.2, 30.0, 1.2, 0.0, 0.0, "")
+                           : FRT_hStart(JQX_STANDARD_DB, "HEA", "HEA 300", c.norm, 0, c.gamma0, c.gamma0,
+                                        1.25, 0.0, "");
+    ASSERT_NE(h, 0) << LastError();
+    const std::string what = std::string(c.norm) + (c.welded ? " welded " : " HEA 300 ") + std::to_string(c.fy);
+    FRT_InternalForces f = steel_test::Forces(c.N, c.My, c.Mz);
+    auto elastic = std::make_unique<FRT_ResElastic>();
+    ASSERT_EQ(FRT_hCalcElastic(h, c.fy, &f, 0, elastic.get()), 1) << LastError();
+    EXPECT_EQ(elastic->crossClass, c.cls) << what;
+    double u = -1.0;
+    ASSERT_EQ(FRT_hCalcPlastic(h, c.fy, &f, &u), 1) << LastError();
+    double expected = c.expected;
+    if (expected < 0.0) {
+      const double forces[8] = {c.N, c.My, c.Mz, 0.0, 0.0, 0.0, 0.0, 0.0};
+      expected = JQX_TSV_Utilization(FRT_hGetIndexPro(h), 0, c.fy / c.gamma0 / 10.0, forces);
+    }
+    EXPECT_NEAR(u, expected, c.tolerance) << what;
+    // From class 3 on the check is the elastic one under the same forces.
+    if (c.cls >= 3) {
+      EXPECT_EQ(u, elastic->utl) << what;
+    }
+    FRT_hClose(h);
+  }
+}
+
 TEST_F(Plastic, SolidRectangleByClosedForms) {
   // h = 20, b = 10: Npl = A f, Vpl = A f / sqrt 3, Mpl,y = b h² / 4 f, Mpl,z = h b² / 4 f.
   auto m = Member(6, {20, 10, 0, 0, 0, 0, 0});

@@ -121,6 +121,52 @@ TEST(NarrowClassification, MemberChecksRateTheSectionThemselves) {
   }
 }
 
+// The plastic check by class and the tip case of an outstand, as in the
+// full build.  HEA 300 under N -700 kN, My 120, Mz 20 kNm: at S355 class 3
+// (flange c/t 8.48 > 10 eps = 8.14, EN 1993-1-1 Table 5.2), so the check
+// gives N / (A fy) + My / (Wel,y fy) + Mz / (Wel,z fy) = 0.5775 with EN
+// 10365's A 112.5 cm², Wel,y 1260 and Wel,z 420.6 cm³ (6.2.1(7)); at S235,
+// class 1, My 120 kNm alone keeps My / (Wpl,y fy) = 120 / (1383 * 0.235)
+// (6.2.5).  The T's stem under N +791.85 kN, My 50.892, Mz 86.082 kNm: the
+// plastic distribution compresses its +y face over 3.99 cm from the tip,
+// alpha = 3.99 / 24.0, tip in compression: 9 eps / alpha (Table 5.2).
+TEST(NarrowClassification, PlasticCheckByClassAndTheTipOfAnOutstand) {
+  static FRT_ResElastic r;
+  struct Case {
+    double fy, N, My, Mz;
+    int cls;
+    double expected;
+  } cases[] = {
+      {355.0, -700.0, 120.0, 20.0, 3, (700 / 112.5 + 12000 / 1260.0 + 2000 / 420.6) / 35.5},
+      {235.0, 0.0, 120.0, 0.0, 1, 12000 / (1383 * 23.5)},
+  };
+  for (const Case& c : cases) {
+    const int h = StartDb("HEA", "HEA 300");
+    ASSERT_GT(h, 0) << LastError();
+    FRT_InternalForces f = Forces(c.N, c.My, c.Mz);
+    ASSERT_EQ(FRT_hCalcElastic(h, c.fy, &f, 0, &r), 1) << LastError();
+    EXPECT_EQ(r.crossClass, c.cls);
+    double u = 0.0;
+    ASSERT_EQ(FRT_hCalcPlastic(h, c.fy, &f, &u), 1) << LastError();
+    EXPECT_NEAR(u, c.expected, 1e-3) << c.fy;
+    FRT_hClose(h);
+  }
+
+  Shape tee(3, {25.0, 1.0, 20.0, 1.5, 0.0, 0.0, 1.0});
+  const int t = FRT_iStart(tee.profile(), "EC", 0, 1.0, 1.0, 1.25);
+  ASSERT_GT(t, 0) << LastError();
+  FRT_InternalForces f = Forces(791.85, 50.892, 86.082);
+  ASSERT_EQ(FRT_iCalcElastic(t, 235.0, &f, 0, &r), 1) << LastError();
+  int stem = -1;
+  for (int i = 0; i < r.nElements; ++i) {
+    if (r.element[i].typ == 4) stem = i;
+  }
+  ASSERT_GE(stem, 0);
+  EXPECT_NEAR(r.element[stem].ct, 24.0, 1e-9);
+  EXPECT_NEAR(r.element[stem].limit1, 9.0 / (3.987 / 24.0), 0.01);
+  FRT_iClose(t);
+}
+
 // IPE 300 "DIN": a fine plate check, then Mw = 1e308 kNm²: refused with
 // error 9 as on a fresh member; the flat-result form rates every plate also
 // on a member without an elastic result.
