@@ -100,7 +100,7 @@ bool Document::Delete(ElementId element) {
     for (uint32_t i = 0; i < e.attribute_count; ++i) Release(slots_[e.first_attribute + i]);
     used_slots_ -= e.attribute_count;
     e = Node{};
-    if (!indexes_.empty()) indexes_.erase(gone);
+    index_.Forget(gone);
   }
   CompactWhenWasteful();
   return true;
@@ -144,17 +144,9 @@ Attribute Document::View(const Slot& s) const {
 }
 
 uint32_t Document::FindSlot(ElementId e, NameId name) const {
-  const Node& n = nodes_[e];
   if (name == NameTable::kNone) return kNoSlot;
-  if (n.attribute_count > kScanLimit) {
-    const AttributeIndex& index = indexes_.find(e)->second;
-    const IndexEntry& entry = index[Probe(index, name)];
-    return entry.name == name ? entry.position : kNoSlot;
-  }
-  for (uint32_t i = 0; i < n.attribute_count; ++i) {
-    if (slots_[n.first_attribute + i].name == name) return i;
-  }
-  return kNoSlot;
+  const Node& n = nodes_[e];
+  return index_.Find(e, n.attribute_count, name, SlotNames(n));
 }
 
 bool Document::FindAttribute(ElementId e, NameId name, Attribute& found) const {
@@ -181,35 +173,6 @@ void Document::ReserveSlot(ElementId e) {
   std::copy_n(slots_.data() + n.first_attribute, n.attribute_count, slots_.data() + first);
   n.first_attribute = first;
   n.attribute_room = room;
-}
-
-size_t Document::Probe(const AttributeIndex& index, NameId name) {
-  // Names are numbered in the order they first appear; Fibonacci hashing
-  // spreads such runs over the whole table.
-  const int shift = 32 - std::countr_zero(index.size());
-  const size_t mask = index.size() - 1;
-  for (size_t i = (name * 0x9E3779B9u) >> shift;; i = (i + 1) & mask) {
-    if (index[i].name == name || index[i].name == NameTable::kNone) return i;
-  }
-}
-
-void Document::ReserveIndexEntry(ElementId e) {
-  const uint32_t count = nodes_[e].attribute_count + 1;  // with the new one
-  if (count <= kScanLimit) return;
-  AttributeIndex& index = indexes_[e];
-  // At the threshold whatever is there may be left from a failed addition.
-  if (count > kScanLimit + 1 && 2 * size_t{count} <= index.size()) return;
-  size_t size = 64;
-  while (size < 2 * size_t{count}) size *= 2;
-  AttributeIndex built;
-  IndexEntry* entries = built.Append(size);
-  std::fill_n(entries, size, IndexEntry{NameTable::kNone, 0});
-  const Node& n = nodes_[e];
-  for (uint32_t i = 0; i < n.attribute_count; ++i) {
-    const NameId name = slots_[n.first_attribute + i].name;
-    entries[Probe(built, name)] = {name, i};
-  }
-  index = std::move(built);
 }
 
 uint64_t Document::StoreBytes(std::initializer_list<std::string_view> pieces) {
@@ -274,16 +237,13 @@ void Document::ReplaceSlot(ElementId e, uint32_t index, const Slot& s) {
 
 void Document::AppendSlot(ElementId e, NameId name, const Attribute& value) {
   ReserveSlot(e);
-  ReserveIndexEntry(e);
+  index_.ReserveOneMore(e, nodes_[e].attribute_count, SlotNames(nodes_[e]));
   const Slot s = MakeSlot(name, value);  // the last step that can fail
   Node& n = nodes_[e];
   const uint32_t position = n.attribute_count++;
   slots_[n.first_attribute + position] = s;
   ++used_slots_;
-  if (n.attribute_count > kScanLimit) {
-    AttributeIndex& index = indexes_.find(e)->second;
-    index[Probe(index, name)] = {name, position};
-  }
+  index_.Added(e, position, name);
 }
 
 void Document::Release(const Slot& s) {
@@ -356,9 +316,8 @@ void Document::ReserveForFile(size_t file_bytes) {
 }
 
 size_t Document::HeldBytes() const {
-  size_t bytes = nodes_.HeldBytes() + slots_.HeldBytes() + values_.HeldBytes() + names_.HeldBytes();
-  for (const auto& [element, index] : indexes_) bytes += index.HeldBytes();
-  return bytes;
+  return nodes_.HeldBytes() + slots_.HeldBytes() + values_.HeldBytes() + names_.HeldBytes() +
+         index_.HeldBytes();
 }
 
 void Document::ShrinkToFit() {
