@@ -27,16 +27,17 @@ AttributeIndex::Table AttributeIndex::EmptyTable(uint32_t count) {
   return table;
 }
 
-void AttributeIndex::Insert(Table& table, NameId name, uint32_t position) {
+void AttributeIndex::Insert(Table& table, NameId name, uint32_t position) const {
   table[Probe(table, name)] = {name, position};
 }
 
-size_t AttributeIndex::Probe(const Table& table, NameId name) {
-  // Names are numbered in the order they first appear; Fibonacci hashing
-  // spreads such runs over the whole table.
-  const int shift = 32 - std::countr_zero(table.size());
+size_t AttributeIndex::Home(const Table& table, uint32_t hash) {
+  return size_t{hash} >> (32 - std::countr_zero(table.size()));
+}
+
+size_t AttributeIndex::Probe(const Table& table, NameId name) const {
   const size_t mask = table.size() - 1;
-  for (size_t i = (name * 0x9E3779B9u) >> shift;; i = (i + 1) & mask) {
+  for (size_t i = Home(table, names_.HashOf(name));; i = (i + 1) & mask) {
     if (table[i].name == name || table[i].name == NameTable::kNone) return i;
   }
 }
@@ -45,6 +46,19 @@ size_t AttributeIndex::HeldBytes() const {
   size_t bytes = 0;
   for (const auto& [element, table] : tables_) bytes += table.HeldBytes();
   return bytes;
+}
+
+size_t AttributeIndex::LongestProbe(ElementId element) const {
+  const auto found = tables_.find(element);
+  if (found == tables_.end()) return 0;
+  const Table& table = found->second;
+  const size_t mask = table.size() - 1;
+  size_t longest = 0;
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (table[i].name == NameTable::kNone) continue;
+    longest = std::max(longest, ((i - Home(table, names_.HashOf(table[i].name))) & mask) + 1);
+  }
+  return longest;
 }
 
 }  // namespace zqdom

@@ -160,7 +160,7 @@ class Document {
   PodBuffer<Slot> slots_;   // each element's slots lie together
   PodBuffer<char> values_;  // bytes of string, binary and stored-file values
   NameTable names_;
-  AttributeIndex index_;
+  AttributeIndex index_{names_};
   size_t used_slots_ = 0;   // slots of elements' attributes
   size_t used_values_ = 0;  // bytes of values_ that slots refer to
 };
