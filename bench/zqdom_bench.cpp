@@ -8,7 +8,7 @@
 // grow with the number of siblings.  One element of 10^6 values opens in at
 // most three times the time of 10^6 sibling elements of the same names, and
 // a new value on an element of 10^6 values costs about what it costs on one
-// of 10.  An element of 10^5 values whose names std::hash crowds into one run
+// of 10, also when other elements' values follow its own.  An element of 10^5 values whose names std::hash crowds into one run
 // of the name table opens in at most three times the time of one of
 // ordinary names of the same length.
 #include <benchmark/benchmark.h>
@@ -342,7 +342,9 @@ BENCHMARK(BM_OpenSiblingElements)->Unit(benchmark::kMillisecond);
 // A value of a new name on an element of range(0) values, in the document of
 // WideDocument both times (its 10^6 names and values make the same demands
 // on the caches): the large element is its root; each call of the small
-// case goes to a child of its own, so that every one meets 10 values.
+// case goes to a child of its own, so that every one meets 10 values.  With
+// range(1) a child's value follows the root's values in memory, so that the
+// root's values move to grow.
 void BM_SetNewAttribute(benchmark::State& state) {
   const int64_t n = state.range(0);
   const int64_t calls = state.max_iterations;
@@ -354,6 +356,7 @@ void BM_SetNewAttribute(benchmark::State& state) {
   std::vector<ZQDOM_HELEM> elements;
   if (n == kWide) {
     elements.push_back(root);
+    if (state.range(1)) ZQDOM_SetInt(ZQDOM_AddChildElement(root, "after"), "a0", 1);
   } else {
     for (int64_t i = 0; i < calls; ++i) {
       ZQDOM_HELEM e = ZQDOM_AddChildElement(root, "small");
@@ -370,8 +373,13 @@ void BM_SetNewAttribute(benchmark::State& state) {
 }
 // 2^15 calls take the large element from 10^6 to 1,032,768 values, short of
 // the 2^20 at which its index doubles (a cost spread over the 2^19 values
-// added before it).
-BENCHMARK(BM_SetNewAttribute)->Arg(10)->Arg(kWide)->Iterations(1 << 15);
+// added before it); a move of its values, once, is spread over them.
+BENCHMARK(BM_SetNewAttribute)
+    ->ArgNames({"values", "followed"})
+    ->Args({10, 0})
+    ->Args({kWide, 0})
+    ->Args({kWide, 1})
+    ->Iterations(1 << 15);
 
 // --------------------------------------------- names chosen to collide
 

@@ -99,6 +99,7 @@ bool Document::Delete(ElementId element) {
     Node& e = nodes_[gone];
     for (uint32_t i = 0; i < e.attribute_count; ++i) Release(slots_[e.first_attribute + i]);
     used_slots_ -= e.attribute_count;
+    abandoned_slots_ += e.attribute_room;
     e = Node{};
     index_.Forget(gone);
   }
@@ -171,6 +172,7 @@ void Document::ReserveSlot(ElementId e) {
   const auto first = static_cast<uint32_t>(slots_.size());
   slots_.Append(room);
   std::copy_n(slots_.data() + n.first_attribute, n.attribute_count, slots_.data() + first);
+  abandoned_slots_ += n.attribute_room;
   n.first_attribute = first;
   n.attribute_room = room;
 }
@@ -271,9 +273,11 @@ bool Document::AddAttribute(ElementId e, std::string_view name, const Attribute&
 
 void Document::CompactWhenWasteful() {
   constexpr size_t kSlackSlots = 4096, kSlackBytes = 1 << 16;
-  const size_t waste_slots = slots_.size() - used_slots_;
+  // An element's spare room is not waste: taking it away would move a large
+  // element again at its next new value, and again after the compaction
+  // that move set off.
   const size_t waste_bytes = values_.size() - used_values_;
-  if (!(waste_slots > kSlackSlots && waste_slots > used_slots_) &&
+  if (!(abandoned_slots_ > kSlackSlots && abandoned_slots_ > used_slots_) &&
       !(waste_bytes > kSlackBytes && waste_bytes > used_values_)) {
     return;
   }
@@ -305,6 +309,7 @@ void Document::CompactWhenWasteful() {
   }
   slots_ = std::move(slots);
   values_ = std::move(values);
+  abandoned_slots_ = 0;
 }
 
 void Document::ReserveForFile(size_t file_bytes) {

@@ -161,8 +161,9 @@ class Document {
   PodBuffer<char> values_;  // bytes of string, binary and stored-file values
   NameTable names_;
   AttributeIndex index_{names_};
-  size_t used_slots_ = 0;   // slots of elements' attributes
-  size_t used_values_ = 0;  // bytes of values_ that slots refer to
+  size_t used_slots_ = 0;       // slots of elements' attributes
+  size_t abandoned_slots_ = 0;  // slots no element owns: left by moves and deletions
+  size_t used_values_ = 0;      // bytes of values_ that slots refer to
 };
 
 // Visits the subtree of `root` depth first in document order, without
