@@ -8,7 +8,9 @@
 // grow with the number of siblings.  One element of 10^6 values opens in at
 // most three times the time of 10^6 sibling elements of the same names, and
 // a new value on an element of 10^6 values costs about what it costs on one
-// of 10.
+// of 10, also when other elements' values follow its own.  An element of 10^5 values whose names std::hash crowds into one run
+// of the name table opens in at most three times the time of one of
+// ordinary names of the same length.
 #include <benchmark/benchmark.h>
 #include <expat.h>
 #include <spawn.h>
@@ -19,9 +21,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ZQDOMU.h"
@@ -299,21 +303,30 @@ std::string Numbered(const char* prefix, int64_t i) {
   return name;
 }
 
+// Writes the scratch file `name`: a document whose root element `root`
+// holds `content` (lines as the library saves them); its path.
+std::string RootDocument(const std::string& name, std::string_view root, std::string content) {
+  const std::string p = ScratchFile(name);
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zqdoc format=\"1\">\n<e n=\"";
+  text += root;
+  text += "\">\n";
+  content.insert(0, text);
+  content += "</e>\n</zqdoc>\n";
+  std::ofstream(p, std::ios::binary) << content;
+  return p;
+}
+
 // 10^6 int values "a0", "a1", ... on the root element, as the library saves
 // them (about 26 MB); with `siblings` the yardstick instead: 10^6 empty
 // elements of the same names below the root.
 std::string WideDocument(bool siblings) {
   const auto make = [](bool as_elements) {
-    const std::string p = ScratchFile(as_elements ? "siblings.zqx" : "wide.zqx");
-    std::string text =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zqdoc format=\"1\">\n<e n=\"wide\">\n";
+    std::string text;
     for (int i = 0; i < kWide; ++i) {
       const std::string k = std::to_string(i);
       text += as_elements ? "  <e n=\"a" + k + "\"/>\n" : "  <i n=\"a" + k + "\">" + k + "</i>\n";
     }
-    text += "</e>\n</zqdoc>\n";
-    std::ofstream(p, std::ios::binary) << text;
-    return p;
+    return RootDocument(as_elements ? "siblings.zqx" : "wide.zqx", "wide", std::move(text));
   };
   static const std::string wide = make(false);
   static const std::string yardstick = make(true);
@@ -329,7 +342,9 @@ BENCHMARK(BM_OpenSiblingElements)->Unit(benchmark::kMillisecond);
 // A value of a new name on an element of range(0) values, in the document of
 // WideDocument both times (its 10^6 names and values make the same demands
 // on the caches): the large element is its root; each call of the small
-// case goes to a child of its own, so that every one meets 10 values.
+// case goes to a child of its own, so that every one meets 10 values.  With
+// range(1) a child's value follows the root's values in memory, so that the
+// root's values move to grow.
 void BM_SetNewAttribute(benchmark::State& state) {
   const int64_t n = state.range(0);
   const int64_t calls = state.max_iterations;
@@ -341,6 +356,7 @@ void BM_SetNewAttribute(benchmark::State& state) {
   std::vector<ZQDOM_HELEM> elements;
   if (n == kWide) {
     elements.push_back(root);
+    if (state.range(1)) ZQDOM_SetInt(ZQDOM_AddChildElement(root, "after"), "a0", 1);
   } else {
     for (int64_t i = 0; i < calls; ++i) {
       ZQDOM_HELEM e = ZQDOM_AddChildElement(root, "small");
@@ -357,7 +373,104 @@ void BM_SetNewAttribute(benchmark::State& state) {
 }
 // 2^15 calls take the large element from 10^6 to 1,032,768 values, short of
 // the 2^20 at which its index doubles (a cost spread over the 2^19 values
-// added before it).
-BENCHMARK(BM_SetNewAttribute)->Arg(10)->Arg(kWide)->Iterations(1 << 15);
+// added before it); a move of its values, once, is spread over them.
+BENCHMARK(BM_SetNewAttribute)
+    ->ArgNames({"values", "followed"})
+    ->Args({10, 0})
+    ->Args({kWide, 0})
+    ->Args({kWide, 1})
+    ->Iterations(1 << 15);
+
+// --------------------------------------------- names chosen to collide
+
+constexpr int kNames = 100000;
+
+// The names "v0000000", "v0000001", ... in turn.
+class NameCounter {
+ public:
+  std::string_view Next() {
+    for (int i = 7; i > 0; --i) {  // the previous one, plus one
+      if (text_[i] == 'f') {
+        text_[i] = '0';
+        continue;
+      }
+      text_[i] = text_[i] == '9' ? 'a' : static_cast<char>(text_[i] + 1);
+      break;
+    }
+    return {text_, 8};
+  }
+
+ private:
+  char text_[9] = "v000000/";  // the first Next gives "v0000000"
+};
+
+// kNames names of eight characters: ordinary ones, or those that std::hash
+// (the same in every process), folded to 32 bits, sends into the first 256
+// of the 2^18 slots a name table of 10^5 names has.  With linear probing
+// these lie in one run at every size of the table from 2^8 on, so each new
+// name walks past all before it, as names of one hash value would; found by
+// trying names in turn, 2^10 a name instead of the 2^18 one slot would take.
+std::vector<std::string> AttributeNames(bool colliding) {
+  std::vector<std::string> names;
+  NameCounter counter;
+  while (names.size() < kNames) {
+    const std::string_view name = counter.Next();
+    const size_t h = std::hash<std::string_view>{}(name);
+    if (!colliding || ((h ^ (h >> 32)) & ((1u << 18) - 1)) < 256) names.emplace_back(name);
+  }
+  return names;
+}
+
+// One element "names" of kNames int values (about 2.8 MB), the same bytes
+// but for the names.
+std::string NamesDocument(bool colliding) {
+  const auto make = [](bool crowded) {
+    const std::vector<std::string> names = AttributeNames(crowded);
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) {
+      text += "  <i n=\"";
+      text += names[i];
+      text += "\">";
+      text += std::to_string(i);
+      text += "</i>\n";
+    }
+    const char* file = crowded ? "colliding_names.zqx" : "ordinary_names.zqx";
+    return RootDocument(file, "names", std::move(text));
+  };
+  static const std::string crowded = make(true);
+  static const std::string ordinary = make(false);
+  return colliding ? crowded : ordinary;
+}
+
+// Processor time of one open; negative when the document did not open.
+double OpenNanoseconds(const std::string& path) {
+  const double start = CpuNanoseconds();
+  ZQDOM_HDOC d = ZQDOM_OpenDoc(path.c_str());
+  const double time = CpuNanoseconds() - start;
+  ZQDOM_CloseDoc(d);
+  return d ? time : -1;
+}
+
+// The time is the colliding names' open; "ratio" that time over the open of
+// ordinary names in the same iterations (aim at most 3).
+void BM_OpenCollidingNames(benchmark::State& state) {
+  const std::string colliding = NamesDocument(true);
+  const std::string ordinary = NamesDocument(false);
+  double colliding_time = 0, ordinary_time = 0;
+  for (auto _ : state) {
+    const double c = OpenNanoseconds(colliding);
+    const double o = OpenNanoseconds(ordinary);
+    if (c < 0 || o < 0) {
+      state.SkipWithError("not opened");
+      break;
+    }
+    colliding_time += c;
+    ordinary_time += o;
+    state.SetIterationTime(c * 1e-9);
+  }
+  if (ordinary_time > 0) state.counters["ratio"] = colliding_time / ordinary_time;
+  state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(colliding));
+}
+BENCHMARK(BM_OpenCollidingNames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

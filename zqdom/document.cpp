@@ -99,8 +99,9 @@ bool Document::Delete(ElementId element) {
     Node& e = nodes_[gone];
     for (uint32_t i = 0; i < e.attribute_count; ++i) Release(slots_[e.first_attribute + i]);
     used_slots_ -= e.attribute_count;
+    abandoned_slots_ += e.attribute_room;
     e = Node{};
-    if (!indexes_.empty()) indexes_.erase(gone);
+    index_.Forget(gone);
   }
   CompactWhenWasteful();
   return true;
@@ -144,17 +145,9 @@ Attribute Document::View(const Slot& s) const {
 }
 
 uint32_t Document::FindSlot(ElementId e, NameId name) const {
-  const Node& n = nodes_[e];
   if (name == NameTable::kNone) return kNoSlot;
-  if (n.attribute_count > kScanLimit) {
-    const AttributeIndex& index = indexes_.find(e)->second;
-    const IndexEntry& entry = index[Probe(index, name)];
-    return entry.name == name ? entry.position : kNoSlot;
-  }
-  for (uint32_t i = 0; i < n.attribute_count; ++i) {
-    if (slots_[n.first_attribute + i].name == name) return i;
-  }
-  return kNoSlot;
+  const Node& n = nodes_[e];
+  return index_.Find(e, n.attribute_count, name, SlotNames(n));
 }
 
 bool Document::FindAttribute(ElementId e, NameId name, Attribute& found) const {
@@ -179,37 +172,9 @@ void Document::ReserveSlot(ElementId e) {
   const auto first = static_cast<uint32_t>(slots_.size());
   slots_.Append(room);
   std::copy_n(slots_.data() + n.first_attribute, n.attribute_count, slots_.data() + first);
+  abandoned_slots_ += n.attribute_room;
   n.first_attribute = first;
   n.attribute_room = room;
-}
-
-size_t Document::Probe(const AttributeIndex& index, NameId name) {
-  // Names are numbered in the order they first appear; Fibonacci hashing
-  // spreads such runs over the whole table.
-  const int shift = 32 - std::countr_zero(index.size());
-  const size_t mask = index.size() - 1;
-  for (size_t i = (name * 0x9E3779B9u) >> shift;; i = (i + 1) & mask) {
-    if (index[i].name == name || index[i].name == NameTable::kNone) return i;
-  }
-}
-
-void Document::ReserveIndexEntry(ElementId e) {
-  const uint32_t count = nodes_[e].attribute_count + 1;  // with the new one
-  if (count <= kScanLimit) return;
-  AttributeIndex& index = indexes_[e];
-  // At the threshold whatever is there may be left from a failed addition.
-  if (count > kScanLimit + 1 && 2 * size_t{count} <= index.size()) return;
-  size_t size = 64;
-  while (size < 2 * size_t{count}) size *= 2;
-  AttributeIndex built;
-  IndexEntry* entries = built.Append(size);
-  std::fill_n(entries, size, IndexEntry{NameTable::kNone, 0});
-  const Node& n = nodes_[e];
-  for (uint32_t i = 0; i < n.attribute_count; ++i) {
-    const NameId name = slots_[n.first_attribute + i].name;
-    entries[Probe(built, name)] = {name, i};
-  }
-  index = std::move(built);
 }
 
 uint64_t Document::StoreBytes(std::initializer_list<std::string_view> pieces) {
@@ -274,16 +239,13 @@ void Document::ReplaceSlot(ElementId e, uint32_t index, const Slot& s) {
 
 void Document::AppendSlot(ElementId e, NameId name, const Attribute& value) {
   ReserveSlot(e);
-  ReserveIndexEntry(e);
+  index_.ReserveOneMore(e, nodes_[e].attribute_count, SlotNames(nodes_[e]));
   const Slot s = MakeSlot(name, value);  // the last step that can fail
   Node& n = nodes_[e];
   const uint32_t position = n.attribute_count++;
   slots_[n.first_attribute + position] = s;
   ++used_slots_;
-  if (n.attribute_count > kScanLimit) {
-    AttributeIndex& index = indexes_.find(e)->second;
-    index[Probe(index, name)] = {name, position};
-  }
+  index_.Added(e, position, name);
 }
 
 void Document::Release(const Slot& s) {
@@ -311,9 +273,11 @@ bool Document::AddAttribute(ElementId e, std::string_view name, const Attribute&
 
 void Document::CompactWhenWasteful() {
   constexpr size_t kSlackSlots = 4096, kSlackBytes = 1 << 16;
-  const size_t waste_slots = slots_.size() - used_slots_;
+  // An element's spare room is not waste: taking it away would move a large
+  // element again at its next new value, and again after the compaction
+  // that move set off.
   const size_t waste_bytes = values_.size() - used_values_;
-  if (!(waste_slots > kSlackSlots && waste_slots > used_slots_) &&
+  if (!(abandoned_slots_ > kSlackSlots && abandoned_slots_ > used_slots_) &&
       !(waste_bytes > kSlackBytes && waste_bytes > used_values_)) {
     return;
   }
@@ -345,6 +309,7 @@ void Document::CompactWhenWasteful() {
   }
   slots_ = std::move(slots);
   values_ = std::move(values);
+  abandoned_slots_ = 0;
 }
 
 void Document::ReserveForFile(size_t file_bytes) {
@@ -356,9 +321,8 @@ void Document::ReserveForFile(size_t file_bytes) {
 }
 
 size_t Document::HeldBytes() const {
-  size_t bytes = nodes_.HeldBytes() + slots_.HeldBytes() + values_.HeldBytes() + names_.HeldBytes();
-  for (const auto& [element, index] : indexes_) bytes += index.HeldBytes();
-  return bytes;
+  return nodes_.HeldBytes() + slots_.HeldBytes() + values_.HeldBytes() + names_.HeldBytes() +
+         index_.HeldBytes();
 }
 
 void Document::ShrinkToFit() {

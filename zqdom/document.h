@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "attribute_index.h"
 #include "name_table.h"
 #include "pod_buffer.h"
 
@@ -40,7 +40,6 @@ struct Attribute {
   bool IsBinary() const { return type == AttributeType::kBinary || type == AttributeType::kFile; }
 };
 
-using ElementId = uint32_t;
 constexpr ElementId kNoElement = 0;
 
 // Every ElementId handed to a member is one the document contains, unless
@@ -134,31 +133,18 @@ class Document {
   };
   static_assert(sizeof(Slot) == 16 && 32 - NameTable::kBits >= 3);
 
-  // Elements of more attributes than this have an index.
-  static constexpr uint32_t kScanLimit = 32;
-  // An element's index: open addressing over a power of two of entries, at
-  // most half of them used; name kNone in an empty entry.  An attribute's
-  // position counts from the element's first slot, so that moving the slots
-  // leaves the index as it is.
-  struct IndexEntry {
-    NameId name;
-    uint32_t position;
-  };
-  using AttributeIndex = PodBuffer<IndexEntry>;
-
-  static constexpr uint32_t kNoSlot = UINT32_MAX;
+  static constexpr uint32_t kNoSlot = AttributeIndex::kNotFound;
   static bool HasBytes(AttributeType t) { return t != AttributeType::kInt && t != AttributeType::kDouble; }
 
   Attribute View(const Slot& s) const;
   // The element's slot of that name (counted from its first), or kNoSlot.
   uint32_t FindSlot(ElementId e, NameId name) const;
+  // The names of the element's slots by position, for the index.
+  auto SlotNames(const Node& n) const {
+    return [s = slots_.data() + n.first_attribute](uint32_t i) -> NameId { return s[i].name; };
+  }
   // Room for one more slot after the element's last.
   void ReserveSlot(ElementId e);
-  // Room in the index for one more attribute, when the element will then
-  // need an index; built afresh from the slots when it has none or is full.
-  void ReserveIndexEntry(ElementId e);
-  // The entry holding `name`, or the empty entry where it belongs.
-  static size_t Probe(const AttributeIndex& index, NameId name);
   // Appends a new attribute after the element's last.
   void AppendSlot(ElementId e, NameId name, const Attribute& value);
   // A slot holding `value`, its bytes stored, not yet placed.
@@ -174,11 +160,10 @@ class Document {
   PodBuffer<Slot> slots_;   // each element's slots lie together
   PodBuffer<char> values_;  // bytes of string, binary and stored-file values
   NameTable names_;
-  // By element, for those of more than kScanLimit attributes (an element of
-  // fewer may keep one a failed addition left, which nothing reads).
-  std::unordered_map<ElementId, AttributeIndex> indexes_;
-  size_t used_slots_ = 0;   // slots of elements' attributes
-  size_t used_values_ = 0;  // bytes of values_ that slots refer to
+  AttributeIndex index_{names_};
+  size_t used_slots_ = 0;       // slots of elements' attributes
+  size_t abandoned_slots_ = 0;  // slots no element owns: left by moves and deletions
+  size_t used_values_ = 0;      // bytes of values_ that slots refer to
 };
 
 // Visits the subtree of `root` depth first in document order, without

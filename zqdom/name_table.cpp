@@ -1,13 +1,14 @@
 #include "name_table.h"
 
-#include <functional>
+#include <algorithm>
 #include <limits>
+
+#include "keyed_hash.h"
 
 namespace zqdom {
 
 uint32_t NameTable::Hash(std::string_view name) {
-  const size_t h = std::hash<std::string_view>{}(name);
-  return static_cast<uint32_t>(h ^ (h >> 32));
+  return static_cast<uint32_t>(platform::KeyedHash(name));
 }
 
 size_t NameTable::Probe(std::string_view name, uint32_t hash) const {
@@ -53,6 +54,16 @@ void NameTable::Rehash(size_t slot_count) {
     while (slots_[i] != kNone) i = (i + 1) & mask;
     slots_[i] = id;
   }
+}
+
+size_t NameTable::LongestProbe() const {
+  const size_t mask = slots_.size() - 1;
+  size_t longest = 0;
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    if (slots_[i] == kNone) continue;
+    longest = std::max(longest, ((i - entries_[slots_[i]].hash) & mask) + 1);
+  }
+  return longest;
 }
 
 }  // namespace zqdom

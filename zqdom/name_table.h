@@ -1,6 +1,10 @@
 // The distinct names of one document, each kept once: elements and
 // attributes carry a name's number, so that a search compares numbers and a
 // document of many like elements holds each name once.
+//
+// Names are hashed under the process's random key: a file cannot choose
+// names that crowd one run of the table (nor of an attribute index, which
+// takes the same hash), so its names cost what ordinary ones do.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +33,12 @@ class NameTable {
     const Entry& e = entries_[id];
     return {chars_.data() + e.offset, e.size};
   }
+  // The name's hash: the same throughout the process, not to be foreseen
+  // by whoever writes a file.
+  uint32_t HashOf(NameId id) const { return entries_[id].hash; }
+  // The most slots a lookup of a name taken in passes over (1 when every
+  // name sits where its hash points): how well the names are spread.
+  size_t LongestProbe() const;
 
  private:
   struct Entry {

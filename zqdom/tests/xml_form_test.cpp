@@ -51,7 +51,11 @@ TEST(XmlForm, AwkwardTextsRoundTrip) {
   for (const char* t : texts) {
     Attribute a;
     a.bytes = t;
-    d.SetAttribute(root, std::string("s") + std::to_string(n++) + t, a);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "s" + text.
+    std::string name = "s";
+    name += std::to_string(n++);
+    name += t;
+    d.SetAttribute(root, name, a);
     const ElementId c = d.AddChild(root, t);
     Attribute f;
     f.type = AttributeType::kFile;

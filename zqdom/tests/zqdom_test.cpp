@@ -195,7 +195,9 @@ TEST_F(Zqdom, AnElementOfManyValues) {
   ASSERT_TRUE(d);
   ZQDOM_HELEM e = ZQDOM_GetRootElement(d);
   for (const int i : {0, 1, kCount / 2, kCount - 1}) {
-    EXPECT_EQ(ZQDOM_GetInt(e, ("a" + std::to_string(i)).c_str()), i);
+    std::string name = "a";  // appended: GCC 12 warns falsely (-Wrestrict) on "a" + text
+    name += std::to_string(i);
+    EXPECT_EQ(ZQDOM_GetInt(e, name.c_str()), i);
   }
   EXPECT_STREQ(ZQDOM_GetString(e, "a100000"), "");
   EXPECT_STREQ(ZQDOM_GetString(e, "A1"), "");
