@@ -6,8 +6,10 @@
 // source cannot be predicted by whoever writes the file.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace platform {
@@ -20,13 +22,58 @@ struct SipKey {
 // The process's key: random, drawn on first use, the same for every table.
 const SipKey& ProcessHashKey();
 
-// SipHash with `c` compression and `d` finalisation rounds (2-4 is the
-// reference function, 1-3 the one the tables use).
-uint64_t SipHash(const SipKey& key, const void* data, size_t size, int c = 1, int d = 3);
+namespace sip_detail {
+
+inline uint64_t Rotl(uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
+
+inline uint64_t Load64(const unsigned char* p) {
+  uint64_t m;
+  std::memcpy(&m, p, 8);
+  if constexpr (std::endian::native == std::endian::big) m = __builtin_bswap64(m);
+  return m;  // little-endian by definition
+}
+
+template <int Rounds>
+inline void Rounds4(uint64_t& v0, uint64_t& v1, uint64_t& v2, uint64_t& v3) {
+  for (int i = 0; i < Rounds; ++i) {
+    v0 += v1; v1 = Rotl(v1, 13); v1 ^= v0; v0 = Rotl(v0, 32);
+    v2 += v3; v3 = Rotl(v3, 16); v3 ^= v2;
+    v0 += v3; v3 = Rotl(v3, 21); v3 ^= v0;
+    v2 += v1; v1 = Rotl(v1, 17); v1 ^= v2; v2 = Rotl(v2, 32);
+  }
+}
+
+}  // namespace sip_detail
+
+// SipHash with C compression and D finalisation rounds (2-4 is the reference
+// function, 1-3 the one the tables use).  Inline: the tables hash on every
+// lookup.
+template <int C = 1, int D = 3>
+inline uint64_t SipHash(const SipKey& key, const void* data, size_t size) {
+  using namespace sip_detail;
+  uint64_t v0 = key.k0 ^ 0x736f6d6570736575ull, v1 = key.k1 ^ 0x646f72616e646f6dull;
+  uint64_t v2 = key.k0 ^ 0x6c7967656e657261ull, v3 = key.k1 ^ 0x7465646279746573ull;
+  const auto* p = static_cast<const unsigned char*>(data);
+  const size_t whole = size - size % 8;
+  for (size_t i = 0; i < whole; i += 8) {
+    const uint64_t m = Load64(p + i);
+    v3 ^= m;
+    Rounds4<C>(v0, v1, v2, v3);
+    v0 ^= m;
+  }
+  uint64_t last = uint64_t{size & 0xff} << 56;
+  for (size_t i = whole; i < size; ++i) last |= uint64_t{p[i]} << (8 * (i - whole));
+  v3 ^= last;
+  Rounds4<C>(v0, v1, v2, v3);
+  v0 ^= last;
+  v2 ^= 0xff;
+  Rounds4<D>(v0, v1, v2, v3);
+  return v0 ^ v1 ^ v2 ^ v3;
+}
 
 // The hash of a byte string under the process key.
 inline uint64_t KeyedHash(const void* data, size_t size) {
-  return SipHash(ProcessHashKey(), data, size);
+  return SipHash<1, 3>(ProcessHashKey(), data, size);
 }
 inline uint64_t KeyedHash(std::string_view bytes) { return KeyedHash(bytes.data(), bytes.size()); }
 inline uint64_t KeyedHash(std::u16string_view text) {

@@ -28,7 +28,7 @@ TEST(KeyedHash, SipHash24GivesThePublishedVectors) {
       {15, 0xa129ca6149be45e5ull},  // the paper's worked example
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SipHash(kReferenceKey, message, c.length, 2, 4), c.expected) << c.length;
+    EXPECT_EQ((SipHash<2, 4>(kReferenceKey, message, c.length)), c.expected) << c.length;
   }
 }
 
