@@ -121,9 +121,9 @@ std::shared_ptr<const RegistryIndexBuilder::Keys> CurrentKeys() {
 std::shared_ptr<const RegistryKey> FindRegistryKey(std::u16string_view key) {
   const std::shared_ptr<const RegistryIndexBuilder::Keys> keys = CurrentKeys();
   if (!keys) return nullptr;
-  const auto at = keys->find(NormalisedKey(key));
-  if (at == keys->end()) return nullptr;
-  return std::shared_ptr<const RegistryKey>(keys, &at->second);
+  const RegistryKey* found = keys->Find(NormalisedKey(key));
+  if (!found) return nullptr;
+  return std::shared_ptr<const RegistryKey>(keys, found);
 }
 
 std::optional<RegistryKey> ReadRegistryKeyWithSubkeys(std::u16string_view key) {

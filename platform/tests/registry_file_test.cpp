@@ -6,9 +6,11 @@
 #include <functional>
 #include <thread>
 
+#include "case_fold.h"
 #include "registry_index.h"
 #include "scoped_environment.h"
 #include "std_hash_collisions.h"
+#include "text1252.h"
 
 namespace platform {
 namespace {
@@ -406,6 +408,68 @@ TEST(RegistryNameTables, NamesOfOneStdHashSpreadOverTheBuckets) {
       {"names below a key", LongestBucket(below)},
   };
   for (const auto& [table, bucket] : longest) EXPECT_LE(bucket, 12u) << table;
+}
+
+// Keys thousands of levels deep, as a crafted file may hold them: each level
+// is found by one walk of the path, and the index holds each name once, here
+// within twice the file's characters however deep the sections go (holding
+// every path above a key would take the square of its depth).
+TEST_F(RegistryFileTest, DeepKeysAreFoundAndHeldOnce) {
+  const auto levels = [](size_t n) {
+    std::string spelled;
+    for (size_t i = 0; i < n; ++i) spelled += "\\Aa";
+    return spelled;
+  };
+  const std::string top = "HKEY_CURRENT_USER\\Deep";
+  struct Case {
+    const char* what;
+    size_t shared;      // levels below `top` that every section goes through
+    size_t branches;    // sections from there, each through a key "B<i>"
+    size_t own_levels;  // levels of each section below its branch key
+  };
+  const Case cases[] = {
+      {"one section of 20,000 levels", 19'999, 1, 0},
+      {"50 sections of 5,500 levels sharing 5,000", 5'000, 50, 499},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string shared = top + levels(c.shared);
+    std::string text = "Windows Registry Editor Version 5.00\n";
+    for (size_t b = 0; b < c.branches; ++b)
+      text += "\n[" + shared + "\\B" + std::to_string(b) + levels(c.own_levels) + "]\n" +
+              registry_internal::FormatValueLine(u"v", Dword(static_cast<uint32_t>(b))) + "\n";
+    Install(text);
+
+    const std::u16string shared_key = FoldCase(Utf8ToUtf16(shared));
+    const std::u16string deepest = shared_key + u"\\b" + Utf8ToUtf16(std::to_string(c.branches - 1)) +
+                                   FoldCase(Utf8ToUtf16(levels(c.own_levels)));
+    const std::shared_ptr<const RegistryKey> leaf = FindRegistryKey(deepest);
+    ASSERT_TRUE(leaf);
+    ASSERT_EQ(leaf->values.size(), 1u);
+    EXPECT_EQ(leaf->values[0].value, Dword(static_cast<uint32_t>(c.branches - 1)));
+    EXPECT_TRUE(leaf->subkeys.empty());
+    EXPECT_FALSE(FindRegistryKey(deepest + u"\\aa"));
+
+    const std::shared_ptr<const RegistryKey> middle =
+        FindRegistryKey(FoldCase(Utf8ToUtf16(top + levels(c.shared / 2))));
+    ASSERT_TRUE(middle);
+    EXPECT_TRUE(middle->values.empty());
+    EXPECT_EQ(middle->subkeys, std::vector<std::u16string>{u"Aa"});
+    EXPECT_EQ(middle->max_subkey_name, 2u);
+
+    const std::shared_ptr<const RegistryKey> fork = FindRegistryKey(shared_key);
+    ASSERT_TRUE(fork);
+    ASSERT_EQ(fork->subkeys.size(), c.branches);
+    for (size_t b = 0; b < c.branches; ++b) {
+      const std::u16string branch = Utf8ToUtf16(std::to_string(b));
+      EXPECT_EQ(fork->subkeys[b], u"B" + branch);
+      EXPECT_TRUE(FindRegistryKey(shared_key + u"\\b" + branch)) << b;
+    }
+
+    std::optional<registry_internal::ParsedFile> file = registry_internal::Parse(text);
+    ASSERT_TRUE(file);
+    EXPECT_LE(RegistryIndexBuilder::Build(*file, 0).NameCharacters(), 2 * text.size());
+  }
 }
 
 TEST(RegistryFilePath, FollowsTheVariablesInOrder) {
