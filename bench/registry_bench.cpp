@@ -3,7 +3,8 @@
 // 10,000 values (the installation folder beside them, and one of them); as a
 // host reads a file that stands unchanged, and right after a file was written
 // (read and parsed at every read until it has settled); and a key of 64,000
-// value names that std::hash gives one value, against ordinary names.
+// value names that std::hash gives one value, against ordinary names; and a
+// key 100,000 levels deep against a file of ordinary keys of the same size.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -21,6 +22,8 @@
 
 #include "registry.h"
 #include "registry_text.h"
+#include "text1252.h"
+#include "tests/scoped_environment.h"
 #include "tests/std_hash_collisions.h"
 
 namespace {
@@ -34,8 +37,6 @@ constexpr int kValues = 10'000;
 class LargeRegistryFile {
  public:
   LargeRegistryFile() {
-    std::string templ = (std::filesystem::temp_directory_path() / "zqbench.XXXXXX").string();
-    folder_ = ::mkdtemp(templ.data());
     std::ofstream out(path());
     out << "Windows Registry Editor Version 5.00\n\n"
         << "[HKEY_CURRENT_USER\\software\\Quarvel\\StartSys]\n"
@@ -43,17 +44,16 @@ class LargeRegistryFile {
         << "[HKEY_CURRENT_USER\\software\\Quarvel\\Values]\n";
     for (int i = 0; i < kValues; ++i) out << "\"value" << i << "\"=\"text of value " << i << "\"\n";
   }
-  ~LargeRegistryFile() { std::filesystem::remove_all(folder_); }
-  std::string path() const { return (folder_ / "registry.reg").string(); }
+  std::string path() const { return (folder_.path() / "registry.reg").string(); }
   // A copy of `file` written now.
   std::string FreshCopy(const std::string& file) const {
-    const std::filesystem::path copy = folder_ / "fresh.reg";
+    const std::filesystem::path copy = folder_.path() / "fresh.reg";
     std::ofstream(copy, std::ios::binary) << std::ifstream(file, std::ios::binary).rdbuf();
     return copy.string();
   }
 
  private:
-  std::filesystem::path folder_;
+  platform::testing_support::TempFolder folder_;
 };
 
 const LargeRegistryFile& Large() {
@@ -146,88 +146,128 @@ void BM_ReadInstallDir_10000ValueFileAfterEachChange(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadInstallDir_10000ValueFileAfterEachChange)->Unit(benchmark::kMillisecond);
 
-// Two registry files of one key of 64,000 values: one of names that
-// std::hash gives one value, one of ordinary names of the same characters
-// (each name's last four of the next name's), so that both files have the
-// same size.
-class ValueNameFiles {
- public:
-  static constexpr size_t kNames = 64'000;
-
-  static const ValueNameFiles& Get() {
-    static const ValueNameFiles files;
-    return files;
-  }
-  std::string colliding_path() const { return (folder_ / "colliding.reg").string(); }
-  std::string ordinary_path() const { return (folder_ / "ordinary.reg").string(); }
-  const std::u16string& colliding_name() const { return colliding_.back(); }
-  const std::u16string& ordinary_name() const { return ordinary_.back(); }
-  // The names as built and of one std::hash value.
-  bool collide() const {
-    const std::hash<std::u16string> hash;
-    return colliding_.size() == kNames &&
-           std::all_of(colliding_.begin(), colliding_.end(), [&](auto& n) { return hash(n) == hash(colliding_[0]); });
-  }
-
- private:
-  ValueNameFiles() : colliding_(platform::testing_support::NamesOfOneStdHash(u"", kNames)) {
-    std::string templ = (std::filesystem::temp_directory_path() / "zqbench.XXXXXX").string();
-    folder_ = ::mkdtemp(templ.data());
-    for (size_t i = 0; i < colliding_.size(); ++i)
-      ordinary_.push_back(colliding_[i].substr(0, 4) + colliding_[(i + 1) % colliding_.size()].substr(4));
-    Write(colliding_path(), colliding_);
-    Write(ordinary_path(), ordinary_);
-    WaitUntilSettled(colliding_path());
-    WaitUntilSettled(ordinary_path());
-  }
-  ~ValueNameFiles() { std::filesystem::remove_all(folder_); }
-
-  static void Write(const std::string& path, const std::vector<std::u16string>& names) {
-    std::ofstream out(path, std::ios::binary);
-    out << "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\software\\Quarvel\\Names]\n";
-    const platform::RegistryValue one{platform::kRegDword, {1, 0, 0, 0}};
-    for (const std::u16string& name : names) out << platform::registry_internal::FormatValueLine(name, one) << '\n';
-  }
-
-  std::filesystem::path folder_;
-  std::vector<std::u16string> colliding_;
-  std::vector<std::u16string> ordinary_;
+// The DWORD value 1 of a key of a registry file.
+struct ValueInFile {
+  std::string path;
+  std::u16string key;
+  std::u16string name;
 };
 
-// Seconds to open the key of the registry file `path` and read one value;
-// the file is parsed anew, being another file than the one read before.
-double SecondsToOpenAndRead(const std::string& path, const std::u16string& name) {
-  ::setenv(platform::kRegistryFileVariable, path.c_str(), 1);
+// Two registry files of the same size: one of a shape that a slow index
+// would take long over, and one of ordinary keys and names.
+struct FilePair {
+  explicit FilePair(void (*write)(FilePair&)) { write(*this); }
+  std::string File(const char* name) const { return (folder.path() / name).string(); }
+
+  platform::testing_support::TempFolder folder;
+  ValueInFile odd;
+  ValueInFile ordinary;
+  std::string unfit;  // why the odd file is not of its shape; empty when it is
+};
+
+// Writes a registry file of that text after the header line; its size.
+size_t WriteRegistryFile(const std::string& path, const std::string& body) {
+  const std::string text = "Windows Registry Editor Version 5.00\n" + body;
+  std::ofstream(path, std::ios::binary) << text;
+  WaitUntilSettled(path);
+  return text.size();
+}
+
+std::string ValueLine(const std::u16string& name) {
+  return platform::registry_internal::FormatValueLine(name, {platform::kRegDword, {1, 0, 0, 0}}) + '\n';
+}
+
+// Two files of one key of 64,000 values: names that std::hash gives one
+// value, and ordinary names of the same characters (each name's last four of
+// the next name's).
+void WriteValueNameFiles(FilePair& pair) {
+  constexpr size_t kNames = 64'000;
+  const std::u16string key = u"software\\Quarvel\\Names";
+  const std::vector<std::u16string> colliding = platform::testing_support::NamesOfOneStdHash(u"", kNames);
+  const std::hash<std::u16string> hash;
+  if (colliding.size() != kNames ||
+      !std::all_of(colliding.begin(), colliding.end(), [&](auto& n) { return hash(n) == hash(colliding[0]); })) {
+    pair.unfit = "std::hash is not the hash these names collide in";
+    return;
+  }
+  std::vector<std::u16string> ordinary;
+  for (size_t i = 0; i < colliding.size(); ++i)
+    ordinary.push_back(colliding[i].substr(0, 4) + colliding[(i + 1) % colliding.size()].substr(4));
+  pair.odd = {pair.File("colliding.reg"), key, colliding.back()};
+  pair.ordinary = {pair.File("ordinary.reg"), key, ordinary.back()};
+  const auto write = [&](const ValueInFile& file, const std::vector<std::u16string>& names) {
+    std::string body = "\n[HKEY_CURRENT_USER\\" + platform::Utf16ToUtf8(key) + "]\n";
+    for (const std::u16string& name : names) body += ValueLine(name);
+    WriteRegistryFile(file.path, body);
+  };
+  write(pair.odd, colliding);
+  write(pair.ordinary, ordinary);
+}
+
+// One key 100,000 levels deep, and sections of ordinary keys of five levels;
+// each key holds one value.
+void WriteDeepKeyFiles(FilePair& pair) {
+  constexpr size_t kLevels = 100'000;
+  const auto section = [](const std::u16string& key) {
+    return platform::registry_internal::SectionHeader(u"HKEY_CURRENT_USER\\" + key) + '\n' + ValueLine(u"v");
+  };
+  pair.odd = {pair.File("deep.reg"), u"software\\Quarvel\\Deep", u"v"};
+  for (size_t i = 0; i < kLevels; ++i) pair.odd.key += u"\\k";
+  const size_t size = WriteRegistryFile(pair.odd.path, section(pair.odd.key));
+  std::string body;
+  std::u16string key;
+  for (size_t i = 0; body.size() < size; ++i) {
+    key = u"software\\Quarvel\\Keys\\key" + platform::Utf8ToUtf16(std::to_string(i));
+    body += section(key);
+  }
+  pair.ordinary = {pair.File("ordinary.reg"), key, u"v"};
+  WriteRegistryFile(pair.ordinary.path, body);
+}
+
+// Seconds to open the key and read the value; the file is parsed anew, being
+// another file than the one read before.
+double SecondsToOpenAndRead(const ValueInFile& v) {
+  ::setenv(platform::kRegistryFileVariable, v.path.c_str(), 1);
   const auto start = std::chrono::steady_clock::now();
   CRegistry registry;
   uint32_t value = 0;
-  if (!registry.Connect(RootKey::kCurrentUser, nullptr) || !registry.Open(u"software\\Quarvel\\Names", kKeyRead) ||
-      !registry.ReadDWord(name.c_str(), value) || value != 1)
+  if (!registry.Connect(RootKey::kCurrentUser, nullptr) || !registry.Open(v.key.c_str(), kKeyRead) ||
+      !registry.ReadDWord(v.name.c_str(), value) || value != 1)
     return -1;
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Each iteration opens both files once; "colliding/ordinary" is the ratio of
+// Each iteration opens both files once; "<odd>/ordinary" is the ratio of
 // their times.
-void BM_Open64000ValueKey_CollidingOverOrdinary(benchmark::State& state) {
-  const ValueNameFiles& files = ValueNameFiles::Get();
-  if (!files.collide()) {
-    state.SkipWithError("std::hash is not the hash these names collide in");
+void OpenBothFiles(benchmark::State& state, const FilePair& files, const std::string& odd_label) {
+  if (!files.unfit.empty()) {
+    state.SkipWithError(files.unfit.c_str());
     return;
   }
-  double ordinary = 0, colliding = 0;
+  double ordinary = 0, odd = 0;
   for (auto _ : state) {
-    const double o = SecondsToOpenAndRead(files.ordinary_path(), files.ordinary_name());
-    const double c = SecondsToOpenAndRead(files.colliding_path(), files.colliding_name());
-    if (o < 0 || c < 0) state.SkipWithError("value missing");
+    const double o = SecondsToOpenAndRead(files.ordinary);
+    const double d = SecondsToOpenAndRead(files.odd);
+    if (o < 0 || d < 0) state.SkipWithError("value missing");
     ordinary += o;
-    colliding += c;
+    odd += d;
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["ordinary_ms"] = 1000 * ordinary / n;
-  state.counters["colliding_ms"] = 1000 * colliding / n;
-  state.counters["colliding/ordinary"] = colliding / ordinary;
+  state.counters[odd_label + "_ms"] = 1000 * odd / n;
+  state.counters[odd_label + "/ordinary"] = odd / ordinary;
+}
+
+void BM_Open64000ValueKey_CollidingOverOrdinary(benchmark::State& state) {
+  static const FilePair files(WriteValueNameFiles);
+  OpenBothFiles(state, files, "colliding");
 }
 BENCHMARK(BM_Open64000ValueKey_CollidingOverOrdinary)->Unit(benchmark::kMillisecond);
+
+void BM_Open100000LevelKey_DeepOverOrdinary(benchmark::State& state) {
+  static const FilePair files(WriteDeepKeyFiles);
+  OpenBothFiles(state, files, "deep");
+}
+BENCHMARK(BM_Open100000LevelKey_DeepOverOrdinary)->Unit(benchmark::kMillisecond);
 
 }  // namespace
