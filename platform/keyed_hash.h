@@ -34,7 +34,7 @@ inline uint64_t Load64(const unsigned char* p) {
 }
 
 template <int Rounds>
-inline void Rounds4(uint64_t& v0, uint64_t& v1, uint64_t& v2, uint64_t& v3) {
+inline void SipRounds(uint64_t& v0, uint64_t& v1, uint64_t& v2, uint64_t& v3) {
   for (int i = 0; i < Rounds; ++i) {
     v0 += v1; v1 = Rotl(v1, 13); v1 ^= v0; v0 = Rotl(v0, 32);
     v2 += v3; v3 = Rotl(v3, 16); v3 ^= v2;
@@ -58,16 +58,16 @@ inline uint64_t SipHash(const SipKey& key, const void* data, size_t size) {
   for (size_t i = 0; i < whole; i += 8) {
     const uint64_t m = Load64(p + i);
     v3 ^= m;
-    Rounds4<C>(v0, v1, v2, v3);
+    SipRounds<C>(v0, v1, v2, v3);
     v0 ^= m;
   }
   uint64_t last = uint64_t{size & 0xff} << 56;
   for (size_t i = whole; i < size; ++i) last |= uint64_t{p[i]} << (8 * (i - whole));
   v3 ^= last;
-  Rounds4<C>(v0, v1, v2, v3);
+  SipRounds<C>(v0, v1, v2, v3);
   v0 ^= last;
   v2 ^= 0xff;
-  Rounds4<D>(v0, v1, v2, v3);
+  SipRounds<D>(v0, v1, v2, v3);
   return v0 ^ v1 ^ v2 ^ v3;
 }
 

@@ -90,10 +90,6 @@ KranBucklingRef RefToKranBuckling(Result& r) {
           r.Leff,      r.utlFlangeInd, std::span<double>(r.utl)};
 }
 
-// A longitudinal stiffener of a plate element: its position from the
-// element's start (cm), its own area (cm²), second moment about its own
-// centroid (cm⁴) and the distance of that centroid from the plate's
-// mid-plane (cm).
 // A plate's compressed share alpha in the plastic stress distribution under
 // a check's forces, and which edges of its clear width that distribution
 // compresses.
@@ -102,6 +98,10 @@ struct PlasticShare {
   plastic::Edges edges{true, true};
 };
 
+// A longitudinal stiffener of a plate element: its position from the
+// element's start (cm), its own area (cm²), second moment about its own
+// centroid (cm⁴) and the distance of that centroid from the plate's
+// mid-plane (cm).
 struct Stiffener {
   int plate = -1;
   double pos = 0.0, area = 0.0, inertia = 0.0, ecc = 0.0;
