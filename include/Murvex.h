@@ -6,11 +6,13 @@
  * combinations.  Every record but the check switches and the fire inputs is
  * an array of doubles with one element per field, in the field order of the
  * MurvexG record (padding has none): an int field as a whole number
- * (truncated toward zero; the far-end codes of a floor only as a whole
- * number: 2.5 is refused), a bool as 0.0 or any other value.  An array with
- * an input value that is not finite is refused, a floor array also with E
- * below 0 or, on a side that is present, a span, width, slab, g, q or far
- * end below 0 (far ends 0 free, 1 pinned, 2 or more fixed); MURA_CalcWall
+ * (truncated toward zero; the far-end code of a floor side that is present
+ * only as a whole number: 2.5 is refused), a bool as 0.0 or any other value.
+ * An array with an input value that is not finite is refused, a floor array
+ * also, on a side that is present, with a span, width, slab, g, q or far end
+ * below 0 (far ends 0 free, 1 pinned, 2 or more fixed), and with a floor on
+ * either side with E below 0; a side that is not present need only hold
+ * numbers; MURA_CalcWall
  * and MURA_CheckModeSimple then refuse the wall until that row is set
  * validly (error 2; MurvexG.h says more, and how the floors load the
  * wall); the output elements of the wall data are not read.

@@ -14,10 +14,12 @@ bool IsValid(const R* record) {
 
 // A floor row the node can carry: on each present side a span of 0 m or
 // more (0: no floor there), a far end free (0), pinned (1) or fixed (2 or
-// more), floor loads acting downwards; a modulus of 0 or more.  An absent
-// side is no floor: the wall's forces zero it, and the conditions that read
-// its span, load or slab all the same are not led astray by a negative one
-// (its slab counts no thinner than 0), so its values need only be numbers.
+// more), floor loads acting downwards; with a floor on either side a modulus
+// of 0 or more.  An absent side is no floor: the wall's forces zero it, and
+// the conditions that read its span, load or slab all the same are not led
+// astray by a negative one (its slab counts no thinner than 0), so its
+// values need only be numbers; the modulus is read for the floors' stiffness
+// alone, which a row without floor does not have.
 bool IsFloorRow(const SFloor& f) {
   struct Side {
     bool bPresent;
@@ -28,15 +30,17 @@ bool IsFloorRow(const SFloor& f) {
       {IsSet(f.bLeft), f.dSpanLeft, f.dWidthLeft, f.dSlabLeft, f.dGLeft, f.dQLeft, f.iFarEndLeft},
       {IsSet(f.bRight), f.dSpanRight, f.dWidthRight, f.dSlabRight, f.dGRight, f.dQRight,
        f.iFarEndRight}};
+  bool bFloor = false;
   for (const Side& s : sides) {
     if (!s.bPresent) continue;
+    bFloor = true;
     // A negative width would turn the floor's loads upwards, a negative slab
-    // its stiffness.
+    // or modulus its stiffness.
     for (double v : {s.span, s.width, s.slab, s.g, s.q})
       if (v < 0.0) return false;
     if (s.code < 0) return false;
   }
-  return f.dE >= 0.0;
+  return !bFloor || f.dE >= 0.0;
 }
 
 template <class R, std::size_t N>

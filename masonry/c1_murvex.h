@@ -55,8 +55,9 @@ class C1Murvex {
 
   // Input rows.  A row index out of range, a missing record or a number that
   // is not finite raises IllegalRow with the method's name; so does a floor
-  // row with a negative modulus, or on a present side a negative span,
-  // width, slab, g or q or a negative far-end code (2 and more: fixed).
+  // row with a floor on either side and a negative modulus, or on a present
+  // side a negative span, width, slab, g or q or a negative far-end code (2
+  // and more: fixed).
   // Result 1.
   int SetGeom(int row, const Murvex::SGeom* geom);
   int SetFloor(int row, const Murvex::SFloor* floor);

@@ -25,6 +25,7 @@ bool FieldsFromDoubles(std::span<const FieldDesc> fields, const double* in, void
     if (fields[i].kind != FieldKind::Output && !std::isfinite(in[i])) return false;
   std::int32_t whole = 0;
   for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i].readIf >= 0 && in[fields[i].readIf] == 0.0) continue;
     const bool bCode = fields[i].kind == FieldKind::Code;
     if ((fields[i].kind == FieldKind::Int || bCode) && !ToInt(in[i], whole)) return false;
     if (bCode && double(whole) != in[i]) return false;
@@ -37,7 +38,7 @@ bool FieldsFromDoubles(std::span<const FieldDesc> fields, const double* in, void
       case FieldKind::Double: std::memcpy(at, &in[i], sizeof(double)); break;
       case FieldKind::Int:
       case FieldKind::Code:
-        ToInt(in[i], whole);
+        if (!ToInt(in[i], whole)) whole = 0;  // a field not read
         std::memcpy(at, &whole, sizeof whole);
         break;
       case FieldKind::Bool: *at = in[i] != 0.0 ? 1 : 0; break;

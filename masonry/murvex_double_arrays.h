@@ -22,6 +22,10 @@ enum class FieldKind : std::uint8_t { Double, Int, Code, Bool, Output };
 struct FieldDesc {
   std::uint16_t offset;
   FieldKind kind;
+  // The element of the flag without which the field is not read (a floor
+  // side's far end without that floor): such a field need only be a finite
+  // number.  -1: always read.
+  std::int8_t readIf = -1;
 };
 
 // RecordFields<R>::kFields lists the fields of R in record order.
@@ -35,7 +39,8 @@ bool FieldsFinite(std::span<const FieldDesc> fields, const void* record);
 
 // False, the record untouched, for a null array, an input value that is not
 // finite, an int field beyond the range of an int or a code that is not a
-// whole number.  Output fields become 0.
+// whole number (a field not read: any finite number, kept truncated where an
+// int holds it, else 0).  Output fields become 0.
 template <class R>
 bool FromDoubles(const double* in, R& record) {
   return FieldsFromDoubles(RecordFields<R>::kFields, in, &record);
@@ -78,8 +83,8 @@ struct RecordFields<SFloor> {
       {offsetof(SFloor, dSlabRight), FieldKind::Double},
       {offsetof(SFloor, dWidthLeft), FieldKind::Double},
       {offsetof(SFloor, dWidthRight), FieldKind::Double},
-      {offsetof(SFloor, iFarEndLeft), FieldKind::Code},
-      {offsetof(SFloor, iFarEndRight), FieldKind::Code},
+      {offsetof(SFloor, iFarEndLeft), FieldKind::Code, 0},   // read with bLeft
+      {offsetof(SFloor, iFarEndRight), FieldKind::Code, 1},  // read with bRight
       {offsetof(SFloor, dGLeft), FieldKind::Double},
       {offsetof(SFloor, dGRight), FieldKind::Double},
       {offsetof(SFloor, dQLeft), FieldKind::Double},

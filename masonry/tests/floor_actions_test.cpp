@@ -384,6 +384,11 @@ TEST(FloorActions, FloorRowsRefused) {
          f.iFarEndLeft = -1;
        },
        1},
+      // The modulus serves the floors' stiffness alone: a row without floor
+      // on either side does not read it.
+      {"no floor on either side, modulus -30000",
+       [](SFloor& f) { f.bLeft = f.bRight = 0, f.dE = -30000.0; }, 1},
+      {"no left floor, modulus -30000", [](SFloor& f) { f.bLeft = 0, f.dE = -30000.0; }, 0},
   };
   const SampleWall sample;
   for (const Case& c : cases) {
@@ -410,6 +415,15 @@ TEST(FloorActions, FloorRowsRefused) {
     doubles[8] = code;
     EXPECT_EQ(M::SetFloor(hM, 0, doubles), 1) << code;
   }
+  // A side without floor does not read its far end: any finite number, as
+  // MurvexG's int takes any; not a number still refuses the row.
+  doubles[0] = 0.0;  // bLeft
+  for (double code : {2.5, -0.5, 1e12, -1e12}) {
+    doubles[8] = code;
+    EXPECT_EQ(M::SetFloor(hM, 0, doubles), 1) << code;
+  }
+  doubles[8] = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(M::SetFloor(hM, 0, doubles), 0);
   M::Close(hM);
 }
 
