@@ -67,7 +67,8 @@ extern "C" {
  * norm: "EC" (or "SIA"), any case.  annex: national annex code (1 selects its
  * own rules; among them, the general method takes no initial eccentricity
  * at the top and the bottom of the wall, e_init = 0 there, where the other
- * codes add h/450; the middle takes h/450 under every code).  gM1, gM2 (at
+ * codes add e_init = hef/450 to the e that Phi takes; the middle takes
+ * hef/450 under every code).  gM1, gM2 (at
  * least 0.001), gM3: partial factors gamma_M of the masonry, one per design
  * situation:
  *   gM1  persistent and transient situations (every combination that is
@@ -118,12 +119,13 @@ MURA_API int MURA_GetLastError(char* text);
 
 /* Rows: geometry 0 the wall above, 1 this wall, 2 the wall below; floors 0
    at the top node, 2 at the bottom node; materials 0 to 29.  0 for a row out
-   of range (error 2) or a number that is not finite; MURA_SetFloor also for
-   dE below 0 and, on a side that is present (bLeft, bRight), a span below 0
-   (0: no floor on that side), a negative far end (iFarEndLeft,
-   iFarEndRight: 0 free, 1 pinned, 2 or more fixed) or a floor load dG or dQ
-   below 0 (they act downwards).  A side that is not present counts as no
-   floor: its values are only to be numbers.  A refused floor row (also a
+   of range (error 2) or a number that is not finite; MURA_SetFloor also,
+   on a side that is present (bLeft, bRight), for a span below 0 (0: no
+   floor on that side), a width or slab below 0, a negative far end
+   (iFarEndLeft, iFarEndRight: 0 free, 1 pinned, 2 or more fixed) or a floor
+   load dG or dQ below 0 (they act downwards), and with a floor on either
+   side for dE below 0.  A side that is not present counts as no floor: its
+   values are only to be numbers.  A refused floor row (also a
    null record) keeps what it held, but MURA_CalcWall and
    MURA_CheckModeSimple refuse the wall (error 2 naming the row) until that
    row is set validly: a wall without the floor its host gave is no design.
@@ -136,7 +138,11 @@ MURA_API int MURA_GetLastError(char* text);
    beam's continuity adds load, never takes it: each load (g, the live load
    of the left, of the right floors) gives the wall at least what the freely
    rotating floor gives, each span simply supported at its far end, a
-   cantilever lc beside a span l w lc + w lc^2 / (2 l). */
+   cantilever lc beside a span l w lc + w lc^2 / (2 l).  The live load on
+   both sides is the sum of the two, each so taken: it may exceed both the
+   beam's and the freely rotating floor's reaction to both at once (q 2.0
+   kN/m2 on a cantilever of 1.5 m and on a span of 5 m fixed at its far
+   end: 3.675 + 5.000 = 8.675 kN/m, the beam 7.425, the free floor 8.450). */
 MURA_API int MURA_SetGeom(int handle, int row, const MURA_NS(SGeom)* geom);
 MURA_API int MURA_SetFloor(int handle, int row, const MURA_NS(SFloor)* floor);
 MURA_API int MURA_SetMate(int handle, int row, const MURA_NS(SMate)* mate);

@@ -253,8 +253,11 @@ typedef struct SResult {
   int32_t iKomb;
   char strPattern[68];
   double No, Nu, Nf, Qo, Qu, Qf, Mo, Mu, Mf, QSu, QSf, MSu, MSf;
-  double eo, eu, ef;        // cm, as used (general method: at the top and the bottom
-                            // with e_init, which is 0 there under annex code 1)
+  double eo, eu, ef;        // cm.  eo, eu (general method): max(e, t/20) + hef/450,
+                            // the e that Phi takes, to which the value kept adds
+                            // hs/450 (clear height); under annex code 1 e_init is 0
+                            // there: max(e, t/20), as Phi takes it.  ef: Mf / Nf
+                            // (the middle's e_mk is emf)
   double eSu, eSf;          // in-plane eccentricity, bottom and middle (cm)
   double phio, phiu, phif;
   double phiSu, phiSf;      // in-plane capacity reduction, bottom and middle
