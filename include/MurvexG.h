@@ -125,8 +125,12 @@ MURA_API int MURA_GetLastError(char* text);
    (iFarEndLeft, iFarEndRight: 0 free, 1 pinned, 2 or more fixed) or a floor
    load dG or dQ below 0 (they act downwards), and with a floor on either
    side for dE below 0.  A side that is not present counts as no floor: its
-   values are only to be numbers.  A refused floor row (also a
-   null record) keeps what it held, but MURA_CalcWall and
+   values are only to be numbers, and the wall's loads do not read them; the
+   simplified method (its span lf and the conditions of
+   MURA_CheckModeSimple) and the clear heights of those conditions and of
+   the basement rule still take the spans, live loads and slabs of the rows
+   as given (a slab below 0 as 0), so a host zeroes them.  A refused floor
+   row (also a null record) keeps what it held, but MURA_CalcWall and
    MURA_CheckModeSimple refuse the wall (error 2 naming the row) until that
    row is set validly: a wall without the floor its host gave is no design.
    Floor reactions: as of single spans (q l / 2 of a span, q l of a
