@@ -251,7 +251,9 @@ FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const dou
  * by which all forces together (scaled in proportion) reach the plastic
  * resistance of the section; negative when it cannot be computed (bending
  * of a solid rectangle in both planes, torsion of a solid rectangle, a
- * member whose section is not calculated).  From class 3 on, under "EC" and
+ * member whose section is not calculated, and whatever else
+ * JQX_TSV_Utilization of JqxReg.h leaves negative: a bimoment on a closed
+ * section, forces near the ends of double range).  From class 3 on, under "EC" and
  * "DIN" alike, it is the elastic utilisation of FRT_hCalcElastic under the
  * same forces (EN 1993-1-1 6.2.1(5) and (7); the elastic-elastic method of
  * DIN 18800-1); the member's stored elastic result is not changed.  A
