@@ -418,14 +418,16 @@ FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
  * Calc_LT), as the ideal moment here is that of a doubly symmetric
  * section: I-sections with unequal flanges (130), channels (132), T (133),
  * Z (134), angles (135), solid rectangles (206) and sections built from
- * lines (0).  A hollow section (circular or rectangular) does not buckle
- * laterally (EN 1993-1-1 6.3.2.1(2)): 1 with the record cleared
- * (utilisation 0) for every combination of forces; its (6.61) and (6.62)
- * with chi_LT = 1 come from FRT_hCalcBuckling.  Only a given Mkiy changes
- * that where an axial force meets Mz or both moments act: a rectangular
- * one then takes the interaction above with that ideal moment, a circular
- * one is refused below 999999 kNm ("Illegal Profil", Calc_LT2) and takes
- * it from there on.
+ * lines (0).  A hollow section (circular or rectangular) is taken as not
+ * buckling laterally: 1 with the record cleared (utilisation 0) for every
+ * combination of forces; its (6.61) and (6.62) with chi_LT = 1 come from
+ * FRT_hCalcBuckling.  EN 1993-1-1 6.3.2.1(2) exempts square and circular
+ * hollow sections; a deep narrow rectangular one over a long span is not
+ * exempt there, and its chi_LT below 1 is the host's to check.  Only a
+ * given Mkiy changes that where an axial force meets Mz or both moments
+ * act: a rectangular one then takes the interaction above with that ideal
+ * moment, a circular one is refused below 999999 kNm ("Illegal Profil",
+ * Calc_LT2) and takes it from there on.
  * lambdaBar_M of the "DIN" check is sqrt(Mpl,y / Mki,y) also for sections
  * of classes 3 and 4, whose moment resistance is elastic: a larger
  * slenderness, so conservative, and kept so.  A given ideal moment at or
