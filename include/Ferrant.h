@@ -178,7 +178,11 @@ FRT_API int FRT_iGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * moment is refused ("Illegal Profil", the case's name, then ": Mki is
  * computed for doubly symmetric I-sections only, give Mkiy"); the biaxial
  * case (both moments, an axial force with Mz, and under "EC" an axial
- * force with My) refuses it below 999999 kNm ("Illegal Profil", Calc_LT2). */
+ * force with My) refuses it below 999999 kNm ("Illegal Profil", Calc_LT2).
+ * An ideal moment at or below 0.01 kNm (given so, or computed so for a load
+ * far above the shear centre) is refused with error 15, which has no
+ * message here: the text reads " in function:  C1Ferrant::", the case's
+ * name and ": ideal moment Mki at or below 0.01 kNm". */
 FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                               double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
 FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,

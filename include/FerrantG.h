@@ -251,7 +251,9 @@ FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const dou
  * by which all forces together (scaled in proportion) reach the plastic
  * resistance of the section; negative when it cannot be computed (bending
  * of a solid rectangle in both planes, torsion of a solid rectangle, a
- * member whose section is not calculated).  From class 3 on, under "EC" and
+ * member whose section is not calculated, and whatever else
+ * JQX_TSV_Utilization of JqxReg.h leaves negative: a bimoment on a closed
+ * section, forces near the ends of double range).  From class 3 on, under "EC" and
  * "DIN" alike, it is the elastic utilisation of FRT_hCalcElastic under the
  * same forces (EN 1993-1-1 6.2.1(5) and (7); the elastic-elastic method of
  * DIN 18800-1); the member's stored elastic result is not changed.  A
@@ -416,14 +418,16 @@ FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
  * Calc_LT), as the ideal moment here is that of a doubly symmetric
  * section: I-sections with unequal flanges (130), channels (132), T (133),
  * Z (134), angles (135), solid rectangles (206) and sections built from
- * lines (0).  A hollow section (circular or rectangular) does not buckle
- * laterally (EN 1993-1-1 6.3.2.1(2)): 1 with the record cleared
- * (utilisation 0) for every combination of forces; its (6.61) and (6.62)
- * with chi_LT = 1 come from FRT_hCalcBuckling.  Only a given Mkiy changes
- * that where an axial force meets Mz or both moments act: a rectangular
- * one then takes the interaction above with that ideal moment, a circular
- * one is refused below 999999 kNm ("Illegal Profil", Calc_LT2) and takes
- * it from there on.
+ * lines (0).  A hollow section (circular or rectangular) is taken as not
+ * buckling laterally: 1 with the record cleared (utilisation 0) for every
+ * combination of forces; its (6.61) and (6.62) with chi_LT = 1 come from
+ * FRT_hCalcBuckling.  EN 1993-1-1 6.3.2.1(2) exempts square and circular
+ * hollow sections; a deep narrow rectangular one over a long span is not
+ * exempt there, and its chi_LT below 1 is the host's to check.  Only a
+ * given Mkiy changes that where an axial force meets Mz or both moments
+ * act: a rectangular one then takes the interaction above with that ideal
+ * moment, a circular one is refused below 999999 kNm ("Illegal Profil",
+ * Calc_LT2) and takes it from there on.
  * lambdaBar_M of the "DIN" check is sqrt(Mpl,y / Mki,y) also for sections
  * of classes 3 and 4, whose moment resistance is elastic: a larger
  * slenderness, so conservative, and kept so.  A given ideal moment at or

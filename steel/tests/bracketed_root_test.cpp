@@ -105,7 +105,8 @@ TEST(BracketedRoot, FarEndKnownBySignAlone) {
 }
 
 // At the cap the search ends with the bracket's best point: the probed end
-// of the last bracket with the smaller |f|, with what was found there.  A
+// of the last bracket with the smaller |f|, with what was found there,
+// also where that is not the last probe.  A
 // step of -1 to the right of 0.3 and 0.5 to its left, on [0, 1], two
 // probes: the midpoint 0.5 (f -1), then the secant through (0, 0.5) and
 // (0.5, -1), 1/6 (f 0.5); the bracket [1/6, 0.5], its best end 1/6.
@@ -118,6 +119,16 @@ TEST(BracketedRoot, CapReturnsTheBracketsBestPoint) {
   EXPECT_EQ(capped.best.f, 0.5);
   EXPECT_EQ(capped.best.at, 2.0 * capped.best.x);
   EXPECT_TRUE(capped.best.probed);
+  // One probe: the midpoint 0.5 (f -1) is worse than the start 0 (f 0.5),
+  // which stays the bracket's best point although the finder did not
+  // probe it last.
+  Counted once{fn.f};
+  const Root<double> first = Solve(once, 0.0, 1.0, 10.0, 1);
+  EXPECT_FALSE(first.converged);
+  EXPECT_EQ(first.probes, 1);
+  EXPECT_EQ(first.best.x, 0.0);
+  EXPECT_EQ(first.best.f, 0.5);
+  EXPECT_EQ(first.best.at, 0.0);
   // Without the cap the same search ends at the step.
   Counted free{fn.f};
   const Root<double> root = Solve(free, 0.0, 1.0, 10.0);

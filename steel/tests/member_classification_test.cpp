@@ -158,7 +158,12 @@ TEST(TensionWithBending, PlateCompressedOnlyPlasticallyGetsItsPlasticLimits) {
 // flange 3.24 to 3.44 cm beside the stem (9.99 cm² at its +y end) and the
 // stem's +y face 3.99 cm above its tip (1.04 cm²); this distribution's
 // moments, 18.61 and 31.48 kNm, point as the applied ones (31.48 / 18.61 =
-// 86.082 / 50.892).  The tip is compressed, alpha = 3.99 / 24.0 = 0.166:
+// 86.082 / 50.892), taken about the section's centroid where the forces
+// act (6.734 cm below the flange's top face, the fillets counted).  About
+// the plates' own centroid (6.697 cm) the stem would be compressed over
+// 4.02 cm (9 / alpha = 53.7), and the section drawn with its fillets gives
+// 3.94 cm (54.8): the tip case is the same in each, and c/t = 24 lies far
+// below every one.  The tip is compressed, alpha = 3.99 / 24.0 = 0.166:
 // 9 / alpha = 54.2, where the elastic stresses' tip in tension gave 9 /
 // (alpha sqrt alpha) = 132.9.  The stem's class-3 limit follows the elastic
 // stresses, which have no compression: none.
