@@ -296,8 +296,9 @@ struct ZQ_TEKTRA_API SLoading {
   uint8_t bEnd;        // default 1
   int32_t iField;      // 1-based span number: span k runs from supports[k-1]
                        // to supports[k] (1 to supports - 1); supports counts
-                       // x from the last support: a load there (x 0) stands
-                       // at the member end.  Not read for self-weight
+                       // x from the last support: x 0 stands at the member
+                       // end, x below 0 back on the member.  Not read for
+                       // self-weight
   int32_t iType;       // 0 self-weight, 1 uniform, 2 trapezoidal, 3 force, 4 moment
   char LCGen[52];      // load text
   int32_t iDirection;  // 0 to 2 (above); not read for self-weight

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "keyed_hash.h"
 
 namespace ZQ_TEKTRA_Interface {
 
@@ -77,7 +80,9 @@ class CProgDB {
   void Add(std::unique_ptr<ProgramInfo> info);
 
   std::u16string install_dir_;
-  std::unordered_map<std::u16string, std::unique_ptr<ProgramInfo>> records_;
+  // Keyed by names from the documents: hashed under the process's key.
+  std::unordered_map<std::u16string, std::unique_ptr<ProgramInfo>, platform::KeyedStringHash, std::equal_to<>>
+      records_;
 };
 
 // The catalogue built when the library was loaded; empty when that failed.

@@ -1,9 +1,11 @@
 #include "mate_handler.h"
 
 #include <exception>
+#include <functional>
 #include <unordered_map>
 
 #include "ZQMateU.h"
+#include "keyed_hash.h"
 #include "message_box.h"
 #include "text1252.h"
 
@@ -77,7 +79,10 @@ int mateHandler::CollectMaterialNames(const std::u16string& category, const std:
   const std::string norm8 = platform::Utf16ToCp1252(fixed_norm);
 
   int count = 0;
-  std::unordered_map<std::string, int> priorities;  // grade name (8-bit) -> position
+  // Grade name (8-bit) -> position.  The names come from the database files:
+  // hashed under the process's key, so that names a file chose to share one
+  // std::hash value do not make every insertion a walk through them all.
+  std::unordered_map<std::string, int, platform::KeyedStringHash, std::equal_to<>> priorities;
   std::vector<std::string> order;                    // first-seen order, for a stable box order
   std::unique_lock lock(mutex_);
   for (ZQDOM_HELEM database : {standard_, user_}) {

@@ -316,8 +316,9 @@ void RequireLoadsOnMember(const ZQ_Model& m) {
     requireDirection("loads", i, l.iDirection);
     if (!placed) continue;
     // x counts from the support that starts the span, and may reach into
-    // the next spans; counted from the last support, only x 0 stands on the
-    // member (at its end, where the member-load step takes end loads).
+    // the next spans; counted from the last support, x 0 is the member end
+    // (where the member-load step takes end loads) and x below 0 reaches
+    // back onto the member.
     if (l.iField < 1 || l.iField > nSupports) {
       RefuseRow("loads", i, ".iField = " + std::to_string(l.iField) + " names no span of the member (" +
                                 Counted(spans, "span") + ")");
