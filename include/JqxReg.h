@@ -161,9 +161,12 @@ typedef struct JqxDrawingPoint {
  * new empty database.  -> handle, -1 on failure. */
 int JQX_DB_Open(const char* path, int mode);
 /* Write to path, or back to the file it was opened from when path is null
- * or "".  0 on success, -1 on failure; an existing file whose owner may not
- * write it (read-only) is a failure for every caller, root too, and stays as
- * it was. */
+ * or "".  0 on success, -1 on failure.  The file is replaced whole (written
+ * beside it and renamed over it, so a reader sees the old or the new
+ * database); through a link the file the link names is replaced.  An
+ * existing file whose owner may not write it (read-only) is a failure for
+ * every caller, root too, and stays as it was, as does anything but a
+ * regular file. */
 int JQX_DB_Save(int db, const char* path);
 /* Discards unsaved changes.  0, -1 for an unknown handle. */
 int JQX_DB_Close(int db);

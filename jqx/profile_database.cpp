@@ -188,18 +188,16 @@ bool ProfileDatabase::Save(std::string_view path) {
   const std::string named =
       path.empty() ? origin_ : platform::MapPath(platform::Cp1252ToUtf8(path)).value_or(std::string());
   if (named.empty() || (!path.empty() && platform::IsNullDevice(path))) return false;
-  // SQLite writes into the file itself and puts its journal beside it: it
-  // is given the file the links name, once that is known to be a regular
-  // file (or none yet) the saving user may write - root may open a
-  // read-only one, SQLite would follow any number of links and open a
-  // device.
-  const std::optional<platform::SaveTarget> target = platform::FindSaveTarget(named);
-  if (!target) return false;
-  sqlite3* file = nullptr;
-  const bool ok = sqlite3_open_v2(target->path.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                  nullptr) == SQLITE_OK &&
-                  Copy(db_, file);
-  sqlite3_close(file);
+  // The database's image goes to disk as a document does: written beside
+  // the target and renamed over it.  SQLite writing into the file by its
+  // name would put a journal beside it and open whatever the name had come
+  // to mean after the checks (a link or a device put there in between).
+  sqlite3_int64 size = 0;
+  unsigned char* image = sqlite3_serialize(db_, "main", &size, 0);
+  if (!image) return false;
+  const bool ok =
+      platform::WriteFileAtomically(named, std::string_view(reinterpret_cast<const char*>(image), size_t(size)));
+  sqlite3_free(image);
   return ok;
 }
 

@@ -22,10 +22,10 @@ class ProfileDatabase {
   static std::unique_ptr<ProfileDatabase> CreateEmpty();
   ~ProfileDatabase();
 
-  // path empty: back to the file it was opened from.  Written where a
-  // document save would write (platform::FindSaveTarget: through at most 40
-  // links, into a regular file or a new one, never into a read-only file -
-  // root included - nor one the saving user may not write); anything else is
+  // path empty: back to the file it was opened from.  Saved as a document
+  // is (platform::WriteFileAtomically: through at most 40 links, over a
+  // regular file or as a new one, never over a read-only file - root
+  // included - nor one the saving user may not write); anything else is
   // refused and stays as it was.
   bool Save(std::string_view path);
   bool MakeFolder(std::string_view folder);

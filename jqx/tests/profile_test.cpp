@@ -577,6 +577,37 @@ TEST(Databases, AUserSavesOnlyOverAFileHeMayWrite) {
   JQX_PRO_Delete(p);
 }
 
+// A save replaces the file whole: a reader that opened the old database
+// goes on reading the old one, never pages of both, and the new database
+// opens with its projects.
+TEST(Databases, ASaveReplacesTheFileWhole) {
+  const platform::testing_support::TempFolder folder;
+  const std::string path = (folder.path() / "profiles.jqz").string();
+  const int empty = JQX_DB_Open("", 1);
+  ASSERT_EQ(JQX_DB_Save(empty, path.c_str()), 0);
+  const int reader = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  struct stat old_state {};
+  ASSERT_EQ(::fstat(reader, &old_state), 0);
+  const int db = JQX_DB_Open("", 1);
+  const int p = Ipe300();
+  ASSERT_EQ(JQX_DB_AddProject(db, "\\A", p), 0);
+  ASSERT_EQ(JQX_DB_Save(db, path.c_str()), 0);
+  struct stat still {};
+  ASSERT_EQ(::fstat(reader, &still), 0);
+  EXPECT_EQ(still.st_size, old_state.st_size);
+  EXPECT_EQ(still.st_mtim.tv_nsec, old_state.st_mtim.tv_nsec);
+  struct stat now {};
+  ASSERT_EQ(::stat(path.c_str(), &now), 0);
+  EXPECT_NE(now.st_ino, old_state.st_ino);
+  ::close(reader);
+  const int saved = JQX_DB_Open(path.c_str(), 0);
+  EXPECT_EQ(JQX_DB_GetProject(saved, "A", p), 0);
+  EXPECT_EQ(platform::testing_support::Names(folder.path()), std::set<std::string>{"profiles.jqz"});
+  for (int h : {empty, db, saved}) JQX_DB_Close(h);
+  JQX_PRO_Delete(p);
+}
+
 // A database another program switched to write-ahead journaling still opens
 // and reads as before.
 TEST(Databases, OpensAFileInWriteAheadMode) {
