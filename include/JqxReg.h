@@ -165,8 +165,9 @@ int JQX_DB_Open(const char* path, int mode);
  * beside it and renamed over it, so a reader sees the old or the new
  * database); through a link the file the link names is replaced.  An
  * existing file whose owner may not write it (read-only) is a failure for
- * every caller, root too, and stays as it was, as does anything but a
- * regular file. */
+ * every caller, root too, and stays as it was, as do anything but a
+ * regular file and a file that holds other data than a database (an empty
+ * file takes the save). */
 int JQX_DB_Save(int db, const char* path);
 /* Discards unsaved changes.  0, -1 for an unknown handle. */
 int JQX_DB_Close(int db);

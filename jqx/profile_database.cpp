@@ -1,6 +1,9 @@
 #include "profile_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -65,6 +68,22 @@ bool Copy(sqlite3* from, sqlite3* to) {
   if (!b) return false;
   sqlite3_backup_step(b, -1);
   return sqlite3_backup_finish(b) == SQLITE_OK;
+}
+
+// True for a file under `path` (links followed) that holds something other
+// than a database: a save leaves such a file as it is, as SQLite does when
+// asked to write into it.  An empty file is a database not yet written.
+bool HoldsOtherData(const std::string& path) {
+  static constexpr char kHeader[] = "SQLite format 3";  // and its terminator: 16 bytes
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;  // none there, or the save's own checks refuse it
+  char head[sizeof kHeader] = {};
+  struct stat st {};
+  const bool other = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+                     (::pread(fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head) ||
+                      std::memcmp(head, kHeader, sizeof head) != 0);
+  ::close(fd);
+  return other;
 }
 
 std::string Trimmed(std::string_view s) {
@@ -188,6 +207,7 @@ bool ProfileDatabase::Save(std::string_view path) {
   const std::string named =
       path.empty() ? origin_ : platform::MapPath(platform::Cp1252ToUtf8(path)).value_or(std::string());
   if (named.empty() || (!path.empty() && platform::IsNullDevice(path))) return false;
+  if (HoldsOtherData(named)) return false;
   // The database's image goes to disk as a document does: written beside
   // the target and renamed over it.  SQLite writing into the file by its
   // name would put a journal beside it and open whatever the name had come

@@ -608,6 +608,29 @@ TEST(Databases, ASaveReplacesTheFileWhole) {
   JQX_PRO_Delete(p);
 }
 
+// A file under the name that holds something else than a database stays as
+// it is (SQLite refuses to write into it); an empty one is a database not
+// yet written and takes the save.
+TEST(Databases, ASaveLeavesAFileOfOtherDataAlone) {
+  const platform::testing_support::TempFolder folder;
+  const int db = JQX_DB_Open("", 1);
+  const int p = Ipe300();
+  ASSERT_EQ(JQX_DB_AddProject(db, "\\A", p), 0);
+  for (const auto& [content, saved] : {std::pair{std::string("notes, not a database\n"), false},
+                                       std::pair{std::string("SQLite format"), false}, std::pair{std::string(), true}}) {
+    SCOPED_TRACE(content);
+    const std::string path = (folder.path() / "profiles.jqz").string();
+    std::ofstream(path, std::ios::binary) << content;
+    EXPECT_EQ(JQX_DB_Save(db, path.c_str()), saved ? 0 : -1);
+    std::ifstream in(path, std::ios::binary);
+    const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(now == content, !saved);
+    EXPECT_EQ(platform::testing_support::Names(folder.path()), std::set<std::string>{"profiles.jqz"});
+  }
+  JQX_DB_Close(db);
+  JQX_PRO_Delete(p);
+}
+
 // A database another program switched to write-ahead journaling still opens
 // and reads as before.
 TEST(Databases, OpensAFileInWriteAheadMode) {
