@@ -196,7 +196,8 @@ MURA_API int MURA_CalcWall(int handle, int m1, int m2, int m3, int m4,
                            double EAbove, double EBelow, const MURA_NS(SSystem)* system,
                            MURA_NS(SResult)* summary);
 /* 1 when the simplified method may be used (text empty), 0 when not (text:
-   the reason, MURA_SIMPLE_TEXT_SIZE).  wallCase (annex code 1): 0 interior,
+   the reason, MURA_SIMPLE_TEXT_SIZE); 0 with the text empty when the call is
+   refused (MURA_GetLastError: a floor row refused, say).  wallCase (annex code 1): 0 interior,
    1 exterior wall. */
 MURA_API int MURA_CheckModeSimple(int handle, int unused1, int unused2, int m3, int wallCase,
                                   const MURA_NS(SSystem)* system, char* text);

@@ -182,6 +182,9 @@ struct Frame {
                              const void* system, char* text) noexcept {
     return frame::OnWall(handle, "CheckModeSimple", [&](C1Murvex& wall) {
       if (!frame::AllSet(system, text)) return 0;
+      // A refused call leaves no reason of an earlier call behind: 0 with a
+      // text means "not allowed", 0 without one "not tested".
+      frame::CopyText("", text);
       SSystem sy{};
       if (!ReadHostRecord<Variant>(system, sy)) wall.SetError(FatalError, "CheckModeSimple");
       std::string reason;

@@ -79,9 +79,11 @@ struct Typed {
     d.utloText = text;
     return result;
   }
-  static int CheckModeSimple(int h, const SampleWall& s) {
-    char text[MURA_SIMPLE_TEXT_SIZE] = "";
-    return G::CheckModeSimple(h, 0, 0, 1, 0, &s.system, text);
+  static int CheckModeSimple(int h, const SampleWall& s, std::string* reason = nullptr) {
+    char text[MURA_SIMPLE_TEXT_SIZE] = "a reason of an earlier call";
+    const int result = G::CheckModeSimple(h, 0, 0, 1, 0, &s.system, text);
+    if (reason) *reason = text;
+    return result;
   }
 };
 
@@ -115,11 +117,13 @@ struct Doubles {
     d.maxNoText = text;
     return result;
   }
-  static int CheckModeSimple(int h, const SampleWall& s) {
+  static int CheckModeSimple(int h, const SampleWall& s, std::string* reason = nullptr) {
     double system[kDoubleCount<SSystem>];
     ToDoubles(s.system, system);
-    char text[MURA_SIMPLE_TEXT_SIZE] = "";
-    return M::CheckModeSimple(h, 0, 0, 1, 0, system, text);
+    char text[MURA_SIMPLE_TEXT_SIZE] = "a reason of an earlier call";
+    const int result = M::CheckModeSimple(h, 0, 0, 1, 0, system, text);
+    if (reason) *reason = text;
+    return result;
   }
 };
 
@@ -468,7 +472,9 @@ void RefusedFloorRowsRefuseTheWall() {
     EXPECT_EQ(B::Calc(h, s, d), -2) << c.what;
     EXPECT_EQ(LastError(), " in function:  C1Murvex::CalcWall (floor row " + row + " refused)")
         << c.what;
-    EXPECT_EQ(B::CheckModeSimple(h, s), 0) << c.what;
+    std::string reason;
+    EXPECT_EQ(B::CheckModeSimple(h, s, &reason), 0) << c.what;
+    EXPECT_EQ(reason, "") << c.what;  // refused, not "not allowed"
     EXPECT_EQ(LastError(),
               " in function:  C1Murvex::CheckModeSimple (floor row " + row + " refused)")
         << c.what;
