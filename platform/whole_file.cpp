@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -124,6 +125,9 @@ void RemoveStaleTemporaries(int folder) {
   ::closedir(dir);
 }
 
+// The links one save follows, the kernel's MAXSYMLINKS.
+constexpr int kMaxSaveLinks = 40;
+
 // `path` with the links of its last component followed, and the status of
 // what it ends at (none for a missing name: a link to nothing ends there).
 // False for a loop, more than kMaxSaveLinks links, a link that cannot be
@@ -172,6 +176,19 @@ bool MayWriteOver(const std::string& path, const struct stat& status) {
   return ::geteuid() == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+namespace {
+
+// Where a save writes: the saved path with the links of its last component
+// followed, and the status of the file found there, none for a name the
+// save creates.
+struct SaveTarget {
+  std::string path;
+  std::optional<struct stat> existing;
+};
+
+// The target of a save of `path`, or nothing when no save may write there
+// (what WriteFileAtomically refuses).  Writing through a link never reaches
+// further than the link itself would.
 std::optional<SaveTarget> FindSaveTarget(const std::string& path) {
   SaveTarget target;
   if (path.empty() || !FollowLinks(path, target.path, target.existing) || target.path.back() == '/')
@@ -180,6 +197,8 @@ std::optional<SaveTarget> FindSaveTarget(const std::string& path) {
     return std::nullopt;
   return target;
 }
+
+}  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
   // Not blocking: opening a FIFO would wait for a writer.  The opened file is

@@ -5,7 +5,6 @@
 #include <sys/types.h>
 
 #include <chrono>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,28 +25,6 @@ bool IsReadOnly(const struct stat& status);
 // folder open to all.
 bool MayWriteOver(const std::string& path, const struct stat& status);
 
-// The links one save follows, the kernel's MAXSYMLINKS.
-inline constexpr int kMaxSaveLinks = 40;
-
-// Where a save of `path` writes: `path` with the links of its last component
-// followed (the folders on the way are the kernel's to follow), and the
-// status of the file found there, none for a name that does not exist yet,
-// which the save creates.  A link to nothing ends at the missing name.
-struct SaveTarget {
-  std::string path;
-  std::optional<struct stat> existing;
-};
-
-// The target of a save of `path`, or nothing when no save may write there:
-// an empty path or one that names a folder ("x/"), a loop of links or more
-// than kMaxSaveLinks of them, a link that cannot be read, something that
-// exists and is no regular file (a folder, a FIFO, a device), a file the
-// saving user may not write over (MayWriteOver).  Every save that writes
-// over a file asks here first, so that writing through a link never reaches
-// further than the link itself would and nothing is created beside anything
-// but the file saved.
-std::optional<SaveTarget> FindSaveTarget(const std::string& path);
-
 // False when the file cannot be opened or read, or is not a regular file (a
 // FIFO or a device is refused at once, never waited on).
 bool ReadWholeFile(const std::string& path, std::string& bytes);
@@ -63,9 +40,11 @@ bool ReadWholeFile(const std::string& path, std::string& bytes);
 // A symbolic link is saved through, as editors do: the file it names (after
 // every link on the way) is replaced, in its own folder, and the link stays.
 // A link to nothing creates its target when the target's folder exists.
-// What FindSaveTarget refuses is refused: a loop of links or more than 40,
-// anything but a regular file, a read-only file (also to root), a file the
-// saving user may not write.
+// Refused, the file as it was: an empty path or one that names a folder
+// ("x/"), a loop of links or more than 40 (the kernel's MAXSYMLINKS), a
+// link that cannot be read, anything but a regular file (a folder, a FIFO, a
+// device), a file the saving user may not write over (MayWriteOver).
+// Nothing is created beside anything but the file saved.
 //
 // A process killed during a save leaves its temporary behind.  Each save
 // removes from its folder the temporaries of this machine (host name) whose
