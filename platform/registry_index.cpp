@@ -136,8 +136,8 @@ void RegistryIndexBuilder::Measure(RegistryKey& key, int64_t last_write_ns) {
   }
 }
 
-RegistryIndexBuilder::Keys RegistryIndexBuilder::Build(ParsedFile& file, int64_t last_write_ns) {
-  Keys keys;
+RegistryKeys RegistryIndexBuilder::Build(ParsedFile& file, int64_t last_write_ns) {
+  RegistryKeys keys;
   ReserveForNames(file, keys);
   std::u16string scratch;
   for (Section& s : file.sections) {

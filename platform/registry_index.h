@@ -73,11 +73,10 @@ class RegistryKeys {
 // below.
 class RegistryIndexBuilder {
  public:
-  using Keys = RegistryKeys;
   // A set of names from a file, hashed as the index's tables hash them.
   using NameSet = std::unordered_set<std::u16string, KeyedStringHash, std::equal_to<>>;
 
-  static Keys Build(registry_internal::ParsedFile& file, int64_t last_write_ns);
+  static RegistryKeys Build(registry_internal::ParsedFile& file, int64_t last_write_ns);
 
  private:
   // The key `folded_name` below `parent`, added (spelled as given) when new.

@@ -52,7 +52,7 @@ bool HasSettled(const FileStamp& stamp) {
 struct ParsedRegistry {
   std::string text;
   int64_t modified_ns = 0;
-  std::optional<RegistryIndexBuilder::Keys> keys;
+  std::optional<RegistryKeys> keys;
 };
 
 // The registry file as last read for a read.
@@ -71,14 +71,14 @@ ReadCache& TheReadCache() {
 
 std::atomic<uint64_t> file_reads{0};
 
-std::shared_ptr<const RegistryIndexBuilder::Keys> KeysOf(const std::shared_ptr<const ParsedRegistry>& parsed) {
+std::shared_ptr<const RegistryKeys> KeysOf(const std::shared_ptr<const ParsedRegistry>& parsed) {
   if (!parsed || !parsed->keys) return nullptr;
   return {parsed, &*parsed->keys};
 }
 
 // The keys of the registry file as it reads now; null when it is missing,
 // cannot be read or does not parse.
-std::shared_ptr<const RegistryIndexBuilder::Keys> CurrentKeys() {
+std::shared_ptr<const RegistryKeys> CurrentKeys() {
   const std::string path = RegistryFilePath();
   if (path.empty()) return nullptr;
   const std::optional<FileStamp> before = StampOf(path);
@@ -119,7 +119,7 @@ std::shared_ptr<const RegistryIndexBuilder::Keys> CurrentKeys() {
 }  // namespace
 
 std::shared_ptr<const RegistryKey> FindRegistryKey(std::u16string_view key) {
-  const std::shared_ptr<const RegistryIndexBuilder::Keys> keys = CurrentKeys();
+  const std::shared_ptr<const RegistryKeys> keys = CurrentKeys();
   if (!keys) return nullptr;
   const RegistryKey* found = keys->Find(NormalisedKey(key));
   if (!found) return nullptr;

@@ -383,7 +383,7 @@ TEST(RegistryNameTables, NamesOfOneStdHashSpreadOverTheBuckets) {
   for (const std::u16string& path : paths) text += registry_internal::SectionHeader(path) + "\n";
   std::optional<registry_internal::ParsedFile> file = registry_internal::Parse(text);
   ASSERT_TRUE(file);
-  const RegistryIndexBuilder::Keys keys = RegistryIndexBuilder::Build(*file, 0);
+  const RegistryKeys keys = RegistryIndexBuilder::Build(*file, 0);
   const RegistryKey& k = keys.at(key);
   ASSERT_EQ(k.values.size(), kNames);
   ASSERT_EQ(k.subkeys.size(), kNames);
