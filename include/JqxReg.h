@@ -167,7 +167,9 @@ int JQX_DB_Open(const char* path, int mode);
  * existing file whose owner may not write it (read-only) is a failure for
  * every caller, root too, and stays as it was, as do anything but a
  * regular file and a file that holds other data than a database (an empty
- * file takes the save). */
+ * file takes the save).  A replaced file keeps its mode, and its owner and
+ * group as documents do (ZQDOMU.h); its other hard links keep the old
+ * database. */
 int JQX_DB_Save(int db, const char* path);
 /* Discards unsaved changes.  0, -1 for an unknown handle. */
 int JQX_DB_Close(int db);

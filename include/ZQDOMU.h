@@ -30,6 +30,15 @@
  * whose owner has no write permission (the read-only attribute) is not
  * replaced (0).  Paths from a share or a device ("\\server\x",
  * "//server/x", "\\?\...") open and save nothing.
+ *
+ * A save puts a new file under the name.  A replaced file's mode is kept
+ * exactly, and its owner and group where the saving user may give them: root
+ * keeps both, another user the group where he belongs to it; otherwise the
+ * new file is the saving user's, with his group (a user who may write
+ * another user's file of mode 0666 takes it over).  A new file is the
+ * saving user's, mode 0666 less the umask.  Other hard links of a replaced
+ * file keep its old content, and a program that holds it open goes on
+ * reading the old content.
  */
 #ifndef ZQDOMU_H
 #define ZQDOMU_H

@@ -934,7 +934,9 @@ class ZQ_TEKTRA_API ZQ_Model {
   // Vorbelegung.zqx" in the template folder), writes the model into it (only
   // the control values for an empty model) and saves it as the model file;
   // hDoc is null afterwards.  Writes "C:\Projekte\ZQInterfaceDump-Anfang.txt"
-  // and "...-Ende.txt" when that folder exists.  Code 2 for no selected
+  // and "...-Ende.txt" when that folder exists, saved as documents are
+  // (ZQDOMU.h: a replaced dump keeps its mode, and its owner and group where
+  // the saving user may give them).  Code 2 for no selected
   // module, a template that cannot be opened or a model file that cannot be
   // saved (the document then stays in hDoc, as after a writer's exception),
   // code 4 for a module that is not installed.  A model whose numbers are

@@ -66,16 +66,42 @@ const std::string& MachineTag() {
   return tag;
 }
 
-// A fresh name in the folder, created exclusively with 0666 so that the
-// umask applies (mkstemp would give 0600).
-int CreateTemporary(int folder, std::string& temporary) {
+// A fresh name in the folder, created exclusively with `mode` (less the
+// umask).
+int CreateTemporary(int folder, mode_t mode, std::string& temporary) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = SaveTemporaryName(::getpid(), counter++);
-    const int fd = ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// A new file is created as any: 0666 less the umask, the saving user's,
+// with his group or the folder's (a setgid folder).  A temporary that
+// replaces a file starts without permissions, so that no one else opens it
+// before it has the replaced file's owner, group and mode: a descriptor
+// opened then would keep its access to the data written later.
+constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kReplacingMode = 0;
+
+// The bits that a write by a user without CAP_FSETID clears: they are
+// given after the data.
+constexpr mode_t kClearedByWrite = S_ISUID | S_ISGID;
+
+// Gives the temporary `fd` the owner and group of the file it replaces where
+// the saving user may (root both; another user the group where he belongs
+// to it; else they stay his own), then the replaced file's mode but the bits
+// a write clears.  The owner comes first: changing it clears them too.
+bool TakeOwnerAndMode(int fd, const struct stat& replaced) {
+  if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
+  return ::fchmod(fd, replaced.st_mode & 07777 & ~kClearedByWrite) == 0;
+}
+
+// The replaced file's setuid and setgid bits, once the data is written.
+bool TakeBitsClearedByWrite(int fd, const struct stat& replaced) {
+  return (replaced.st_mode & kClearedByWrite) == 0 || ::fchmod(fd, replaced.st_mode & 07777) == 0;
 }
 
 // True when `text` is a whole decimal number that fits `value`.
@@ -227,12 +253,12 @@ bool WriteFileAtomically(const std::string& saved, std::string_view bytes) {
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   Descriptor folder(::open(folder_name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0) return false;
+  const std::optional<struct stat>& replaced = target->existing;
   std::string temporary;
-  Descriptor fd(CreateTemporary(folder.get(), temporary));
+  Descriptor fd(CreateTemporary(folder.get(), replaced ? kReplacingMode : kNewFileMode, temporary));
   if (fd.get() < 0) return false;
-  const bool ok = (!target->existing || ::fchmod(fd.get(), target->existing->st_mode & 07777) == 0) &&
-                  WriteAll(fd.get(), bytes) &&
-                  ::fsync(fd.get()) == 0 && fd.Close() &&
+  const bool ok = (!replaced || TakeOwnerAndMode(fd.get(), *replaced)) && WriteAll(fd.get(), bytes) &&
+                  (!replaced || TakeBitsClearedByWrite(fd.get(), *replaced)) && ::fsync(fd.get()) == 0 && fd.Close() &&
                   ::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) == 0;
   if (!ok) {
     ::unlinkat(folder.get(), temporary.c_str(), 0);

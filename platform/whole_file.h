@@ -32,10 +32,30 @@ bool ReadWholeFile(const std::string& path, std::string& bytes);
 // Writes a temporary file in the same folder, flushes it to the disk,
 // renames it over `path` and flushes the folder, so that readers see the old
 // or the new content and never a part, and a save that succeeded survives a
-// power loss.  On failure the old file stays and no temporary is left.  A new
-// file gets the usual permissions (0666 less the umask), a replaced one keeps
-// its own.  Any name the folder takes can be saved: the temporary's name has
-// a bounded length (SaveTemporaryName).
+// power loss.  On failure the old file stays and no temporary is left.  Any
+// name the folder takes can be saved: the temporary's name has a bounded
+// length (SaveTemporaryName).
+//
+// A new file is created as any: 0666 less the umask, owned by the saving
+// user, with his group (the folder's in a setgid folder).  A replaced file's
+// successor keeps its mode exactly (setuid, setgid and sticky bits too, the
+// umask aside) and its owner and group where the saving user may give them:
+// root both, another user the group where he belongs to it.  Where he may
+// not, the new file is his, with his group: a user who may write another
+// user's file (mode 0666, say) takes it over, and the owner keeps only what
+// the kept mode gives the group and others (with 0666 he may still write it,
+// and takes it back with his next save).  The temporary gets its owner,
+// group and permissions before any data, so no one else can open it before
+// that; the setuid and setgid bits, which a write would clear, follow the
+// data.  Access control lists and extended attributes of the old file
+// are not carried over.
+//
+// The file is replaced, not rewritten: its other hard links keep the old
+// content (and the saved name then has a link of its own), and a program
+// that holds the old file open goes on reading the old content, whole,
+// until it opens the name again.  In a folder with the sticky bit the kernel
+// lets only the file's owner, the folder's and root rename over a file: the
+// save of another user fails there, the file as it was.
 //
 // A symbolic link is saved through, as editors do: the file it names (after
 // every link on the way) is replaced, in its own folder, and the link stays.

@@ -64,20 +64,36 @@ inline std::set<std::string> BesideTheNullDevice() {
   return names;
 }
 
-// What `work` (bool()) returns when run in a child process as nobody:nogroup
-// without other groups; nothing when the child could not become that user
-// (the test then does not run as root) or did not end by itself.
+// A user a child process becomes: its ids and its only supplementary groups.
+struct User {
+  uid_t uid;
+  gid_t gid;
+  std::vector<gid_t> groups;
+};
+
+inline const User kNobodyUser{kNobody, kNogroup, {}};
+
+// What `work` (bool()) returns when run in a child process as `user`;
+// nothing when the child could not become that user (the test then does not
+// run as root) or did not end by itself.
 template <class Work>
-std::optional<bool> AsOtherUser(Work work) {
+std::optional<bool> AsUser(const User& user, Work work) {
   const pid_t child = ::fork();
   if (child < 0) return std::nullopt;
   if (child == 0) {
-    const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(kNogroup) == 0 && ::setuid(kNobody) == 0;
+    const bool dropped =
+        ::setgroups(user.groups.size(), user.groups.data()) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0;
     ::_exit(!dropped ? 2 : work() ? 1 : 0);
   }
   int status = 0;
   if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1) return std::nullopt;
   return WEXITSTATUS(status) == 1;
+}
+
+// AsUser as nobody:nogroup without other groups.
+template <class Work>
+std::optional<bool> AsOtherUser(Work work) {
+  return AsUser(kNobodyUser, work);
 }
 
 // Gives `path` (not a link) to `owner` and `group` with `mode`.

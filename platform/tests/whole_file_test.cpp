@@ -2,16 +2,26 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "hostile_saves.h"
 #include "read_only_modes.h"
@@ -22,6 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::AsOtherUser;
+using testing_support::AsUser;
 using testing_support::FileState;
 using testing_support::kNobody;
 using testing_support::kNogroup;
@@ -34,6 +45,7 @@ using testing_support::Own;
 using testing_support::ReadAll;
 using testing_support::StateOf;
 using testing_support::TempFolder;
+using testing_support::User;
 
 // What is no regular file is refused at once: a FIFO without a writer, a
 // folder, devices that give nothing or never end.  A read that waits anyway
@@ -209,6 +221,7 @@ TEST(WriteFileAtomically, ReplacesOnlyWhatTheSavingUserMayWrite) {
       {"root's file 0644", 0777, 0, 0, 0644, "model.zqx", false},
       {"root's file 0644 through a link", 0777, 0, 0, 0644, "link.zqx", false},
       {"root's file 0644, sticky folder", 01777, 0, 0, 0644, "model.zqx", false},
+      {"root's file 0666, sticky folder (the kernel refuses the rename)", 01777, 0, 0, 0666, "model.zqx", false},
       {"root's file 0666", 0777, 0, 0, 0666, "model.zqx", true},
       {"root's file 0664 of his group", 0777, 0, kNogroup, 0664, "model.zqx", true},
       {"his own file 0644", 0777, kNobody, kNogroup, 0644, "link.zqx", true},
@@ -232,6 +245,242 @@ TEST(WriteFileAtomically, ReplacesOnlyWhatTheSavingUserMayWrite) {
     }
     EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"link.zqx", "model.zqx"}));
   }
+}
+
+// A user of the machine other than the one saving, and his group.
+constexpr uid_t kUser = 12345;
+constexpr gid_t kProject = 54321;
+
+// Owner, group and mode of a file.
+struct Ownership {
+  uid_t uid = 0;
+  gid_t gid = 0;
+  unsigned mode = 0;
+  bool operator==(const Ownership&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Ownership& o) {
+  return out << o.uid << ':' << o.gid << " mode " << std::oct << o.mode << std::dec;
+}
+
+Ownership OwnershipOf(const fs::path& file) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0) return {};
+  return {st.st_uid, st.st_gid, static_cast<unsigned>(st.st_mode & 07777)};
+}
+
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : old_(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(old_); }
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+ private:
+  mode_t old_;
+};
+
+// A save puts a new file under the name, which gets the old one's owner and
+// group where the saving user may give them: root both (else a user's
+// document that root saves in the user's folder becomes root's, and the
+// user's own next save is refused), another user the group where he belongs
+// to it, before the mode, whose setuid and setgid bits a change of owner
+// would clear.  Where he may not, the new file is his: a user who may write
+// another user's file of mode 0666 takes it over, and the owner, whom the
+// kept mode lets write it, takes it back with his next save.  A new file is
+// the saving user's, with the folder's group in a setgid folder.
+TEST(WriteFileAtomically, KeepsTheOwnerAndGroupWhereTheSavingUserMay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other users";
+  const User root{0, 0, {}};
+  const User member{kNobody, kNogroup, {kProject}};
+  const User& other = testing_support::kNobodyUser;
+  const User user{kUser, kProject, {}};
+  const ScopedUmask umask(022);
+  const struct {
+    const char* what;
+    User saver;
+    unsigned folder_mode;
+    std::optional<Ownership> file;  // none: the save creates it
+    Ownership saved;
+  } cases[] = {
+      {"root, the user's document", root, 0755, Ownership{kUser, kProject, 0644}, {kUser, kProject, 0644}},
+      {"root, the user's setuid and setgid file", root, 0755, Ownership{kUser, kProject, 06755},
+       {kUser, kProject, 06755}},
+      {"a member of the file's group", member, 0777, Ownership{kUser, kProject, 0664}, {kNobody, kProject, 0664}},
+      {"a member, a setgid file of the group", member, 0777, Ownership{kUser, kProject, 02775},
+       {kNobody, kProject, 02775}},
+      {"another user, a file of mode 0666", other, 0777, Ownership{kUser, kProject, 0666}, {kNobody, kNogroup, 0666}},
+      {"root, a new file in the user's folder", root, 0755, std::nullopt, {0, 0, 0644}},
+      {"another user, a new file", other, 0777, std::nullopt, {kNobody, kNogroup, 0644}},
+      {"another user, a new file in a setgid folder", other, 02777, std::nullopt, {kNobody, kProject, 0644}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TempFolder folder;
+    ASSERT_TRUE(Own(folder.path(), kUser, kProject, c.folder_mode));
+    const fs::path file = folder.path() / "model.zqx";
+    if (c.file) {
+      folder.Write("model.zqx", "old");
+      ASSERT_TRUE(Own(file, c.file->uid, c.file->gid, c.file->mode));
+    }
+    EXPECT_EQ(AsUser(c.saver, [&] { return WriteFileAtomically(file.string(), "new"); }), true);
+    EXPECT_EQ(OwnershipOf(file), c.saved);
+    EXPECT_EQ(ReadAll(file), "new");
+    if (c.file) {
+      // The user whose file it was saves it next, and has it back.
+      EXPECT_EQ(AsUser(user, [&] { return WriteFileAtomically(file.string(), "his"); }), true);
+      EXPECT_EQ(OwnershipOf(file), (Ownership{kUser, kProject, c.file->mode}));
+    }
+    EXPECT_EQ(Names(folder.path()), std::set<std::string>{"model.zqx"});
+  }
+}
+
+// A group of the user's other than his primary one, if he has one.
+std::optional<gid_t> OtherGroupOfMine() {
+  std::vector<gid_t> groups(static_cast<size_t>(::getgroups(0, nullptr)));
+  groups.resize(static_cast<size_t>(::getgroups(static_cast<int>(groups.size()), groups.data())));
+  for (const gid_t g : groups)
+    if (g != ::getegid()) return g;
+  return std::nullopt;
+}
+
+// A user's own file in another of his groups (a project's, shared with
+// colleagues) keeps that group when he saves it: it does not fall back to
+// his primary group.  As root, the user is nobody with the group kProject.
+TEST(WriteFileAtomically, AUserKeepsTheGroupOfHisOwnFile) {
+  const bool root = ::geteuid() == 0;
+  const std::optional<gid_t> group = root ? std::optional<gid_t>(kProject) : OtherGroupOfMine();
+  if (!group) GTEST_SKIP() << "the user has no group but his primary one";
+  const uid_t owner = root ? kNobody : ::geteuid();
+  const TempFolder folder;
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+  const fs::path file = folder.Write("model.zqx", "old");
+  ASSERT_TRUE(Own(file, owner, *group, 0660));
+  const auto save = [&] { return WriteFileAtomically(file.string(), "new"); };
+  EXPECT_EQ(root ? AsUser(User{kNobody, kNogroup, {kProject}}, save) : std::optional<bool>(save()), true);
+  EXPECT_EQ(OwnershipOf(file), (Ownership{owner, *group, 0660}));
+  EXPECT_EQ(ReadAll(file), "new");
+}
+
+// Saves `file` in a child that the kernel kills (seccomp) at its first call
+// of `syscall`, with the umask `mask`: the save's temporary stays as it was
+// at that moment.  False when the child did not die there.
+bool SaveKilledAt(const fs::path& file, long syscall, mode_t mask) {
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::umask(mask);
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(syscall), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    const rlimit no_core{0, 0};
+    if (::setrlimit(RLIMIT_CORE, &no_core) != 0 || ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+      ::_exit(2);
+    WriteFileAtomically(file.string(), "new");
+    ::_exit(0);
+  }
+  int status = 0;
+  return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS;
+}
+
+// The temporary of a save can be opened by no one else until it has the
+// owner, group and mode the file will have, and only then receives data: a
+// descriptor opened on it earlier would keep its access to the data written
+// later, whatever the mode becomes.  The save is killed where it gives the
+// temporary its owner or writes its first byte, and the temporary it leaves
+// is looked at; the file stays as it was.
+TEST(WriteFileAtomically, TheTemporaryIsOpenToNoOneElseBeforeItHasTheFilesOwnerAndMode) {
+  const bool root = ::geteuid() == 0;
+  const Ownership saving{::geteuid(), ::getegid(), 0};
+  const Ownership replaced = root ? Ownership{kUser, kProject, 0640} : Ownership{saving.uid, saving.gid, 0640};
+  const struct {
+    const char* what;
+    bool replacing;
+    long killed_at;
+    mode_t umask;
+    Ownership temporary;
+  } cases[] = {
+      {"replacing, before its owner is set", true, __NR_fchown, 0, saving},
+      {"replacing, at its first byte", true, __NR_write, 0, replaced},
+      {"a new file, at its first byte", false, __NR_write, 027, {saving.uid, saving.gid, 0640}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TempFolder folder;
+    const fs::path file = folder.path() / "model.zqx";
+    if (c.replacing) {
+      folder.Write("model.zqx", "old");
+      ASSERT_TRUE(Own(file, replaced.uid, replaced.gid, replaced.mode));
+    }
+    ASSERT_TRUE(SaveKilledAt(file, c.killed_at, c.umask));
+    std::vector<std::string> temporaries;
+    for (const std::string& name : Names(folder.path()))
+      if (name.starts_with(".zqsave-")) temporaries.push_back(name);
+    ASSERT_EQ(temporaries.size(), 1u);
+    EXPECT_EQ(OwnershipOf(folder.path() / temporaries.front()), c.temporary);
+    EXPECT_EQ(fs::file_size(folder.path() / temporaries.front()), 0u);
+    if (c.replacing) {
+      EXPECT_EQ(OwnershipOf(file), replaced);
+      EXPECT_EQ(StateOf(file).bytes, "old");
+    } else {
+      EXPECT_FALSE(fs::exists(file));
+    }
+  }
+}
+
+// A replaced file keeps its mode exactly, whatever the saving process's
+// umask: neither narrowed by it nor widened.  A new file gets 0666 less the
+// umask.
+TEST(WriteFileAtomically, KeepsTheModeWhateverTheUmask) {
+  for (const mode_t mask : {0, 022, 077}) {
+    const ScopedUmask umask(mask);
+    for (const unsigned mode : {0600u, 0604u, 0640u, 0644u, 0660u, 0666u, 0755u, 04755u, 02755u}) {
+      SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask << ", mode " << mode);
+      const TempFolder folder;
+      const fs::path file = folder.Write("model.zqx", "old");
+      ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+      ASSERT_TRUE(WriteFileAtomically(file.string(), "new"));
+      EXPECT_EQ(OwnershipOf(file).mode, mode);
+    }
+    const TempFolder folder;
+    ASSERT_TRUE(WriteFileAtomically(folder.str() + "/new.zqx", "new"));
+    EXPECT_EQ(OwnershipOf(folder.path() / "new.zqx").mode, 0666u & ~mask) << std::oct << mask;
+  }
+}
+
+// The rest of what `fd` reads.
+std::string ReadRest(int fd) {
+  std::string bytes;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) bytes.append(buf, static_cast<size_t>(n));
+  return bytes;
+}
+
+// A save puts a new file under the name and leaves the old one to whoever
+// still holds it: another hard link keeps the old content, and a program
+// that has the old file open goes on reading the old content, whole.
+TEST(WriteFileAtomically, HardLinksAndOpenReadersKeepTheOldContent) {
+  const TempFolder folder;
+  const std::string old_content(200000, 'o');
+  const fs::path file = folder.Write("model.zqx", old_content);
+  const fs::path link = folder.path() / "linked.zqx";
+  fs::create_hard_link(file, link);
+  const int reader = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  std::string head(10, '\0');
+  ASSERT_EQ(::read(reader, head.data(), head.size()), 10);
+  ASSERT_TRUE(WriteFileAtomically(file.string(), "new"));
+  EXPECT_EQ(head + ReadRest(reader), old_content);
+  ::close(reader);
+  EXPECT_EQ(ReadAll(file), "new");
+  EXPECT_EQ(ReadAll(link), old_content);
+  EXPECT_EQ(fs::hard_link_count(file), 1u);
+  EXPECT_EQ(fs::hard_link_count(link), 1u);
 }
 
 // A process id that no process has now: a child that has ended and been
