@@ -380,8 +380,9 @@ FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
  * beta = 0.75) for I-sections of standard shape, 6.3.2.2 for hollow
  * sections (curve d of Table 6.4, "other cross-sections", unless
  * FRT_hSetLTBLines sets a letter) and for sections built from wall lines,
- * all without the modification factor f; with an axial force res.buckling.utl_y and
- * utl_z hold (6.61) and (6.62) with the factors of Annex B.  What res
+ * all without the modification factor f; with an axial force
+ * res.buckling.utl_y and utl_z hold (6.61) and (6.62) with the factors of
+ * Annex B.  What res
  * holds, by the forces (an axial force counts from 0.001 kN in magnitude):
  *   compression alone (flexural-torsional buckling): utl = N / (kappa_N
  *     Npl,d); lambda_K its relative slenderness lambdaBar_K (lateral
