@@ -172,11 +172,17 @@ FRT_API int FRT_iGetElementValues(int handle, int element, FRT_ElementLagerung* 
 
 /* ---- Stability checks (as FerrantG.h) -----------------------------------
  * Lateral-torsional buckling takes profile types 138, 136, 108 and 109 and
- * refuses every other ("Illegal Profil", Calc_LT).  A hollow section (108,
- * 109) returns 1 with the cleared record whatever the forces and Mkiy.  An
+ * refuses every other ("Illegal Profil", Calc_LT).  Hollow sections as
+ * FerrantG.h describes them, with the same results: a rectangular one (109,
+ * depth other than width) bent by My about its major axis is checked with
+ * its own ideal moment ("EC": chi_LT by EN 1993-1-1 6.3.2.2 on curve d;
+ * "DIN": where DIN 18800-2 El. 309 asks it, h / b > 10 / lambdaBar_z); a
+ * square or circular one, and a rectangular one without My, returns 1 with
+ * the cleared record, except that the biaxial case takes a given Mkiy (for
+ * a circular one from 999999 kNm on, refused below).  An
  * I-section of type 136 needs its ideal moment given (Mkiy): without it a
  * moment is refused ("Illegal Profil", the case's name, then ": Mki is
- * computed for doubly symmetric I-sections only, give Mkiy"); the biaxial
+ * computed for doubly symmetric sections only, give Mkiy"); the biaxial
  * case (both moments, an axial force with Mz, and under "EC" an axial
  * force with My) refuses it below 999999 kNm ("Illegal Profil", Calc_LT2).
  * An ideal moment at or below 0.01 kNm (given so, or computed so for a load

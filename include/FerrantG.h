@@ -375,11 +375,14 @@ FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
                               double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
 FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                               double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
-/* Lateral-torsional buckling of doubly symmetric I-sections.  "EC": chi_LT
- * of EN 1993-1-1 6.3.2.3 (lambda_LT,0 = 0.4, beta = 0.75) for sections of
- * standard shape, 6.3.2.2 for sections built from wall lines, both without
- * the modification factor f; with an axial force res.buckling.utl_y and
- * utl_z hold (6.61) and (6.62) with the factors of Annex B.  What res
+/* Lateral-torsional buckling of doubly symmetric I-sections and rectangular
+ * hollow sections.  "EC": chi_LT of EN 1993-1-1 6.3.2.3 (lambda_LT,0 = 0.4,
+ * beta = 0.75) for I-sections of standard shape, 6.3.2.2 for hollow
+ * sections (curve d of Table 6.4, "other cross-sections", unless
+ * FRT_hSetLTBLines sets a letter) and for sections built from wall lines,
+ * all without the modification factor f; with an axial force
+ * res.buckling.utl_y and utl_z hold (6.61) and (6.62) with the factors of
+ * Annex B.  What res
  * holds, by the forces (an axial force counts from 0.001 kN in magnitude):
  *   compression alone (flexural-torsional buckling): utl = N / (kappa_N
  *     Npl,d); lambda_K its relative slenderness lambdaBar_K (lateral
@@ -414,20 +417,33 @@ FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
  * El. 311: 2.5 rolled, 2.0 welded; a section that counts as welded, see
  * the buckling curves above, takes at most 2.0); Mkiy a given ideal moment
  * (kNm; 0: computed).  Profile types taken: 138 (doubly symmetric I),
- * 108 and 109 (hollow sections); every other is refused ("Illegal Profil",
- * Calc_LT), as the ideal moment here is that of a doubly symmetric
- * section: I-sections with unequal flanges (130), channels (132), T (133),
- * Z (134), angles (135), solid rectangles (206) and sections built from
- * lines (0).  A hollow section (circular or rectangular) is taken as not
- * buckling laterally: 1 with the record cleared (utilisation 0) for every
- * combination of forces; its (6.61) and (6.62) with chi_LT = 1 come from
- * FRT_hCalcBuckling.  EN 1993-1-1 6.3.2.1(2) exempts square and circular
- * hollow sections; a deep narrow rectangular one over a long span is not
- * exempt there, and its chi_LT below 1 is the host's to check.  Only a
- * given Mkiy changes that where an axial force meets Mz or both moments
- * act: a rectangular one then takes the interaction above with that ideal
- * moment, a circular one is refused below 999999 kNm ("Illegal Profil",
- * Calc_LT2) and takes it from there on.
+ * 109 (rectangular and square hollow) and 108 (circular hollow); every
+ * other is refused ("Illegal Profil", Calc_LT), as the ideal moment here is
+ * that of a doubly symmetric section: I-sections with unequal flanges
+ * (130), channels (132), T (133), Z (134), angles (135), solid rectangles
+ * (206) and sections built from lines (0).  Which of them buckle laterally,
+ * one rule for every combination of forces:
+ *   an I-section (138) always, its ideal moment computed unless Mkiy is
+ *     given;
+ *   a rectangular hollow section (109, depth h other than width b) in
+ *     every case with a moment My about its major axis (the forces turned
+ *     into the principal axes, y the major one): My alone, an axial force
+ *     with My, both moments.  Its ideal moment comes from its own It (of
+ *     the closed cell) and Iw by the I-section's formula (warping
+ *     negligible: for a fork-supported span with the load at the shear
+ *     centre Mcr = ksi pi / L sqrt(E Iz G It)), or is Mkiy where given.
+ *     "DIN": only where DIN 18800-2 El. 309 asks the check, h / b > 10 /
+ *     lambdaBar_z (h, b its outer depth and width about the major axis,
+ *     lambdaBar_z = betaZ skz / i_z / lambda_a); where it asks none, as a
+ *     square one;
+ *   a square or circular hollow section (EN 1993-1-1 6.3.2.1(2)), and a
+ *     rectangular one under axial force alone or without My, never: 1
+ *     with the record cleared (utilisation 0); their (6.61) and (6.62)
+ *     with chi_LT = 1 come from FRT_hCalcBuckling.  Only a given Mkiy
+ *     changes that where an axial force meets Mz or both moments act: a
+ *     rectangular or square one then takes the interaction above with that
+ *     ideal moment, a circular one is refused below 999999 kNm ("Illegal
+ *     Profil", Calc_LT2) and takes it from there on.
  * lambdaBar_M of the "DIN" check is sqrt(Mpl,y / Mki,y) also for sections
  * of classes 3 and 4, whose moment resistance is elastic: a larger
  * slenderness, so conservative, and kept so.  A given ideal moment at or

@@ -752,9 +752,9 @@ class C1Ferrant {
   int Calc_LT2(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
                const LTInputs& in);
   int Calc_LT2Din(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
-                  const LTInputs& in);
+                  const LTInputs& in, Ferrant::ltb::Buckling buckling);
   int Calc_LT2Ec(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
-                 const LTInputs& in);
+                 const LTInputs& in, Ferrant::ltb::Buckling buckling);
   int Calc_Kipp(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
                 const LTInputs& in);
   // Slenderness of flexural-torsional buckling about z over L = 100 skz and
@@ -763,7 +763,19 @@ class C1Ferrant {
     double c2 = 0.0, lambdaBarK = 0.0, NKi = 0.0;
   };
   TorsionalBuckling FlexuralTorsional(double fy, const LTInputs& in, const char* method) const;
-  double IdealMoment(const LTInputs& in, double N, double c2) const;
+  // Whether the member buckles laterally in case c under the forces f with
+  // the given ideal moment in.Mkiy, and whence its ideal moment: the one
+  // rule every case asks.
+  Ferrant::ltb::Buckling LateralBuckling(Ferrant::ltb::LTCase c, const FRT_InternalForces& f,
+                                         const LTInputs& in, double fy) const;
+  // A rectangular hollow section bent by My about its major axis.
+  bool HollowRectangleBucklesLaterally(const FRT_InternalForces& f, const LTInputs& in,
+                                       double fy) const;
+  // The ideal moment (kNm) the verdict names: given, or computed from the
+  // ideal load N (kN) and c² (cm²); refused with the case's name where
+  // none can be had.
+  double IdealMoment(Ferrant::ltb::Buckling buckling, const LTInputs& in, double N, double c2,
+                     const char* method) const;
   void TraceLTBuckling(const char* name, const FRT_InternalForces* forces,
                        const FRT_ResLTBuckling* res, double fy, const LTInputs& in);
 

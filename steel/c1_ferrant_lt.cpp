@@ -28,26 +28,18 @@ constexpr double kAnyProfileMoment = 999999.0;
 constexpr double kEcNoCompression = -0.01;
 // The smallest equivalent uniform moment factor C_m of EN 1993-1-1 Table B.3.
 constexpr double kSmallestMomentFactor = 0.4;
-// Rolled I-section with flanges of unequal fillets (narrow build's type).
-constexpr int kRolledIOther = 136;
+// Relative tolerance of a square hollow section's depth against its width.
+constexpr double kSquareTolerance = 1e-6;
+// I-section with unequal flanges or fillets (narrow build's type).
+constexpr int kRolledIOther = Ferrant::kProfileNarrowI;
 constexpr int kDoublySymmetricI = Ferrant::kProfileRolledI;
 constexpr int kHollowRectangle = Ferrant::kProfileRHS;
 constexpr int kHollowCircle = Ferrant::kProfileCHS;
 
-bool IsHollow(int type) { return type == kHollowCircle || type == kHollowRectangle; }
+using Ferrant::ltb::Buckling;
+using Ferrant::ltb::LTCase;
 
-// No usable ideal moment ends the check with the reason: it is computed for
-// doubly symmetric I-sections only, so any other profile needs it given; a
-// vanishing one (given so, or computed for a load far above the shear
-// centre) leaves no slenderness.
-[[noreturn]] void RefuseIdealMoment(const C1Ferrant::LTInputs& in, int type, const char* method) {
-  const std::string name(method);
-  if (!(in.Mkiy > 0.0) && type != kDoublySymmetricI) {
-    ThrowErrNo(Ferrant::kIllegalProfil,
-               name + ": Mki is computed for doubly symmetric I-sections only, give Mkiy");
-  }
-  ThrowErrNo(Ferrant::kIllegalParameter, name + ": ideal moment Mki at or below 0.01 kNm");
-}
+bool IsHollow(int type) { return type == kHollowCircle || type == kHollowRectangle; }
 
 bool CarriesTorsion(const FRT_InternalForces& f) {
   return std::fabs(f.Mx) >= kNoTorsion || std::fabs(f.Mxs) >= kNoTorsion ||
@@ -84,7 +76,6 @@ int C1Ferrant::Calc_LT(double fy, FRT_InternalForces* forces, double sky, double
   }
   if (CarriesTorsion(*forces)) ThrowErrNo(Ferrant::kIllegalInternalForce, kCalcLT);
   if (norm_ == "DIN4114") ThrowErrNo(Ferrant::kIllegalNorm, kCalcLT);
-  if (traits_.ltSkipsHollow && IsHollow(type)) return 1;
   // The check classifies the section for its own forces, whatever ran before.
   Ferrant::CheckForces(forces, kCalcLT);
   Ferrant::CheckDesignStrength(fy, kCalcLT);
@@ -128,7 +119,10 @@ int C1Ferrant::Calc_LT(double fy, FRT_InternalForces* forces, double sky, double
 
 int C1Ferrant::Calc_LT0(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
                         const LTInputs& in) {
-  if (in.skz < kShortest || forces->N > kNoForce || IsHollow(profileType_)) return 1;
+  if (in.skz < kShortest || forces->N > kNoForce ||
+      LateralBuckling(LTCase::kAxial, *forces, in, fy) == Buckling::kNone) {
+    return 1;
+  }
   const TorsionalBuckling tb = FlexuralTorsional(fy, in, "Calc_LT0");
   const char letter = GetBucklingCurve('Z', fy);
   const double chi = CalcChi(letter, tb.lambdaBarK, 0.0);
@@ -142,7 +136,9 @@ int C1Ferrant::Calc_LT0(double fy, const FRT_InternalForces* forces, FRT_ResLTBu
 
 int C1Ferrant::Calc_LT1(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
                         const LTInputs& in) {
-  if (in.skz <= kShortest || IsHollow(profileType_)) return 1;
+  if (in.skz <= kShortest) return 1;
+  const Buckling buckling = LateralBuckling(LTCase::kAxialMy, *forces, in, fy);
+  if (buckling == Buckling::kNone) return 1;
   RequireBendingInteraction("Calc_LT1");
   if (norm_ != "DIN") {
     // The moment factor of lateral-torsional buckling is C_my here.
@@ -157,8 +153,7 @@ int C1Ferrant::Calc_LT1(double fy, const FRT_InternalForces* forces, FRT_ResLTBu
   const TorsionalBuckling tb = FlexuralTorsional(fy, in, "Calc_LT1");
   const char letter = GetLTBucklingCurve(fy);
   const double chi = CalcChi(letter, tb.lambdaBarK, 0.0);
-  const double mki = IdealMoment(in, tb.NKi, tb.c2);
-  if (std::fabs(mki) <= kNoIdealMoment) RefuseIdealMoment(in, profileType_, "Calc_LT1");
+  const double mki = IdealMoment(buckling, in, tb.NKi, tb.c2, "Calc_LT1");
   const double lambdaM = std::sqrt(GetMplyRd(fy) / mki);
   const double kappaM = CalcChiLT(lambdaM, in.n, letter);
   const double resistance = GetMyRd(fd, 0.0, std::fabs(forces->Vz));
@@ -175,30 +170,24 @@ int C1Ferrant::Calc_LT1(double fy, const FRT_InternalForces* forces, FRT_ResLTBu
 
 int C1Ferrant::Calc_LT2(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
                         const LTInputs& in) {
-  const int type = profileType_;
-  // A closed hollow section does not buckle laterally (EN 1993-1-1
-  // 6.3.2.1(2)): without a given ideal moment nothing is left to check here,
-  // as in the other cases; its flexural buckling is Calc_B's.
-  if (IsHollow(type) && !(in.Mkiy > 0.0)) return 1;
-  if (in.Mkiy < kAnyProfileMoment && type != kDoublySymmetricI && type != kHollowRectangle) {
-    ThrowErrNo(Ferrant::kIllegalProfil, "Calc_LT2");
-  }
+  const Buckling buckling = LateralBuckling(LTCase::kBiaxial, *forces, in, fy);
+  if (buckling == Buckling::kNone) return 1;
+  if (buckling == Buckling::kRefused) ThrowErrNo(Ferrant::kIllegalProfil, "Calc_LT2");
   if (CarriesTorsion(*forces)) ThrowErrNo(Ferrant::kIllegalInternalForce, "Calc_LT2");
   if (in.skz <= kShortest) return 1;
   RequireBendingInteraction("Calc_LT2");
-  if (norm_ == "DIN") return Calc_LT2Din(fy, forces, res, in);
-  return Calc_LT2Ec(fy, forces, res, in);
+  if (norm_ == "DIN") return Calc_LT2Din(fy, forces, res, in, buckling);
+  return Calc_LT2Ec(fy, forces, res, in, buckling);
 }
 
 int C1Ferrant::Calc_LT2Din(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
-                           const LTInputs& in) {
+                           const LTInputs& in, Buckling buckling) {
   const double fd = fy / Gamma1();
   const double N = CompressionOf(forces->N);
   const AxisBuckling y = BucklingOfAxis('Y', in.sky, fy);
   const TorsionalBuckling tb = FlexuralTorsional(fy, in, "Calc_LT2");
   const double chiZ = CalcChi(GetBucklingCurve('Z', fy), tb.lambdaBarK, 0.0);
-  const double mki = IdealMoment(in, tb.NKi, tb.c2);
-  if (std::fabs(mki) <= kNoIdealMoment) RefuseIdealMoment(in, profileType_, "Calc_LT2");
+  const double mki = IdealMoment(buckling, in, tb.NKi, tb.c2, "Calc_LT2");
 
   const double nplD = GetNplRd(fd);
   const double lambdaM = std::sqrt(GetMplyRd(fy) / mki);
@@ -226,7 +215,7 @@ int C1Ferrant::Calc_LT2Din(double fy, const FRT_InternalForces* forces, FRT_ResL
 }
 
 int C1Ferrant::Calc_LT2Ec(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
-                          const LTInputs& in) {
+                          const LTInputs& in, Buckling buckling) {
   FRT_InternalForces f = *forces;
   if (f.N > kEcNoCompression) {
     // Without compression one moment is lateral-torsional buckling alone;
@@ -245,8 +234,7 @@ int C1Ferrant::Calc_LT2Ec(double fy, const FRT_InternalForces* forces, FRT_ResLT
   const AxisBuckling y = BucklingOfAxis('Y', in.sky, fy);
   const AxisBuckling z = BucklingOfAxis('Z', in.skz, fy);
   const TorsionalBuckling tb = FlexuralTorsional(fy, in, "Calc_LT2");
-  const double mki = IdealMoment(in, tb.NKi, tb.c2);
-  if (std::fabs(mki) <= kNoIdealMoment) RefuseIdealMoment(in, profileType_, "Calc_LT2");
+  const double mki = IdealMoment(buckling, in, tb.NKi, tb.c2, "Calc_LT2");
   const double lambdaLT = std::sqrt(GetMplyRd(fy) / mki);
   const char letter = GetLTBucklingCurve(fy);
   const double chiLT = CalcChiLT(lambdaLT, in.n, letter);
@@ -293,7 +281,9 @@ int C1Ferrant::Calc_LT2Ec(double fy, const FRT_InternalForces* forces, FRT_ResLT
 
 int C1Ferrant::Calc_Kipp(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
                          const LTInputs& in) {
-  if (in.skz <= kShortest || IsHollow(profileType_)) return 1;
+  if (in.skz <= kShortest) return 1;
+  const Buckling buckling = LateralBuckling(LTCase::kOneMoment, *forces, in, fy);
+  if (buckling == Buckling::kNone) return 1;
   RequireBendingInteraction("Calc_Kipp");
   const double fd = fy / Gamma1();
   const double N = CompressionOf(forces->N);
@@ -302,8 +292,7 @@ int C1Ferrant::Calc_Kipp(double fy, const FRT_InternalForces* forces, FRT_ResLTB
   CalcMcrTerms(L, in.beta0, in.betaZ, in.teta, &c2, &zM);
   // Lateral bending over the length itself.
   const double nKiZ = Ferrant::ltb::EulerLoadZ(E_, PrincipalIz(), L);
-  const double mki = IdealMoment(in, nKiZ, c2);
-  if (std::fabs(mki) < kNoIdealMoment) RefuseIdealMoment(in, profileType_, "Calc_Kipp");
+  const double mki = IdealMoment(buckling, in, nKiZ, c2, "Calc_Kipp");
   const char letter = GetLTBucklingCurve(fy);
   const double lambdaM = std::sqrt(GetMplyRd(fy) / mki);
   const double kappaM = CalcChiLT(lambdaM, in.n, letter);
@@ -340,9 +329,12 @@ double C1Ferrant::CalcMki(double ksi, double N, double zp, double c2) const {
 
 double C1Ferrant::CalcChiLT(double lambdaBar, double n, char letter) const {
   if (norm_ == "EC") {
+    // EN 1993-1-1 6.3.2.3 holds for rolled and equivalent welded sections;
+    // hollow sections and sections built from wall lines take 6.3.2.2.
     const double alpha = GetAlpha(letter);
-    return profileType_ != 0 ? Ferrant::ltb::ChiLTRolled(lambdaBar, alpha)
-                             : Ferrant::ltb::ChiLTGeneral(lambdaBar, alpha);
+    return profileType_ != 0 && !IsHollow(profileType_)
+               ? Ferrant::ltb::ChiLTRolled(lambdaBar, alpha)
+               : Ferrant::ltb::ChiLTGeneral(lambdaBar, alpha);
   }
   // DIN 18800-2 El. 311: welded sections take n = 2.0 (rolled 2.5); a
   // larger exponent would be unsafe for them.
@@ -354,6 +346,7 @@ char C1Ferrant::GetLTBucklingCurve(double fy) const {
   if (curveLT_ > ' ') return curveLT_;
   if (norm_ == "DIN") return GetBucklingCurve('Z', fy);
   if (norm_ != "EC") return 'd';
+  if (IsHollow(profileType_)) return Ferrant::ltb::kEcLTCurveOther;
   if (profileType_ != 0) {
     const double h = shape_.t1 + shape_.d1 + shape_.t2;
     const double b = std::max(shape_.b1, shape_.b2);
@@ -382,9 +375,67 @@ C1Ferrant::TorsionalBuckling C1Ferrant::FlexuralTorsional(double fy, const LTInp
   return tb;
 }
 
-double C1Ferrant::IdealMoment(const LTInputs& in, double N, double c2) const {
-  if (in.Mkiy > 0.0) return in.Mkiy;
-  return profileType_ == kDoublySymmetricI ? CalcMki(in.ksi, N, in.zp, c2) : 0.0;
+// Whether the member buckles laterally, asked by every case:
+// - a doubly symmetric I-section always, its ideal moment computed unless
+//   given;
+// - a rectangular hollow section bent by My about its major axis likewise:
+//   EN 1993-1-1 6.3.2.1(2) exempts square and circular hollow sections
+//   only, and DIN 18800-2 El. 309 a hollow section only up to h / b = 10 /
+//   lambdaBar_z;
+// - any other hollow section never, except that the biaxial interaction
+//   takes a given ideal moment (a circular one from 999999 kNm on, which
+//   is how the flexural buckling check runs it without lateral-torsional
+//   buckling); nor does any hollow section under axial force alone, whose
+//   flexural buckling is Calc_B's;
+// - any other section (the I-section with unequal flanges; other shapes
+//   reach the biaxial case from the flexural buckling check only) needs its
+//   ideal moment given, and the biaxial interaction takes it from 999999
+//   kNm on.
+Buckling C1Ferrant::LateralBuckling(LTCase c, const FRT_InternalForces& f, const LTInputs& in,
+                                    double fy) const {
+  const bool given = in.Mkiy > 0.0;
+  const bool anyProfile = in.Mkiy >= kAnyProfileMoment;
+  const Buckling ownOrGiven = given ? Buckling::kGiven : Buckling::kComputed;
+  const int type = profileType_;
+  if (c == LTCase::kAxial) return IsHollow(type) ? Buckling::kNone : Buckling::kComputed;
+  if (type == kDoublySymmetricI) return ownOrGiven;
+  if (type == kHollowRectangle && HollowRectangleBucklesLaterally(f, in, fy)) return ownOrGiven;
+  if (IsHollow(type)) {
+    if (c != LTCase::kBiaxial || !given) return Buckling::kNone;
+    return type == kHollowRectangle || anyProfile ? Buckling::kGiven : Buckling::kRefused;
+  }
+  if (c == LTCase::kBiaxial) return anyProfile ? Buckling::kGiven : Buckling::kRefused;
+  return given ? Buckling::kGiven : Buckling::kNeedsGiven;
+}
+
+bool C1Ferrant::HollowRectangleBucklesLaterally(const FRT_InternalForces& f, const LTInputs& in,
+                                                double fy) const {
+  // Depth and width in the plane of My: the forces are turned into the
+  // principal axes, y the major one.
+  const double h = std::max(shape_.h, shape_.b), b = std::min(shape_.h, shape_.b);
+  const bool square = h - b <= kSquareTolerance * h;
+  // Bent about its minor axis a section cannot buckle laterally.
+  if (std::fabs(f.My) < kNoForce || square || !(PrincipalIy() > PrincipalIz())) return false;
+  if (norm_ != "DIN") return true;
+  const double iz = std::sqrt(PrincipalIz() / section_.A);
+  const double lambdaBarZ = in.betaZ * 100.0 * in.skz / iz / Ferrant::ltb::Lambda1(E_, fy);
+  return Ferrant::ltb::DinHollowNeedsCheck(h, b, lambdaBarZ);
+}
+
+double C1Ferrant::IdealMoment(Buckling buckling, const LTInputs& in, double N, double c2,
+                              const char* method) const {
+  const std::string name(method);
+  if (buckling != Buckling::kGiven && buckling != Buckling::kComputed) {
+    ThrowErrNo(Ferrant::kIllegalProfil,
+               name + ": Mki is computed for doubly symmetric sections only, give Mkiy");
+  }
+  const double mki = buckling == Buckling::kGiven ? in.Mkiy : CalcMki(in.ksi, N, in.zp, c2);
+  // A vanishing one (given so, or computed for a load far above the shear
+  // centre) leaves no slenderness.
+  if (!(std::fabs(mki) > kNoIdealMoment)) {
+    ThrowErrNo(Ferrant::kIllegalParameter, name + ": ideal moment Mki at or below 0.01 kNm");
+  }
+  return mki;
 }
 
 void C1Ferrant::TraceLTBuckling(const char* name, const FRT_InternalForces* forces,

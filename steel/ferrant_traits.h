@@ -44,9 +44,6 @@ struct FerrantTraits {
   // How many of FRT_xSetAdditionalValues' values the member takes: 3 (E, G,
   // length), or 7 with the weld flag, h, e and the crane fatigue value.
   int additionalValues;
-  // Lateral-torsional buckling of hollow sections ends with the cleared
-  // record: a closed section does not buckle laterally.
-  bool ltSkipsHollow;
   // The root radius under a crane wheel: the member's recorded largest
   // corner radius (else that of the web's and the top flange's lines).
   bool craneRadiusRecorded;
@@ -89,7 +86,6 @@ inline constexpr FerrantTraits kFerrantGTraits{
     false,
     3,
     false,
-    false,
     0.0001,
     false,
     false,
@@ -116,7 +112,6 @@ inline constexpr FerrantTraits kFerrantTraits{
     6.25,
     true,
     7,
-    true,
     true,
     0.001,
     true,

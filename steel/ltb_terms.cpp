@@ -23,6 +23,8 @@ constexpr double kEcBeta = 0.75;
 constexpr double kDinPlateau = 0.4;
 // Depth over width that separates the Eurocode curve letters.
 constexpr double kCurveLimit = 2.0;
+// DIN 18800-2 El. 309: h / b against 10 / lambdaBar_z.
+constexpr double kDinHollowLimit = 10.0;
 
 // 1 / (phi + sqrt(phi² - beta · lambdaBar²)) of the buckling curves.
 double ReductionOf(double phi, double betaLambda2) {
@@ -85,6 +87,11 @@ double KappaMDin(double lambdaBar, double n) {
   return GuardedReduction(lambdaBar, [&] {
     return std::pow(1.0 / (1.0 + std::pow(lambdaBar, 2.0 * n)), 1.0 / n);
   });
+}
+
+bool DinHollowNeedsCheck(double h, double b, double lambdaBarZ) {
+  // h / b > 10 / lambdaBar_z, without dividing by a slenderness of 0.
+  return h * lambdaBarZ > kDinHollowLimit * b;
 }
 
 char EcLTCurveOfI(double h, double b, bool welded) {

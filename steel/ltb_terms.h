@@ -16,6 +16,24 @@ inline constexpr double kPiSquared = 9.869587728099999;
 // additional torsion constant.
 inline constexpr double kPiSquaredG = 79943.66059761;
 
+// The cases of the check as its forces choose them: axial force alone,
+// axial force with My, biaxial bending (with or without axial force), one
+// moment without axial force.
+enum class LTCase { kAxial, kAxialMy, kBiaxial, kOneMoment };
+
+// What a case makes of the member's lateral-torsional buckling.
+enum class Buckling {
+  kNone,        // nothing buckles laterally here: 1 with the record cleared
+  kComputed,    // the check computes from the section's own terms
+  kGiven,       // the caller's ideal moment Mkiy stands
+  kNeedsGiven,  // no ideal moment can be computed: refused, give Mkiy
+  kRefused,     // the biaxial interaction does not take this profile
+};
+
+// EN 1993-1-1 Table 6.4: the curve of lateral-torsional buckling of "other
+// cross-sections" (hollow sections among them).
+inline constexpr char kEcLTCurveOther = 'd';
+
 // What the terms read of a section (principal axes; cm², cm⁴, cm⁶, cm).
 struct SectionTerms {
   double A = 0.0;
@@ -55,6 +73,11 @@ double ChiLTRolled(double lambdaBar, double alpha);
 double ChiLTGeneral(double lambdaBar, double alpha);
 // DIN 18800-2 (7): kappa_M = (1 / (1 + lambdaBar^(2n)))^(1/n) above 0.4.
 double KappaMDin(double lambdaBar, double n);
+
+// DIN 18800-2 El. 309: a member of hollow section of depth h and width b
+// needs a lateral-torsional buckling check only where h / b > 10 /
+// lambdaBar_z (lambdaBar_z its relative slenderness about z).
+bool DinHollowNeedsCheck(double h, double b, double lambdaBarZ);
 
 // EN 1993-1-1 Table 6.4/6.5 letter of a rolled or welded I-section of
 // depth h and width b.

@@ -1,5 +1,6 @@
-// Which profiles the lateral-torsional buckling check takes, what it gives
-// for hollow sections, and that a check it cannot make always says why.
+// Which profiles the lateral-torsional buckling check takes, which of them
+// buckle laterally under which forces, and that a check it cannot make
+// always says why.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "lt_hollow_cases.h"
 #include "steel_test_support.h"
 
 namespace {
@@ -69,54 +71,175 @@ bool IsCleared(const FRT_ResLTBuckling& r) {
   return std::memcmp(&r, &c, sizeof r) == 0;
 }
 
-// EN 1993-1-1 6.3.2.1(2): square and circular hollow sections are not
-// susceptible to lateral-torsional buckling, and a closed rectangular one
-// hardly so; their member check is flexural buckling (FRT_hCalcBuckling).
-// Every combination of forces, both norms, both families: 1, the record
-// cleared (utilisation 0), no error.  The first two rows: an axial force
-// with both moments, which the biaxial case takes.
-TEST(LateralTorsionalProfiles, HollowSectionsDoNotBuckleLaterally) {
-  struct Case {
-    const char *folder, *name, *norm;
-    FRT_InternalForces forces;
+// Which sections buckle laterally under which forces and given ideal
+// moment (the table, shared with the narrow build's tests): EN 1993-1-1
+// 6.3.2.1(2) exempts square and circular hollow sections, DIN 18800-2 El.
+// 309 hollow sections up to h / b = 10 / lambdaBar_z; a rectangular one
+// bent about its major axis is checked by 6.3.2.2 on curve d (Table 6.4,
+// "other cross-sections").
+TEST(LateralTorsionalProfiles, HollowSectionsByCaseAndProfile) {
+  lt_cases::RunCases();
+}
+
+// Section values of a hot-finished RHS by EN 10210-2 Annex B: outer corner
+// radius 1.5 t, inner t (cm).  Each corner takes away the spandrel between
+// its square R x R and the quarter circle, of area (1 - pi/4) R², first
+// moment (5/6 - pi/4) R³ and second moment (1 - 5 pi/16) R⁴ about the
+// outer edge.
+struct HandRhs {
+  double A, Iz, Wply, It;
+  HandRhs(double H, double B, double t) {
+    const double pi = std::numbers::pi, ro = 1.5 * t, ri = t;
+    auto area = [&](double R) { return (1 - pi / 4) * R * R; };
+    auto first = [&](double R) { return (5.0 / 6 - pi / 4) * R * R * R; };
+    auto second = [&](double R) { return (1 - 5 * pi / 16) * R * R * R * R; };
+    // The spandrel's second moment and |z| moment about an axis a from the edge.
+    auto iAt = [&](double a, double R) { return a * a * area(R) - 2 * a * first(R) + second(R); };
+    auto sAt = [&](double a, double R) { return a * area(R) - first(R); };
+    const double b = B - 2 * t, h = H - 2 * t;
+    A = B * H - b * h - 4 * area(ro) + 4 * area(ri);
+    Iz = (H * B * B * B - h * b * b * b) / 12 - 4 * iAt(B / 2, ro) + 4 * iAt(b / 2, ri);
+    Wply = (B * H * H - b * h * h) / 4 - 4 * sAt(H / 2, ro) + 4 * sAt(h / 2, ri);
+    // EN 10210-2 B.2: It = t³ p / 3 + 2 K Ah, K = 2 t Ah / p, over the
+    // mid-line perimeter p and enclosed area Ah with Rc = (ro + ri) / 2.
+    const double rc = (ro + ri) / 2;
+    const double p = 2 * ((B - t) + (H - t)) - 2 * rc * (4 - pi);
+    const double ah = (B - t) * (H - t) - rc * rc * (4 - pi);
+    It = t * t * t * p / 3 + 2 * (2 * t * ah / p) * ah;
+  }
+};
+
+// EN 1993-1-1 6.3.2.2 (6.56): chi_LT on the curve of imperfection alpha.
+double ChiLTGeneral(double lambda, double alpha) {
+  const double phi = 0.5 * (1 + alpha * (lambda - 0.2) + lambda * lambda);
+  return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lambda * lambda)));
+}
+
+// RHS 100x50x5 (EN 10210-2), S355, My = Mpl,y alone, uniformly distributed
+// load (zeta = C1 = 1.127), fork supports over L = 4.0 m, gamma_M1 = 1.
+// Warping is negligible for a closed section: Mcr = C1 pi / L sqrt(E Iz G
+// It) (E 210000, G 81000 N/mm²); lambdaBar_LT = sqrt(Wpl,y fy / Mcr) by
+// 6.3.2.2 (6.56) with Table 6.4's curve d (alpha_LT = 0.76): Mcr = 98.74
+// kNm, lambdaBar_LT = 0.3914, Phi_LT = 0.6493, chi_LT = 0.8566, utilisation
+// 1 / chi_LT = 1.167 where the check used to give 0.  The check's c² takes
+// G / (pi² E) as 0.039 and the Bredt constant without t³ p / 3: its Mcr is
+// 0.5 % lower, chi_LT 0.1 %.  An axial force with My, and both moments,
+// take the same ideal moment and chi_LT.
+TEST(LateralTorsionalProfiles, RectangularHollowSectionByHand) {
+  const HandRhs s(10.0, 5.0, 0.5);
+  Pair rhs("RHS", "RHS 100x50x5", "EC");
+  double tqs[23] = {}, plastic[8] = {};
+  ASSERT_EQ(FRT_hGetTqsValues(rhs.h(), tqs), 1);
+  ASSERT_EQ(FRT_hGetPlasticValues(rhs.h(), 355.0, plastic), 1);
+  EXPECT_NEAR(tqs[0], s.A, 1e-3 * s.A);
+  EXPECT_NEAR(tqs[2], s.Iz, 1e-3 * s.Iz);
+  EXPECT_NEAR(tqs[5], s.It, 1e-3 * s.It);
+  const double pi = std::numbers::pi, L = 400.0, C1 = 1.127, fy = 35.5;
+  const double mpl = s.Wply * fy / 100.0;  // kNm
+  EXPECT_NEAR(plastic[4], mpl, 1e-3 * mpl);
+  const double mcr = C1 * pi / L * std::sqrt(21000.0 * s.Iz * 8100.0 * s.It) / 100.0;
+  const double lambda = std::sqrt(mpl / mcr);
+  const double chi = ChiLTGeneral(lambda, 0.76);
+  EXPECT_NEAR(mcr, 98.74, 0.01);
+  EXPECT_NEAR(chi, 0.8566, 1e-4);
+
+  auto run = [&](int member, bool iFamily, FRT_InternalForces f) {
+    FRT_ResLTBuckling r{};
+    auto* calc = iFamily ? FRT_iCalcLTBuckling : FRT_hCalcLTBuckling;
+    EXPECT_EQ(calc(member, 355.0, &f, 4.0, 4.0, 1.0, 1.0, 1.0, 1.0, 1.0, C1, 0.0, 0.0, 2.5, 0.0,
+                   &r),
+              1)
+        << LastError();
+    return r;
   };
-  const Case cases[] = {
-      {"SHS", "SHS 150x150x10", "EC", Forces(-148.0, -117.3, 1.4)},
-      {"SHS", "SHS 150x150x10", "DIN", Forces(-820.3, -123.8, 17.3)},
-      {"SHS", "SHS 150x150x10", "EC", Forces(0.0, 40.0, 20.0)},
-      {"SHS", "SHS 150x150x10", "DIN", Forces(-100.0, 0.0, 20.0)},
-      {"RHS", "RHS 100x50x5", "DIN", Forces(-100.0, 20.0, 5.0)},
-      {"RHS", "RHS 100x50x5", "EC", Forces(-100.0, 20.0)},
-      {"CHS", "CHS 168.3x8", "EC", Forces(0.0, 20.0, 10.0)},
-      {"CHS", "CHS 168.3x8", "DIN", Forces(-100.0, 20.0, 10.0)},
-      {"CHS", "CHS 168.3x8", "EC", Forces(-100.0)},
-  };
-  for (const Case& c : cases) {
-    Pair member(c.folder, c.name, c.norm);
-    ASSERT_TRUE(member.h() > 0 && member.i() > 0) << c.name;
-    for (bool iFamily : {false, true}) {
-      const Outcome run = LT(iFamily ? member.i() : member.h(), iFamily, c.forces);
-      SCOPED_TRACE(std::string(c.name) + " " + c.norm + (iFamily ? " i" : " h") + " N " +
-                   std::to_string(c.forces.N));
-      EXPECT_EQ(run.result, 1);
-      EXPECT_TRUE(IsCleared(run.res));
-      EXPECT_EQ(run.error, ErrorText("NoError", ""));
+  for (bool iFamily : {false, true}) {
+    const int member = iFamily ? rhs.i() : rhs.h();
+    const FRT_ResLTBuckling alone = run(member, iFamily, Forces(0.0, plastic[4]));
+    EXPECT_EQ(alone.Knicklinie, 'd');
+    EXPECT_NEAR(alone.lambda_M, lambda, 3e-3 * lambda);
+    EXPECT_NEAR(alone.kappa_M, chi, 1e-3 * chi);
+    EXPECT_NEAR(alone.utl, 1.0 / chi, 1e-3 / chi);
+    for (const FRT_InternalForces& f : {Forces(-50.0, 5.0), Forces(-50.0, 5.0, 1.0)}) {
+      const FRT_ResLTBuckling r = run(member, iFamily, f);
+      EXPECT_DOUBLE_EQ(r.kappa_M, alone.kappa_M) << "N " << f.N << " Mz " << f.Mz;
+      EXPECT_DOUBLE_EQ(r.lambda_M, alone.lambda_M);
+      EXPECT_EQ(r.Knicklinie, 'd');
     }
   }
 }
 
-// A given ideal moment still makes a rectangular hollow section take the
-// biaxial interaction with it; a circular one is refused below 999999 kNm.
-TEST(LateralTorsionalProfiles, HollowSectionWithGivenIdealMoment) {
-  Pair rhs("RHS", "RHS 100x50x5", "EC");
-  const Outcome given = LT(rhs.h(), false, Forces(-100.0, 20.0, 5.0), 150.0);
-  EXPECT_EQ(given.result, 1);
-  EXPECT_GT(given.res.utl, 0.0);
-  EXPECT_DOUBLE_EQ(given.res.utl, given.res.buckling.utl);
-  Pair chs("CHS", "CHS 168.3x8", "EC");
-  const Outcome refused = LT(chs.i(), true, Forces(0.0, 20.0, 10.0), 500.0);
-  EXPECT_EQ(refused.result, 0);
-  EXPECT_EQ(refused.error, ErrorText("Illegal Profil", "Calc_LT2"));
+// A given ideal moment of a rectangular hollow section takes 6.3.2.2 on
+// curve d as well, not 6.3.2.3 (rolled and welded I-sections): RHS
+// 400x200x16, S355, My 300 kNm, Mcr 900 kNm: Mpl,y = Wpl,y fy = 800.7 kNm
+// (EN 10210-2 Annex B), lambdaBar_LT = 0.9432, chi_LT = 0.4969 (6.3.2.3 on
+// curve c gave 0.674), utilisation 300 / (chi_LT Mpl,y) = 0.754.
+TEST(LateralTorsionalProfiles, RectangularHollowSectionWithGivenIdealMoment) {
+  const HandRhs s(40.0, 20.0, 1.6);
+  const double mpl = s.Wply * 35.5 / 100.0;
+  const double lambda = std::sqrt(mpl / 900.0);
+  const double chi = ChiLTGeneral(lambda, 0.76);
+  EXPECT_NEAR(chi, 0.4969, 1e-4);
+  Pair rhs("RHS", "RHS 400x200x16", "EC");
+  for (bool iFamily : {false, true}) {
+    for (const FRT_InternalForces& forces : {Forces(0.0, 300.0), Forces(-10.0, 300.0, 1.0)}) {
+      FRT_InternalForces f = forces;
+      FRT_ResLTBuckling r{};
+      auto* calc = iFamily ? FRT_iCalcLTBuckling : FRT_hCalcLTBuckling;
+      ASSERT_EQ(calc(iFamily ? rhs.i() : rhs.h(), 355.0, &f, 4.0, 4.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
+                     0.0, 0.0, 2.5, 900.0, &r),
+                1)
+          << LastError();
+      EXPECT_NEAR(r.kappa_M, chi, 1e-6);
+      EXPECT_EQ(r.Knicklinie, 'd');
+      if (forces.N == 0.0) {
+        EXPECT_NEAR(r.utl, 300.0 / (chi * mpl), 1e-5);
+      }
+    }
+  }
+}
+
+// DIN 18800-2 El. 309: a hollow section needs the check only where h / b >
+// 10 / lambdaBar_z.  RHS 100x50x5, S235 (lambda_a = pi sqrt(E / fy) =
+// 93.91), i_z = sqrt(Iz / A) = 1.989 cm, My = Mpl,y alone, zeta = 1:
+// - L = 4 m: lambdaBar_z = 2.142, 10 / 2.142 = 4.67 >= 2: no check, the
+//   cleared record as before;
+// - L = 10 m: lambdaBar_z = 5.355, 10 / 5.355 = 1.87 < 2: Mcr = pi / L
+//   sqrt(E Iz G It) = 35.05 kNm, lambdaBar_M = sqrt(Mpl,y / Mcr) = 0.5345,
+//   kappa_M = (1 / (1 + lambdaBar_M^5))^0.4 = 0.9831 (El. 311, n = 2.5),
+//   utilisation 1 / kappa_M = 1.017 where the check gave 0 (its Mcr 0.5 %
+//   lower, as in the Eurocode case above).
+TEST(LateralTorsionalProfiles, RectangularHollowSectionByDin18800Element309) {
+  const HandRhs s(10.0, 5.0, 0.5);
+  const double pi = std::numbers::pi, fy = 23.5;
+  const double mpl = s.Wply * fy / 100.0;
+  const double lambdaA = pi * std::sqrt(21000.0 / fy), iz = std::sqrt(s.Iz / s.A);
+  Pair rhs("RHS", "RHS 100x50x5", "DIN");
+  for (double L : {400.0, 1000.0}) {
+    const double lambdaZ = L / iz / lambdaA;
+    const bool check = 10.0 / 5.0 > 10.0 / lambdaZ;  // h / b > 10 / lambdaBar_z
+    EXPECT_EQ(check, L > 500.0);
+    const double mcr = pi / L * std::sqrt(21000.0 * s.Iz * 8100.0 * s.It) / 100.0;
+    const double lambdaM = std::sqrt(mpl / mcr);
+    const double kappa = std::pow(1.0 / (1.0 + std::pow(lambdaM, 5.0)), 0.4);
+    for (bool iFamily : {false, true}) {
+      FRT_InternalForces f = Forces(0.0, mpl);
+      FRT_ResLTBuckling r;
+      std::memset(&r, 0x5A, sizeof r);
+      auto* calc = iFamily ? FRT_iCalcLTBuckling : FRT_hCalcLTBuckling;
+      ASSERT_EQ(calc(iFamily ? rhs.i() : rhs.h(), 235.0, &f, L / 100, L / 100, 1.0, 1.0, 1.0, 1.0,
+                     1.0, 1.0, 0.0, 0.0, 2.5, 0.0, &r),
+                1)
+          << LastError();
+      SCOPED_TRACE("L " + std::to_string(L));
+      if (!check) {
+        EXPECT_TRUE(IsCleared(r));
+        continue;
+      }
+      EXPECT_NEAR(kappa, 0.9831, 1e-4);
+      EXPECT_NEAR(r.kappa_M, kappa, 5e-4);
+      EXPECT_NEAR(r.utl, 1.0 / kappa, 5e-4);
+    }
+  }
 }
 
 // The ideal moment of the check is that of a doubly symmetric section:

@@ -80,6 +80,16 @@ TEST(LTBTerms, EurocodeCurveLetters) {
   EXPECT_EQ(EcLTCurveOfExtents(21.0, 10.0), 'd');
 }
 
+// DIN 18800-2 El. 309: a hollow section needs the check only where h / b >
+// 10 / lambdaBar_z; at the limit itself, and for a slenderness of 0, none.
+TEST(LTBTerms, DinHollowSectionCheckFromHOverBAgainstSlenderness) {
+  EXPECT_FALSE(DinHollowNeedsCheck(10.0, 5.0, 5.0));
+  EXPECT_TRUE(DinHollowNeedsCheck(10.0, 5.0, 5.01));
+  EXPECT_FALSE(DinHollowNeedsCheck(10.0, 5.0, 0.0));
+  EXPECT_FALSE(DinHollowNeedsCheck(40.0, 20.0, 4.9));
+  EXPECT_TRUE(DinHollowNeedsCheck(40.0, 10.0, 2.6));
+}
+
 TEST(InteractionFactors, AnnexBMethod2) {
   using namespace Ferrant::interaction;
   const Basis plasticI{false, false}, elasticI{true, false}, plasticRhs{false, true};

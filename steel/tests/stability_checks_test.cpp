@@ -242,24 +242,6 @@ TEST(LateralTorsionalBuckling, RefusedInput) {
   EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "Calc_LT"));
 }
 
-TEST(LateralTorsionalBuckling, ProfileTypes) {
-  Member chs("CHS", "CHS 168.3x8", "EC");
-  ASSERT_NE(chs.h(), 0);
-  FRT_InternalForces f = Forces(0, 20.0, 10.0);
-  FRT_ResLTBuckling r;
-  // A circular section does not buckle laterally: with both moments and no
-  // given ideal moment the record stays cleared; a given one below 999999
-  // kNm is refused.
-  EXPECT_EQ(FRT_hCalcLTBuckling(chs.h(), kS235, &f, 3, 3, 1, 1, 1, 1, 1, 1, 0, 0, 2, 0, &r), 1);
-  EXPECT_EQ(r.utl, 0.0);
-  f = Forces(0, 20.0, 10.0);
-  EXPECT_EQ(FRT_hCalcLTBuckling(chs.h(), kS235, &f, 3, 3, 1, 1, 1, 1, 1, 1, 0, 0, 2, 500, &r), 0);
-  EXPECT_EQ(LastError(), ErrorText("Illegal Profil", "Calc_LT2"));
-  f = Forces(0, 20.0, 10.0);
-  EXPECT_EQ(FRT_hCalcLTBuckling(chs.h(), kS235, &f, 3, 3, 1, 1, 1, 1, 1, 1, 0, 0, 2, 999999, &r), 1);
-  EXPECT_GT(r.utl, 0.0);
-}
-
 // EN 1993-1-1 Annex BB (BB.2.2): 1/c = 1/c_M + 1/c_A + 1/c_P, c_M = k E I / a.
 TEST(Drehbettung, DeckingRestraint) {
   Member ipe("IPE", "IPE 300", "EC");
@@ -714,28 +696,10 @@ FRT_ResLTBuckling RunLT(int h, FRT_InternalForces f, double skz, double Mkiy, in
 // Which combinations the lateral-torsional buckling check computes, which it
 // leaves as cleared, and where it finds no ideal moment.
 TEST(LateralTorsionalBuckling, CasesWithoutResult) {
-  Member rhs("RHS", "RHS 100x50x5", "EC");
-  Member rhsDin("RHS", "RHS 100x50x5", "DIN");
+  // Hollow sections: the table of lateral_torsional_profiles_test.cpp.
   Member ipe("IPE", "IPE 300", "EC");
-  Member chs("CHS", "CHS 168.3x8", "EC");
-  ASSERT_TRUE(rhs.h() && rhsDin.h() && ipe.h() && chs.h());
+  ASSERT_TRUE(ipe.h());
   int ok = -1;
-  // A rectangular hollow section does not buckle laterally: N alone, N with
-  // My, and one moment leave the cleared record.
-  for (const FRT_InternalForces& f : {Forces(-100), Forces(-100, 20.0), Forces(0, 20.0)}) {
-    const FRT_ResLTBuckling r = RunLT(rhs.h(), f, 3.0, 0.0, &ok);
-    EXPECT_EQ(ok, 1);
-    EXPECT_EQ(r.utl, 0.0);
-    EXPECT_EQ(r.Knicklinie, ' ');
-  }
-  // So does biaxial bending under "DIN" without a given ideal moment: 1
-  // with the record cleared and no error.
-  LastError();
-  const FRT_ResLTBuckling biaxial = RunLT(rhsDin.h(), Forces(-100, 20.0, 5.0), 3.0, 0.0, &ok);
-  EXPECT_EQ(ok, 1);
-  EXPECT_EQ(biaxial.utl, 0.0);
-  EXPECT_EQ(biaxial.Knicklinie, ' ');
-  EXPECT_EQ(LastError(), ErrorText("NoError", ""));
   // A given ideal moment counts by its magnitude.
   const FRT_ResLTBuckling given = RunLT(ipe.h(), Forces(0, 20.0), 3.0, 150.0, &ok);
   EXPECT_DOUBLE_EQ(RunLT(ipe.h(), Forces(0, 20.0), 3.0, -150.0, &ok).utl, given.utl);
@@ -744,11 +708,6 @@ TEST(LateralTorsionalBuckling, CasesWithoutResult) {
   EXPECT_GT(RunLT(ipe.h(), Forces(-100), 0.001, 0.0, &ok).utl, 0.0);
   EXPECT_EQ(RunLT(ipe.h(), Forces(0, 20.0), 0.001, 0.0, &ok).utl, 0.0);
   EXPECT_EQ(ok, 1);
-  // Biaxial bending of a circular section only with a given ideal moment of
-  // 999999 kNm or more.
-  RunLT(chs.h(), Forces(0, 20.0, 10.0), 3.0, 999998.0, &ok);
-  EXPECT_EQ(ok, 0);
-  EXPECT_EQ(LastError(), ErrorText("Illegal Profil", "Calc_LT2"));
   // "DIN4114" has no such check.
   Member old("IPE", "IPE 300", "DIN4114");
   RunLT(old.h(), Forces(0, 20.0), 3.0, 0.0, &ok);

@@ -1,5 +1,5 @@
 // The narrow build's lateral-torsional buckling by profile: hollow sections
-// end with the cleared record, an I-section of type 136 needs its ideal
+// as the full build takes them, an I-section of type 136 needs its ideal
 // moment given, every other shape is refused, and each refusal says why.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "Ferrant.h"
 #include "JqxReg.h"
+#include "lt_hollow_cases.h"
 #include "narrow_test_support.h"
 
 namespace {
@@ -72,24 +73,39 @@ bool IsCleared(const FRT_ResLTBuckling& r) {
   return std::memcmp(&r, &c, sizeof r) == 0;
 }
 
-// EN 1993-1-1 6.3.2.1(2): a closed hollow section does not buckle
-// laterally.  SHS 150x150x10 under an axial force with both moments, both
-// norms, both families.
-TEST(NarrowLateralTorsional, HollowSectionEndsWithTheClearedRecord) {
+// The table of which sections buckle laterally under which forces, as the
+// full build's tests run it: this build answers alike (EN 1993-1-1
+// 6.3.2.1(2), DIN 18800-2 El. 309).
+TEST(NarrowLateralTorsional, HollowSectionsByCaseAndProfile) {
+  lt_cases::RunCases();
+}
+
+// The hand cases of the full build's tests give the same here (this build
+// used to end every hollow section with the cleared record, utilisation 0):
+// RHS 100x50x5, S355, My = Mpl,y, zeta 1.127, L = 4 m: chi_LT = 0.8566 by
+// EN 1993-1-1 6.3.2.2 on curve d, utilisation 1.167 (the check's Mcr 0.5 %
+// lower); RHS 400x200x16, S355, My 300 kNm, given Mcr 900 kNm: chi_LT =
+// 0.4969, utilisation 0.754.
+TEST(NarrowLateralTorsional, RectangularHollowSectionsAsTheFullBuild) {
   struct Case {
-    const char* norm;
-    FRT_InternalForces forces;
+    const char* name;
+    double My, ksi, Mkiy, chi, utl, tolerance;
   };
-  const Case cases[] = {{"EC", Forces(-148.0, -117.3, 1.4)}, {"DIN", Forces(-820.3, -123.8, 17.3)}};
+  const Case cases[] = {{"RHS 100x50x5", 15.126, 1.127, 0.0, 0.8566, 1.1674, 1.5e-3},
+                        {"RHS 400x200x16", 300.0, 1.0, 900.0, 0.4969, 0.7540, 1e-4}};
   for (const Case& c : cases) {
-    Pair shs("SHS", "SHS 150x150x10", c.norm);
-    ASSERT_TRUE(shs.h > 0 && shs.i > 0);
-    for (bool iFamily : {false, true}) {
-      const Outcome run = LT(iFamily ? shs.i : shs.h, iFamily, c.forces);
-      EXPECT_EQ(run.result, 1) << c.norm;
-      EXPECT_TRUE(IsCleared(run.res)) << c.norm;
-      EXPECT_EQ(run.error, "NoError in function:  C1Ferrant::") << c.norm;
-    }
+    const int h = FRT_hStart(JQX_STANDARD_DB, "RHS", c.name, "EC", 0, 1.0, 1.0, 1.25);
+    ASSERT_GT(h, 0) << c.name;
+    FRT_InternalForces f = Forces(0.0, c.My);
+    FRT_ResLTBuckling r{};
+    ASSERT_EQ(FRT_hCalcLTBuckling(h, 355.0, &f, 4.0, 4.0, 1.0, 1.0, 1.0, 1.0, 1.0, c.ksi, 0.0, 0.0,
+                                  2.5, c.Mkiy, &r),
+              1)
+        << LastError();
+    EXPECT_NEAR(r.kappa_M, c.chi, c.tolerance * c.chi) << c.name;
+    EXPECT_NEAR(r.utl, c.utl, c.tolerance * c.utl) << c.name;
+    EXPECT_EQ(r.Knicklinie, 'd');
+    FRT_hClose(h);
   }
 }
 
@@ -113,7 +129,7 @@ TEST(NarrowLateralTorsional, ISectionOfType136NeedsItsIdealMoment) {
     const Outcome refused = LT(i136.i, true, c.forces);
     EXPECT_EQ(refused.result, 0) << c.method;
     EXPECT_EQ(refused.error, std::string("Illegal Profil in function:  C1Ferrant::") + c.method +
-                                 ": Mki is computed for doubly symmetric I-sections only, give Mkiy");
+                                 ": Mki is computed for doubly symmetric sections only, give Mkiy");
     EXPECT_TRUE(IsCleared(refused.res)) << c.method;
     const Outcome given = LT(i136.i, true, c.forces, 150.0);
     EXPECT_EQ(given.result, 1) << given.error;

@@ -1,0 +1,229 @@
+// Lateral-torsional buckling by profile and case: which sections buckle
+// laterally under which forces and given ideal moment.  One table that the
+// tests of both builds run through both handle families, so that the two
+// builds answer alike.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#if defined(FRT_NARROW_BUILD)
+#include "Ferrant.h"
+#else
+#include "FerrantG.h"
+#endif
+#include "JqxReg.h"
+
+namespace lt_cases {
+
+enum class Section {
+  kRhs100x50x5,    // h/b = 2, bent about its major axis by My
+  kShs150x150x10,  // square
+  kChs168x8,       // circular
+  kRhsFlat,        // RHS 50 high, 100 wide (generated): My bends it about its minor axis
+  kIpe300,         // the doubly symmetric I-section, for comparison
+};
+
+// Where a section comes from: the standard database, or a generated shape
+// (code and the seven values of JQX_PRO_GenerateProfile, cm).
+struct Source {
+  const char* folder = nullptr;
+  const char* name = nullptr;
+  int shape = 0;
+  std::array<double, 7> dims{};
+};
+
+inline Source SourceOf(Section s) {
+  switch (s) {
+    case Section::kRhs100x50x5: return {"RHS", "RHS 100x50x5"};
+    case Section::kShs150x150x10: return {"SHS", "SHS 150x150x10"};
+    case Section::kChs168x8: return {"CHS", "CHS 168.3x8"};
+    case Section::kRhsFlat: return {nullptr, nullptr, 9, {5.0, 0.5, 10.0, 0.5, 0.0, 0.5, 0.0}};
+    case Section::kIpe300: return {"IPE", "IPE 300"};
+  }
+  return {};
+}
+
+enum class Expect {
+  kCleared,   // 1, the record as cleared, no error
+  kComputed,  // 1, a utilisation computed (hollow sections under "EC" on curve d)
+  kRefused,   // 0, "Illegal Profil" with the refusing case's name
+};
+
+// Fork supports over span (m) for lateral bending and about y, ksi = 1,
+// zp = 0, no restraint, n = 2.5, gamma_M = 1, S235.
+struct Case {
+  Section section;
+  const char* norm;
+  double span;
+  double N, My, Mz;  // kN, kNm
+  double Mkiy;       // kNm, 0: computed
+  Expect expect;
+  const char* refusedBy = "";
+};
+
+using enum Section;
+using enum Expect;
+
+inline constexpr Case kCases[] = {
+    // EN 1993-1-1 6.3.2.1(2) exempts square and circular hollow sections
+    // only: a rectangular one bent about its major axis buckles laterally
+    // in every case with My, its ideal moment from its own It and Iw.
+    {kRhs100x50x5, "EC", 4.0, -100.0, 0.0, 0.0, 0.0, kCleared},  // flexural buckling is Calc_B's
+    {kRhs100x50x5, "EC", 4.0, -100.0, 5.0, 0.0, 0.0, kComputed},
+    {kRhs100x50x5, "EC", 4.0, 0.0, 5.0, 0.0, 0.0, kComputed},
+    {kRhs100x50x5, "EC", 4.0, 0.0, 5.0, 1.0, 0.0, kComputed},
+    {kRhs100x50x5, "EC", 4.0, -100.0, 5.0, 1.0, 0.0, kComputed},
+    {kRhs100x50x5, "EC", 4.0, 20.0, 5.0, 0.0, 0.0, kComputed},  // tension
+    {kRhs100x50x5, "EC", 4.0, 0.0, 5.0, 0.0, 150.0, kComputed},
+    // Without My nothing buckles laterally; the biaxial interaction still
+    // takes a given ideal moment.
+    {kRhs100x50x5, "EC", 4.0, 0.0, 0.0, 1.0, 0.0, kCleared},
+    {kRhs100x50x5, "EC", 4.0, -100.0, 0.0, 1.0, 0.0, kCleared},
+    {kRhs100x50x5, "EC", 4.0, -100.0, 0.0, 1.0, 150.0, kComputed},
+    // DIN 18800-2 El. 309: no check up to h / b = 10 / lambdaBar_z
+    // (lambdaBar_z 2.14 at 4 m, 5.35 at 10 m); a given ideal moment in the
+    // biaxial case as before.
+    {kRhs100x50x5, "DIN", 4.0, 0.0, 5.0, 0.0, 0.0, kCleared},
+    {kRhs100x50x5, "DIN", 4.0, -100.0, 5.0, 0.0, 0.0, kCleared},
+    {kRhs100x50x5, "DIN", 4.0, -100.0, 5.0, 1.0, 0.0, kCleared},
+    {kRhs100x50x5, "DIN", 4.0, -100.0, 5.0, 1.0, 150.0, kComputed},
+    {kRhs100x50x5, "DIN", 10.0, 0.0, 5.0, 0.0, 0.0, kComputed},
+    {kRhs100x50x5, "DIN", 10.0, -30.0, 5.0, 0.0, 0.0, kComputed},
+    {kRhs100x50x5, "DIN", 10.0, -30.0, 5.0, 1.0, 0.0, kComputed},
+    // Bent about its minor axis a rectangular one buckles no more than a
+    // square one; the check turns the forces into the principal axes, so
+    // that Mz of a flat one bends it about its major axis.
+    {kRhsFlat, "EC", 4.0, 0.0, 5.0, 0.0, 0.0, kCleared},
+    {kRhsFlat, "EC", 4.0, -100.0, 5.0, 0.0, 0.0, kCleared},
+    {kRhsFlat, "EC", 4.0, 0.0, 0.0, 5.0, 0.0, kComputed},
+    {kRhsFlat, "EC", 4.0, -100.0, 5.0, 1.0, 0.0, kComputed},
+    // Square: every combination of forces, both norms.
+    {kShs150x150x10, "EC", 3.0, -148.0, -117.3, 1.4, 0.0, kCleared},
+    {kShs150x150x10, "DIN", 3.0, -820.3, -123.8, 17.3, 0.0, kCleared},
+    {kShs150x150x10, "EC", 3.0, 0.0, 40.0, 20.0, 0.0, kCleared},
+    {kShs150x150x10, "DIN", 3.0, -100.0, 0.0, 20.0, 0.0, kCleared},
+    {kShs150x150x10, "EC", 3.0, 0.0, 40.0, 0.0, 0.0, kCleared},
+    {kShs150x150x10, "EC", 3.0, -100.0, 40.0, 0.0, 0.0, kCleared},
+    {kShs150x150x10, "EC", 12.0, 0.0, 40.0, 0.0, 0.0, kCleared},
+    {kShs150x150x10, "EC", 3.0, 0.0, 40.0, 0.0, 900.0, kCleared},
+    {kShs150x150x10, "EC", 3.0, -100.0, 40.0, 1.0, 900.0, kComputed},
+    // Circular: the biaxial interaction takes a given ideal moment only
+    // from 999999 kNm on (the flexural buckling check's way of running it
+    // without lateral-torsional buckling).
+    {kChs168x8, "EC", 3.0, 0.0, 20.0, 10.0, 0.0, kCleared},
+    {kChs168x8, "DIN", 3.0, -100.0, 20.0, 10.0, 0.0, kCleared},
+    {kChs168x8, "EC", 3.0, -100.0, 0.0, 0.0, 0.0, kCleared},
+    {kChs168x8, "EC", 3.0, 0.0, 20.0, 0.0, 0.0, kCleared},
+    {kChs168x8, "EC", 3.0, -100.0, 20.0, 0.0, 500.0, kCleared},
+    {kChs168x8, "EC", 3.0, 0.0, 20.0, 10.0, 500.0, kRefused, "Calc_LT2"},
+    {kChs168x8, "EC", 3.0, 0.0, 20.0, 10.0, 999998.0, kRefused, "Calc_LT2"},
+    {kChs168x8, "EC", 3.0, 0.0, 20.0, 10.0, 999999.0, kComputed},
+    // The I-section always.
+    {kIpe300, "EC", 3.0, 0.0, 60.0, 0.0, 0.0, kComputed},
+    {kIpe300, "DIN", 3.0, -100.0, 60.0, 0.0, 0.0, kComputed},
+};
+
+// The members of a section, gamma_M = 1: the database's (h, and i over its
+// profile), or i over a generated profile of their own.
+class Members {
+ public:
+  Members(Section section, const char* norm) {
+    const Source src = SourceOf(section);
+    if (src.folder) {
+      h_ = Start(src.folder, src.name, norm);
+      profile_ = FRT_hGetIndexPro(h_);
+    } else {
+      profile_ = own_ = JQX_PRO_Create();
+      const auto& d = src.dims;
+      JQX_PRO_GenerateProfile(own_, src.shape, d[0], d[1], d[2], d[3], d[4], d[5], d[6]);
+      JQX_PRO_Calculate(own_);
+    }
+#if defined(FRT_NARROW_BUILD)
+    i_ = FRT_iStart(profile_, norm, 0, 1.0, 1.0, 1.25);
+#else
+    i_ = FRT_iStart(profile_, norm, 0, 1.0, 1.0, 1.25, 0.0, "");
+#endif
+  }
+  ~Members() {
+    FRT_iClose(i_);
+    FRT_hClose(h_);
+    if (own_) JQX_PRO_Delete(own_);
+  }
+  Members(const Members&) = delete;
+  Members& operator=(const Members&) = delete;
+  // (handle, i family) of each member.
+  std::vector<std::pair<int, bool>> All() const {
+    std::vector<std::pair<int, bool>> all{{i_, true}};
+    if (h_) all.emplace_back(h_, false);
+    return all;
+  }
+  static int Start(const char* folder, const char* name, const char* norm) {
+#if defined(FRT_NARROW_BUILD)
+    return FRT_hStart(JQX_STANDARD_DB, folder, name, norm, 0, 1.0, 1.0, 1.25);
+#else
+    return FRT_hStart(JQX_STANDARD_DB, folder, name, norm, 0, 1.0, 1.0, 1.25, 0.0, "");
+#endif
+  }
+
+ private:
+  int h_ = 0, i_ = 0, profile_ = 0, own_ = 0;
+};
+
+// Runs every case on each member of its section and checks what the case
+// expects.
+inline void RunCases() {
+  FRT_ResLTBuckling cleared;
+  std::memset(&cleared, 0x5A, sizeof cleared);
+  FRT_ResLTBucklingClear(&cleared);
+  const std::string error = " in function:  C1Ferrant::";
+  for (const Case& c : kCases) {
+    Members members(c.section, c.norm);
+    for (const auto& [member, iFamily] : members.All()) {
+      ASSERT_GT(member, 0);
+      FRT_ResLTBuckling res;
+      std::memset(&res, 0x5A, sizeof res);
+      FRT_InternalForces f{};
+      f.N = c.N, f.My = c.My, f.Mz = c.Mz;
+      char text[FRT_LAST_ERROR_SIZE] = {};
+      FRT_hGetLastError(text);
+      auto* calc = iFamily ? FRT_iCalcLTBuckling : FRT_hCalcLTBuckling;
+      const int result = calc(member, 235.0, &f, c.span, c.span, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.0,
+                              0.0, 2.5, c.Mkiy, &res);
+      FRT_hGetLastError(text);
+      const bool isCleared = std::memcmp(&res, &cleared, sizeof res) == 0;
+      SCOPED_TRACE(std::string(c.norm) + " section " + std::to_string(int(c.section)) + " L " +
+                   std::to_string(c.span) + " N " + std::to_string(c.N) + " My " +
+                   std::to_string(c.My) + " Mz " + std::to_string(c.Mz) + " Mkiy " +
+                   std::to_string(c.Mkiy) + (iFamily ? " i" : " h"));
+      switch (c.expect) {
+        case kCleared:
+          EXPECT_EQ(result, 1);
+          EXPECT_TRUE(isCleared);
+          EXPECT_EQ(text, "NoError" + error);
+          break;
+        case kComputed:
+          EXPECT_EQ(result, 1) << text;
+          EXPECT_TRUE(std::isfinite(res.utl) && res.utl > 0.0) << res.utl;
+          EXPECT_TRUE(res.kappa_M > 0.0 && res.kappa_M <= 1.0) << res.kappa_M;
+          if (c.section != kIpe300 && std::string(c.norm) == "EC") {
+            EXPECT_EQ(res.Knicklinie, 'd');
+          }
+          break;
+        case kRefused:
+          EXPECT_EQ(result, 0);
+          EXPECT_EQ(text, "Illegal Profil" + error + c.refusedBy);
+          EXPECT_TRUE(isCleared);
+          break;
+      }
+    }
+  }
+}
+
+}  // namespace lt_cases
