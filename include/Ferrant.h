@@ -144,13 +144,22 @@ FRT_API int FRT_hCalcCt(int handle, int element, double N, double fyd, const dou
 FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
                         const double* sigmaEnd, double unused, double* ct, double* limit1,
                         double* limit2, double* limit3, double* limit3b, double* shearLimit);
-/* The cross-section check as in FerrantG.h: the plastic utilisation for a
- * section of class 1 or 2 under these forces; from class 3 on, under "EC"
- * and "DIN" alike, the elastic utilisation of FRT_hCalcElastic under the
- * same forces (a class-4 section needs its effective section beyond that:
- * FRT_hCalc_PlateBuckling_EffCrossection; under "DIN" FRT_hCalcPlateBuckling).
- * A plastic utilisation that cannot be computed (class 1 or 2, or a
- * thick-walled section) is an error here ("Illegal TSVCalculation",
+/* The cross-section check as in FerrantG.h, by the class of the section
+ * under these forces: the plastic utilisation for class 1 or 2; the elastic
+ * utilisation of FRT_hCalcElastic for class 3 ("EC" and "DIN"); for class 4
+ * under "EC" the elastic utilisation of the effective section for these
+ * forces with the moments N e_N of its shift (EN 1993-1-5 4.3(5), 4.4; EN
+ * 1993-1-1 6.2.2.5(4), (6.44)), the same value as FerrantG gives, though
+ * this build has no FRT_hMake_EffCrossection.  A class-4 section never gets
+ * its gross section's value: where its effective section cannot be built
+ * (more than this build's 49 plates: "TooManyElements"; no profile from the
+ * cross-section library: "FatalError"; a section without area: "Illegal
+ * ProfCalculation", each under "Make_EffCrossection"), and under "DIN"
+ * ("Illegal Profil" under "CalcTSV_Util": the plates beyond the
+ * elastic-elastic grenz(b/t) are FRT_hCalcPlateBuckling's, DIN 18800-3),
+ * *utilisation is -1 with the reason in FRT_hGetLastError, and the function
+ * returns 1.  A plastic utilisation that cannot be computed (class 1 or 2,
+ * or a thick-walled section) is an error here ("Illegal TSVCalculation",
  * CalcTSV_Util), not a negative value. */
 FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);

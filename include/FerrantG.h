@@ -244,25 +244,46 @@ FRT_API int FRT_hCalcCt(int handle, int element, double N, double fyd, const dou
 FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
                         const double* sigmaEnd, double unused, double* ct, double* limit1,
                         double* limit2, double* limit3, double* limit3b, double* shearLimit);
-/* The cross-section check at fy/gamma0 into *utilisation.  For a section of
- * class 1 or 2 under these forces (as FRT_hCalcElastic rates it: "EC" EN
- * 1993-1-1 Table 5.2, "DIN" the elastic-plastic grenz(b/t) of DIN 18800-1
- * Table 15) it is the plastic utilisation: the inverse of the load factor
- * by which all forces together (scaled in proportion) reach the plastic
- * resistance of the section; negative when it cannot be computed (bending
- * of a solid rectangle in both planes, torsion of a solid rectangle, a
- * member whose section is not calculated, and whatever else
- * JQX_TSV_Utilization of JqxReg.h leaves negative: a bimoment on a closed
- * section, forces near the ends of double range).  From class 3 on, under "EC" and
- * "DIN" alike, it is the elastic utilisation of FRT_hCalcElastic under the
- * same forces (EN 1993-1-1 6.2.1(5) and (7); the elastic-elastic method of
- * DIN 18800-1); the member's stored elastic result is not changed.  A
- * class-4 section needs its effective section beyond that
- * (FRT_hMake_EffCrossection; under "DIN" the plate buckling check of DIN
- * 18800-3, FRT_hCalcPlateBuckling): the elastic utilisation of the gross
- * section is no check of it.  A thick-walled section has no class and
- * always gets the plastic utilisation; the norms "DIN4114", "AISC" and
- * "CSA" rate every plate class 1. */
+/* The cross-section check at fy/gamma0 into *utilisation, on the basis the
+ * class of the section under these forces gives (as FRT_hCalcElastic rates
+ * it: "EC" EN 1993-1-1 Table 5.2 with the class-3 limit raised for the
+ * actual stress, 5.5.2(9); "DIN" the grenz(b/t) of DIN 18800-1 Tables 12 to
+ * 15):
+ * - class 1 or 2: the plastic utilisation: the inverse of the load factor
+ *   by which all forces together (scaled in proportion) reach the plastic
+ *   resistance of the section; negative when it cannot be computed (bending
+ *   of a solid rectangle in both planes, torsion of a solid rectangle, a
+ *   member whose section is not calculated, and whatever else
+ *   JQX_TSV_Utilization of JqxReg.h leaves negative: a bimoment on a closed
+ *   section, forces near the ends of double range);
+ * - class 3: the elastic utilisation of FRT_hCalcElastic under the same
+ *   forces (EN 1993-1-1 6.2.1(5) and (7); the elastic-elastic method of DIN
+ *   18800-1);
+ * - class 4, "EC": the elastic utilisation of the effective section for
+ *   these forces, built as FRT_hMake_EffCrossection builds it with bRebuild
+ *   (one section from the stresses of all forces together, iterated: EN
+ *   1993-1-5 4.3(5), 4.4; every plate a long panel, without the column-like
+ *   behaviour of 4.5.4), under the forces with the moments N e_N of its
+ *   shift (EN 1993-1-1 6.2.2.5(4), (6.44)).  The member's own effective
+ *   section, which the buckling checks take, is neither made nor replaced.
+ *   Where none can be built: -1, and FRT_hGetLastError gives the reason
+ *   under "Make_EffCrossection" ("kOtherError": the cross-section library
+ *   gives no profile, or the cold-formed description is unusable; "Illegal
+ *   ProfCalculation": a section without area; "TooManyElements": more than
+ *   149 plates);
+ * - class 4, "DIN": -1 with "Illegal Profil" under "CalcTSV_Util": plates
+ *   beyond the elastic-elastic grenz(b/t) are checked by the plate buckling
+ *   check of DIN 18800-3 (FRT_hCalcPlateBuckling), which the elastic
+ *   stresses of the gross section cannot replace.
+ * A class-4 section never gets its gross section's value: a negative value
+ * is no utilisation, and the function still returns 1.  An effective
+ * section (a handle of FRT_hMake_EffCrossection) is always checked by its
+ * elastic stresses, whatever class its remaining plates take (EN 1993-1-1
+ * 6.2.2.5(4), (6.44)), under forces at its own centroid (with N e_N added,
+ * as FRT_hMake_EffCrossection adds them).  A thick-walled section has no
+ * class and always gets the plastic utilisation; the norms "DIN4114",
+ * "AISC" and "CSA" rate every plate class 1.  The member's stored elastic
+ * result is not changed. */
 FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 /* Npl, Vpl,y, Vpl,z, Mpl,x, Mpl,y, Mpl,z, Mpl,xs (kN, kNm), Mpl,w (kNm²) at
@@ -325,7 +346,11 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * elastic result stays the last FRT_hCalcElastic's).  Under "EC" it takes
  * the class at fy itself (EN 1993-1-1 5.5.2(10)); under "DIN" the b/t
  * verdict of DIN 18800-1 under those forces: classes 1 and 2 take the
- * plastic moments Mpl,d, classes 3 and 4 the elastic Mel,d.  The plastic
+ * plastic moments Mpl,d, classes 3 and 4 the elastic Mel,d (DIN 18800-2 El.
+ * 314, 323; plates beyond the elastic-elastic grenz(b/t) are left to
+ * FRT_hCalcPlateBuckling, DIN 18800-3).  An effective section (a handle of
+ * FRT_hMake_EffCrossection) bends elastically, with its own W, whatever its
+ * plates rate (EN 1993-1-1 6.2.2.5, 6.3).  The plastic
  * limits take the compressed share alpha of each plate in the plastic stress
  * distribution under the forces (Table 5.2; DIN 18800-1 Tables 15 and 18).
  * Forces whose stresses cannot be computed are refused as FRT_hCalcElastic
@@ -653,8 +678,9 @@ FRT_API int FRT_iSetColdFormedData(int handle, intptr_t data);
  * the effective section; bForceClass4 sets its overall class to 4; eNy, eNz
  * the member's centroid minus the effective section's (cm); Aeff (cm²),
  * Iyeff, Izeff (cm4); utilPlastic, when bPlastic, what FRT_hCalcPlastic
- * gives on the effective section under those forces (the plastic
- * utilisation while its plates are class 1 or 2), else 0.  tracePath: the
+ * gives on the effective section under those forces: its elastic
+ * utilisation, whatever class its plates take (EN 1993-1-1 6.2.2.5(4),
+ * (6.44)), else 0.  tracePath: the
  * trace of the new member (null: none).  The member's own stored elastic
  * result is left as it was.
  * Returns the handle of the effective section, always of the h family (also

@@ -28,6 +28,7 @@
 #include "ltb_terms.h"
 #include "plastic_distribution.h"
 #include "prepared_points.h"
+#include "resistance_basis.h"
 #include "trace_sink.h"
 
 namespace Ferrant {
@@ -344,9 +345,22 @@ class C1Ferrant {
   double PlasticValue(int k) const { return plastic_.values.at(std::size_t(k)); }
   // The eight plastic values at the strength fy (N/mm²) into values.
   void GetPlasticValues(double fy, double* values);
-  // Plastic utilisation of the forces at fy / gamma0; negative when it
-  // cannot be computed.
+  // The cross-section check of the forces at fy / gamma0 on the basis its
+  // class under them gives (BasisOfClass): the plastic utilisation, the
+  // elastic one, or the elastic one of the effective section for these
+  // forces.  Negative when it cannot be computed; where the section has no
+  // basis or its effective section cannot be built, the reason stays in
+  // the last error.
   double CalcTSV_Util(double fy, const FRT_InternalForces* forces);
+  // What the section resists forces with when its plates take the class
+  // sectionClass under them (0: none rated), for the cross-section check or
+  // the member checks' resistances: the one decision of both.
+  Ferrant::ResistanceBasis BasisOfClass(int sectionClass, Ferrant::ResistanceBasis::Use use) const;
+  // The basis of the member checks' resistances: that of the class the
+  // check found for its own forces (MemberClass), the effective one only
+  // with the effective section the member holds for the check (none
+  // without it).
+  Ferrant::ResistanceBasis MemberBasis() const;
   // Design resistances at the design strength fyd (N/mm²).
   double GetNplRd(double fyd);
   double GetVplyRd(double fyd);
@@ -610,6 +624,20 @@ class C1Ferrant {
                                  double* eNy, double* eNz, double* Aeff, double* Iyeff,
                                  double* Izeff, const char* tracePath, bool bForceClass4,
                                  bool bRebuild);
+  // One effective section built for the forces F by iteration (EN 1993-1-5
+  // 4.3), neither cached nor owned by the member: the section, the shift of
+  // its centroid (the member's minus its own, cm) and F with the moments N
+  // e_N of that shift.
+  struct EffectiveBuild {
+    std::unique_ptr<C1Ferrant> section;
+    double eNy = 0.0, eNz = 0.0;
+    FRT_InternalForces forces{};
+  };
+  // res receives the member's stresses and classes under F, a plate of
+  // class 3 only by the raised limit counting as class 4 (it is reduced);
+  // the section is made with tracePath.  Throws when it cannot be built.
+  EffectiveBuild BuildEffectiveSection(double fy, const FRT_InternalForces& F, double a,
+                                       const char* tracePath, Ferrant::ElasticResultRef res);
   // The ownership of an effective section this member built and still
   // holds; null when it holds none such.
   std::unique_ptr<C1Ferrant> ReleaseEffCrossection(const C1Ferrant* object);
@@ -871,7 +899,19 @@ class C1Ferrant {
   // section that bends plastically; 1 otherwise (DIN 18800-2 El. 321, 323).
   double PlasticShapeFactor(int moment);
   double SolidRectangleUtilisation(double u, const FRT_InternalForces& f, double fyd);
-  double PlasticOrElastic(double u, const FRT_InternalForces& f, double fyd) const;
+  // Whether the norm rates the plates of this section into classes.
+  bool HasClasses() const;
+  // The basis of the cross-section check under the forces, from the class
+  // they give the plates (the class-3 limit raised for the actual stress
+  // counts, EN 1993-1-1 5.5.2(9)); elastic holds their elastic result.
+  Ferrant::ResistanceBasis CrossSectionBasis(const FRT_InternalForces& f, double fyd,
+                                             Ferrant::ElasticResult& elastic) const;
+  // The elastic result of the forces into elastic, as the cross-section
+  // check reports it; the member's stored result stays as it is.
+  void EvaluateForCheck(const FRT_InternalForces& f, double fyd, Ferrant::ElasticResult& elastic) const;
+  double EffectiveUtilisation(double fy, double fyd, const FRT_InternalForces& f);
+  // MemberBasis, refused under method where there is none.
+  Ferrant::ResistanceBasis RequireMemberBasis(const char* method) const;
   bool SharesNode(int i, int j) const;
 
   const Traits& traits_;

@@ -116,10 +116,49 @@ C1Ferrant* C1Ferrant::Make_EffCrossection(double fy, const FRT_InternalForces* f
     F.N = -0.05 * fy / Gamma0() * section_.A;
   }
 
-  // 4. The member's stresses and classes, kept out of its stored result.
+  // 4 to 6: the member's stresses, then the iterations.
   *Aeff = section_.A;
   *Iyeff = section_.Iy;
   *Izeff = section_.Iz;
+  EffectiveBuild built = BuildEffectiveSection(fy, F, a, tracePath, res);
+  if (bForceClass4) res.crossClass = 4;
+  *eNy = built.eNy;
+  *eNz = built.eNz;
+
+  // 7. Finish.
+  C1Ferrant& eff = *built.section;
+  if (!bRebuild) {
+    const FRT_InternalForces Fs = Shifted(given, *eNy, *eNz);
+    eff.CalcElastic(fy, &Fs, 0, res);
+    if (bForceClass4) res.crossClass = 4;
+    if (bPlastic) *utilPlastic = eff.CalcTSV_Util(fy, &Fs);
+    eff.parent_ = this;
+    effCrossection_ = &eff;
+    eNyStored_ = *eNy;
+    eNzStored_ = *eNz;
+    effFy_ = fy;
+    effPanel_ = a;
+  } else {
+    // The new section keeps the caller's forces as its elastic result.
+    Ferrant::ElasticResult own;
+    own.element.assign(std::size_t(traits_.maxElements) + 1, FRT_ResElasticElement{});
+    eff.CalcElastic(fy, &built.forces, 0, Ferrant::RefTo(own));
+    if (bPlastic) *utilPlastic = eff.CalcTSV_Util(fy, &built.forces);
+  }
+  TraceCrossSection(eff.ProfileHandle(),
+                    "\nErmittelter Ersatz-Querschnitt (Klasse 4) in Make_EffCrossection()", nullptr);
+  *Aeff = eff.section_.A;
+  *Iyeff = eff.section_.Iy;
+  *Izeff = eff.section_.Iz;
+  ownedEff_ = std::move(built.section);
+  return ownedEff_.get();
+}
+
+C1Ferrant::EffectiveBuild C1Ferrant::BuildEffectiveSection(double fy, const FRT_InternalForces& F,
+                                                           double a, const char* tracePath,
+                                                           Ferrant::ElasticResultRef res) {
+  const bool coldFormed = IsColdFormed();
+  // 4. The member's stresses and classes, kept out of its stored result.
   EvaluateElastic(fy, &F, res);
   int highest = 0;
   for (int i = 0; i < res.nElements; ++i) {
@@ -129,7 +168,7 @@ C1Ferrant* C1Ferrant::Make_EffCrossection(double fy, const FRT_InternalForces* f
     if (e.crossClass > 0 && e.ct > e.limit3 && e.ct < e.limit3b) e.crossClass = 4;
     highest = std::max(highest, e.crossClass);
   }
-  res.crossClass = bForceClass4 ? 4 : highest;
+  res.crossClass = highest;
 
   // 5. Set-up.
   const int n = res.nElements;
@@ -153,6 +192,7 @@ C1Ferrant* C1Ferrant::Make_EffCrossection(double fy, const FRT_InternalForces* f
   // 6. Iterations.
   std::unique_ptr<C1Ferrant> object;
   FRT_InternalForces Fp = F;
+  double eNy = 0.0, eNz = 0.0;
   auto widthOf = [&](int i) { return coldFormed ? cfPlates_[std::size_t(i)].width : 0.0; };
   for (int k = 1;; ++k) {
     if (k >= 2) {
@@ -215,10 +255,10 @@ C1Ferrant* C1Ferrant::Make_EffCrossection(double fy, const FRT_InternalForces* f
 
     // 9, 10.
     const bool converged = coldFormed || k > iterationLimit || std::fabs(IyNew - IyOld) < 0.005 * IyNew;
-    *eNy = yOri - yNew;
-    *eNz = zOri - zNew;
+    eNy = yOri - yNew;
+    eNz = zOri - zNew;
     IyOld = IyNew;
-    Fp = Shifted(F, *eNy, *eNz);
+    Fp = Shifted(F, eNy, eNz);
 
     // 11. The profile is centred before the member is built over it.
     if (std::fabs(yNew) > 0.01 || std::fabs(zNew) > 0.01) {
@@ -259,34 +299,7 @@ C1Ferrant* C1Ferrant::Make_EffCrossection(double fy, const FRT_InternalForces* f
       seen[std::size_t(e)] = true;
     }
   }
-
-  // 7. Finish.
-  C1Ferrant& eff = *object;
-  if (!bRebuild) {
-    const FRT_InternalForces Fs = Shifted(given, *eNy, *eNz);
-    eff.CalcElastic(fy, &Fs, 0, res);
-    if (bForceClass4) res.crossClass = 4;
-    if (bPlastic) *utilPlastic = eff.CalcTSV_Util(fy, &Fs);
-    eff.parent_ = this;
-    effCrossection_ = &eff;
-    eNyStored_ = *eNy;
-    eNzStored_ = *eNz;
-    effFy_ = fy;
-    effPanel_ = a;
-  } else {
-    // The new section keeps the caller's forces as its elastic result.
-    Ferrant::ElasticResult own;
-    own.element.assign(std::size_t(traits_.maxElements) + 1, FRT_ResElasticElement{});
-    eff.CalcElastic(fy, &Fp, 0, Ferrant::RefTo(own));
-    if (bPlastic) *utilPlastic = eff.CalcTSV_Util(fy, &Fp);
-  }
-  TraceCrossSection(eff.ProfileHandle(),
-                    "\nErmittelter Ersatz-Querschnitt (Klasse 4) in Make_EffCrossection()", nullptr);
-  *Aeff = eff.section_.A;
-  *Iyeff = eff.section_.Iy;
-  *Izeff = eff.section_.Iz;
-  ownedEff_ = std::move(object);
-  return ownedEff_.get();
+  return {std::move(object), eNy, eNz, Fp};
 }
 
 void C1Ferrant::TraceCrossSection(int profile, const char* text, const std::vector<int>* map) {

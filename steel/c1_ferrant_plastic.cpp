@@ -17,6 +17,12 @@ const double kSqrt3 = std::sqrt(3.0);
 constexpr double kForceMargin = 0.001;
 // The utilisation of an effect on a resistance of zero.
 constexpr double kNoResistance = 999.0;
+// The cross-section check where the section has no resistance to check.
+constexpr double kNoUtilisation = -1.0;
+// A cross-section check knows no transverse stiffeners: its plates are long
+// panels, of plate-like behaviour (EN 1993-1-5 4.4; the column-like
+// behaviour of 4.5.4 belongs to short panels), cm.
+constexpr double kLongPanel = 1.0e6;
 // DIN 18800-1 El. 750: alpha_pl = Mpl / Mel counts up to 1.25.
 constexpr double kLargestShapeFactor = 1.25;
 
@@ -166,12 +172,12 @@ void C1Ferrant::RequirePlasticValues(const char* method) {
 
 double C1Ferrant::DesignValue(int k, double fyd, const char* method) {
   RequirePlasticValues(method);
+  // Shear keeps its plastic resistance; N and the moments follow the basis.
+  if (k != Ferrant::kN && k != Ferrant::kMy && k != Ferrant::kMz) return Scaled(k, fyd);
   // A class-4 section in a buckling check: Aeff fyd and Weff fyd.
-  if (class4_.active && k == Ferrant::kN) return class4_.A * fyd / 10.0;
-  if (class4_.active && (k == Ferrant::kMy || k == Ferrant::kMz)) {
-    return (k == Ferrant::kMy ? class4_.Wy : class4_.Wz) * fyd / 1000.0;
-  }
-  return Scaled(k, fyd);
+  if (RequireMemberBasis(method).kind != Ferrant::ResistanceBasis::kEffective) return Scaled(k, fyd);
+  if (k == Ferrant::kN) return class4_.A * fyd / 10.0;
+  return (k == Ferrant::kMy ? class4_.Wy : class4_.Wz) * fyd / 1000.0;
 }
 
 void C1Ferrant::GetPlasticValues(double fy, double* values) {
@@ -196,30 +202,92 @@ double C1Ferrant::CalcTSV_Util(double fy, const FRT_InternalForces* forces) {
   // resist the forces with.
   double u = -1.0;
   if (IsPrepared()) {
-    u = PlasticUtilisation(fyd, f);
-    if (u < 0.0 && profileType_ == Ferrant::kProfileSolid) u = SolidRectangleUtilisation(u, f, fyd);
-    if (norm_ == "DIN" || norm_ == "EC") u = PlasticOrElastic(u, f, fyd);
+    Ferrant::ElasticResult elastic;
+    const Ferrant::ResistanceBasis basis = CrossSectionBasis(f, fyd, elastic);
+    switch (basis.kind) {
+      case Ferrant::ResistanceBasis::kElastic:
+        return elastic.utl;
+      case Ferrant::ResistanceBasis::kEffective:
+        return EffectiveUtilisation(fy, fyd, f);
+      case Ferrant::ResistanceBasis::kNone:
+        // Never the gross section's value: a negative one, the reason kept.
+        Ferrant::LastErrorState::Store(basis.error, kMethod);
+        return kNoUtilisation;
+      case Ferrant::ResistanceBasis::kPlastic:
+        u = PlasticUtilisation(fyd, f);
+        if (u < 0.0 && profileType_ == Ferrant::kProfileSolid) u = SolidRectangleUtilisation(u, f, fyd);
+        break;
+    }
   }
   if (u < 0.0 && traits_.tsvFailureIsError) ThrowErrNo(Ferrant::kIllegalTSVCalculation, kMethod);
   return u;
 }
 
-// The plastic resistance of the section counts only where its plates allow
-// it under these forces: classes 1 and 2 (EN 1993-1-1 5.5.2, 6.2.1(6); DIN
-// 18800-1 7.5.3, the elastic-plastic grenz(b/t) of Table 15).  From class 3
-// on the utilisation is that of the elastic stresses (EN 1993-1-1 6.2.1(5)
-// and (7); the elastic-elastic method of DIN 18800-1); class 4 needs the
-// effective section beyond that.  The member's stored elastic result stays
-// as it is.
-double C1Ferrant::PlasticOrElastic(double u, const FRT_InternalForces& f, double fyd) const {
-  if (thickWalled_) return u;
-  Ferrant::ElasticResult elastic;
+// The one decision between plastic, elastic and effective resistances.  An
+// effective section is checked by its elastic stresses, whatever class its
+// remaining plates take (EN 1993-1-1 6.2.2.5(4), (6.44)).  Otherwise the
+// plastic resistance counts only where the plates allow it: classes 1 and 2
+// (EN 1993-1-1 5.5.2, 6.2.1(6); DIN 18800-1 7.5.3 with the elastic-plastic
+// grenz(b/t) of Table 15); class 3 is checked by its elastic stresses (EN
+// 1993-1-1 6.2.1(5) and (7); the elastic-elastic method of DIN 18800-1);
+// class 4 under "EC" by those of its effective section (EN 1993-1-5 4.3,
+// EN 1993-1-1 6.2.2.5).  Under "DIN" plates beyond the elastic-elastic
+// grenz(b/t) (DIN 18800-1 Tables 12 to 14) are left to the plate buckling
+// check of DIN 18800-3: the member checks keep Mel,d of the section beside
+// it (DIN 18800-2 El. 314, 323), the cross-section check has no verdict of
+// its own to give.
+Ferrant::ResistanceBasis C1Ferrant::BasisOfClass(int sectionClass,
+                                                 Ferrant::ResistanceBasis::Use use) const {
+  using Basis = Ferrant::ResistanceBasis;
+  if (effective_) return {Basis::kElastic};
+  if (!HasClasses() || sectionClass <= 2) return {Basis::kPlastic};
+  if (sectionClass == 3) return {Basis::kElastic};
+  if (norm_ == "EC") return {Basis::kEffective};
+  if (use == Basis::kMember) return {Basis::kElastic};
+  return Basis::None(Ferrant::kIllegalProfil);
+}
+
+// "DIN4114", "AISC" and "CSA" rate every plate class 1; a thick-walled
+// section has no plates to rate.
+bool C1Ferrant::HasClasses() const { return !thickWalled_ && (norm_ == "EC" || norm_ == "DIN"); }
+
+Ferrant::ResistanceBasis C1Ferrant::CrossSectionBasis(const FRT_InternalForces& f, double fyd,
+                                                      Ferrant::ElasticResult& elastic) const {
+  using Basis = Ferrant::ResistanceBasis;
+  if (!effective_ && !HasClasses()) return BasisOfClass(0, Basis::kCrossSection);
+  EvaluateForCheck(f, fyd, elastic);
+  return BasisOfClass(elastic.crossClass, Basis::kCrossSection);
+}
+
+void C1Ferrant::EvaluateForCheck(const FRT_InternalForces& f, double fyd,
+                                 Ferrant::ElasticResult& elastic) const {
   elastic.element.assign(lastElastic_.element.size(), FRT_ResElasticElement{});
   Ferrant::RaiseUnder(traits_, "CalcTSV_Util", [&] {
     EvaluateSection(f, fyd, Ferrant::RefTo(elastic));
     return 1;
   });
-  return elastic.crossClass >= 3 ? elastic.utl : u;
+}
+
+// One effective section from the stresses of all the forces together,
+// found by iteration (EN 1993-1-5 4.3(5)), checked by its elastic stresses
+// under the forces with the moments N e_N of its shift (EN 1993-1-1
+// 6.2.2.5(4), (6.44)).  The member's own effective section (the one its
+// buckling checks take) stays as it is.  A section that cannot be built
+// leaves a negative utilisation and the reason under "Make_EffCrossection".
+double C1Ferrant::EffectiveUtilisation(double fy, double fyd, const FRT_InternalForces& f) {
+  EffectiveBuild built;
+  try {
+    if (IsColdFormed()) PrepareColdFormedCalculation();
+    Ferrant::ElasticResult own;
+    own.element.assign(lastElastic_.element.size(), FRT_ResElasticElement{});
+    built = BuildEffectiveSection(fy, f, kLongPanel, nullptr, Ferrant::RefTo(own));
+  } catch (Ferrant::Ferrant_ErrNo code) {
+    Ferrant::LastErrorState::Store(code, "Make_EffCrossection");
+    return kNoUtilisation;
+  }
+  Ferrant::ElasticResult elastic;
+  built.section->EvaluateForCheck(built.forces, fyd, elastic);
+  return elastic.utl;
 }
 
 // JqxReg leaves solid sections to the member: closed forms for bending in
@@ -282,18 +350,43 @@ double C1Ferrant::ReducedMoment(int moment, int shear, double fyd, double N, dou
   return Md * std::clamp(factor, 0.0, 1.0);
 }
 
-// Whether the bending resistances of the member checks are plastic: up to
-// class 2 at fy of the last elastic check (and before any).  Under "DIN"
-// that is where the plates meet the elastic-plastic grenz(b/t) of DIN
-// 18800-1 Table 15; beyond it the elastic-elastic method holds with Mel,d.
-bool C1Ferrant::BendsPlastically() const { return MemberClass() <= 2; }
+Ferrant::ResistanceBasis C1Ferrant::MemberBasis() const {
+  Ferrant::ResistanceBasis basis = BasisOfClass(MemberClass(), Ferrant::ResistanceBasis::kMember);
+  // EN 1993-1-1 6.3 takes a class-4 section with A_eff and W_eff: without
+  // the effective section at this fy there are none.
+  if (basis.kind == Ferrant::ResistanceBasis::kEffective && !class4_.active) {
+    basis = Ferrant::ResistanceBasis::None(Ferrant::kIllegalProfil);
+  }
+  return basis;
+}
 
-// The plastic moment kMy or kMz, or the elastic moment about that axis, kNm.
+Ferrant::ResistanceBasis C1Ferrant::RequireMemberBasis(const char* method) const {
+  const Ferrant::ResistanceBasis basis = MemberBasis();
+  if (basis.kind == Ferrant::ResistanceBasis::kNone) ThrowErrNo(basis.error, method);
+  return basis;
+}
+
+// Whether the bending resistances of the member checks are plastic: up to
+// class 2 at fy of the check's forces (of the last elastic check outside a
+// check, and before any).  Under "DIN" that is where the plates meet the
+// elastic-plastic grenz(b/t) of DIN 18800-1 Table 15; beyond it the
+// elastic-elastic method holds with Mel,d.
+bool C1Ferrant::BendsPlastically() const {
+  return MemberBasis().kind == Ferrant::ResistanceBasis::kPlastic;
+}
+
+// The plastic moment kMy or kMz, or the elastic moment about that axis (of
+// the effective section for class 4), kNm.
 double C1Ferrant::MomentByClass(int moment, double fyd, const char* method) {
   RequirePlasticValues(method);
-  if (class4_.active) return DesignValue(moment, fyd, method);
-  if (BendsPlastically()) return Scaled(moment, fyd);
-  return ElasticModulus(moment) * fyd / 1000.0;
+  switch (RequireMemberBasis(method).kind) {
+    case Ferrant::ResistanceBasis::kPlastic:
+      return Scaled(moment, fyd);
+    case Ferrant::ResistanceBasis::kEffective:
+      return DesignValue(moment, fyd, method);
+    default:
+      return ElasticModulus(moment) * fyd / 1000.0;
+  }
 }
 
 double C1Ferrant::PlasticShapeFactor(int moment) {

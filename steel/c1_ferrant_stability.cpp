@@ -34,12 +34,11 @@ void C1Ferrant::RequireStabilityInput(const char* method, double fy,
   if (!(section_.A > 0.0) || !(PrincipalIy() > 0.0) || !(PrincipalIz() > 0.0)) {
     ThrowErrNo(Ferrant::kIllegalProfil, method);
   }
-  // EN 1993-1-1 6.3 takes a class-4 section with its effective area and
-  // moduli; its gross section would be checked unsafely as class 3.  The
-  // effective section must have been built (at this fy) first.
-  if (norm_ == "EC" && MemberClass() >= 4 && !class4_.active) {
-    ThrowErrNo(Ferrant::kIllegalProfil, method);
-  }
+  // A section without resistances is refused before anything is computed:
+  // an "EC" section of class 4 whose effective section has not been built
+  // (at this fy) first, which EN 1993-1-1 6.3 takes with its effective area
+  // and moduli (the gross section would be checked unsafely as class 3).
+  RequireMemberBasis(method);
 }
 
 // A negative moment factor would turn a moment into relief.

@@ -123,9 +123,17 @@ TEST(DinVerdict, WeldedS355GirderByTables12To18) {
 // 15 (DIN 18800-2 El. 314 with the elastic-elastic method), and the plastic
 // check reports the elastic utilisation there (DIN 18800-1 7.5.3): 0.477
 // elastic, where the plastic resistance alone would give 0.437.  Under "EC"
-// the web (c/t 150 > 124 eps = 100.2, EN 1993-1-1 Table 5.2) is class 4:
-// the elastic utilisation of the gross section as well (6.2.1(7)), which
-// the effective section then has to confirm.
+// the web (c/t 150 > 124 eps sqrt(327.3 / 150) = 148, EN 1993-1-1 Table 5.2
+// and 5.5.2(9)) is class 4: the check takes the effective section (it gave
+// the gross section's 0.477).  By hand, EN 1993-1-5 4.4(2) on the web's
+// wall line b = 122.5 between the flanges' mid-planes, psi = -1, k_sigma
+// 23.9: lambda_p = 153.1 / (28.4 0.808 4.889) = 1.365, rho = (lambda_p -
+// 0.11) / lambda_p² = 0.6735; of bc = 61.25, be1 = 0.4 rho bc = 16.50 from
+// the top flange's mid-plane and be2 = 0.6 rho bc = 24.75 above the axis
+// stay (Table 4.1): Ieff = 844663 cm⁴, its centroid 1.985 cm lower,
+// sigma at the top fibre 2164.0 100 (62.5 + 1.985) / 844663 = 16.52 kN/cm²,
+// 0.5048 of fyd.  The section's own iteration (EN 1993-1-5 4.3(5)) moves
+// the axis once more: 0.5068.
 TEST(DinVerdict, SlenderWebTakesTheElasticResistance) {
   Girder g(120.0, 0.8, 40.0, 2.5);
   const double My = g.MomentForWebEdgeStress(150.0);
@@ -141,9 +149,8 @@ TEST(DinVerdict, SlenderWebTakesTheElasticResistance) {
   Girder ec(120.0, 0.8, 40.0, 2.5, "EC");
   double plastic = 0.0;
   ASSERT_EQ(FRT_hCalcPlastic(ec.h(), kFyk355, &f, &plastic), 1);
-  EXPECT_NEAR(plastic, My / MelD, 1e-3);
-  const double Wpl = 40 * 2.5 * 122.5 + 0.8 * 120 * 120 / 4;
-  EXPECT_GT(plastic, My / (Wpl * kFyd355 / 1000) + 0.03);
+  EXPECT_NEAR(plastic, 0.5048, 0.0025);
+  EXPECT_NEAR(plastic, 0.5068, 1e-4);
 
   // El. 314 with N = -10 kN over short lengths (kappa = 1, delta n = 0):
   // N / Npl,d + M / Mel,d.

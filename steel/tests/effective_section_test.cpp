@@ -340,6 +340,40 @@ TEST(EffectiveSection, StockySectionStaysWhole) {
   FRT_hCloseAll();
 }
 
+// An effective section is checked by its elastic stresses, whatever class
+// its remaining plates take (EN 1993-1-1 6.2.2.5(4), (6.44)), and its
+// member resistances are elastic (W_eff, 6.3).  Welded I, web 1200 x 8,
+// flanges 300 x 20, S355, built for uniform compression: the web's wall
+// line b = 122 between the flanges' mid-planes, lambda_p = 152.5 / (28.4
+// 0.8136 2) = 3.300, rho = (lambda_p - 0.22) / lambda_p² = 0.2828 (EN
+// 1993-1-5 4.4(2), (4.2)); the flanges (c/t 7.3) stay whole.  Aeff = 216 -
+// (1 - rho) 122 0.8 = 146.005 cm², Ieff = 561760 - 0.8 (0.7172 122)³ / 12 =
+// 517108 cm⁴, e_N = 0.  N -500 kN, My 1800 kNm: 500 / 146.005 + 180000 62
+// / 517108 = 25.006 kN/cm², 0.7044 of fy (the plastic utilisation of the
+// same section, 0.667, was given before).
+TEST(EffectiveSection, CheckedElasticallyWhateverItsPlatesRate) {
+  C1Ferrant m(Ferrant::kFerrantGTraits, "EC", 0, 1.0, 1.0, 1.25, 0, {120.0, 0.8, 30.0, 2.0, 30.0, 2.0, 0.0},
+              0.0, "");
+  auto res = std::make_unique<FRT_ResElastic>();
+  double util = 0, eNy = 0, eNz = 0, A = 0, Iy = 0, Iz = 0;
+  const FRT_InternalForces f = Forces(-500.0, 1800.0);
+  C1Ferrant* eff = m.Make_EffCrossection(355.0, &f, 1000.0, true, &util, Ferrant::RefTo(*res), &eNy,
+                                         &eNz, &A, &Iy, &Iz, nullptr, false, false);
+  ASSERT_NE(eff, nullptr);
+  EXPECT_NEAR(A, 146.005, 0.001);
+  EXPECT_NEAR(Iy, 517108, 1.0);
+  EXPECT_LE(res->crossClass, 2);  // the effective plates are stocky
+  const double hand = (500.0 / 146.005 + 180000.0 * 62.0 / 517108.0) / 35.5;
+  EXPECT_NEAR(hand, 0.7044, 5e-5);
+  EXPECT_NEAR(util, hand, 1e-4);
+  EXPECT_NEAR(res->utl, hand, 1e-4);
+  EXPECT_NEAR(eff->CalcTSV_Util(355.0, &f), hand, 1e-4);
+  // The bending resistance of the member checks: W_eff fy, not Mpl.
+  const double Weff = 517108.0 / 62.0;
+  EXPECT_NEAR(eff->GetMyRdEl(355.0), Weff * 35.5 / 100, 0.5);
+  EXPECT_NEAR(eff->GetMyRd(355.0, 0.0, 0.0), Weff * 35.5 / 100, 0.5);
+}
+
 // ---- EC plate buckling with the effective section ----------------------------
 
 // The welded I under N only (gamma_M0 = gamma_M1 = 1): eta_1 = N / (Aeff fy);

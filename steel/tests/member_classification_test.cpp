@@ -283,7 +283,8 @@ TEST_F(Channel, ClassFourUnderEc) {
 
 // DIN 18800-1 Table 15 with alpha = 1: 11 e = 11 < 18.8, and beyond the
 // elastic-elastic grenz(b/t) of Table 13: the plate check of DIN 18800-3
-// governs; the plastic check reports the elastic stresses (7.5.3).  The
+// governs; the cross-section check has no value of its own (it reported
+// the elastic stresses, 7.5.3) and says so.  The
 // field's edge stresses 45.0 and -185.2 N/mm² (tip) give psi = -0.243,
 // k_sigma = 0.57 - 0.21 psi + 0.07 psi² = 0.625 (Table 1, free edge more
 // compressed), sigma_e = 189800 (0.5 / 9.4)² = 537.0, lambdaBar_P =
@@ -301,7 +302,8 @@ TEST_F(Channel, BeyondElasticElasticUnderDin) {
   EXPECT_EQ(r->element[flange].crossClass, 4);
   double u = 0.0;
   ASSERT_EQ(FRT_hCalcPlastic(h, 240.0, &f, &u), 1);
-  EXPECT_NEAR(u, r->utl, 1e-12);
+  EXPECT_EQ(u, -1.0);
+  EXPECT_EQ(LastError(), ErrorText("Illegal Profil", "CalcTSV_Util"));
   auto plates = std::make_unique<FRT_ResPlateBuckling>();
   ASSERT_EQ(FRT_hCalcPlateBuckling(h, 240.0, &f, 0.0, 0.0, 100.0, 0.0, 0.0, plates.get()), 1)
       << LastError();

@@ -158,6 +158,130 @@ TEST_F(Plastic, CrossSectionCheckPlasticUpToClassTwoElasticBeyond) {
   }
 }
 
+// Class 4 under "EC": the elastic utilisation of the effective section for
+// these forces (EN 1993-1-5 4.3(5), iterated), with the moments N e_N of
+// its shift (EN 1993-1-1 6.2.2.5(4), (6.44)), never the gross section's.
+// Under "DIN" the plates beyond the elastic-elastic grenz(b/t) are the plate
+// check's (DIN 18800-3): a negative value, the reason in the last error.
+// By hand, N only (the plates stay uniformly compressed, one pass):
+// - welded I, web 78 x 0.5, flanges 25 x 2.0, S355, N -1500 kN (A 139 cm²,
+//   gross 0.304): the web (c/t 156 > 42 eps sqrt(355 / 107.9) = 62.0, EN
+//   1993-1-1 5.5.2(9)) over its wall line b = 80 between the flanges'
+//   mid-planes, k_sigma 4: lambda_p = 160 / (28.4 0.8136 2) = 3.462, rho =
+//   (lambda_p - 0.22) / lambda_p² = 0.2705 (EN 1993-1-5 4.4(2), (4.2));
+//   Aeff = 139 - (1 - rho) 80 0.5 = 109.82, e_N = 0 by symmetry: 1500 /
+//   109.82 / 35.5 = 0.3848 (the clear width 78 gives 0.381);
+// - top flange 40 x 1, web 40 x 1, bottom flange 20 x 2, S235, N -1500 kN
+//   (gross 0.532): the top outstands (c/t 19.5 > 21 sqrt(0.43) sqrt(235 /
+//   125) = 18.9) over b = 20 from the web's line, k_sigma 0.43: lambda_p =
+//   20 / (28.4 sqrt(0.43)) = 1.0739, rho = (lambda_p - 0.188) / lambda_p² =
+//   0.7682 (4.4(2), (4.3)); the web (c/t 40 <= 42) and the bottom flange
+//   stay whole.  Aeff = 120 - 2 (1 - rho) 20 = 110.726 cm², the centroid 1.731
+//   cm farther from the top flange (e_N), Ieff = 35503 cm⁴; the top fibre
+//   22.898 cm from it: (1500 / 110.726 + 1500 1.731 22.898 / 35503) / 23.5
+//   = 0.6477 ((6.44); N / Aeff alone 0.5765).
+TEST_F(Plastic, ClassFourIsCheckedOnItsEffectiveSection) {
+  struct Case {
+    double hw, tw, b1, t1, b2, t2, fy, N, gross, expected, eNz;
+  };
+  const Case cases[] = {
+      {78.0, 0.5, 25.0, 2.0, 25.0, 2.0, 355.0, -1500.0, 0.304, 0.3848, 0.0},
+      {40.0, 1.0, 40.0, 1.0, 20.0, 2.0, 235.0, -1500.0, 0.532, 0.6477, 1.731},
+  };
+  for (const Case& c : cases) {
+    for (const char* norm : {"EC", "DIN"}) {
+      const std::string what = std::string(norm) + " web " + std::to_string(c.hw);
+      const int h = FRT_hStartGenerateProfile(norm, 0, 1.0, 1.0, 1.25, 0, c.hw, c.tw, c.b1, c.t1, c.b2,
+                                              c.t2, 0.0, 0.0, "");
+      ASSERT_NE(h, 0) << LastError();
+      FRT_InternalForces f = steel_test::Forces(c.N);
+      auto elastic = std::make_unique<FRT_ResElastic>();
+      ASSERT_EQ(FRT_hCalcElastic(h, c.fy, &f, 0, elastic.get()), 1) << LastError();
+      EXPECT_EQ(elastic->crossClass, 4) << what;
+      EXPECT_NEAR(elastic->utl, c.gross, 0.0005) << what;
+      double u = 0.0;
+      ASSERT_EQ(FRT_hCalcPlastic(h, c.fy, &f, &u), 1) << what;
+      if (std::string(norm) == "DIN") {
+        EXPECT_EQ(u, -1.0) << what;
+        EXPECT_EQ(LastError(), ErrorText("Illegal Profil", "CalcTSV_Util")) << what;
+      } else {
+        EXPECT_NEAR(u, c.expected, 1e-4) << what;
+        EXPECT_EQ(LastError(), ErrorText("NoError", "")) << what;
+        // The same section of the caller's, i family.
+        const int i = FRT_iStart(FRT_hGetIndexPro(h), norm, 0, 1.0, 1.0, 1.25, 0.0, "");
+        double ui = 0.0;
+        ASSERT_EQ(FRT_iCalcPlastic(i, c.fy, &f, &ui), 1);
+        EXPECT_EQ(ui, u) << what;
+        FRT_iClose(i);
+        // The shift the check took is the effective section's own.
+        double util = 0, eNy = 0, eNz = 0, A = 0, Iy = 0, Iz = 0;
+        auto res = std::make_unique<FRT_ResElastic>();
+        const int eff = FRT_hMake_EffCrossection(h, c.fy, &f, 1000.0, false, &util, res.get(), &eNy, &eNz,
+                                                 &A, &Iy, &Iz, nullptr, false, false);
+        ASSERT_NE(eff, 0) << LastError();
+        EXPECT_NEAR(std::fabs(eNz), c.eNz, 0.001) << what;
+      }
+      FRT_hCloseAll();
+    }
+  }
+}
+
+// The check builds its effective section for itself: the member's own (the
+// one its buckling checks take, built by FRT_hMake_EffCrossection) is
+// neither made nor replaced.  A section the library cannot build leaves a
+// negative value and the reason.
+TEST_F(Plastic, ClassFourCheckKeepsTheMembersEffectiveSection) {
+  const int h = FRT_hStartGenerateProfile("EC", 0, 1.0, 1.0, 1.25, 0, 78.0, 0.5, 25.0, 2.0, 25.0, 2.0,
+                                          0.0, 0.0, "");
+  FRT_InternalForces f = steel_test::Forces(-1500.0);
+  double u = 0.0;
+  ASSERT_EQ(FRT_hCalcPlastic(h, 355.0, &f, &u), 1);
+  FRT_ResBuckling b{};
+  EXPECT_EQ(FRT_hCalcBuckling(h, 355.0, &f, 1.0, 1.0, 1.0, 1.0, &b), 0);
+  EXPECT_EQ(LastError(), ErrorText("Illegal Profil", "Calc_B"));
+  double util = 0, eNy = 0, eNz = 0, A = 0, Iy = 0, Iz = 0;
+  auto res = std::make_unique<FRT_ResElastic>();
+  auto make = [&] {
+    return FRT_hMake_EffCrossection(h, 355.0, &f, 1000.0, false, &util, res.get(), &eNy, &eNz, &A, &Iy,
+                                    &Iz, nullptr, false, false);
+  };
+  const int eff = make();
+  ASSERT_NE(eff, 0) << LastError();
+  double again = 0.0;
+  ASSERT_EQ(FRT_hCalcPlastic(h, 355.0, &f, &again), 1);
+  EXPECT_EQ(again, u);
+  EXPECT_EQ(make(), eff);
+  f = steel_test::Forces(-1500.0);
+  EXPECT_EQ(FRT_hCalcBuckling(h, 355.0, &f, 1.0, 1.0, 1.0, 1.0, &b), 1) << LastError();
+
+  JQX_TEST_FailNext(JQX_FAIL_CREATE);
+  f = steel_test::Forces(-1500.0);
+  ASSERT_EQ(FRT_hCalcPlastic(h, 355.0, &f, &u), 1);
+  JQX_TEST_FailNext(0);
+  EXPECT_EQ(u, -1.0);
+  EXPECT_EQ(LastError(), ErrorText("kOtherError", "Make_EffCrossection"));
+}
+
+// A tube of 20 equal sides (circumradius 100 cm, t 0.5), each an internal
+// plate of b = 2 100 sin(9°) = 31.287 cm: lambda_p = 62.57 / (28.4 2) =
+// 1.1016, rho = (lambda_p - 0.22) / lambda_p² = 0.7265 (EN 1993-1-5
+// (4.2)); Aeff = rho A = 227.29 cm², N -5000 kN: 5000 / 227.29 / 23.5 =
+// 0.936.  Its effective section has 60 plates: the narrow build (49 at
+// most) cannot build it.
+TEST_F(Plastic, ClassFourPolygonTube) {
+  const int h = FRT_hStartOnTheFly("EC", 0, 1.0, 1.0, 1.25, 0.0, nullptr);
+  for (int k = 0; k < 20; ++k) {
+    const double a0 = std::numbers::pi * k / 10, a1 = std::numbers::pi * (k + 1) / 10;
+    FRT_hAddLine(h, 0, 100 * std::cos(a0), 100 * std::sin(a0), 100 * std::cos(a1), 100 * std::sin(a1), 0.5,
+                 0.5, 0, 0, 0, 0);
+  }
+  ASSERT_EQ(FRT_hCalculate(h), 1) << LastError();
+  FRT_InternalForces f = steel_test::Forces(-5000.0);
+  double u = 0.0;
+  ASSERT_EQ(FRT_hCalcPlastic(h, 235.0, &f, &u), 1);
+  EXPECT_NEAR(u, 0.936, 0.0005);
+}
+
 TEST_F(Plastic, SolidRectangleByClosedForms) {
   // h = 20, b = 10: Npl = A f, Vpl = A f / sqrt 3, Mpl,y = b h² / 4 f, Mpl,z = h b² / 4 f.
   auto m = Member(6, {20, 10, 0, 0, 0, 0, 0});

@@ -167,6 +167,45 @@ TEST(NarrowClassification, PlasticCheckByClassAndTheTipOfAnOutstand) {
   FRT_iClose(t);
 }
 
+// Class 4 as in the full build: under "EC" the effective section for the
+// forces with the shift e_N (welded I, web 78 x 0.5, flanges 25 x 2.0,
+// S355, N -1500 kN: 0.3848 by EN 1993-1-5 4.4(2), where the gross section
+// gives 0.304); under "DIN" a negative value with the reason.  A tube of 20
+// slender sides (0.936 in the full build) has an effective section of 60
+// plates, more than this build's 49: a negative value with the reason.
+TEST(NarrowClassification, ClassFourOnTheEffectiveSection) {
+  Shape welded(0, {78.0, 0.5, 25.0, 2.0, 25.0, 2.0, 0.0});
+  for (const char* norm : {"EC", "DIN"}) {
+    const int i = FRT_iStart(welded.profile(), norm, 0, 1.0, 1.0, 1.25);
+    ASSERT_GT(i, 0) << LastError();
+    FRT_InternalForces f = Forces(-1500.0);
+    double u = 0.0;
+    ASSERT_EQ(FRT_iCalcPlastic(i, 355.0, &f, &u), 1) << LastError();
+    if (std::string(norm) == "EC") {
+      EXPECT_NEAR(u, 0.3848, 1e-4);
+      EXPECT_EQ(LastError(), "NoError in function:  C1Ferrant::");
+    } else {
+      EXPECT_EQ(u, -1.0);
+      EXPECT_EQ(LastError(), "Illegal Profil in function:  C1Ferrant::CalcTSV_Util");
+    }
+    FRT_iClose(i);
+  }
+
+  const int h = FRT_hStartOnTheFly("EC", 0, 1.0, 1.0, 1.25);
+  for (int k = 0; k < 20; ++k) {
+    const double a0 = M_PI * k / 10, a1 = M_PI * (k + 1) / 10;
+    FRT_hAddLine(h, 0, 100 * std::cos(a0), 100 * std::sin(a0), 100 * std::cos(a1), 100 * std::sin(a1),
+                 0.5, 0.5, 0, 0, 0, 0);
+  }
+  ASSERT_EQ(FRT_hCalculate(h), 1) << LastError();
+  FRT_InternalForces f = Forces(-5000.0);
+  double u = 0.0;
+  ASSERT_EQ(FRT_hCalcPlastic(h, 235.0, &f, &u), 1) << LastError();
+  EXPECT_EQ(u, -1.0);
+  EXPECT_EQ(LastError(), "TooManyElements in function:  C1Ferrant::Make_EffCrossection");
+  FRT_hClose(h);
+}
+
 // IPE 300 "DIN": a fine plate check, then Mw = 1e308 kNm²: refused with
 // error 9 as on a fresh member; the flat-result form rates every plate also
 // on a member without an elastic result.
