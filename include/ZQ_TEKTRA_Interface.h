@@ -256,7 +256,8 @@ struct ZQ_TEKTRA_API SModulInfos {
 // takes it directly.  For a column or wall described from its other end the
 // axes turn (cx := cy, cy := cz, cz := cx, the moments alike).
 struct ZQ_TEKTRA_API SSupport {
-  double x;            // position along the member, m
+  double x;            // position along the member, m; each support beyond
+                       // the one before (FinshInputFromAD)
   double cx;           // springs (see above)
   double cy;
   double cz;
@@ -291,17 +292,23 @@ struct ZQ_TEKTRA_API SRoofSupport {
 // (a beam: 2 is downwards when the model's z axis points down, the default
 // (bZAxisTopDown, zAxisTopDown of SetNewModelFromAD); with it pointing up,
 // directions 1 and 2 count the other way and input finishing negates them).  Forces and line loads act in that
-// direction, moments about that axis.
+// direction, moments about that axis.  0 to 2 are the directions the modules
+// know; any other value is written into the module document as given, with
+// its values neither turned to the module's axes nor re-signed (and on a
+// column or wall in one entry, where directions 0 and 1 give two).
 struct ZQ_TEKTRA_API SLoading {
   uint8_t bEnd;        // default 1
   int32_t iField;      // 1-based span number: span k runs from supports[k-1]
                        // to supports[k] (1 to supports - 1); supports counts
                        // x from the last support: x 0 stands at the member
-                       // end, x below 0 back on the member.  Not read for
-                       // self-weight
+                       // end, x below 0 back on the member (a force or
+                       // moment there, x below -0.01, is written in the
+                       // last span: iField - 1, x plus its length).  Not
+                       // read for self-weight
   int32_t iType;       // 0 self-weight, 1 uniform, 2 trapezoidal, 3 force, 4 moment
   char LCGen[52];      // load text
-  int32_t iDirection;  // 0 to 2 (above); not read for self-weight
+  int32_t iDirection;  // 0 to 2 (above); another value is written as given;
+                       // not read for self-weight
   int32_t loadCase;    // one of the model's load cases (SetLoadCase); see
                        // FinshInputFromAD for the modules that require it
   double x;            // start (line load) or place (force, moment) from
@@ -326,7 +333,7 @@ struct ZQ_TEKTRA_API SLoading {
 struct ZQ_TEKTRA_API SLoadingImposedDisplacement {
   uint8_t bEnd;        // default 1
   int32_t iNode;       // 1-based support number (1 to supports)
-  int32_t iDirection;  // 0 to 2 (above)
+  int32_t iDirection;  // 0 to 2 (above); another value is written as given
   int32_t loadCase;    // one of the model's load cases (SetLoadCase); see
                        // FinshInputFromAD for the modules that require it
   char LCGen[56];
@@ -936,25 +943,36 @@ class ZQ_TEKTRA_API ZQ_Model {
   // hDoc is null afterwards.  Writes "C:\Projekte\ZQInterfaceDump-Anfang.txt"
   // and "...-Ende.txt" when that folder exists, saved as documents are
   // (ZQDOMU.h: a replaced dump keeps its mode, and its owner and group where
-  // the saving user may give them).  Code 2 for no selected
+  // the saving user may give them).  A steel model (material 1, not empty)
+  // also leaves the cross-section project file beside the model file, and
+  // embeds it into the document: the model file name up to its first ".zqx",
+  // then ".temp.jqz" ("C:\Projekte\Halle.zqx" -> "C:\Projekte\Halle.temp.jqz";
+  // a name without ".zqx", "Halle.ZQX" too, gets ".temp.jqz" appended),
+  // replaced by the next finishing of that name; its profiles also go into
+  // the user's cross-section database ("userProfil") in the folder
+  // "\Hubvane".  Code 2 for no selected
   // module, a template that cannot be opened or a model file that cannot be
   // saved (the document then stays in hDoc, as after a writer's exception),
   // code 4 for a module that is not installed.  A model whose numbers are
   // not all finite (NaN or an infinity in a table row below its counter, a
   // slab point in use, a material or the component geometry) is refused
   // before the template is opened: code 3 "loads[3].p1 = nan is not a finite
-  // number in FinshInputFromAD".  So is a member load or imposed
-  // displacement that the selected module would read as nothing it knows,
-  // checked as far as the module reads it (code 3, loads first):
+  // number in FinshInputFromAD".  So are supports that do not follow one
+  // another along the member (a span of 0 or less) where the module takes
+  // the static system (VELK/B1 to B4, H1 to H3, S1 to S4, ZARP/B1 to B5,
+  // H1, H2, S1, S2, MOXT/B1, B2, SOLK, FOSK): code 3 "supports[2] stands at
+  // 4 m, not beyond supports[1] at 6 m (a span of -2 m), in
+  // FinshInputFromAD".  And so is a member load or imposed displacement that
+  // the selected module would read as nothing it knows, checked as far as
+  // the module reads it (code 3, supports first, then loads):
   //   VELK/S2, S3, S4 and ZARP/S2, which renumber loads and displacements to
   //     actions: any of a load case the model does not have, self-weight
   //     included ("loads[1].loadCase = 2 names no load case of the model in
   //     FinshInputFromAD", "displacements[0].loadCase = 4 ...");
   //   modules with a member-load list (VELK/B1 to B4, H1 to H3, S1 to S4,
-  //     ZARP/B1 to B5, H1, H2, S1, S2, MOXT/B1, B2, SOLK): a load other than
-  //     self-weight in a direction outside 0 to 2 ("loads[1].iDirection = 7
-  //     names no direction (0 to 2) in FinshInputFromAD") and, on a beam,
-  //     column or wall, one that does not stand on the member from 0 to its
+  //     ZARP/B1 to B5, H1, H2, S1, S2, MOXT/B1, B2, SOLK): on a beam,
+  //     column or wall, a load other than self-weight that does not stand
+  //     on the member from 0 to its
   //     last support (0.01 m tolerance): an iField outside 1 to supports
   //     ("loads[1].iField = 4 names no span of the member (2 spans) in
   //     FinshInputFromAD"), a start or place off it ("loads[1] starts at
@@ -962,12 +980,12 @@ class ZQ_TEKTRA_API ZQ_Model {
   //     load running past its end ("loads[1] ends at 15 m, beyond the member
   //     end at 10 m, in FinshInputFromAD");
   //   modules with a displacement list (VELK/B1 to B4, H1 to H3, S2 to S4,
-  //     ZARP/B1, B2, B4, B5, H1, H2, S1, S2, MOXT/B1, B2, FOSK/S1, S2): a
-  //     displacement in a direction outside 0 to 2 ("displacements[0].
-  //     iDirection = 7 names no direction (0 to 2) in FinshInputFromAD")
-  //     and, on a beam, column or wall, one whose iNode is outside 1 to
+  //     ZARP/B1, B2, B4, B5, H1, H2, S1, S2, MOXT/B1, B2, FOSK/S1, S2): on a
+  //     beam, column or wall, a displacement whose iNode is outside 1 to
   //     supports ("displacements[0].iNode = 4 names no support of the member
   //     (3 supports) in FinshInputFromAD").
+  // A direction outside 0 to 2 is refused nowhere: it is written as given
+  // (SLoading).
   // Every other module takes what it writes with the numbers as they come
   // (a self-weight of load case 0 on VELK/B1 goes to the module as action
   // 0), and a module without such a list (footings, roofs, connections,

@@ -106,6 +106,7 @@ void FinishInput(ZQ_Model& m, const CProgDB& catalogue, std::span<const WriterSt
   // An empty model's tables are not written.
   if (!m.bEmptyModel) {
     RequireFiniteInput(m);
+    RequireSupportsInOrder(m);
     RequireLoadsOnMember(m);
   }
   OpenTemplateFile(m, catalogue);

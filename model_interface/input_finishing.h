@@ -60,10 +60,12 @@ ZQDOM_HDOC OpenTemplateFile(ZQ_Model& model, const CProgDB& catalogue);
 
 // Input finishing with the given steps (the export runs WriterSteps()).  A
 // model whose numbers are not all finite is refused before the template is
-// opened (code 3, RequireFiniteInput), and so is a member load or imposed
-// displacement the module would read as no load case, no direction, a place
-// off the member or no support (code 3, RequireLoadsOnMember: only what the
-// selected module reads); a step that writes a number that is not finite ends
+// opened (code 3, RequireFiniteInput), and so are supports that do not
+// follow one another along the member where the module takes the static
+// system (code 3, RequireSupportsInOrder) and a member load or imposed
+// displacement the module would read as no load case, a place off the member
+// or no support (code 3, RequireLoadsOnMember: only what the selected module
+// reads); a step that writes a number that is not finite ends
 // it unsaved (code 2, naming the step).
 void FinishInput(ZQ_Model& model, const CProgDB& catalogue, std::span<const WriterStep> steps);
 

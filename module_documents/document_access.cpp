@@ -95,6 +95,22 @@ void DeleteNumberedChildren(ZQDOM_HELEM parent, std::string_view base) {
   DeleteChildrenIf(parent, nullptr, [&](ZQDOM_HELEM c) { return numbered(ZQDOM_GetElementName(c)); });
 }
 
+void RefuseRecord(const char* table, int row, const std::string& what) {
+  // Appended piece by piece: "[" + std::to_string(...) draws a false
+  // -Wrestrict from GCC 12.
+  std::string text = table;
+  ((text += '[') += std::to_string(row)) += ']';
+  text += what;
+  text += " in FinshInputFromAD";
+  Throw(3, platform::Cp1252ToUtf16(text).c_str());
+}
+
+std::string Metres(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
 std::string ToStdString(std::u16string_view text) { return platform::Utf16ToCp1252(text); }
 
 std::string FileSystemPath(std::string_view windows_path) {

@@ -113,6 +113,13 @@ void SetDouble(ZQDOM_HELEM e, const char* attribute, double value);
 // The values as one binary block of doubles.
 void SetDoubleBlock(ZQDOM_HELEM e, const char* attribute, std::span<const double> values);
 
+// What input finishing refuses before it writes: code 3 "<table>[<row>]<what>
+// in FinshInputFromAD" ("loads[4].iField = 0 names no span ..."); `what`
+// follows the row's name and is Windows-1252.
+[[noreturn]] void RefuseRecord(const char* table, int row, const std::string& what);
+// A position or length as the refusals give it in m: "9.999", "15".
+std::string Metres(double v);
+
 // Wide text to 8-bit Windows-1252 text (characters without a byte: '?').
 std::string ToStdString(std::u16string_view text);
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,8 +13,6 @@
 
 #include "document_access.h"
 #include "saturating.h"
-#include "text1252.h"
-#include "throw.h"
 #include "writer_steps.h"
 
 namespace ZQ_TEKTRA_Interface {
@@ -61,6 +58,7 @@ class MemberLoadTransform {
         l.iType = 3;
       }
     }
+    for (SLoading& l : loads_) MoveIntoLastSpan(l);
     for (SLoading& l : loads_) {
       const double a = HostPosition(l);
       if (std::fabs(a) < kAtPoint) {
@@ -146,10 +144,12 @@ class MemberLoadTransform {
         continue;
       }
       if (IsLineLoad(e) && e.l <= kEndInset) e.l = m_.dMemberLength - e.x;
-      if (kind_ == kColumnOrWall && e.iDirection != 2) {
+      if (kind_ == kColumnOrWall && (e.iDirection == 0 || e.iDirection == 1)) {
         // Two entries: the force of direction 0 and the moment of direction 1
         // in the first, the rest in the second.  The line load goes with the
-        // force, so that it reaches the module once.
+        // force, so that it reaches the module once.  A direction the module
+        // does not know is written once, as given: split, it would leave
+        // both entries without its force and moment.
         SLoading a = e, b = e;
         a.F = e.iDirection == 0 ? e.F : 0.0;
         a.M = e.iDirection == 1 ? e.M : 0.0;
@@ -180,12 +180,24 @@ class MemberLoadTransform {
   // The load's position from the module's member start.
   double Position(const SLoading& l) const { return l.x + SpanStart(l.iField); }
 
-  // The load's position from the host's member start.  The supports step has
+  // The x of the host's support that starts the span.  The supports step has
   // already mirrored the table of a reversed member; the host's span starts
   // are read back from the other end.
-  double HostPosition(const SLoading& l) const {
-    if (!reversed_ || l.iField < 1 || l.iField > nSupports_) return Position(l);
-    return l.x + m_.dMemberLength - m_.supports[nSupports_ - l.iField].x;
+  double HostSpanStart(int field) const {
+    if (!reversed_ || field < 1 || field > nSupports_) return SpanStart(field);
+    return m_.dMemberLength - m_.supports[nSupports_ - field].x;
+  }
+  // The load's position from the host's member start.
+  double HostPosition(const SLoading& l) const { return l.x + HostSpanStart(l.iField); }
+
+  // A force or moment the host counts back from the last support (x below
+  // the 0.01 m of a load at that support) stands in the last span: the
+  // member has no span numbered by its last support.  It keeps its place,
+  // counted from that span's first support.
+  void MoveIntoLastSpan(SLoading& l) const {
+    if ((l.iType != 3 && l.iType != 4) || nSupports_ < 2 || l.iField != nSupports_ || !(l.x < -kAtPoint)) return;
+    l.x += HostSpanStart(nSupports_) - HostSpanStart(nSupports_ - 1);
+    l.iField = nSupports_ - 1;
   }
 
   // The host's x, y, z of a column or wall become the module's z, x, y.
@@ -250,30 +262,11 @@ class MemberLoadTransform {
   std::span<SLoadingImposedDisplacement> displacements_;
 };
 
-// "9.999", "15", as the refusals give positions.
-std::string Metres(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
-
 // "2 spans", "1 support".
 std::string Counted(int n, const char* noun) {
   std::string text = std::to_string(n);
   ((text += ' ') += noun) += n == 1 ? "" : "s";
   return text;
-}
-
-// "loads[4].iField = 0 names no span of the member (2 spans) in
-// FinshInputFromAD"; `what` follows the row's name.
-[[noreturn]] void RefuseRow(const char* table, int row, const std::string& what) {
-  // Appended piece by piece: "[" + std::to_string(...) draws a false
-  // -Wrestrict from GCC 12.
-  std::string text = table;
-  ((text += '[') += std::to_string(row)) += ']';
-  text += what;
-  text += " in FinshInputFromAD";
-  Throw(3, platform::Cp1252ToUtf16(text).c_str());
 }
 
 }  // namespace
@@ -290,13 +283,7 @@ void RequireLoadsOnMember(const ZQ_Model& m) {
   auto requireLoadCase = [&](const char* table, int row, int loadCase) {
     if (!renumbered) return;
     if (std::none_of(cases.begin(), cases.end(), [&](const SLoadCase& c) { return c.loadCase == loadCase; })) {
-      RefuseRow(table, row, ".loadCase = " + std::to_string(loadCase) + " names no load case of the model");
-    }
-  };
-  // The entry writers hand any other code to the module as it is.
-  auto requireDirection = [](const char* table, int row, int direction) {
-    if (direction < 0 || direction > 2) {
-      RefuseRow(table, row, ".iDirection = " + std::to_string(direction) + " names no direction (0 to 2)");
+      RefuseRecord(table, row, ".loadCase = " + std::to_string(loadCase) + " names no load case of the model");
     }
   };
   // Only a beam, column or wall is placed on the member its supports span;
@@ -310,28 +297,28 @@ void RequireLoadsOnMember(const ZQ_Model& m) {
   for (int i = 0; i < nLoads; ++i) {
     const SLoading& l = m.loads[i];
     requireLoadCase("loads", i, l.loadCase);
-    // Self-weight has no direction and no position: the module gives it its
-    // own entry.  A module without a load list writes no load at all.
-    if (!writesLoads || l.iType == kSelfWeight) continue;
-    requireDirection("loads", i, l.iDirection);
-    if (!placed) continue;
+    // Self-weight has no position: the module gives it its own entry.  A
+    // module without a load list writes no load at all.  A direction
+    // outside 0 to 2 is none the modules convert; it is written as given.
+    if (!writesLoads || l.iType == kSelfWeight || !placed) continue;
     // x counts from the support that starts the span, and may reach into
     // the next spans; counted from the last support, x 0 is the member end
     // (where the member-load step takes end loads) and x below 0 reaches
-    // back onto the member.
+    // back onto the member (into its last span).
     if (l.iField < 1 || l.iField > nSupports) {
-      RefuseRow("loads", i, ".iField = " + std::to_string(l.iField) + " names no span of the member (" +
-                                Counted(spans, "span") + ")");
+      RefuseRecord("loads", i, ".iField = " + std::to_string(l.iField) + " names no span of the member (" +
+                                   Counted(spans, "span") + ")");
     }
     // The member runs from 0 to its last support.
     const double start = l.x + m.supports[l.iField - 1].x;
     if (start <= -kAtPoint || start >= L + kAtPoint) {
-      RefuseRow("loads", i, " starts at " + Metres(start) + " m, off the member from 0 to " + Metres(L) + " m,");
+      RefuseRecord("loads", i, " starts at " + Metres(start) + " m, off the member from 0 to " + Metres(L) + " m,");
     }
     // A line load of no length runs to the member end; a longer one must end
     // on the member.
     if (IsLineLoad(l) && l.l > kEndInset && start + l.l >= L + kAtPoint) {
-      RefuseRow("loads", i, " ends at " + Metres(start + l.l) + " m, beyond the member end at " + Metres(L) + " m,");
+      RefuseRecord("loads", i,
+                   " ends at " + Metres(start + l.l) + " m, beyond the member end at " + Metres(L) + " m,");
     }
   }
   const bool writesDisplacements = WritesImposedDisplacements(module);
@@ -340,12 +327,11 @@ void RequireLoadsOnMember(const ZQ_Model& m) {
     const SLoadingImposedDisplacement& d = m.displacements[i];
     requireLoadCase("displacements", i, d.loadCase);
     if (!writesDisplacements) continue;
-    requireDirection("displacements", i, d.iDirection);
     // iNode counts the supports from 1; the module takes the support of
     // that number (or of the mirrored one on a reversed column or wall).
     if (placed && (d.iNode < 1 || d.iNode > nSupports)) {
-      RefuseRow("displacements", i, ".iNode = " + std::to_string(d.iNode) + " names no support of the member (" +
-                                        Counted(nSupports, "support") + ")");
+      RefuseRecord("displacements", i, ".iNode = " + std::to_string(d.iNode) + " names no support of the member (" +
+                                           Counted(nSupports, "support") + ")");
     }
   }
 }

@@ -2,6 +2,7 @@
 // support's springs below it.
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "document_access.h"
 #include "saturating.h"
@@ -24,6 +25,9 @@ Layout LayoutOf(const ModuleIdentity& id) {
   if (id.MatchesAny({"FOSK", "VELK/S3", "VELK/S4"})) return Layout::kNumberedFields;
   return Layout::kNone;
 }
+
+// Modules of the field layouts that take no static system from this step.
+bool WritesNoSystem(const ModuleIdentity& id) { return id.MatchesAny({"VELK/B5", "ZARP/S4"}); }
 
 void SetSprings(ZQDOM_HELEM e, const SSupport& s) {
   SetDouble(e, "cx", s.cx);
@@ -74,6 +78,22 @@ void SetSupportKind(const ModuleIdentity& id, ZQDOM_HELEM support, const SSuppor
 }
 
 }  // namespace
+
+bool WritesStaticSystem(const ModuleIdentity& id) { return LayoutOf(id) != Layout::kNone && !WritesNoSystem(id); }
+
+void RequireSupportsInOrder(const ZQ_Model& m) {
+  if (!WritesStaticSystem(ModuleOfCode(FieldText(m.selectedModul)))) return;
+  // Each span is written as the distance from the support before: the
+  // supports must follow one another along the member.  A span of 0 is no
+  // span of a continuous beam either.
+  const int n = std::clamp(m.nSupports, 0, 20);
+  for (int i = 1; i < n; ++i) {
+    const double from = m.supports[i - 1].x, to = m.supports[i].x;
+    if (to > from) continue;
+    RefuseRecord("supports", i, " stands at " + Metres(to) + " m, not beyond supports[" + std::to_string(i - 1) +
+                                    "] at " + Metres(from) + " m (a span of " + Metres(to - from) + " m),");
+  }
+}
 
 bool HasLoadWithEndFlagCleared(const ZQ_Model& m) {
   if (!IsColumnOrWall(m)) return false;
@@ -127,7 +147,7 @@ int WriteSupports(ZQ_Model& m) {
 int WriteSystem(ZQDOM_HDOC doc, const SSupport* s, bool first) {
   const auto id = ReadModuleIdentity(doc);
   if (!id || !s) return 0;
-  if (id->MatchesAny({"VELK/B5", "ZARP/S4"})) return 0;
+  if (WritesNoSystem(*id)) return 0;
   ZQDOM_HELEM input = id->Input();
   if (!input) return 0;
   ZQDOM_HELEM system = ChildOrAdd(input, "system");

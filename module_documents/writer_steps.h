@@ -24,6 +24,13 @@ int WriteEmptyStep(ZQ_Model& model);
 // Member length, supports (mirrored for a member described from its other
 // end) and the static system.
 int WriteSupports(ZQ_Model& model);
+// Code 3 "supports[2] stands at 4 m, not beyond supports[1] at 6 m (a span
+// of -2 m), in FinshInputFromAD" for the first support that does not lie
+// beyond the one before it (a span of 0 or less), checked before anything is
+// written, where the module takes the static system (WritesStaticSystem).
+void RequireSupportsInOrder(const ZQ_Model& model);
+// Whether WriteSystem writes the module's spans.
+bool WritesStaticSystem(const ModuleIdentity& module);
 // The largest support position, 0.0 without supports or when all lie below 0.
 double MemberLength(const ZQ_Model& model);
 int WriteSystem(ZQDOM_HDOC doc, const SSupport* support, bool first);
@@ -83,7 +90,9 @@ void AppendIntToList(int number, std::string& list);
 bool RenumbersToActions(std::string_view selected_module);
 
 // Member loads and imposed displacements in the module's conventions, sorted
-// and merged; single entries per module family.
+// and merged; single entries per module family.  A force or moment the host
+// counts back from the last support (iField = supports, x below -0.01 m) is
+// written in the last span, from that span's first support.
 int WriteMemberLoads(ZQ_Model& model);
 // Code 3 naming the first member load or imposed displacement the module
 // could not take as the host meant it, checked before anything is written
@@ -91,15 +100,16 @@ int WriteMemberLoads(ZQ_Model& model);
 // - where the loads and displacements are renumbered to actions
 //   (RenumbersToActions), every one, self-weight included, whose loadCase is
 //   no load case of the model (its action would be looked up and not found);
-// - where the module writes member loads (WritesMemberLoads), a load other
-//   than self-weight whose iDirection is outside 0 to 2, and on a beam,
-//   column or wall one whose iField names no support to count x from (1 to
-//   supports) or that stands off the member from 0 to the member length (its
-//   position, and for a line load longer than 0.001 m its end, within
-//   0.01 m, the tolerance the member-load step places end loads with);
-// - where it writes imposed displacements (WritesImposedDisplacements), one
-//   whose iDirection is outside 0 to 2, and on a beam, column or wall one
-//   whose iNode names no support (1 to supports).
+// - where the module writes member loads (WritesMemberLoads), on a beam,
+//   column or wall a load other than self-weight whose iField names no
+//   support to count x from (1 to supports) or that stands off the member
+//   from 0 to the member length (its position, and for a line load longer
+//   than 0.001 m its end, within 0.01 m, the tolerance the member-load step
+//   places end loads with);
+// - where it writes imposed displacements (WritesImposedDisplacements), on a
+//   beam, column or wall one whose iNode names no support (1 to supports).
+// A direction outside 0 to 2 is none the modules convert: it is written as
+// given, not refused.
 void RequireLoadsOnMember(const ZQ_Model& model);
 // Whether the module has a list for member loads, or for imposed
 // displacements; the others get no entry.

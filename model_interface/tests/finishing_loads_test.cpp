@@ -522,7 +522,6 @@ TEST_F(FinishingLoads, WhatIsRefusedIsWhatTheModuleReads) {
     record.iDirection = d;
     return record;
   };
-  const SLoading force = Load(3, 2, 1.0, 0, 0, 0, 5.0, 0, 1);
   const Row rows[] = {
       {"renumbering: each member load's loadCase becomes action number [n], self-weight too", "ZQ-VELK/S2",
        1, 3, {SelfWeight(0)}, {}, u"loads[0].loadCase = 0 names no load case of the model in FinshInputFromAD"},
@@ -548,20 +547,13 @@ TEST_F(FinishingLoads, WhatIsRefusedIsWhatTheModuleReads) {
        {InSpan(Load(3, 2, 0.0, 0, 0, 0, 5.0, 0, 1), 3)}, {}, nullptr, {"impact", "load"}, "offset", 9.999},
       {"the same within the 0.01 m tolerance", "ZQ-ZARP/S2", 1, 1,
        {InSpan(Load(3, 1, -0.005, 0, 0, 0, 5.0, 0, 1), 3)}, {}, nullptr, {"impact", "load"}, "offset", 9.999},
-      {"counted back from the last support: at 8 m, on the member; a force keeps its span and x", "ZQ-VELK/S2",
-       1, 3, {InSpan(Load(3, 2, -2.0, 0, 0, 0, 5.0, 0, 1), 3)}, {}, nullptr, {"impact", "load"}, "offset", -2.0},
+      {"counted back from the last support: at 8 m, on the member, 3 m into the last span", "ZQ-VELK/S2",
+       1, 3, {InSpan(Load(3, 2, -2.0, 0, 0, 0, 5.0, 0, 1), 3)}, {}, nullptr, {"impact", "load"}, "offset", 3.0},
       {"beyond the member end from the last support", "ZQ-VELK/S2", 1, 3,
        {InSpan(Load(3, 2, 0.5, 0, 0, 0, 5.0, 0, 1), 3)}, {},
        u"loads[0] starts at 10.5 m, off the member from 0 to 10 m, in FinshInputFromAD"},
       {"no support to count from", "ZQ-VELK/S2", 1, 3, {InSpan(Load(3, 2, 0.0, 0, 0, 0, 5.0, 0, 1), 4)}, {},
        u"loads[0].iField = 4 names no span of the member (2 spans) in FinshInputFromAD"},
-      {"iDirection is 0 to 2", "ZQ-VELK/S2", 1, 3, {direction(force, 7)}, {},
-       u"loads[0].iDirection = 7 names no direction (0 to 2) in FinshInputFromAD"},
-      {"iDirection is 0 to 2", "ZQ-VELK/S2", 1, 3, {force}, {direction(Settlement(2, 1), 7)},
-       u"displacements[0].iDirection = 7 names no direction (0 to 2) in FinshInputFromAD"},
-      {"iDirection is 0 to 2, where the component is not placed too", "ZQ-FOSK/S1", 1, 6, {},
-       {direction(Settlement(2, 1), -1)},
-       u"displacements[0].iDirection = -1 names no direction (0 to 2) in FinshInputFromAD"},
       {"L4: self-weight is written in direction 2 whatever it gives", "ZQ-VELK/S2", 1, 3,
        {direction(SelfWeight(1), 7)}, {}, nullptr, {"impact", "load"}, "direction", 2.0},
   };
@@ -671,6 +663,112 @@ TEST_F(FinishingLoads, TheExampleBeamFinishesAsBefore) {
     EXPECT_DOUBLE_EQ(ZQDOM_GetDouble(entries[i], "offset"), expected[i].offset) << i;
     EXPECT_DOUBLE_EQ(ZQDOM_GetDouble(entries[i], "length"), expected[i].length) << i;
     EXPECT_DOUBLE_EQ(ZQDOM_GetDouble(entries[i], "val0"), expected[i].val0) << i;
+  }
+}
+
+// Directions 0 to 2 are the ones the modules convert; any other is written
+// as the host gave it, in each list: unchanged as "richtung" by the beam
+// and column lists, as "direction" by the steel lists, with the values
+// neither turned nor re-signed.  On a column it keeps its force and moment
+// in one entry (directions 0 and 1 are split into two).  Supports at 0, 5
+// and 10 m, load case 1; a force of 5 kN (or moment of 3 kNm) at 1.5 m in
+// span 1, a displacement of 0.01 m at support 2.
+TEST_F(FinishingLoads, ADirectionTheModulesDoNotKnowIsWrittenAsGiven) {
+  struct Row {
+    const char* list;  // kind
+    const char* module;
+    int material, kind;
+    int type;  // of the load; -1: a displacement
+    std::vector<const char*> path;  // to the list below input
+    const char* directionAttribute;
+    const char* valueAttribute;
+    double value;
+  };
+  const Row rows[] = {
+      {"L1 column", "ZQ-ZARP/B1", 0, 1, 3, {"lasten"}, "richtung", "q1", 5.0},
+      {"L1 column moment", "ZQ-ZARP/B1", 0, 1, 4, {"lasten"}, "richtung", "q2", -3.0},
+      {"L1 beam", "ZQ-MOXT/B1", 0, 3, 3, {"lasten"}, "richtung", "q1", 5.0},
+      {"L2 beam", "ZQ-VELK/H1", 2, 3, 3, {"lasten"}, "richtung", "qa", 5.0},
+      {"L3 column", "ZQ-ZARP/B3", 0, 1, 3, {"impact", "BauZustand"}, "direction", "val0", 5.0},
+      {"L4 column", "ZQ-ZARP/S2", 1, 1, 4, {"impact"}, "direction", "val1", 3.0},
+      {"L4 beam", "ZQ-VELK/S2", 1, 3, 3, {"impact"}, "direction", "val0", 5.0},
+      {"L5 beam", "ZQ-VELK/S3", 1, 3, 3, {"loads"}, "direction", "val0", 5.0},
+      {"D1 column", "ZQ-ZARP/B1", 0, 1, -1, {"lasten"}, "richtung", "q1", 0.01},
+      {"D2 beam", "ZQ-VELK/B1", 0, 3, -1, {"lasten"}, "richtung", "q1", 0.01},
+      {"D3 beam", "ZQ-VELK/S2", 1, 3, -1, {"impact"}, "direction", "val0", 0.01},
+      {"D4 beam", "ZQ-VELK/S3", 1, 3, -1, {"loads"}, "direction", "val0", 0.01},
+      {"D4, a slab not placed on a member", "ZQ-FOSK/S1", 1, 6, -1, {"loads"}, "direction", "val0", 0.01},
+  };
+  for (const Row& r : rows) {
+    for (int given : {7, -1}) {
+      auto m = Model(r.module, r.material, r.kind);
+      Supports(*m, {{0.0, 0.0}, {5.0, 0.0}, {10.0, 0.0}});
+      const SLoadCase lc = Case(1, 1, 0);
+      m->SetLoadCase(&lc);
+      if (r.type < 0) {
+        SLoadingImposedDisplacement d = Settlement(2, 1);
+        d.iDirection = given;
+        m->SetLoadDisplacement(&d);
+      } else {
+        SLoading l = r.type == 3 ? Load(3, given, 1.5, 0, 0, 0, 5.0, 0, 1) : Load(4, given, 1.5, 0, 0, 0, 0, 3.0, 1);
+        m->SetLoad(&l);
+      }
+      ZQDOM_HELEM list = Finish(*m);
+      for (const char* name : r.path) list = ZQDOM_FindFirstChild(list, name);
+      ZQDOM_HELEM entry = ZQDOM_GetFirstChild(list);
+      ASSERT_NE(entry, nullptr) << r.list << " " << given;
+      EXPECT_EQ(ZQDOM_GetNextChild(entry), nullptr) << r.list << " " << given << ": one entry";
+      EXPECT_EQ(ZQDOM_GetInt(entry, r.directionAttribute), given) << r.list;
+      EXPECT_DOUBLE_EQ(ZQDOM_GetDouble(entry, r.valueAttribute), r.value) << r.list << " " << given;
+      EXPECT_EQ(r.type < 0 ? m->displacements[0].iDirection : m->loads[0].iDirection, given) << r.list;
+      ZQDOM_CloseDoc(saved_);
+      saved_ = nullptr;
+    }
+  }
+}
+
+// Each span is written as the distance from the support before it: supports
+// at 0, 6 and 4 m would give a span of -2 m on a member of 6 m, two at the
+// same place a span of 0.  Where the module takes the static system they
+// are refused before the template is opened, naming the support; a module
+// without one (a footing, VELK/B5) finishes.
+TEST_F(FinishingLoads, SupportsThatDoNotFollowOneAnotherAreRefused) {
+  struct Row {
+    const char* module;
+    int material, kind;
+    std::vector<double> supports;
+    const char16_t* refusal;  // null: finishes
+  };
+  const Row rows[] = {
+      {"ZQ-VELK/S2", 1, 3, {0.0, 6.0, 4.0},
+       u"supports[2] stands at 4 m, not beyond supports[1] at 6 m (a span of -2 m), in FinshInputFromAD"},
+      {"ZQ-VELK/B1", 0, 3, {0.0, 5.0, 5.0},
+       u"supports[2] stands at 5 m, not beyond supports[1] at 5 m (a span of 0 m), in FinshInputFromAD"},
+      {"ZQ-FOSK/S1", 1, 6, {2.0, 1.5},
+       u"supports[1] stands at 1.5 m, not beyond supports[0] at 2 m (a span of -0.5 m), in FinshInputFromAD"},
+      {"ZQ-SOLK/G1", 0, 6, {0.0, 3.0, 8.0, 7.0},
+       u"supports[3] stands at 7 m, not beyond supports[2] at 8 m (a span of -1 m), in FinshInputFromAD"},
+      // Mirrored, the supports of a column described from its other end
+      // would not ascend either.
+      {"ZQ-ZARP/B1", 0, 1, {4.0, 0.0},
+       u"supports[1] stands at 0 m, not beyond supports[0] at 4 m (a span of -4 m), in FinshInputFromAD"},
+      {"ZQ-VELK/S2", 1, 3, {0.0, 0.001, 6.0}, nullptr},
+      {"ZQ-BAXT/G2", 0, 5, {0.0, 6.0, 4.0}, nullptr},
+      {"ZQ-VELK/B5", 0, 3, {0.0, 6.0, 4.0}, nullptr},
+  };
+  for (const Row& r : rows) {
+    auto m = Model(r.module, r.material, r.kind);
+    for (double x : r.supports) Supports(*m, {{x, 0.0}});
+    if (r.refusal == nullptr) {
+      EXPECT_TRUE(SavesItsDocument(*m)) << r.module;
+      continue;
+    }
+    fs::remove(SavedPath());
+    ExpectError([&] { m->FinshInputFromAD(); }, 3, r.refusal);
+    EXPECT_EQ(m->hDoc, nullptr) << r.module;
+    EXPECT_FALSE(fs::exists(SavedPath())) << r.module;
+    for (std::size_t i = 0; i < r.supports.size(); ++i) EXPECT_EQ(m->supports[i].x, r.supports[i]) << r.module;
+    EXPECT_EQ(m->dMemberLength, 0.0) << r.module;
   }
 }
 

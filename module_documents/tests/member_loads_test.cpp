@@ -94,6 +94,36 @@ TEST_F(MemberLoads, EndLoadsMoveJustInsideTheMember) {
   EXPECT_EQ(m->loads[1].iField, 1);
 }
 
+// A two-span member with spans of 4 and 6 m (supports 0, 4, 10): the host
+// counts a force or moment back from the last support (iField 3, x < 0), a
+// span the member does not have.  It is written in span 2 from support 2,
+// its place unchanged: x + 6.  One at the support itself (|x| <= 0.01) is an
+// end load as before.
+TEST_F(MemberLoads, AForceCountedBackFromTheLastSupportStandsInTheLastSpan) {
+  struct Case {
+    SLoading load;
+    int field;    // in the model afterwards
+    double x;
+  };
+  const Case cases[] = {
+      {Load(3, 2, -2.0, 0, 0, 0, 5.0, 0, 3), 2, 4.0},
+      {Load(4, 2, -0.5, 0, 0, 0, 0, 3.0, 3), 2, 5.5},
+      {Load(3, 2, -7.0, 0, 0, 0, 5.0, 0, 3), 2, -1.0},    // further back: from support 2 still
+      {Load(3, 2, -0.005, 0, 0, 0, 5.0, 0, 3), 1, 9.999},  // at the member end
+      {Load(3, 2, -2.0, 0, 0, 0, 5.0, 0, 2), 2, -2.0},      // an existing span keeps its x
+  };
+  for (const Case& c : cases) {
+    auto m = Model(3, {0.0, 4.0, 10.0}, {c.load});
+    EXPECT_EQ(WriteMemberLoads(*m), 1);
+    EXPECT_EQ(m->loads[0].iField, c.field) << c.load.x;
+    EXPECT_DOUBLE_EQ(m->loads[0].x, c.x) << c.load.x;
+    const auto e = Entries();
+    ASSERT_EQ(e.size(), 1u) << c.load.x;
+    EXPECT_EQ(I(e[0], "node"), c.field - 1) << c.load.x;
+    EXPECT_DOUBLE_EQ(D(e[0], "offset"), c.x) << c.load.x;
+  }
+}
+
 TEST_F(MemberLoads, BeamMomentSigns) {
   // Direction 2: negated at the member start only; direction 1: always.
   auto m = Model(3, {0.0, 6.0},
