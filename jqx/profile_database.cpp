@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "file_system.h"
@@ -224,14 +227,49 @@ static bool HasProfileTables(sqlite3* db) {
   return check.Step() == SQLITE_ROW && check.Int(0) == 3;
 }
 
-// Whether SQLite finds the database whole.  The full check, not the quick
-// one: only the full check compares every index with its table, and an
-// index that misses rows makes projects unreadable, an added one vanish,
-// and a save would write the damage back.
-static bool IsWhole(sqlite3* db) {
+namespace {
+
+// The images that SQLite's full check found whole lately.  The check
+// depends on the bytes alone and costs more than the rest of opening a
+// small database: a file opened again and again unchanged (the standard
+// database, once for every steel member) is checked once.
+class WholeImages {
+ public:
+  static WholeImages& Instance() {
+    static WholeImages images;
+    return images;
+  }
+  bool Contains(std::string_view image) {
+    const std::lock_guard lock(mutex_);
+    return std::find(images_.begin(), images_.end(), image) != images_.end();
+  }
+  void Add(std::string_view image) {
+    if (image.size() > kLargest) return;
+    const std::lock_guard lock(mutex_);
+    if (images_.size() == kCount) images_.pop_front();
+    images_.emplace_back(image);
+  }
+
+ private:
+  static constexpr size_t kCount = 4;
+  static constexpr size_t kLargest = size_t{4} << 20;
+  std::mutex mutex_;
+  std::deque<std::string> images_;
+};
+
+// Whether SQLite finds the database (of that image) whole.  The full check,
+// not the quick one: only the full check compares every index with its
+// table, and an index that misses rows makes projects unreadable, an added
+// one vanish, and a save would write the damage back.
+bool IsWhole(sqlite3* db, std::string_view image) {
+  if (WholeImages::Instance().Contains(image)) return true;
   Statement check(db, "PRAGMA integrity_check(1)");
-  return check.Step() == SQLITE_ROW && check.Text(0) == "ok";
+  const bool whole = check.Step() == SQLITE_ROW && check.Text(0) == "ok";
+  if (whole) WholeImages::Instance().Add(image);
+  return whole;
 }
+
+}  // namespace
 
 // The header's file format versions (write, read): 1 with a rollback
 // journal, 2 with a write-ahead log.
@@ -250,6 +288,9 @@ std::unique_ptr<ProfileDatabase> ProfileDatabase::FromImage(unsigned char* image
   // database like any other; in memory there is no log to read.
   for (sqlite3_int64 i : {kFormatVersions, kFormatVersions + 1})
     if (image[i] == 2) image[i] = 1;
+  // Still the image as it was read when it is checked: nothing is written
+  // before.
+  const std::string_view bytes(reinterpret_cast<const char*>(image), static_cast<size_t>(size));
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     sqlite3_free(image);
@@ -267,7 +308,7 @@ std::unique_ptr<ProfileDatabase> ProfileDatabase::FromImage(unsigned char* image
   // The pages lie in memory already; a page cache of its own would only
   // copy them.
   Exec(db, "PRAGMA cache_size = 2");
-  if (!HasProfileTables(db) || !IsWhole(db)) return nullptr;
+  if (!HasProfileTables(db) || !IsWhole(db, bytes)) return nullptr;
   return d;
 }
 
