@@ -64,8 +64,7 @@ std::string WhatSqliteReads(const std::string& path) {
 }
 
 // Runs `sql` in a child that ends without committing or closing, as a
-// killed program would.  The page cache of one page sends changed pages
-// into the file before the commit: the journal beside it is hot.
+// killed program would: its journal or its log stays beside the file.
 void KilledWriter(const std::string& path, const char* sql) {
   const pid_t child = ::fork();
   if (child == 0) {
@@ -80,7 +79,9 @@ void KilledWriter(const std::string& path, const char* sql) {
 }
 
 // Every project's name grows by 1000 bytes (committed: the projects fill a
-// page each), then every project gets a rotation that none may have.
+// page each), then every project gets a rotation that none may have, with a
+// page cache of one page, which sends the changed pages into the file
+// before the commit: the journal beside it is hot.
 constexpr const char* kSpoilEveryProject =
     "UPDATE projects SET name = name || zeroblob(1000);"
     "PRAGMA cache_size = 1; BEGIN; UPDATE projects SET rotation = 1e999;";
