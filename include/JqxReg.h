@@ -158,18 +158,33 @@ typedef struct JqxDrawingPoint {
  * ---------------------------------------------------------------------- */
 
 /* mode 0: open the existing database file at path; mode 1 with path "": a
- * new empty database.  -> handle, -1 on failure. */
+ * new empty database.  -> handle, -1 on failure.  The file is read as
+ * SQLite reads it, under its locks: another program may hold it open in
+ * either journal mode (its committed transactions are read, also those
+ * still in its write-ahead log; one in progress is waited for up to a
+ * second, then -1), and what a writer that was killed left in the file is
+ * rolled back first (a read-only file with such remains gives -1).  -1 at
+ * once for anything but a regular file, for a file with anything but
+ * regular files under the names of its journal or log ("<file>-journal",
+ * "-wal", "-shm"), and for a damaged database: SQLite's integrity check
+ * must find it whole (an index that misses rows of its table included). */
 int JQX_DB_Open(const char* path, int mode);
 /* Write to path, or back to the file it was opened from when path is null
- * or "".  0 on success, -1 on failure.  The file is replaced whole (written
- * beside it and renamed over it, so a reader sees the old or the new
- * database); through a link the file the link names is replaced.  An
- * existing file whose owner may not write it (read-only) is a failure for
- * every caller, root too, and stays as it was, as do anything but a
- * regular file and a file that holds other data than a database (an empty
- * file takes the save).  A replaced file keeps its mode, and its owner and
- * group as documents do (ZQDOMU.h); its other hard links keep the old
- * database. */
+ * or "".  0 on success, -1 on failure.  The database goes into the file as
+ * one SQLite transaction, under SQLite's locks and through its journal or
+ * the file's write-ahead log, so that a reader through SQLite (another
+ * program or JQX_DB_Open) finds the old or the new database whole, and
+ * another program that holds the file reads and writes the new one.  The
+ * file stays the same file: its owner, group and mode stay, and each of
+ * its names (hard links) reads the new database.  Through a link the file
+ * the link names is written (at most 40 links); a missing file is created
+ * (0666 less the umask) as a document is.  -1, the file left as SQLite
+ * reads it: a file whose owner may not write it (read-only), for every
+ * caller, root too; one the saving user may not write; anything but a
+ * regular file; a file SQLite does not read as a database (an empty file
+ * takes the save); a file that another program's transaction holds for
+ * more than a second; a file in write-ahead mode with more than one name;
+ * what JQX_DB_Open refuses at once. */
 int JQX_DB_Save(int db, const char* path);
 /* Discards unsaved changes.  0, -1 for an unknown handle. */
 int JQX_DB_Close(int db);

@@ -1,12 +1,16 @@
 #include "profile_database.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <cstring>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <utility>
 
 #include "file_system.h"
@@ -62,28 +66,106 @@ class Statement {
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-// Copies the whole database from one connection to another.
+// Copies the whole database from one connection to another, in one
+// transaction of the destination.  A step that gave up (the destination
+// busy) leaves it as it was, and is a failure although finishing succeeds.
 bool Copy(sqlite3* from, sqlite3* to) {
   sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
   if (!b) return false;
-  sqlite3_backup_step(b, -1);
-  return sqlite3_backup_finish(b) == SQLITE_OK;
+  const int step = sqlite3_backup_step(b, -1);
+  return sqlite3_backup_finish(b) == SQLITE_OK && step == SQLITE_DONE;
 }
 
-// True for a file under `path` (links followed) that holds something other
-// than a database: a save leaves such a file as it is, as SQLite does when
-// asked to write into it.  An empty file is a database not yet written.
-bool HoldsOtherData(const std::string& path) {
-  static constexpr char kHeader[] = "SQLite format 3";  // and its terminator: 16 bytes
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;  // none there, or the save's own checks refuse it
-  char head[sizeof kHeader] = {};
-  struct stat st {};
-  const bool other = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-                     (::pread(fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head) ||
-                      std::memcmp(head, kHeader, sizeof head) != 0);
-  ::close(fd);
-  return other;
+// How long a file connection waits for another connection's lock on the
+// file (a transaction in progress) before it gives up.
+constexpr int kBusyWaitMs = 1000;
+
+// What SQLite keeps beside a database file under the file's name: the
+// rollback journal, the write-ahead log and the log's index.
+constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
+
+// A database file as SQLite is given it: the path with every link resolved
+// (at most 40 in all, as the kernel follows them), of a regular file, and
+// its status.
+struct DatabaseFile {
+  std::string path;
+  struct stat status;
+};
+
+// The database file `named` names; nothing for anything but a regular file.
+std::optional<DatabaseFile> FindDatabaseFile(const std::string& named) {
+  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(named.c_str(), nullptr), &std::free);
+  if (!resolved) return std::nullopt;
+  DatabaseFile file{resolved.get(), {}};
+  if (::lstat(file.path.c_str(), &file.status) != 0 || !S_ISREG(file.status.st_mode)) return std::nullopt;
+  return file;
+}
+
+// False where anything but a regular file stands under a companion's name
+// of the file: every SQLite connection opens those, following a link and
+// waiting on a FIFO.
+bool CompanionsAreFiles(const DatabaseFile& file) {
+  for (const char* suffix : kCompanions) {
+    struct stat st {};
+    if (::lstat((file.path + suffix).c_str(), &st) == 0 ? !S_ISREG(st.st_mode) : errno != ENOENT) return false;
+  }
+  return true;
+}
+
+// Removes the file a failed save created, where it is still that empty file.
+void RemoveIfStillEmpty(const DatabaseFile& file) {
+  struct stat now {};
+  if (::lstat(file.path.c_str(), &now) == 0 && now.st_ino == file.status.st_ino && now.st_size == 0)
+    ::unlink(file.path.c_str());
+}
+
+// A connection to a database file, closed with the object; null when the
+// file could not be opened or the name has come to mean another file since
+// it was checked.  SQLite follows no link in the (resolved) name.
+class FileConnection {
+ public:
+  FileConnection(const DatabaseFile& file, int flags) {
+    struct stat now {};
+    if (sqlite3_open_v2(file.path.c_str(), &db_, flags | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK ||
+        ::lstat(file.path.c_str(), &now) != 0 || now.st_dev != file.status.st_dev ||
+        now.st_ino != file.status.st_ino) {
+      sqlite3_close(std::exchange(db_, nullptr));
+      return;
+    }
+    sqlite3_busy_timeout(db_, kBusyWaitMs);
+  }
+  ~FileConnection() { sqlite3_close(db_); }
+  FileConnection(const FileConnection&) = delete;
+  FileConnection& operator=(const FileConnection&) = delete;
+  sqlite3* get() const { return db_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+std::string JournalMode(sqlite3* db) {
+  Statement mode(db, "PRAGMA journal_mode");
+  return mode.Step() == SQLITE_ROW ? mode.Text(0) : std::string();
+}
+
+// Writes the database `from` into the file through SQLite, as one of its
+// transactions: under SQLite's locks and through its journal or log, so
+// that another connection, a log not yet written back to the file and a
+// journal that a killed writer left are all taken into account, and every
+// reader finds the old or the new database whole.  A connection in the
+// middle of a transaction is waited for a while, then the file is left.
+bool WriteDatabase(sqlite3* from, const DatabaseFile& file) {
+  const FileConnection to(file, SQLITE_OPEN_READWRITE);
+  if (!to.get()) return false;
+  // What SQLite does not read as a database (its header followed by other
+  // bytes, say) stays as it is; an empty file is an empty database.
+  if (Statement schema(to.get(), "SELECT count(*) FROM sqlite_master"); schema.Step() != SQLITE_ROW) return false;
+  // The log lies under the file's name: a second name (a hard link) may
+  // have a log of its own, which no connection through this one sees.
+  if (file.status.st_nlink > 1 && JournalMode(to.get()) == "wal") return false;
+  // The journal's removal, which commits, reaches the disk too: a save that
+  // succeeded is not rolled back after a power loss.
+  return Exec(to.get(), "PRAGMA synchronous = EXTRA") && Copy(from, to.get());
 }
 
 std::string Trimmed(std::string_view s) {
@@ -145,16 +227,70 @@ static bool HasProfileTables(sqlite3* db) {
   return check.Step() == SQLITE_ROW && check.Int(0) == 3;
 }
 
-// The file's bytes become the in-memory database at once, without a schema
-// built only to be replaced: opening the standard database is then a read of
-// a small file.  Null when the bytes are no database this can take as it is
-// (a journal in write-ahead mode, say).
-std::unique_ptr<ProfileDatabase> ProfileDatabase::FromImage(std::string_view bytes) {
-  if (bytes.empty()) return nullptr;
-  const auto size = static_cast<sqlite3_int64>(bytes.size());
-  auto* image = static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(size)));
-  if (!image) return nullptr;
-  std::memcpy(image, bytes.data(), bytes.size());
+namespace {
+
+// The images that SQLite's full check found whole lately.  The check
+// depends on the bytes alone and costs more than the rest of opening a
+// small database: a file opened again and again unchanged (the standard
+// database, once for every steel member) is checked once.
+class WholeImages {
+ public:
+  static WholeImages& Instance() {
+    static WholeImages images;
+    return images;
+  }
+  bool Contains(std::string_view image) {
+    const std::lock_guard lock(mutex_);
+    return std::find(images_.begin(), images_.end(), image) != images_.end();
+  }
+  void Add(std::string_view image) {
+    if (image.size() > kLargest) return;
+    const std::lock_guard lock(mutex_);
+    if (images_.size() == kCount) images_.pop_front();
+    images_.emplace_back(image);
+  }
+
+ private:
+  static constexpr size_t kCount = 4;
+  static constexpr size_t kLargest = size_t{4} << 20;
+  std::mutex mutex_;
+  std::deque<std::string> images_;
+};
+
+// Whether SQLite finds the database (of that image) whole.  The full check,
+// not the quick one: only the full check compares every index with its
+// table, and an index that misses rows makes projects unreadable, an added
+// one vanish, and a save would write the damage back.
+bool IsWhole(sqlite3* db, std::string_view image) {
+  if (WholeImages::Instance().Contains(image)) return true;
+  Statement check(db, "PRAGMA integrity_check(1)");
+  const bool whole = check.Step() == SQLITE_ROW && check.Text(0) == "ok";
+  if (whole) WholeImages::Instance().Add(image);
+  return whole;
+}
+
+}  // namespace
+
+// The header's file format versions (write, read): 1 with a rollback
+// journal, 2 with a write-ahead log.
+constexpr sqlite3_int64 kFormatVersions = 18;
+
+// The image (allocated by SQLite; the database takes it over) becomes the
+// in-memory database at once, without a schema built only to be replaced:
+// opening the standard database is then a read of a small file.  Null for
+// an image that is no whole profile database.
+std::unique_ptr<ProfileDatabase> ProfileDatabase::FromImage(unsigned char* image, long long size) {
+  if (!image || size <= kFormatVersions + 1) {
+    sqlite3_free(image);
+    return nullptr;
+  }
+  // The pages of a file in write-ahead mode, its log applied, are a
+  // database like any other; in memory there is no log to read.
+  for (sqlite3_int64 i : {kFormatVersions, kFormatVersions + 1})
+    if (image[i] == 2) image[i] = 1;
+  // Still the image as it was read when it is checked: nothing is written
+  // before.
+  const std::string_view bytes(reinterpret_cast<const char*>(image), static_cast<size_t>(size));
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     sqlite3_free(image);
@@ -172,7 +308,7 @@ std::unique_ptr<ProfileDatabase> ProfileDatabase::FromImage(std::string_view byt
   // The pages lie in memory already; a page cache of its own would only
   // copy them.
   Exec(db, "PRAGMA cache_size = 2");
-  if (!HasProfileTables(db)) return nullptr;
+  if (!HasProfileTables(db) || !IsWhole(db, bytes)) return nullptr;
   return d;
 }
 
@@ -180,22 +316,23 @@ std::unique_ptr<ProfileDatabase> ProfileDatabase::Open(std::string_view path) {
   if (path.empty() || platform::IsNullDevice(path)) return nullptr;
   const std::optional<std::string> mapped = platform::MapPathForRead(platform::Cp1252ToUtf8(path));
   if (!mapped) return nullptr;
-  const std::string& native = *mapped;
   // Only a regular file is read, and without waiting: a FIFO would hold the
   // host for ever.
-  std::string bytes;
-  if (!platform::ReadWholeFile(native, bytes)) return nullptr;
-  std::unique_ptr<ProfileDatabase> d = FromImage(bytes);
-  if (!d) {
-    // The slow road through SQLite's own reading of the file.
-    sqlite3* file = nullptr;
-    const bool opened = sqlite3_open_v2(native.c_str(), &file, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
-    d = opened ? CreateEmpty() : nullptr;
-    const bool ok = d && Copy(file, d->db_) && HasProfileTables(d->db_);  // replaces the empty schema
-    sqlite3_close(file);
-    if (!ok) return nullptr;
+  const std::optional<DatabaseFile> file = FindDatabaseFile(*mapped);
+  if (!file || !CompanionsAreFiles(*file)) return nullptr;
+  // Read through SQLite under its lock: another program's transaction in
+  // progress is not read, its log of committed ones is, and what a killed
+  // writer left in the file is rolled back first - for which the file is
+  // opened for writing; a read-only one with such remains is refused.
+  sqlite3_int64 size = 0;
+  unsigned char* image = nullptr;
+  {
+    const FileConnection file_db(*file, platform::IsReadOnly(file->status) ? SQLITE_OPEN_READONLY
+                                                                           : SQLITE_OPEN_READWRITE);
+    if (file_db.get()) image = sqlite3_serialize(file_db.get(), "main", &size, 0);
   }
-  d->origin_ = native;
+  std::unique_ptr<ProfileDatabase> d = FromImage(image, size);
+  if (d) d->origin_ = *mapped;
   return d;
 }
 
@@ -207,18 +344,18 @@ bool ProfileDatabase::Save(std::string_view path) {
   const std::string named =
       path.empty() ? origin_ : platform::MapPath(platform::Cp1252ToUtf8(path)).value_or(std::string());
   if (named.empty() || (!path.empty() && platform::IsNullDevice(path))) return false;
-  if (HoldsOtherData(named)) return false;
-  // The database's image goes to disk as a document does: written beside
-  // the target and renamed over it.  SQLite writing into the file by its
-  // name would put a journal beside it and open whatever the name had come
-  // to mean after the checks (a link or a device put there in between).
-  sqlite3_int64 size = 0;
-  unsigned char* image = sqlite3_serialize(db_, "main", &size, 0);
-  if (!image) return false;
-  const bool ok =
-      platform::WriteFileAtomically(named, std::string_view(reinterpret_cast<const char*>(image), size_t(size)));
-  sqlite3_free(image);
-  return ok;
+  // A name without a file gets an empty one first, created as a document is
+  // (through at most 40 links, in the folder of the last, never beside a
+  // device); the database then goes into it as into any file.
+  struct stat named_status {};
+  const bool create = ::stat(named.c_str(), &named_status) != 0;
+  if (create && (errno != ENOENT || !platform::WriteFileAtomically(named, {}))) return false;
+  const std::optional<DatabaseFile> file = FindDatabaseFile(named);
+  if (!file) return false;
+  const bool saved =
+      CompanionsAreFiles(*file) && platform::MayWriteOver(file->path, file->status) && WriteDatabase(db_, *file);
+  if (!saved && create) RemoveIfStillEmpty(*file);
+  return saved;
 }
 
 bool ProfileDatabase::FolderExists(const std::string& key) const {

@@ -391,26 +391,32 @@ TEST(Databases, RefusesWhatIsNoDatabase) {
 }
 
 // A FIFO is no database: refused at once, for opening and saving, never
-// waited on for a writer.  A call that waits anyway is let go by opening the
-// FIFO's other end, and fails the test.
+// waited on for a writer; so is a database with a FIFO under its journal's
+// name, which SQLite would open.  A call that waits anyway is let go by
+// opening the FIFO's other end, and fails the test.
 TEST(Databases, AFifoIsRefusedWithoutWaiting) {
-  const std::string fifo = testing::TempDir() + "jqx_fifo.jqz";
-  std::remove(fifo.c_str());
+  const platform::testing_support::TempFolder folder;
+  const std::string fifo = (folder.path() / "fifo.jqz").string();
+  const std::string database = (folder.path() / "profiles.jqz").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const int db = JQX_DB_Open("", 1);
-  for (const bool save : {false, true}) {
-    auto result = std::async(std::launch::async, [&] {
-      return save ? JQX_DB_Save(db, fifo.c_str()) : JQX_DB_Open(fifo.c_str(), 0);
-    });
-    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-      ADD_FAILURE() << (save ? "JQX_DB_Save" : "JQX_DB_Open") << " waited on the FIFO";
-      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-      if (writer >= 0) ::close(writer);
+  ASSERT_EQ(JQX_DB_Save(db, database.c_str()), 0);
+  ASSERT_EQ(::mkfifo((database + "-journal").c_str(), 0600), 0);
+  for (const auto& [path, pipe] : {std::pair{fifo, fifo}, std::pair{database, database + "-journal"}}) {
+    for (const bool save : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (save ? "JQX_DB_Save " : "JQX_DB_Open ") << path);
+      auto result = std::async(std::launch::async, [&, &path = path] {
+        return save ? JQX_DB_Save(db, path.c_str()) : JQX_DB_Open(path.c_str(), 0);
+      });
+      if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "waited on the FIFO";
+        const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+      }
+      EXPECT_EQ(result.get(), -1);
     }
-    EXPECT_EQ(result.get(), -1) << (save ? "JQX_DB_Save" : "JQX_DB_Open");
   }
   JQX_DB_Close(db);
-  std::remove(fifo.c_str());
 }
 
 // A drive root of the test's own with the folder Q:\Quarvel, and a new
@@ -546,7 +552,7 @@ TEST(Databases, SavesFollowAtMost40LinksAndWriteOnlyARegularFile) {
 
 // A user other than root saves no database over a file he may not write,
 // as the platform would not (the user nobody, in a child; the folder open to
-// all); one he may write takes the save.
+// all); one he may write takes the save and stays its owner's.
 TEST(Databases, AUserSavesOnlyOverAFileHeMayWrite) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
   using platform::testing_support::StateOf;
@@ -564,6 +570,9 @@ TEST(Databases, AUserSavesOnlyOverAFileHeMayWrite) {
     ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
     const auto before = StateOf(path);
     EXPECT_EQ(platform::testing_support::AsOtherUser([&] { return JQX_DB_Save(db, path.c_str()) == 0; }), saved);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, 0u);  // written in place: still root's file
     if (saved) {
       const int again = JQX_DB_Open(path.c_str(), 0);
       EXPECT_EQ(JQX_DB_GetProject(again, "A", p), 0);
@@ -577,30 +586,39 @@ TEST(Databases, AUserSavesOnlyOverAFileHeMayWrite) {
   JQX_PRO_Delete(p);
 }
 
-// A save replaces the file whole: a reader that opened the old database
-// goes on reading the old one, never pages of both, and the new database
-// opens with its projects.
-TEST(Databases, ASaveReplacesTheFileWhole) {
+// A save writes the file in place as one SQLite transaction: a reader in
+// the middle of a read of the database in write-ahead mode goes on reading
+// the old one whole while the save goes through, the next read finds the
+// new one, and the file stays the same file.
+TEST(Databases, ASaveIsOneTransactionOfTheFile) {
   const platform::testing_support::TempFolder folder;
   const std::string path = (folder.path() / "profiles.jqz").string();
   const int empty = JQX_DB_Open("", 1);
   ASSERT_EQ(JQX_DB_Save(empty, path.c_str()), 0);
-  const int reader = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(reader, 0);
   struct stat old_state {};
-  ASSERT_EQ(::fstat(reader, &old_state), 0);
+  ASSERT_EQ(::stat(path.c_str(), &old_state), 0);
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &reader), SQLITE_OK);
+  auto count = [&] {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(reader, "SELECT count(*) FROM projects", -1, &s, nullptr);
+    const int n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+    sqlite3_finalize(s);
+    return n;
+  };
+  ASSERT_EQ(sqlite3_exec(reader, "PRAGMA journal_mode = WAL; BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(count(), 0);
   const int db = JQX_DB_Open("", 1);
   const int p = Ipe300();
   ASSERT_EQ(JQX_DB_AddProject(db, "\\A", p), 0);
   ASSERT_EQ(JQX_DB_Save(db, path.c_str()), 0);
-  struct stat still {};
-  ASSERT_EQ(::fstat(reader, &still), 0);
-  EXPECT_EQ(still.st_size, old_state.st_size);
-  EXPECT_EQ(still.st_mtim.tv_nsec, old_state.st_mtim.tv_nsec);
+  EXPECT_EQ(count(), 0);
+  ASSERT_EQ(sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(count(), 1);
+  sqlite3_close(reader);
   struct stat now {};
   ASSERT_EQ(::stat(path.c_str(), &now), 0);
-  EXPECT_NE(now.st_ino, old_state.st_ino);
-  ::close(reader);
+  EXPECT_EQ(now.st_ino, old_state.st_ino);
   const int saved = JQX_DB_Open(path.c_str(), 0);
   EXPECT_EQ(JQX_DB_GetProject(saved, "A", p), 0);
   EXPECT_EQ(platform::testing_support::Names(folder.path()), std::set<std::string>{"profiles.jqz"});
@@ -608,16 +626,18 @@ TEST(Databases, ASaveReplacesTheFileWhole) {
   JQX_PRO_Delete(p);
 }
 
-// A file under the name that holds something else than a database stays as
-// it is (SQLite refuses to write into it); an empty one is a database not
-// yet written and takes the save.
+// A file under the name that SQLite does not read as a database stays as
+// it is, also one that begins with SQLite's header; an empty one is a
+// database not yet written and takes the save.
 TEST(Databases, ASaveLeavesAFileOfOtherDataAlone) {
   const platform::testing_support::TempFolder folder;
   const int db = JQX_DB_Open("", 1);
   const int p = Ipe300();
   ASSERT_EQ(JQX_DB_AddProject(db, "\\A", p), 0);
   for (const auto& [content, saved] : {std::pair{std::string("notes, not a database\n"), false},
-                                       std::pair{std::string("SQLite format"), false}, std::pair{std::string(), true}}) {
+                                       std::pair{std::string("SQLite format"), false},
+                                       std::pair{std::string("SQLite format 3", 16) + std::string(4096, 'x'), false},
+                                       std::pair{std::string(), true}}) {
     SCOPED_TRACE(content);
     const std::string path = (folder.path() / "profiles.jqz").string();
     std::ofstream(path, std::ios::binary) << content;

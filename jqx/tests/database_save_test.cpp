@@ -1,0 +1,314 @@
+// Cross-section databases that other SQLite connections hold, or leave
+// behind, while the library opens and saves them; damaged databases.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "JqxReg.h"
+#include "hostile_saves.h"
+#include "scoped_environment.h"
+
+namespace {
+
+using platform::testing_support::TempFolder;
+
+// A connection of another program, closed at the end of its scope.
+class Connection {
+ public:
+  explicit Connection(const std::string& path) {
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK) << path;
+  }
+  ~Connection() { sqlite3_close(db_); }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  void Exec(const char* sql) {
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, &error), SQLITE_OK) << sql << ": " << (error ? error : "");
+    sqlite3_free(error);
+  }
+  // The first column of every row, joined by ' '; the error where SQLite
+  // gives one.
+  std::string Rows(const char* sql) {
+    std::string rows;
+    char* error = nullptr;
+    auto add = [](void* out, int, char** values, char**) {
+      auto& text = *static_cast<std::string*>(out);
+      text += (text.empty() ? "" : " ") + std::string(values[0] ? values[0] : "NULL");
+      return 0;
+    };
+    if (sqlite3_exec(db_, sql, add, &rows, &error) != SQLITE_OK) rows = error ? error : "error";
+    sqlite3_free(error);
+    return rows;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// What any SQLite reader finds in the file: its projects (keys), or what
+// SQLite's full check reports.
+std::string WhatSqliteReads(const std::string& path) {
+  Connection reader(path);
+  const std::string check = reader.Rows("PRAGMA integrity_check");
+  return check == "ok" ? reader.Rows("SELECT CAST(key AS TEXT) FROM projects ORDER BY key") : check;
+}
+
+// Runs `sql` in a child that ends without committing or closing, as a
+// killed program would: its journal or its log stays beside the file.
+void KilledWriter(const std::string& path, const char* sql) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    sqlite3* db = nullptr;
+    const bool ran = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                     sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ::_exit(ran ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << sql;
+}
+
+// Every project's name grows by 1000 bytes (committed: the projects fill a
+// page each), then every project gets a rotation that none may have, with a
+// page cache of one page, which sends the changed pages into the file
+// before the commit: the journal beside it is hot.
+constexpr const char* kSpoilEveryProject =
+    "UPDATE projects SET name = name || zeroblob(1000);"
+    "PRAGMA cache_size = 1; BEGIN; UPDATE projects SET rotation = 1e999;";
+
+// A database file "profiles.jqz" of another program's with the projects
+// \OLD1 ... \OLD40 (several pages), and a database of this library's with
+// the project \A, to be saved over it.
+class HeldDatabase : public ::testing::Test {
+ protected:
+  HeldDatabase() {
+    EXPECT_EQ(JQX_DB_AddProject(db_, "\\A", p_), 0);
+    for (int i = 1; i <= 40; ++i) EXPECT_EQ(JQX_DB_AddProject(old_db_, ("\\Old" + std::to_string(i)).c_str(), p_), 0);
+    WriteOldFile();
+    old_ = WhatSqliteReads(path_);
+  }
+  ~HeldDatabase() override {
+    JQX_DB_Close(db_);
+    JQX_DB_Close(old_db_);
+    JQX_PRO_Delete(p_);
+  }
+
+  int Ipe300() {
+    const int p = JQX_PRO_Create();
+    EXPECT_EQ(JQX_PRO_GenerateProfile(p, 0, 27.86, 0.71, 15, 1.07, 15, 1.07, 1.5), 0);
+    return p;
+  }
+
+  // The other program's file anew, nothing beside it.
+  void WriteOldFile() {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm", ".link"}) std::filesystem::remove(path_ + suffix);
+    ASSERT_EQ(JQX_DB_Save(old_db_, path_.c_str()), 0);
+  }
+
+  const TempFolder folder_;
+  const std::string path_ = (folder_.path() / "profiles.jqz").string();
+  const int p_ = Ipe300();
+  const int db_ = JQX_DB_Open("", 1);
+  const int old_db_ = JQX_DB_Open("", 1);
+  std::string old_;  // what SQLite reads in the file before the save
+};
+
+// Another program's connection and what it leaves beside the file: the
+// save goes through SQLite's own locks and files, so that every reader
+// then finds the saved database, whole - the holder too, whose log or
+// journal would otherwise be applied to the new file ("database disk image
+// is malformed").  The library opens the file afterwards.
+struct Holder {
+  const char* name;
+  std::function<std::unique_ptr<Connection>(const std::string& path)> hold;
+};
+
+TEST_F(HeldDatabase, ASaveGoesThroughWhatOtherConnectionsKeep) {
+  const Holder holders[] = {
+      {"a connection in write-ahead mode with committed frames not yet in the file",
+       [](const std::string& path) {
+         auto c = std::make_unique<Connection>(path);
+         c->Exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                 "UPDATE projects SET rotation = 45;");
+         return c;
+       }},
+      {"a connection in rollback mode that read the file and waits",
+       [](const std::string& path) {
+         auto c = std::make_unique<Connection>(path);
+         EXPECT_EQ(c->Rows("SELECT count(*) FROM projects"), "40");
+         return c;
+       }},
+      {"a hot journal of a killed writer",
+       [](const std::string& path) {
+         KilledWriter(path, kSpoilEveryProject);
+         EXPECT_TRUE(std::filesystem::exists(path + "-journal"));
+         return nullptr;
+       }},
+      {"a journal that is not hot (empty)",
+       [](const std::string& path) {
+         std::ofstream(path + "-journal");
+         return nullptr;
+       }},
+      {"the log of a killed writer in write-ahead mode, the file removed",
+       [](const std::string& path) {
+         KilledWriter(path, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; DELETE FROM projects;");
+         EXPECT_TRUE(std::filesystem::exists(path + "-wal"));
+         std::filesystem::remove(path);
+         return nullptr;
+       }},
+  };
+  for (const Holder& h : holders) {
+    SCOPED_TRACE(h.name);
+    std::unique_ptr<Connection> holder = h.hold(path_);
+    ASSERT_EQ(JQX_DB_Save(db_, path_.c_str()), 0);
+    EXPECT_EQ(WhatSqliteReads(path_), "\\A");
+    if (holder) {
+      EXPECT_EQ(holder->Rows("SELECT CAST(key AS TEXT) FROM projects"), "\\A");
+      // What the holder writes afterwards lands in the saved database.
+      holder->Exec("UPDATE projects SET rotation = 30");
+      holder.reset();
+    }
+    const int again = JQX_DB_Open(path_.c_str(), 0);
+    EXPECT_GT(again, 0);
+    const int q = JQX_PRO_Create();
+    EXPECT_EQ(JQX_DB_GetProject(again, "A", q), 0);
+    JQX_PRO_Delete(q);
+    JQX_DB_Close(again);
+    WriteOldFile();
+  }
+}
+
+// A connection in the middle of its own transaction holds the file: the
+// save waits for it a while, then gives -1 and leaves the file as SQLite
+// reads it; once the transaction ends, the save goes through.  A file in
+// write-ahead mode with a second name (a hard link) has a log of each name,
+// which no connection sees together: refused too.
+TEST_F(HeldDatabase, ASaveLeavesAFileInUseAsItIs) {
+  const Holder holders[] = {
+      {"a write in write-ahead mode, not committed",
+       [](const std::string& path) {
+         auto c = std::make_unique<Connection>(path);
+         c->Exec("PRAGMA journal_mode = WAL; BEGIN; UPDATE projects SET rotation = 45;");
+         return c;
+       }},
+      {"a write in rollback mode, not committed",
+       [](const std::string& path) {
+         auto c = std::make_unique<Connection>(path);
+         c->Exec("BEGIN IMMEDIATE; UPDATE projects SET rotation = 45;");
+         return c;
+       }},
+      {"a read in rollback mode, not ended",
+       [](const std::string& path) {
+         auto c = std::make_unique<Connection>(path);
+         c->Exec("BEGIN; SELECT count(*) FROM projects;");
+         return c;
+       }},
+      {"write-ahead mode and a second name",
+       [](const std::string& path) {
+         Connection(path).Exec("PRAGMA journal_mode = WAL");
+         std::filesystem::create_hard_link(path, path + ".link");
+         return nullptr;
+       }},
+  };
+  for (const Holder& h : holders) {
+    SCOPED_TRACE(h.name);
+    std::unique_ptr<Connection> holder = h.hold(path_);
+    EXPECT_EQ(JQX_DB_Save(db_, path_.c_str()), -1);
+    if (holder) {
+      EXPECT_EQ(holder->Rows("SELECT count(*) FROM projects"), "40");
+      holder.reset();  // rolled back
+    }
+    EXPECT_EQ(WhatSqliteReads(path_), old_);
+    std::filesystem::remove(path_ + ".link");
+    EXPECT_EQ(JQX_DB_Save(db_, path_.c_str()), 0);
+    EXPECT_EQ(WhatSqliteReads(path_), "\\A");
+    WriteOldFile();
+  }
+}
+
+// The file is written in place: every name of it (hard links) reads the
+// saved database, and its owner, group and mode stay.
+TEST_F(HeldDatabase, ASaveKeepsTheFileItsNamesAndItsOwner) {
+  const std::string link = path_ + ".link";
+  std::filesystem::create_hard_link(path_, link);
+  if (::geteuid() == 0) {
+    using namespace platform::testing_support;
+    ASSERT_TRUE(Own(path_, kNobody, kNogroup, 0640));
+  }
+  struct stat before {};
+  ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+  ASSERT_EQ(JQX_DB_Save(db_, path_.c_str()), 0);
+  EXPECT_EQ(WhatSqliteReads(link), "\\A");
+  struct stat after {};
+  ASSERT_EQ(::stat(path_.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(platform::testing_support::Names(folder_.path()),
+            (std::set<std::string>{"profiles.jqz", "profiles.jqz.link"}));
+}
+
+// A writer killed in the middle of its transaction leaves pages of it in
+// the file and the old ones in its journal: the library reads the database
+// as SQLite does, as it was before that transaction.
+TEST_F(HeldDatabase, OpensWhatAKilledWriterLeftAsItWasCommitted) {
+  KilledWriter(path_, kSpoilEveryProject);
+  const int file = JQX_DB_Open(path_.c_str(), 0);
+  ASSERT_GT(file, 0);
+  const int q = JQX_PRO_Create();
+  for (int i = 1; i <= 40; ++i) EXPECT_EQ(JQX_DB_GetProject(file, ("Old" + std::to_string(i)).c_str(), q), 0) << i;
+  JQX_PRO_Delete(q);
+  JQX_DB_Close(file);
+  EXPECT_EQ(WhatSqliteReads(path_), old_);
+}
+
+// Damage that SQLite's full check finds is refused on opening (-1), in
+// either journal mode: an index that misses rows of its table (projects
+// there could not be read, added ones would not be found, and a save would
+// write the damage back) and a page of other bytes.
+TEST_F(HeldDatabase, ADamagedDatabaseDoesNotOpen) {
+  const struct {
+    const char* name;
+    const char* sql;
+  } damages[] = {
+      // The projects' key index takes the folders' one (no row) and the
+      // other way round: every page still in use once, "row 1 missing from
+      // index" for each project.
+      {"an index without the table's rows",
+       "PRAGMA writable_schema = ON;"
+       "UPDATE sqlite_master SET rootpage = (SELECT sum(rootpage) FROM sqlite_master WHERE name IN"
+       " ('sqlite_autoindex_folders_1', 'sqlite_autoindex_projects_1')) - rootpage"
+       " WHERE name IN ('sqlite_autoindex_folders_1', 'sqlite_autoindex_projects_1');"},
+      // The projects' table begins at the page of the lines' (no row).
+      {"a table at another table's page",
+       "PRAGMA writable_schema = ON;"
+       "UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'lines')"
+       " WHERE name = 'projects';"},
+  };
+  for (const bool wal : {false, true}) {
+    for (const auto& d : damages) {
+      SCOPED_TRACE(testing::Message() << d.name << (wal ? ", write-ahead mode" : ""));
+      {
+        Connection c(path_);
+        if (wal) c.Exec("PRAGMA journal_mode = WAL");
+        c.Exec(d.sql);
+      }
+      EXPECT_NE(WhatSqliteReads(path_), old_);
+      EXPECT_EQ(JQX_DB_Open(path_.c_str(), 0), -1);
+      WriteOldFile();
+    }
+  }
+}
+
+}  // namespace
