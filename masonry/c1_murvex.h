@@ -184,11 +184,17 @@ class C1Murvex {
   // material row 0, else tries the rows in turn; m2 0 simplified, 1 general
   // method; m3 storey position; m4 wind model.  The records are copied into
   // the object; the wall data comes back with its outputs, the results are
-  // folded into the summary (either layout).  Result 1; failures raise.
+  // folded into the summary (either layout).  Result 1; failures raise and
+  // leave no results (no loads, no results: the queries answer as before
+  // any calculation) and the summary and wall data as they were.
   int CalcWall(int m1, int m2, int m3, int m4, const Murvex::SChecks& checks,
                const Murvex::SFire& fire, const Murvex::SFactors& factors,
                Murvex::SWallData& wallData, double EAbove, double EBelow,
                const Murvex::SSystem& system, Murvex::SummarySink& summary);
+  // Drops the loads and results of the last calculation, as a calculation
+  // refused before it reaches CalcWall does: the queries then answer as
+  // before the first calculation.
+  void ClearResults();
   // The combination object made ready for the loads of a calculation with
   // the records set: reset, the factor table of the factors, the built-in
   // actions (wind by model m4) or the caller's load cases and combinations

@@ -163,7 +163,10 @@ struct Frame {
                          ReadHostRecord<Variant>(wallData, wd) &&
                          ReadHostRecord<Variant>(system, sy) && std::isfinite(EAbove) &&
                          std::isfinite(EBelow);
-      if (!bRead) wall->SetError(FatalError, "CalcWall");
+      if (!bRead) {
+        wall->ClearResults();
+        wall->SetError(FatalError, "CalcWall");
+      }
       std::memcpy(&c, checks, sizeof c);
       std::memcpy(&f, fire, sizeof f);
       if constexpr (Variant::kLayout == RecordLayout::Typed) {
