@@ -473,7 +473,9 @@ void RefusedFloorRowsRefuseTheWall() {
     SFloor bad = s.floor[c.row];
     if (c.edit) c.edit(bad);
     EXPECT_EQ(B::SetFloor(h, c.row, c.edit ? &bad : nullptr), 0) << c.what;
-    LastError();
+    EXPECT_EQ(LastError(), c.edit ? " in function:  C1Murvex::SetFloor"
+                                  : "FatalError in function:  C1Murvex::SetFloor")
+        << c.what;
 
     const std::string row = std::to_string(c.row);
     Designed d;
