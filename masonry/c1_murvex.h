@@ -32,6 +32,8 @@ class C1Murvex {
  public:
   static constexpr int kGeomRows = 3;    // 0 the wall above, 1 this wall, 2 the wall below
   static constexpr int kFloorRows = 3;   // 0 the top node, 2 the bottom node
+  // Lies between the nodes: no calculation reads it, so it may hold no floor.
+  static constexpr int kFloorRowBetween = 1;
   static constexpr int kMaxMateRows = 30;
 
   // Values of the wall derived by the characteristic internal forces and read
@@ -57,15 +59,16 @@ class C1Murvex {
   // is not finite raises IllegalRow with the method's name; so does a floor
   // row with a floor on either side and a negative modulus, or on a present
   // side a negative span, width, slab, g or q or a negative far-end code (2
-  // and more: fixed).
+  // and more: fixed), and a floor in row kFloorRowBetween.
   // Result 1.
   int SetGeom(int row, const Murvex::SGeom* geom);
   int SetFloor(int row, const Murvex::SFloor* floor);
   int SetMate(int row, const Murvex::SMate* mate);
   // A floor row the host gave and that was refused (also before it reached
-  // SetFloor): CalcWall and CheckModeSimple refuse the wall, IllegalRow
-  // naming the row, until the row is set validly.
-  void RefuseFloorRow(int row);
+  // SetFloor; bFloor: the record named a floor on either side): CalcWall and
+  // CheckModeSimple refuse the wall, IllegalRow naming the row, until the
+  // row is set validly.  Row kFloorRowBetween counts only with a floor.
+  void RefuseFloorRow(int row, bool bFloor);
   // 1 when stored; 0 when ignored: no load value of at least 0.001 in
   // magnitude, a value that is not finite, or a build without caller loads.
   int SetLoadAdditional(const Murvex::SLoadAdditional* load);
@@ -297,8 +300,8 @@ class C1Murvex {
   int FirstRowTried(int m1) const;
   void TraceReport();
   double BaseFixity() const;
-  // IllegalRow, "<method> (floor row r refused)", while a floor row the
-  // calculations read (0, 2) stands refused.
+  // IllegalRow, "<method> (floor row r refused)", while a floor row stands
+  // refused.
   void RequireFloorRows(std::string_view method);
   int FloorSides(int row) const;
   double ShearStrength(int row, double A, const Murvex::SInternalForces& forces, int place,

@@ -324,15 +324,15 @@ struct Frame {
   static int SetRow(int handle, int row, const void* host, std::string_view method,
                     int (C1Murvex::*set)(int, const R*)) noexcept {
     return frame::OnWall(handle, method, [&](C1Murvex& wall) {
-      if (!host) {
-        // A floor the host meant to give is missing all the same.
-        if constexpr (std::is_same_v<R, SFloor>) wall.RefuseFloorRow(row);
-        wall.SetError(FatalError, method);
-      }
       R record{};
+      const bool bRead = ReadHostRecord<Variant>(host, record);
+      // A floor the host meant to give is missing all the same, also where
+      // the record could not be read (the setter sees none).
+      if constexpr (std::is_same_v<R, SFloor>)
+        if (!bRead) wall.RefuseFloorRow(row, HostNamesFloor<Variant>(host));
+      if (!host) wall.SetError(FatalError, method);
       // A record the layout refuses (a number that is not finite) is refused
       // by the setter with the row's error.
-      const bool bRead = ReadHostRecord<Variant>(host, record);
       return (wall.*set)(row, bRead ? &record : nullptr);
     });
   }

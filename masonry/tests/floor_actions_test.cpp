@@ -353,6 +353,31 @@ TEST(FloorActions, ReactionsOfTheFloorAsOneBeamOverTheWall) {
   }
 }
 
+// The sample wall refused for its floor row `row`: the calculation (-2) and
+// the simplified-method test (0, no reason: refused, not "not allowed"),
+// each naming the row.
+template <class B>
+void ExpectWallRefused(int h, const SampleWall& s, int row, const std::string& what) {
+  Designed d;
+  const std::string text = " (floor row " + std::to_string(row) + " refused)";
+  EXPECT_EQ(B::Calc(h, s, d), -2) << what;
+  EXPECT_EQ(LastError(), " in function:  C1Murvex::CalcWall" + text) << what;
+  std::string reason;
+  EXPECT_EQ(B::CheckModeSimple(h, s, &reason), 0) << what;
+  EXPECT_EQ(reason, "") << what;
+  EXPECT_EQ(LastError(), " in function:  C1Murvex::CheckModeSimple" + text) << what;
+}
+
+// The sample wall designed with both its floors: N_Ed,top 73.594 kN/m (see
+// above), the simplified method allowed.
+template <class B>
+void ExpectSampleDesigned(int h, const SampleWall& s, const std::string& what) {
+  Designed d;
+  EXPECT_EQ(B::Calc(h, s, d), 1) << what;
+  EXPECT_NEAR(d.maxNo, 73.59375, 1e-9) << what;
+  EXPECT_EQ(B::CheckModeSimple(h, s), 1) << what;
+}
+
 // A floor row the node cannot carry is refused as a row out of range is, in
 // both builds: 0, error 2 with "SetFloor".  A span of 0 is no floor on that
 // side; a side without floor (its flag 0) is zeroed before anything reads it,
@@ -444,8 +469,8 @@ TEST(FloorActions, FloorRowsRefused) {
 // SetFloor's result would get a design without the floor's loads, for the
 // sample wall N_Ed,top 0 in place of 73.594 kN/m (1.35·40.625 + 1.5·12.5, as
 // above).  The wall's calculations refuse it, error 2 naming the row, until
-// the row is set validly; rows the calculation does not read (1, and rows out
-// of range) refuse nothing.  Both builds, each way of refusing a row.
+// the row is set validly; a row out of range refuses nothing (row 1: below).
+// Both builds, each way of refusing a row.
 template <class B>
 void RefusedFloorRowsRefuseTheWall() {
   const SampleWall s;
@@ -476,26 +501,12 @@ void RefusedFloorRowsRefuseTheWall() {
     EXPECT_EQ(LastError(), c.edit ? " in function:  C1Murvex::SetFloor"
                                   : "FatalError in function:  C1Murvex::SetFloor")
         << c.what;
-
-    const std::string row = std::to_string(c.row);
-    Designed d;
-    EXPECT_EQ(B::Calc(h, s, d), -2) << c.what;
-    EXPECT_EQ(LastError(), " in function:  C1Murvex::CalcWall (floor row " + row + " refused)")
-        << c.what;
-    std::string reason;
-    EXPECT_EQ(B::CheckModeSimple(h, s, &reason), 0) << c.what;
-    EXPECT_EQ(reason, "") << c.what;  // refused, not "not allowed"
-    EXPECT_EQ(LastError(),
-              " in function:  C1Murvex::CheckModeSimple (floor row " + row + " refused)")
-        << c.what;
-    // Rows the calculation does not read refuse nothing.
-    EXPECT_EQ(B::SetFloor(h, 1, c.edit ? &bad : nullptr), 0) << c.what;
+    ExpectWallRefused<B>(h, s, c.row, c.what);
+    // A row out of range refuses nothing.
     EXPECT_EQ(B::SetFloor(h, 3, &s.floor[0]), 0) << c.what;
 
     EXPECT_EQ(B::SetFloor(h, c.row, &s.floor[c.row]), 1) << c.what;
-    EXPECT_EQ(B::Calc(h, s, d), 1) << c.what;
-    EXPECT_NEAR(d.maxNo, 73.59375, 1e-9) << c.what;
-    EXPECT_EQ(B::CheckModeSimple(h, s), 1) << c.what;
+    ExpectSampleDesigned<B>(h, s, c.what);
     B::F::Close(h);
   }
 }
@@ -503,6 +514,70 @@ void RefusedFloorRowsRefuseTheWall() {
 TEST(FloorActions, RefusedFloorRowsRefuseTheWall) {
   RefusedFloorRowsRefuseTheWall<Typed>();
   RefusedFloorRowsRefuseTheWall<Doubles>();
+}
+
+// Row 1 lies between the two nodes and no calculation reads it: a host that
+// gave the sample wall's top floor there got a design without that floor's
+// loads, passed (N_Ed,top 0 in place of 73.594 kN/m).  A row 1 naming a
+// floor on either side is refused as any refused row: 0, error 2, and the
+// wall with it until row 1 is set validly.  A row 1 without floor, such as
+// the zeros of a host that fills every row, is taken; one without floor
+// holding a number that is not finite is refused (error 2) but refuses no
+// wall, as a null record there (error 1).  Both builds.
+template <class B>
+void FloorBetweenTheNodes() {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const SampleWall s;
+  struct Case {
+    const char* what;
+    void (*edit)(SFloor&);  // on the sample's floor; null: a null record
+    int result;
+    bool bRefusesWall;
+  };
+  const Case cases[] = {
+      {"floors on both sides", [](SFloor&) {}, 0, true},
+      {"a left floor only", [](SFloor& f) { f.bRight = 0; }, 0, true},
+      {"a right floor only", [](SFloor& f) { f.bLeft = 0; }, 0, true},
+      {"a left floor, its g not a number", [](SFloor& f) { f.bRight = 0, f.dGLeft = kNaN; }, 0,
+       true},
+      {"no floor, zeros", [](SFloor& f) { f = SFloor{}; }, 1, false},
+      {"no floor, the sample's values", [](SFloor& f) { f.bLeft = f.bRight = 0; }, 1, false},
+      {"no floor, a span not a number",
+       [](SFloor& f) { f.bLeft = f.bRight = 0, f.dSpanLeft = kNaN; }, 0, false},
+      {"a null record", nullptr, 0, false},
+  };
+  for (const Case& c : cases) {
+    const int h = OpenSample<B>(s);
+    SFloor between = s.floor[0];
+    if (c.edit) c.edit(between);
+    EXPECT_EQ(B::SetFloor(h, 1, c.edit ? &between : nullptr), c.result) << c.what;
+    EXPECT_EQ(LastError(), c.result ? "NoError in function:  C1Murvex::"
+                           : c.edit ? " in function:  C1Murvex::SetFloor"
+                                    : "FatalError in function:  C1Murvex::SetFloor")
+        << c.what;
+    if (c.bRefusesWall) {
+      ExpectWallRefused<B>(h, s, 1, c.what);
+      const SFloor none{};
+      EXPECT_EQ(B::SetFloor(h, 1, &none), 1) << c.what;
+    }
+    ExpectSampleDesigned<B>(h, s, c.what);
+    B::F::Close(h);
+  }
+}
+
+TEST(FloorActions, FloorBetweenTheNodesIsRefused) {
+  FloorBetweenTheNodes<Typed>();
+  FloorBetweenTheNodes<Doubles>();
+  // Murvex's flag that is no number names a floor all the same.
+  const SampleWall s;
+  double doubles[kDoubleCount<SFloor>];
+  ToDoubles(s.floor[0], doubles);
+  doubles[0] = std::numeric_limits<double>::quiet_NaN();  // bLeft
+  doubles[1] = 0.0;                                       // bRight
+  const int h = OpenSample<Doubles>(s);
+  EXPECT_EQ(M::SetFloor(h, 1, doubles), 0);
+  ExpectWallRefused<Doubles>(h, s, 1, "a left flag not a number");
+  M::Close(h);
 }
 
 // A queried wall never calculated: no loads, no results; each index is
