@@ -12,17 +12,22 @@
  * also, on a side that is present, with a span, width, slab, g, q or far end
  * below 0 (far ends 0 free, 1 pinned, 2 or more fixed), and with a floor on
  * either side with E below 0; a side that is not present need only hold
- * numbers; MURA_CalcWall
- * and MURA_CheckModeSimple then refuse the wall until that row is set
- * validly (error 2; MurvexG.h says more, and how the floors load the
- * wall); the output elements of the wall data are not read.
+ * numbers; MURA_CalcWall and MURA_CheckModeSimple then refuse the wall until
+ * that row is set validly (error 2; MurvexG.h says more, and how the floors
+ * load the wall).  Floor row 1, which no calculation reads, is refused so
+ * when it names a floor (element 0 or 1 not 0.0, or no number); a row 1
+ * without floor is taken.  The output elements of the wall data are not
+ * read.
  *
  * MURA_Start opens a wall object and returns its handle (never 0; 0 on
  * failure); a handle that is not open makes a function return 0 at once and
  * record nothing.  After a result 0 (MURA_CalcWall: the negated error number)
  * MURA_GetLastError gives the reason.  A null pointer where an array, an
- * output or a text buffer belongs gives 0 and writes nothing (MURA_CalcWall:
- * -1, error 1).  Texts are Windows-1252 bytes, written without a length:
+ * output or a text buffer belongs gives 0, writes nothing and records error
+ * 1 "FatalError" (MURA_CalcWall: -1).  A refused or failed MURA_CalcWall
+ * (any negative result) leaves no results: MURA_GetNoLoad 0 and every index
+ * refused, as before the first calculation, and the wall data and summary
+ * arrays as given.  Texts are Windows-1252 bytes, written without a length:
  * each buffer must hold the size given below.  Threads as in MurvexG.h:
  * different handles in different threads at once, one handle from one
  * thread at a time, the last error kept per thread.

@@ -5,8 +5,10 @@
  * A handle that is not open (never given, or closed) makes a function return
  * 0 at once and record nothing.  After a result 0 (MURA_CalcWall: a negative
  * result, the negated error number) MURA_GetLastError gives the reason.
- * A null pointer where a record, an output or a text buffer belongs gives 0
- * and writes nothing (MURA_CalcWall: -1, error 1 "FatalError"); so does every
+ * A null pointer where a record, an output or a text buffer belongs gives 0,
+ * writes nothing and records error 1 "FatalError" (MURA_CalcWall: -1; an
+ * unknown handle is looked at first and records nothing; MURA_GetLastError
+ * with a null buffer gives 0 and leaves the error to be read); so does every
  * failure that is no error of the wall (error 1).
  *
  * Calling order: MURA_Start; MURA_SetGeom (rows 0 to 2), MURA_SetFloor (rows
@@ -95,9 +97,9 @@ MURA_API int MURA_Close(int handle);
  *                               or a number in it that is not finite; a floor
  *                               row with a negative E, or on a present side a
  *                               negative span, width, slab, g, q or far end;
- *                               MURA_CalcWall and MURA_CheckModeSimple while
- *                               a floor row stands refused ("CalcWall (floor
- *                               row 0 refused)")
+ *                               a floor in floor row 1; MURA_CalcWall and
+ *                               MURA_CheckModeSimple while a floor row stands
+ *                               refused ("CalcWall (floor row 0 refused)")
  *     3  "Illegal Array"        a combination with n outside 0 to 20
  *     4  "Illegal Norm"         a norm other than "EC" ("SIA"); also
  *                               MURAMate_Start
@@ -119,7 +121,13 @@ MURA_API int MURA_GetLastError(char* text);
 
 /* Rows: geometry 0 the wall above, 1 this wall, 2 the wall below; floors 0
    at the top node, 2 at the bottom node; materials 0 to 29.  0 for a row out
-   of range (error 2) or a number that is not finite; MURA_SetFloor also,
+   of range (error 2), a null record (error 1) or a number that is not
+   finite (error 2).  Floor row 1 lies between the nodes and no calculation
+   reads it: a row 1 that names a floor on either side (bLeft or bRight not
+   0) is refused (0, error 2) and, as any refused floor row, refuses the wall
+   until it is set validly; a row 1 without floor is taken (zeros, say, from a
+   host that fills every row), and one without floor that is refused, or a
+   null record there, refuses no wall.  MURA_SetFloor also,
    on a side that is present (bLeft, bRight), for a span below 0 (0: no
    floor on that side), a width or slab below 0, a negative far end
    (iFarEndLeft, iFarEndRight: 0 free, 1 pinned, 2 or more fixed) or a floor
@@ -130,9 +138,11 @@ MURA_API int MURA_GetLastError(char* text);
    MURA_CheckModeSimple) and the clear heights of those conditions and of
    the basement rule still take the spans, live loads and slabs of the rows
    as given (a slab below 0 as 0), so a host zeroes them.  A refused floor
-   row (also a null record) keeps what it held, but MURA_CalcWall and
+   row 0 or 2 (also a null record) keeps what it held, but MURA_CalcWall and
    MURA_CheckModeSimple refuse the wall (error 2 naming the row) until that
    row is set validly: a wall without the floor its host gave is no design.
+   Setting rows after a calculation leaves its results to be read until the
+   next calculation.
    Floor reactions: as of single spans (q l / 2 of a span, q l of a
    cantilever), but the floor as one beam over the wall, with each far end's
    condition, where a far end is pinned (a first interior support), where
@@ -168,17 +178,23 @@ MURA_API int MURA_SetLoadCombination(int handle, const MURA_NS(SLoadCombinationI
    below 1.0 and any of psi0Live, psi1Live, psi2Live, psi0Wind, psi1Wind,
    psi2Wind outside 0 to 1 (a zeroed SFactors is refused).  summary: reset
    with Murvex::SResult::Init before; the envelope of all results.  1, or the
-   negated error number: -2 a floor row MURA_SetFloor refused and not set
-   validly since; -7 "Missing Material" (no material row set); -11
-   more than 16777216 (2^24) combination variants to check in all, the
-   combinations together (a combination of n load cases has 2^n, a caller's
-   at most 2^20 with its 20 entries): a variant takes about 0.3 to 0.5 us
-   per material row tried, 2^24 some 5 to 9 s per row; -12 a wall without positive height, thickness, length or
-   clear height, a load whose load-case kind or action the caller's load
-   cases do not have, or loads so large that their forces, or their sum in a
-   combination, leave the range of doubles; -13 load cases or combinations refused (an id outside
-   0 to 48, a combination kind outside 1 to 7, an entry naming no load case
-   given, a factor that is not finite, more than 2499 combinations).
+   negated error number.  A refused or failed call (any negative result)
+   leaves no results, neither its own nor those of the calculation before:
+   MURA_GetNoLoad 0 and every index of MURA_GetLoad, MURA_GetKombination
+   and MURA_GetInternalForces refused, as before the first calculation;
+   wallData and summary stay as the host gave them.  -1 error 1 (above); -2
+   a floor row MURA_SetFloor refused and not set validly since; -7 "Missing
+   Material" (no material row set); -11 more than 16777216 (2^24)
+   combination variants to check in all, the combinations together (a
+   combination of n load cases has 2^n, a caller's at most 2^20 with its 20
+   entries): a variant takes about 0.3 to 0.5 us per material row tried,
+   2^24 some 5 to 9 s per row; -12 a wall without positive height,
+   thickness, length or clear height, a load whose load-case kind or action
+   the caller's load cases do not have, or loads so large that their
+   forces, or their sum in a combination, leave the range of doubles; -13
+   load cases or combinations refused (an id outside 0 to 48, a combination
+   kind outside 1 to 7, an entry naming no load case given, a factor that
+   is not finite, more than 2499 combinations).
    Wind model m4: any value but 2 makes wind pressure and wind suction two
    alternative actions, each bending the wall in its own sense.  m4 = 2 adds
    them into ONE action, pressure + |suction| in the sense of the pressure:
@@ -197,12 +213,18 @@ MURA_API int MURA_CalcWall(int handle, int m1, int m2, int m3, int m4,
                            MURA_NS(SResult)* summary);
 /* 1 when the simplified method may be used (text empty), 0 when not (text:
    the reason, MURA_SIMPLE_TEXT_SIZE); 0 with the text empty when the call is
-   refused (MURA_GetLastError: a floor row refused, say).  wallCase (annex code 1): 0 interior,
-   1 exterior wall. */
+   refused (MURA_GetLastError: a floor row refused, say).  wallCase (annex
+   code 1): 0 interior, 1 exterior wall.  Where the last calculation ran
+   with m4 = 1 (annex codes other than 1) it runs one of its own by the
+   simplified method, whose results then replace the last ones; if that one
+   fails (0, its error to be read), it leaves no results, as a failed
+   MURA_CalcWall does. */
 MURA_API int MURA_CheckModeSimple(int handle, int unused1, int unused2, int m3, int wallCase,
                                   const MURA_NS(SSystem)* system, char* text);
 
-/* Results of the last calculation. */
+/* Results of the last calculation, while it stands: none before the first
+   and none after a refused or failed one (MURA_GetNoLoad 0, every index
+   refused). */
 MURA_API int MURA_GetNoLoad(int handle);
 /* Characteristic load `index` (0 to GetNoLoad - 1): its action, forces and
    description (MURA_LOAD_TEXT_SIZE); 0 and an empty text for another index. */

@@ -51,7 +51,8 @@ typedef struct SGeom {
   double dPinned;          // row 0 only: not 0.0 pins both ends of the wall
 } SGeom;
 
-// One floor row: 0 the floors at the top node, 2 those at the bottom node.
+// One floor row: 0 the floors at the top node, 2 those at the bottom node
+// (row 1, between them, holds no floor: MURA_SetFloor refuses one there).
 typedef struct SFloor {
   uint8_t bLeft;           // not 0: a floor on the left; 0: none there, and the left
   uint8_t bRight;          // values need only be numbers

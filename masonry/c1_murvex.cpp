@@ -101,8 +101,13 @@ int C1Murvex::SetGeom(int row, const SGeom* geom) {
 
 int C1Murvex::SetFloor(int row, const SFloor* floor) {
   if (row < 0 || row >= kFloorRows) SetError(IllegalRow, "SetFloor");
-  if (!IsValid(floor) || !IsFloorRow(*floor)) {
-    RefuseFloorRow(row);
+  const bool bFloor = floor && FloorSideCount(*floor) > 0;
+  // A floor between the nodes would be designed without: its host meant the
+  // floors over or under the wall.  Hosts that fill every row give this one
+  // without floor, which is taken as it is.
+  const bool bLost = row == kFloorRowBetween && bFloor;
+  if (!IsValid(floor) || !IsFloorRow(*floor) || bLost) {
+    RefuseFloorRow(row, bFloor);
     SetError(IllegalRow, "SetFloor");
   }
   floor_[row] = *floor;
@@ -111,15 +116,18 @@ int C1Murvex::SetFloor(int row, const SFloor* floor) {
   return 1;
 }
 
-void C1Murvex::RefuseFloorRow(int row) {
-  if (row >= 0 && row < kFloorRows) floorRefused_[row] = true;
+// A row the calculations read may have held a floor whatever the record;
+// the row between the nodes only when its record named one.
+void C1Murvex::RefuseFloorRow(int row, bool bFloor) {
+  if (row < 0 || row >= kFloorRows) return;
+  if (row != kFloorRowBetween || bFloor) floorRefused_[row] = true;
 }
 
 // The floors the calculations read are those the host last gave: a row it
 // gave and the wall refused would leave the wall without that floor (or
 // with the one before), and the design would pass without its loads.
 void C1Murvex::RequireFloorRows(std::string_view method) {
-  for (int row : {0, 2}) {
+  for (int row = 0; row < kFloorRows; ++row) {
     if (!floorRefused_[row]) continue;
     std::string text(method);
     text += " (floor row ";

@@ -32,6 +32,8 @@ class C1Murvex {
  public:
   static constexpr int kGeomRows = 3;    // 0 the wall above, 1 this wall, 2 the wall below
   static constexpr int kFloorRows = 3;   // 0 the top node, 2 the bottom node
+  // Lies between the nodes: no calculation reads it, so it may hold no floor.
+  static constexpr int kFloorRowBetween = 1;
   static constexpr int kMaxMateRows = 30;
 
   // Values of the wall derived by the characteristic internal forces and read
@@ -57,15 +59,16 @@ class C1Murvex {
   // is not finite raises IllegalRow with the method's name; so does a floor
   // row with a floor on either side and a negative modulus, or on a present
   // side a negative span, width, slab, g or q or a negative far-end code (2
-  // and more: fixed).
+  // and more: fixed), and a floor in row kFloorRowBetween.
   // Result 1.
   int SetGeom(int row, const Murvex::SGeom* geom);
   int SetFloor(int row, const Murvex::SFloor* floor);
   int SetMate(int row, const Murvex::SMate* mate);
   // A floor row the host gave and that was refused (also before it reached
-  // SetFloor): CalcWall and CheckModeSimple refuse the wall, IllegalRow
-  // naming the row, until the row is set validly.
-  void RefuseFloorRow(int row);
+  // SetFloor; bFloor: the record named a floor on either side): CalcWall and
+  // CheckModeSimple refuse the wall, IllegalRow naming the row, until the
+  // row is set validly.  Row kFloorRowBetween counts only with a floor.
+  void RefuseFloorRow(int row, bool bFloor);
   // 1 when stored; 0 when ignored: no load value of at least 0.001 in
   // magnitude, a value that is not finite, or a build without caller loads.
   int SetLoadAdditional(const Murvex::SLoadAdditional* load);
@@ -184,11 +187,17 @@ class C1Murvex {
   // material row 0, else tries the rows in turn; m2 0 simplified, 1 general
   // method; m3 storey position; m4 wind model.  The records are copied into
   // the object; the wall data comes back with its outputs, the results are
-  // folded into the summary (either layout).  Result 1; failures raise.
+  // folded into the summary (either layout).  Result 1; failures raise and
+  // leave no results (no loads, no results: the queries answer as before
+  // any calculation) and the summary and wall data as they were.
   int CalcWall(int m1, int m2, int m3, int m4, const Murvex::SChecks& checks,
                const Murvex::SFire& fire, const Murvex::SFactors& factors,
                Murvex::SWallData& wallData, double EAbove, double EBelow,
                const Murvex::SSystem& system, Murvex::SummarySink& summary);
+  // Drops the loads and results of the last calculation, as a calculation
+  // refused before it reaches CalcWall does: the queries then answer as
+  // before the first calculation.
+  void ClearResults();
   // The combination object made ready for the loads of a calculation with
   // the records set: reset, the factor table of the factors, the built-in
   // actions (wind by model m4) or the caller's load cases and combinations
@@ -291,8 +300,8 @@ class C1Murvex {
   int FirstRowTried(int m1) const;
   void TraceReport();
   double BaseFixity() const;
-  // IllegalRow, "<method> (floor row r refused)", while a floor row the
-  // calculations read (0, 2) stands refused.
+  // IllegalRow, "<method> (floor row r refused)", while a floor row stands
+  // refused.
   void RequireFloorRows(std::string_view method);
   int FloorSides(int row) const;
   double ShearStrength(int row, double A, const Murvex::SInternalForces& forces, int place,

@@ -123,23 +123,27 @@ void CheckUtilisations(SResult& r) {
 int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, const SFire& fire,
                        const SFactors& factors, SWallData& wallData, double EAbove, double EBelow,
                        const SSystem& system, SummarySink& summary) {
+  // The loads and results of the call before belong to other inputs and to
+  // the combinations this call rebuilds; a call refused or failing on the
+  // way has none of its own.  Either way a host must not read them as this
+  // call's: they go first, and what a failing call built goes with it.
+  ClearResults();
+  struct ClearUnlessDone {
+    C1Murvex& wall;
+    bool bDone = false;
+    ~ClearUnlessDone() {
+      if (!bDone) wall.ClearResults();
+    }
+  } results{*this};
   // Any other method would let the checks follow neither and report the
   // axial force with bending as passed with utilisation 0.
   if (m2 != 0 && m2 != 1) SetError(FatalError, "CalcWall");
   if (!FactorsInRange(factors)) SetError(FatalError, "CalcWall");
   RequireFloorRows("CalcWall");
-  // The loads and results of the call before belong to its combinations,
-  // which this one rebuilds: a calculation that fails on the way must not
-  // leave them to be read as its own.
-  loads_.clear();
-  runs_.clear();
-  resultCount_ = 0;
-  records_.clear();
   m2_ = m2;
   m3_ = m3;
   m4_ = m4;
   SetCalcRecords(checks, fire, factors, wallData, system);
-  StartLeastValues(summary);
 
   StartCombinations(m4);
   // The loads take the unit weight and the modulus of the first row tried:
@@ -161,7 +165,15 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   DesignMaterialRows(m1, m2, m3, m4, lf, summary);
   wallData = wallData_;
   TraceReport();
+  results.bDone = true;
   return 1;
+}
+
+void C1Murvex::ClearResults() {
+  loads_.clear();
+  runs_.clear();
+  resultCount_ = 0;
+  records_.clear();
 }
 
 void C1Murvex::StartCombinations(int m4) {
@@ -216,9 +228,11 @@ int C1Murvex::FirstRowTried(int m1) const {
 // Each result is judged and folded into the envelope as it is checked.  The
 // summary takes the results of the row kept only: every row folds into a copy
 // of it, and the copy of the last row tried is written back once all rows
-// are done, so that a row that fails on the way leaves no trace in it.  A row
-// that has failed with another row to come will not be kept: the rest of its
-// results are checked (their errors count) but not folded.
+// are done, so that a row that fails on the way leaves no trace in it, and a
+// calculation that fails leaves the summary as the host gave it.  Each copy
+// starts its least values at 9999.  A row that has failed with another row
+// to come will not be kept: the rest of its results are checked (their
+// errors count) but not folded.
 void C1Murvex::DesignMaterialRows(int m1, int m2, int m3, int m4, double lf, SummarySink& summary) {
   int lastRow = -1;
   for (int row = 0; row < RowsTried(m1); ++row)
@@ -227,6 +241,7 @@ void C1Murvex::DesignMaterialRows(int m1, int m2, int m3, int m4, double lf, Sum
   for (int row = 0; row <= lastRow; ++row) {
     if (!Mate(row)) continue;
     rowSummary = summary.Copy();
+    StartLeastValues(*rowSummary);
     bool bFails = false;
     CalcMWNachweis(row, m2, m3, m4, lf, [&](SResult& r) {
       r.iMate = row;

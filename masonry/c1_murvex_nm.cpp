@@ -34,7 +34,7 @@ MiddlePhi PhiAtTheMiddle(double e0, double hk, double d, double creep, bool bOut
 
 int C1Murvex::FloorSides(int row) const {
   const SFloor* floor = Floor(row);
-  return floor ? int(IsSet(floor->bLeft)) + int(IsSet(floor->bRight)) : 0;
+  return floor ? FloorSideCount(*floor) : 0;
 }
 
 void C1Murvex::CalcMWNM(int place, int row, int m2, int m3, int /*m4*/, double lf,

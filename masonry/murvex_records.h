@@ -48,6 +48,9 @@ namespace Murvex {
 
 inline bool IsSet(std::uint8_t flag) { return flag != 0; }
 
+// Sides of a floor row that hold a floor (0, 1 or 2).
+inline int FloorSideCount(const SFloor& f) { return int(IsSet(f.bLeft)) + int(IsSet(f.bRight)); }
+
 // The thicker slab of a floor row (cm), as the clear heights take it; a side
 // without floor may hold any number there, which must not lengthen the wall.
 inline double ThickerSlab(const SFloor& f) {

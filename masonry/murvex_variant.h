@@ -117,6 +117,25 @@ bool ReadHostRecord(const void* host, R& record) {
   }
 }
 
+// Whether the host's floor record names a floor on either side, by its two
+// flags alone, also where another of its numbers is refused; a flag that is
+// no number names one.  False for a null record.
+template <class Variant>
+bool HostNamesFloor(const void* host) {
+  if (!host) return false;
+  if constexpr (Variant::kLayout == RecordLayout::Doubles) {
+    constexpr auto& fields = RecordFields<SFloor>::kFields;
+    static_assert(fields[0].offset == offsetof(SFloor, bLeft) &&
+                  fields[1].offset == offsetof(SFloor, bRight));
+    const auto* in = static_cast<const double*>(host);
+    return in[0] != 0.0 || in[1] != 0.0;
+  } else {
+    SFloor floor;
+    std::memcpy(static_cast<void*>(&floor), host, sizeof floor);
+    return FloorSideCount(floor) > 0;
+  }
+}
+
 // Writes a typed record back into the host's record in the variant's layout.
 template <class Variant, class R>
 void WriteHostRecord(const R& record, void* host) {

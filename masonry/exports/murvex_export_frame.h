@@ -5,9 +5,10 @@
 // else (a kernel exception, out of memory) as error 1 "FatalError".  Nothing
 // throws out of an export.
 //
-// A null pointer where a record, an output or a text buffer belongs gives 0
-// and writes nothing, like an unknown handle; the wall calculation answers it
-// with -1 and error 1.
+// A null pointer where a record, an output or a text buffer belongs gives 0,
+// writes nothing and records error 1 "FatalError" with the method (the wall
+// calculation: -1); an unknown handle is looked at first and records
+// nothing.
 #pragma once
 
 #include <cmath>
@@ -64,18 +65,22 @@ int Guard(C1LastError& state, std::string_view method, int onError, bool bNegate
   }
 }
 
-// body(C1Murvex&) -> int on the object of `handle`; 0 for an unknown handle.
-template <class Body>
-int OnWall(int handle, std::string_view method, Body&& body) noexcept {
-  return Guard(WallLastError(), method, 0, false, [&] {
-    C1Murvex* wall = Walls().Find(handle);
-    return wall ? body(*wall) : 0;
-  });
-}
-
 template <class... P>
 bool AllSet(P*... pointers) {
   return ((pointers != nullptr) && ...);
+}
+
+// body(C1Murvex&) -> int on the object of `handle`; 0 for an unknown handle,
+// and 0 with error 1 where one of `pointers` (the host's records, outputs
+// and buffers) is null.
+template <class Body, class... P>
+int OnWall(int handle, std::string_view method, Body&& body, P*... pointers) noexcept {
+  return Guard(WallLastError(), method, 0, false, [&] {
+    C1Murvex* wall = Walls().Find(handle);
+    if (!wall) return 0;
+    if (!AllSet(pointers...)) wall->SetError(FatalError, method);
+    return body(*wall);
+  });
 }
 
 inline void CopyText(std::string_view text, char* buffer) { CopyToHost(text, buffer); }
@@ -116,34 +121,41 @@ struct Frame {
   }
 
   static int SetLoadAdditional(int handle, const SLoadAdditional* host) noexcept {
-    return frame::OnWall(handle, "SetLoadAdditional", [&](C1Murvex& wall) {
-      if (!host) return 0;
-      SLoadAdditional load;
-      std::memcpy(static_cast<void*>(&load), host, sizeof load);
-      return wall.SetLoadAdditional(&load);
-    });
+    return frame::OnWall(
+        handle, "SetLoadAdditional",
+        [&](C1Murvex& wall) {
+          SLoadAdditional load;
+          std::memcpy(static_cast<void*>(&load), host, sizeof load);
+          return wall.SetLoadAdditional(&load);
+        },
+        host);
   }
 
   static int SetLoadCase(int handle, const C1KombX::SLoadCase* host) noexcept {
-    return frame::OnWall(handle, "SetLoadCase", [&](C1Murvex& wall) {
-      if (!host) return 0;
-      C1KombX::SLoadCase lc;
-      std::memcpy(&lc, host, sizeof lc);
-      wall.GetKomb().AddLoadCase(lc.id, lc.kind);
-      return 1;
-    });
+    return frame::OnWall(
+        handle, "SetLoadCase",
+        [&](C1Murvex& wall) {
+          C1KombX::SLoadCase lc;
+          std::memcpy(&lc, host, sizeof lc);
+          wall.GetKomb().AddLoadCase(lc.id, lc.kind);
+          return 1;
+        },
+        host);
   }
 
   static int SetLoadCombination(int handle, const SLoadCombinationIn* host) noexcept {
-    return frame::OnWall(handle, "SetLoadCombination", [&](C1Murvex& wall) {
-      if (!host) return 0;
-      SLoadCombinationIn c;
-      std::memcpy(static_cast<void*>(&c), host, sizeof c);
-      // n beyond the record's arrays would read past them.
-      if (c.n < 0 || c.n > kMaxCombinationEntries) wall.SetError(IllegalArray, "SetLoadCombination");
-      wall.GetKomb().AddLoadCombination(c.iKind, c.n, c.iLoadCase, c.dFactor);
-      return 1;
-    });
+    return frame::OnWall(
+        handle, "SetLoadCombination",
+        [&](C1Murvex& wall) {
+          SLoadCombinationIn c;
+          std::memcpy(static_cast<void*>(&c), host, sizeof c);
+          // n beyond the record's arrays would read past them.
+          if (c.n < 0 || c.n > kMaxCombinationEntries)
+            wall.SetError(IllegalArray, "SetLoadCombination");
+          wall.GetKomb().AddLoadCombination(c.iKind, c.n, c.iLoadCase, c.dFactor);
+          return 1;
+        },
+        host);
   }
 
   // The summary is the host's SResult (typed build) or 167 doubles.
@@ -163,7 +175,10 @@ struct Frame {
                          ReadHostRecord<Variant>(wallData, wd) &&
                          ReadHostRecord<Variant>(system, sy) && std::isfinite(EAbove) &&
                          std::isfinite(EBelow);
-      if (!bRead) wall->SetError(FatalError, "CalcWall");
+      if (!bRead) {
+        wall->ClearResults();
+        wall->SetError(FatalError, "CalcWall");
+      }
       std::memcpy(&c, checks, sizeof c);
       std::memcpy(&f, fire, sizeof f);
       if constexpr (Variant::kLayout == RecordLayout::Typed) {
@@ -180,18 +195,20 @@ struct Frame {
 
   static int CheckModeSimple(int handle, int unused1, int unused2, int m3, int wallCase,
                              const void* system, char* text) noexcept {
-    return frame::OnWall(handle, "CheckModeSimple", [&](C1Murvex& wall) {
-      if (!frame::AllSet(system, text)) return 0;
-      // A refused call leaves no reason of an earlier call behind: 0 with a
-      // text means "not allowed", 0 without one "not tested".
-      frame::CopyText("", text);
-      SSystem sy{};
-      if (!ReadHostRecord<Variant>(system, sy)) wall.SetError(FatalError, "CheckModeSimple");
-      std::string reason;
-      const int result = wall.CheckModeSimple(unused1, unused2, m3, wallCase, sy, reason);
-      frame::CopyText(reason, text);
-      return result;
-    });
+    return frame::OnWall(
+        handle, "CheckModeSimple",
+        [&](C1Murvex& wall) {
+          // A refused call leaves no reason of an earlier call behind: 0 with
+          // a text means "not allowed", 0 without one "not tested".
+          frame::CopyText("", text);
+          SSystem sy{};
+          if (!ReadHostRecord<Variant>(system, sy)) wall.SetError(FatalError, "CheckModeSimple");
+          std::string reason;
+          const int result = wall.CheckModeSimple(unused1, unused2, m3, wallCase, sy, reason);
+          frame::CopyText(reason, text);
+          return result;
+        },
+        system, text);
   }
 
   static int GetNoLoad(int handle) noexcept {
@@ -201,82 +218,92 @@ struct Frame {
   static int GetLoad(int handle, int index, int* action, double* No, double* Nf, double* Nu,
                      double* Mo, double* Mf, double* Mu, double* Qo, double* Qf, double* Qu,
                      double* MSf, double* MSu, double* QSf, double* QSu, char* text) noexcept {
-    return frame::OnWall(handle, "GetLoad", [&](C1Murvex& wall) {
-      if (!frame::AllSet(action, No, Nf, Nu, Mo, Mf, Mu, Qo, Qf, Qu, MSf, MSu, QSf, QSu, text))
-        return 0;
-      SInternalForces l;
-      if (!wall.GetLoad(index, l)) {
-        frame::CopyText("", text);
-        return 0;
-      }
-      *action = l.iEinw;
-      *No = l.No, *Nf = l.Nf, *Nu = l.Nu;
-      *Mo = l.Mo, *Mf = l.Mf, *Mu = l.Mu;
-      *Qo = l.Qo, *Qf = l.Qf, *Qu = l.Qu;
-      *MSf = l.MSf, *MSu = l.MSu, *QSf = l.QSf, *QSu = l.QSu;
-      frame::CopyText(std::string_view(l.strDesc, strnlen(l.strDesc, kLoadTextSize - 1)), text);
-      return 1;
-    });
+    return frame::OnWall(
+        handle, "GetLoad",
+        [&](C1Murvex& wall) {
+          SInternalForces l;
+          if (!wall.GetLoad(index, l)) {
+            frame::CopyText("", text);
+            return 0;
+          }
+          *action = l.iEinw;
+          *No = l.No, *Nf = l.Nf, *Nu = l.Nu;
+          *Mo = l.Mo, *Mf = l.Mf, *Mu = l.Mu;
+          *Qo = l.Qo, *Qf = l.Qf, *Qu = l.Qu;
+          *MSf = l.MSf, *MSu = l.MSu, *QSf = l.QSf, *QSu = l.QSu;
+          frame::CopyText(std::string_view(l.strDesc, strnlen(l.strDesc, kLoadTextSize - 1)),
+                          text);
+          return 1;
+        },
+        action, No, Nf, Nu, Mo, Mf, Mu, Qo, Qf, Qu, MSf, MSu, QSf, QSu, text);
   }
 
   static int GetKombination(int handle, int index, char* text) noexcept {
-    return frame::OnWall(handle, "GetKombination", [&](C1Murvex& wall) {
-      if (!text) return 0;
-      std::string komb;
-      const int result = wall.GetKombination(index, komb, kKombinationSize - 1);
-      frame::CopyText(komb, text);
-      return result;
-    });
+    return frame::OnWall(
+        handle, "GetKombination",
+        [&](C1Murvex& wall) {
+          std::string komb;
+          const int result = wall.GetKombination(index, komb, kKombinationSize - 1);
+          frame::CopyText(komb, text);
+          return result;
+        },
+        text);
   }
 
   static int GetInternalForces(int handle, int index, double* No, double* Mo, double* Qo,
                                double* QSo, double* Nf, double* Mf, double* Qf, double* QSf,
                                double* Nu, double* Mu, double* Qu, double* QSu) noexcept {
-    return frame::OnWall(handle, "GetInternalForces", [&](C1Murvex& wall) {
-      if (!frame::AllSet(No, Mo, Qo, QSo, Nf, Mf, Qf, QSf, Nu, Mu, Qu, QSu)) return 0;
-      SInternalForces f;
-      if (!wall.GetInternalForces(index, f)) return 0;
-      *No = f.No, *Mo = f.Mo, *Qo = f.Qo, *QSo = 0.0;  // no in-plane shear at the top
-      *Nf = f.Nf, *Mf = f.Mf, *Qf = f.Qf, *QSf = f.QSf;
-      *Nu = f.Nu, *Mu = f.Mu, *Qu = f.Qu, *QSu = f.QSu;
-      return 1;
-    });
+    return frame::OnWall(
+        handle, "GetInternalForces",
+        [&](C1Murvex& wall) {
+          SInternalForces f;
+          if (!wall.GetInternalForces(index, f)) return 0;
+          *No = f.No, *Mo = f.Mo, *Qo = f.Qo, *QSo = 0.0;  // no in-plane shear at the top
+          *Nf = f.Nf, *Mf = f.Mf, *Qf = f.Qf, *QSf = f.QSf;
+          *Nu = f.Nu, *Mu = f.Mu, *Qu = f.Qu, *QSu = f.QSu;
+          return 1;
+        },
+        No, Mo, Qo, QSo, Nf, Mf, Qf, QSf, Nu, Mu, Qu, QSu);
   }
 
   static int TestFireProtectionTables(int handle, int iColumn, int iWallKind, int iVariant,
                                       double dAlpha, double dL, double dT,
                                       double* result) noexcept {
-    return frame::OnWall(handle, "TestFireProtectionTables", [&](C1Murvex& wall) {
-      if (!result) return 0;
-      *result = wall.TestFireProtectionTables(iColumn, iWallKind, iVariant, dAlpha, dL, dT);
-      return 1;
-    });
+    return frame::OnWall(
+        handle, "TestFireProtectionTables",
+        [&](C1Murvex& wall) {
+          *result = wall.TestFireProtectionTables(iColumn, iWallKind, iVariant, dAlpha, dL, dT);
+          return 1;
+        },
+        result);
   }
 
   // 0, nothing written, for an input that is not a finite number.
   static int CalcShear(int handle, void* host) noexcept {
-    return frame::OnWall(handle, "CalcShear", [&](C1Murvex& wall) {
-      if (!host) return 0;
-      SShear s{};
-      if (!ReadShearInputs(host, s)) return 0;
-      double fvkd, fvltd, tau, utl;
-      wall.CalcShear(s.dV, s.dSigma, s.iAccidental, s.iInPlane, s.dDim1, s.dDim2, s.dFactor,
-                     s.iPerpendOpen, fvkd, fvltd, tau, utl);
-      s.outTau = 10.0 * tau;  // kN/cm² to N/mm²
-      s.outFvdFriction = 10.0 * fvkd;
-      s.outFvdTensile = 10.0 * fvltd;
-      s.outUtl = utl;
-      // A strength near the largest double leaves the range in N/mm²: no
-      // strength the host can read, so no check that passes.
-      if (!std::isfinite(s.outTau) || !std::isfinite(s.outFvdFriction) ||
-          !std::isfinite(s.outFvdTensile)) {
-        s.outTau = 10.0 * kUtilisationNotComputable;
-        s.outFvdFriction = s.outFvdTensile = 0.0;
-        s.outUtl = kUtilisationNotComputable;
-      }
-      WriteHostRecord<Variant>(s, host);
-      return 1;
-    });
+    return frame::OnWall(
+        handle, "CalcShear",
+        [&](C1Murvex& wall) {
+          SShear s{};
+          if (!ReadShearInputs(host, s)) return 0;
+          double fvkd, fvltd, tau, utl;
+          wall.CalcShear(s.dV, s.dSigma, s.iAccidental, s.iInPlane, s.dDim1, s.dDim2, s.dFactor,
+                         s.iPerpendOpen, fvkd, fvltd, tau, utl);
+          s.outTau = 10.0 * tau;  // kN/cm² to N/mm²
+          s.outFvdFriction = 10.0 * fvkd;
+          s.outFvdTensile = 10.0 * fvltd;
+          s.outUtl = utl;
+          // A strength near the largest double leaves the range in N/mm²: no
+          // strength the host can read, so no check that passes.
+          if (!std::isfinite(s.outTau) || !std::isfinite(s.outFvdFriction) ||
+              !std::isfinite(s.outFvdTensile)) {
+            s.outTau = 10.0 * kUtilisationNotComputable;
+            s.outFvdFriction = s.outFvdTensile = 0.0;
+            s.outUtl = kUtilisationNotComputable;
+          }
+          WriteHostRecord<Variant>(s, host);
+          return 1;
+        },
+        host);
   }
 
  private:
@@ -297,15 +324,15 @@ struct Frame {
   static int SetRow(int handle, int row, const void* host, std::string_view method,
                     int (C1Murvex::*set)(int, const R*)) noexcept {
     return frame::OnWall(handle, method, [&](C1Murvex& wall) {
-      if (!host) {
-        // A floor the host meant to give is missing all the same.
-        if constexpr (std::is_same_v<R, SFloor>) wall.RefuseFloorRow(row);
-        return 0;
-      }
       R record{};
+      const bool bRead = ReadHostRecord<Variant>(host, record);
+      // A floor the host meant to give is missing all the same, also where
+      // the record could not be read (the setter sees none).
+      if constexpr (std::is_same_v<R, SFloor>)
+        if (!bRead) wall.RefuseFloorRow(row, HostNamesFloor<Variant>(host));
+      if (!host) wall.SetError(FatalError, method);
       // A record the layout refuses (a number that is not finite) is refused
       // by the setter with the row's error.
-      const bool bRead = ReadHostRecord<Variant>(host, record);
       return (wall.*set)(row, bRead ? &record : nullptr);
     });
   }

@@ -8,6 +8,8 @@
 // Nothing may crash or read out of bounds, and the target aborts when
 //  - a calculation answered 1 with a utilisation in the summary that is not
 //    a finite number (999 is the one for "not computable"),
+//  - a calculation refused or failed (a negative result) left loads to be
+//    read,
 //  - a wall that passed (every strength utilisation 0 to 1) has a summary
 //    value or governing force that is not finite, or a negative utilisation,
 //  - a shear section that passed has a stress or strength that is not finite,
@@ -371,6 +373,7 @@ class Session {
                       unless(2, factors.Get()), unless(3, wallData.Get()), E_[0], E_[1],
                       unless(4, system.Get()), unless(5, summary.Get()));
     if (result == 1) CheckSummary(h, summary);
+    if (result < 0 && MURA_GetNoLoad(h) != 0) Fail();
   }
 
   void CheckSummary(int h, const Summary& s) {

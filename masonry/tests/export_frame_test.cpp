@@ -125,20 +125,46 @@ TEST(MurvexExportFrame, RowOutOfRange) {
   M::Close(n);
 }
 
+// A null record or buffer gives 0, writes nothing and records error 1 with
+// the method, as the headers say (the rows left "NoError" before), in both
+// builds; an unknown handle is looked at first and records nothing, and a
+// null buffer for the last error cannot take it, which stays to be read.
 TEST(MurvexExportFrame, NullPointersWriteNothing) {
-  const int h = G::Start("EC", 0, 1.5, 1.3, 1.0);
-  EXPECT_EQ(G::SetGeom(h, 0, nullptr), 0);
-  EXPECT_EQ(G::SetLoadCase(h, nullptr), 0);
-  EXPECT_EQ(G::SetLoadCombination(h, nullptr), 0);
-  EXPECT_EQ(G::SetLoadAdditional(h, nullptr), 0);
-  EXPECT_EQ(G::GetLastError(nullptr), 0);
-  EXPECT_EQ(G::CheckModeSimple(h, 0, 0, 1, 0, nullptr, nullptr), 0);
-  EXPECT_EQ(G::GetKombination(h, 0, nullptr), 0);
-  EXPECT_EQ(G::TestFireProtectionTables(h, 1, 1, 1, 0.5, 1.0, 0.24, nullptr), 0);
-  EXPECT_EQ(G::CalcShear(h, nullptr), 0);
-  EXPECT_EQ(LastError(), "NoError in function:  C1Murvex::");
-
   const SampleWall s;
+  const int h = G::Start("EC", 0, 1.5, 1.3, 1.0), n = M::Start("EC", 0, 1.5, 1.3, 1.0);
+  const struct {
+    const char* method;
+    bool bNarrow;  // on Murvex's wall
+    int (*call)(int h);
+  } calls[] = {
+      {"SetGeom", false, [](int h) { return G::SetGeom(h, 0, nullptr); }},
+      {"SetFloor", false, [](int h) { return G::SetFloor(h, 1, nullptr); }},
+      {"SetMate", false, [](int h) { return G::SetMate(h, 0, nullptr); }},
+      {"SetGeom", true, [](int h) { return M::SetGeom(h, 0, nullptr); }},
+      {"SetFloor", true, [](int h) { return M::SetFloor(h, 2, nullptr); }},
+      {"SetMate", true, [](int h) { return M::SetMate(h, 19, nullptr); }},
+      {"SetGeom", false, [](int h) { return G::SetGeom(h, 3, nullptr); }},  // before the range
+      {"SetLoadCase", false, [](int h) { return G::SetLoadCase(h, nullptr); }},
+      {"SetLoadCombination", false, [](int h) { return G::SetLoadCombination(h, nullptr); }},
+      {"SetLoadAdditional", false, [](int h) { return G::SetLoadAdditional(h, nullptr); }},
+      {"CheckModeSimple", true,
+       [](int h) { return M::CheckModeSimple(h, 0, 0, 1, 0, nullptr, nullptr); }},
+      {"GetKombination", false, [](int h) { return G::GetKombination(h, 0, nullptr); }},
+      {"TestFireProtectionTables", true,
+       [](int h) { return M::TestFireProtectionTables(h, 1, 1, 1, 0.5, 1.0, 0.24, nullptr); }},
+      {"CalcShear", true, [](int h) { return M::CalcShear(h, nullptr); }},
+  };
+  for (const auto& c : calls) {
+    EXPECT_EQ(c.call(c.bNarrow ? n : h), 0) << c.method;
+    EXPECT_EQ(LastError(), std::string("FatalError in function:  C1Murvex::") + c.method);
+    EXPECT_EQ(c.call(0), 0) << c.method;  // no wall
+    EXPECT_EQ(LastError(), "NoError in function:  C1Murvex::") << c.method;
+  }
+  EXPECT_EQ(G::SetGeom(h, 0, nullptr), 0);
+  EXPECT_EQ(G::GetLastError(nullptr), 0);
+  EXPECT_EQ(LastError(), "FatalError in function:  C1Murvex::SetGeom");
+  M::Close(n);
+
   SWallData wallData = s.wallData;
   EXPECT_EQ(G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &wallData, 0, 0, &s.system,
                         nullptr),
@@ -165,6 +191,7 @@ TEST(MurvexExportFrame, NullOutputsOfTheQueriesWriteNothing) {
   EXPECT_EQ(G::GetInternalForces(h, 0, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7],
                                  &f[8], &f[9], &f[10], nullptr),
             0);
+  EXPECT_EQ(LastError(), "FatalError in function:  C1Murvex::GetInternalForces");
   EXPECT_EQ(action, -5);
   for (double v : f) EXPECT_EQ(v, -5.0);
   EXPECT_STREQ(text, "untouched");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -65,12 +66,12 @@ struct Typed {
     for (int row = 0; row < 3; ++row) EXPECT_EQ(G::SetGeom(h, row, &s.geom[row]), 1);
     EXPECT_EQ(G::SetMate(h, 0, &s.mate), 1);
   }
-  static int Calc(int h, const SampleWall& s, Designed& d) {
+  static int Calc(int h, const SampleWall& s, Designed& d, int m2 = 1) {
     SResult summary;
     summary.Init();
     SWallData data = s.wallData;
-    const int result = G::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, &s.factors, &data, 0.0, 0.0,
-                                   &s.system, &summary);
+    const int result = G::CalcWall(h, 0, m2, 1, 1, &s.checks, &s.fire, &s.factors, &data, 0.0,
+                                   0.0, &s.system, &summary);
     char text[MURA_KOMB_TEXT_SIZE] = "";
     d.maxNo = summary.maxNo;
     G::GetKombination(h, summary.iGov[MURA_GOV_MAX_NO], text);
@@ -104,12 +105,12 @@ struct Doubles {
     ToDoubles(s.mate, mate);
     EXPECT_EQ(M::SetMate(h, 0, mate), 1);
   }
-  static int Calc(int h, const SampleWall& s, Designed& d) {
+  static int Calc(int h, const SampleWall& s, Designed& d, int m2 = 1) {
     double factors[kDoubleCount<SFactors>], data[kDoubleCount<SWallData>],
         system[kDoubleCount<SSystem>];
     ToDoubles(s.factors, factors), ToDoubles(s.wallData, data), ToDoubles(s.system, system);
     std::vector<double> summary(kSummaryDoubles, 0.0);
-    const int result = M::CalcWall(h, 0, 1, 1, 1, &s.checks, &s.fire, factors, data, 0.0, 0.0,
+    const int result = M::CalcWall(h, 0, m2, 1, 1, &s.checks, &s.fire, factors, data, 0.0, 0.0,
                                    system, summary.data());
     d.maxNo = summary[77];  // the greatest N at the top
     char text[MURA_KOMB_TEXT_SIZE] = "";
@@ -127,13 +128,20 @@ struct Doubles {
   }
 };
 
+// A wall of one build with the sample's rows and its floors in rows 0 and 2.
+template <class B>
+int OpenSample(const SampleWall& s) {
+  const int h = B::F::Start("EC", 0, 1.5, 1.3, 1.0);
+  B::SetRows(h, s);
+  for (int row : {0, 2}) EXPECT_EQ(B::SetFloor(h, row, &s.floor[row]), 1);
+  return h;
+}
+
 // The sample wall with the floors as given, designed through one build.
 template <class B>
 Designed Design(const SampleWall& s) {
   Designed d;
-  const int h = B::F::Start("EC", 0, 1.5, 1.3, 1.0);
-  B::SetRows(h, s);
-  for (int row : {0, 2}) EXPECT_EQ(B::SetFloor(h, row, &s.floor[row]), 1);
+  const int h = OpenSample<B>(s);
   EXPECT_EQ(B::Calc(h, s, d), 1);
   ReadFloorLoads<typename B::F>(h, d);
   B::F::Close(h);
@@ -345,6 +353,31 @@ TEST(FloorActions, ReactionsOfTheFloorAsOneBeamOverTheWall) {
   }
 }
 
+// The sample wall refused for its floor row `row`: the calculation (-2) and
+// the simplified-method test (0, no reason: refused, not "not allowed"),
+// each naming the row.
+template <class B>
+void ExpectWallRefused(int h, const SampleWall& s, int row, const std::string& what) {
+  Designed d;
+  const std::string text = " (floor row " + std::to_string(row) + " refused)";
+  EXPECT_EQ(B::Calc(h, s, d), -2) << what;
+  EXPECT_EQ(LastError(), " in function:  C1Murvex::CalcWall" + text) << what;
+  std::string reason;
+  EXPECT_EQ(B::CheckModeSimple(h, s, &reason), 0) << what;
+  EXPECT_EQ(reason, "") << what;
+  EXPECT_EQ(LastError(), " in function:  C1Murvex::CheckModeSimple" + text) << what;
+}
+
+// The sample wall designed with both its floors: N_Ed,top 73.594 kN/m (see
+// above), the simplified method allowed.
+template <class B>
+void ExpectSampleDesigned(int h, const SampleWall& s, const std::string& what) {
+  Designed d;
+  EXPECT_EQ(B::Calc(h, s, d), 1) << what;
+  EXPECT_NEAR(d.maxNo, 73.59375, 1e-9) << what;
+  EXPECT_EQ(B::CheckModeSimple(h, s), 1) << what;
+}
+
 // A floor row the node cannot carry is refused as a row out of range is, in
 // both builds: 0, error 2 with "SetFloor".  A span of 0 is no floor on that
 // side; a side without floor (its flag 0) is zeroed before anything reads it,
@@ -436,8 +469,8 @@ TEST(FloorActions, FloorRowsRefused) {
 // SetFloor's result would get a design without the floor's loads, for the
 // sample wall N_Ed,top 0 in place of 73.594 kN/m (1.35·40.625 + 1.5·12.5, as
 // above).  The wall's calculations refuse it, error 2 naming the row, until
-// the row is set validly; rows the calculation does not read (1, and rows out
-// of range) refuse nothing.  Both builds, each way of refusing a row.
+// the row is set validly; a row out of range refuses nothing (row 1: below).
+// Both builds, each way of refusing a row.
 template <class B>
 void RefusedFloorRowsRefuseTheWall() {
   const SampleWall s;
@@ -465,27 +498,15 @@ void RefusedFloorRowsRefuseTheWall() {
     SFloor bad = s.floor[c.row];
     if (c.edit) c.edit(bad);
     EXPECT_EQ(B::SetFloor(h, c.row, c.edit ? &bad : nullptr), 0) << c.what;
-    LastError();
-
-    const std::string row = std::to_string(c.row);
-    Designed d;
-    EXPECT_EQ(B::Calc(h, s, d), -2) << c.what;
-    EXPECT_EQ(LastError(), " in function:  C1Murvex::CalcWall (floor row " + row + " refused)")
+    EXPECT_EQ(LastError(), c.edit ? " in function:  C1Murvex::SetFloor"
+                                  : "FatalError in function:  C1Murvex::SetFloor")
         << c.what;
-    std::string reason;
-    EXPECT_EQ(B::CheckModeSimple(h, s, &reason), 0) << c.what;
-    EXPECT_EQ(reason, "") << c.what;  // refused, not "not allowed"
-    EXPECT_EQ(LastError(),
-              " in function:  C1Murvex::CheckModeSimple (floor row " + row + " refused)")
-        << c.what;
-    // Rows the calculation does not read refuse nothing.
-    EXPECT_EQ(B::SetFloor(h, 1, c.edit ? &bad : nullptr), 0) << c.what;
+    ExpectWallRefused<B>(h, s, c.row, c.what);
+    // A row out of range refuses nothing.
     EXPECT_EQ(B::SetFloor(h, 3, &s.floor[0]), 0) << c.what;
 
     EXPECT_EQ(B::SetFloor(h, c.row, &s.floor[c.row]), 1) << c.what;
-    EXPECT_EQ(B::Calc(h, s, d), 1) << c.what;
-    EXPECT_NEAR(d.maxNo, 73.59375, 1e-9) << c.what;
-    EXPECT_EQ(B::CheckModeSimple(h, s), 1) << c.what;
+    ExpectSampleDesigned<B>(h, s, c.what);
     B::F::Close(h);
   }
 }
@@ -493,6 +514,151 @@ void RefusedFloorRowsRefuseTheWall() {
 TEST(FloorActions, RefusedFloorRowsRefuseTheWall) {
   RefusedFloorRowsRefuseTheWall<Typed>();
   RefusedFloorRowsRefuseTheWall<Doubles>();
+}
+
+// Row 1 lies between the two nodes and no calculation reads it: a host that
+// gave the sample wall's top floor there got a design without that floor's
+// loads, passed (N_Ed,top 0 in place of 73.594 kN/m).  A row 1 naming a
+// floor on either side is refused as any refused row: 0, error 2, and the
+// wall with it until row 1 is set validly.  A row 1 without floor, such as
+// the zeros of a host that fills every row, is taken; one without floor
+// holding a number that is not finite is refused (error 2) but refuses no
+// wall, as a null record there (error 1).  Both builds.
+template <class B>
+void FloorBetweenTheNodes() {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const SampleWall s;
+  struct Case {
+    const char* what;
+    void (*edit)(SFloor&);  // on the sample's floor; null: a null record
+    int result;
+    bool bRefusesWall;
+  };
+  const Case cases[] = {
+      {"floors on both sides", [](SFloor&) {}, 0, true},
+      {"a left floor only", [](SFloor& f) { f.bRight = 0; }, 0, true},
+      {"a right floor only", [](SFloor& f) { f.bLeft = 0; }, 0, true},
+      {"a left floor, its g not a number", [](SFloor& f) { f.bRight = 0, f.dGLeft = kNaN; }, 0,
+       true},
+      {"no floor, zeros", [](SFloor& f) { f = SFloor{}; }, 1, false},
+      {"no floor, the sample's values", [](SFloor& f) { f.bLeft = f.bRight = 0; }, 1, false},
+      {"no floor, a span not a number",
+       [](SFloor& f) { f.bLeft = f.bRight = 0, f.dSpanLeft = kNaN; }, 0, false},
+      {"a null record", nullptr, 0, false},
+  };
+  for (const Case& c : cases) {
+    const int h = OpenSample<B>(s);
+    SFloor between = s.floor[0];
+    if (c.edit) c.edit(between);
+    EXPECT_EQ(B::SetFloor(h, 1, c.edit ? &between : nullptr), c.result) << c.what;
+    EXPECT_EQ(LastError(), c.result ? "NoError in function:  C1Murvex::"
+                           : c.edit ? " in function:  C1Murvex::SetFloor"
+                                    : "FatalError in function:  C1Murvex::SetFloor")
+        << c.what;
+    if (c.bRefusesWall) {
+      ExpectWallRefused<B>(h, s, 1, c.what);
+      const SFloor none{};
+      EXPECT_EQ(B::SetFloor(h, 1, &none), 1) << c.what;
+    }
+    ExpectSampleDesigned<B>(h, s, c.what);
+    B::F::Close(h);
+  }
+}
+
+TEST(FloorActions, FloorBetweenTheNodesIsRefused) {
+  FloorBetweenTheNodes<Typed>();
+  FloorBetweenTheNodes<Doubles>();
+  // Murvex's flag that is no number names a floor all the same.
+  const SampleWall s;
+  double doubles[kDoubleCount<SFloor>];
+  ToDoubles(s.floor[0], doubles);
+  doubles[0] = std::numeric_limits<double>::quiet_NaN();  // bLeft
+  doubles[1] = 0.0;                                       // bRight
+  const int h = OpenSample<Doubles>(s);
+  EXPECT_EQ(M::SetFloor(h, 1, doubles), 0);
+  ExpectWallRefused<Doubles>(h, s, 1, "a left flag not a number");
+  M::Close(h);
+}
+
+// A queried wall never calculated: no loads, no results; each index is
+// refused, an empty text and nothing else written.
+template <class F>
+void ExpectNoResults(int h, const std::string& what) {
+  EXPECT_EQ(F::GetNoLoad(h), 0) << what;
+  int action = -5;
+  double f[13];
+  std::fill(std::begin(f), std::end(f), -5.0);
+  char text[MURA_KOMB_TEXT_SIZE] = "untouched";
+  EXPECT_EQ(F::GetLoad(h, 0, &action, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8],
+                       &f[9], &f[10], &f[11], &f[12], text),
+            0)
+      << what;
+  EXPECT_STREQ(text, "") << what;
+  std::strcpy(text, "untouched");
+  EXPECT_EQ(F::GetKombination(h, 0, text), 0) << what;
+  EXPECT_STREQ(text, "") << what;
+  EXPECT_EQ(F::GetInternalForces(h, 0, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7],
+                                 &f[8], &f[9], &f[10], &f[11]),
+            0)
+      << what;
+  EXPECT_EQ(action, -5) << what;
+  for (double v : f) EXPECT_EQ(v, -5.0) << what;
+}
+
+// A calculation refused or failing on the way leaves no results.  The sample
+// wall calculated, a floor row then refused: CalcWall rightly gave -2, but
+// the queries still answered with the calculation before (6 loads, the
+// floor's 40.625 kN/m, N_Ed,top 73.594 kN/m), read as success.  Now they
+// answer as on a wall never calculated, whichever way the call fails: refused
+// by the wall or where the frame reads the records, or stopped by a check
+// after the loads and part of the results.  Input changed after a
+// calculation keeps its results until the next one.  Both builds.
+template <class B>
+void FailedCalculationsLeaveNoResults() {
+  struct Case {
+    const char* what;
+    int result;
+    void (*spoil)(SampleWall&, int h);
+    int m2;
+  };
+  const Case cases[] = {
+      {"floor row 0 refused", -2,
+       [](SampleWall& s, int h) {
+         SFloor bad = s.floor[0];
+         bad.dSpanLeft = -5.0;
+         EXPECT_EQ(B::SetFloor(h, 0, &bad), 0);
+       },
+       1},
+      {"method 5", -1, [](SampleWall&, int) {}, 5},
+      {"gamma G 0.9", -1, [](SampleWall& s, int) { s.factors.gG = 0.9; }, 1},
+      {"psi0 not a number, refused by the frame", -1,
+       [](SampleWall& s, int) { s.factors.psi0Live = std::numeric_limits<double>::quiet_NaN(); },
+       1},
+      {"fourth fire input 1, after the loads", -10,
+       [](SampleWall& s, int) { s.fire = SFire{2, 1, 0, 1}; }, 1},
+  };
+  for (const Case& c : cases) {
+    SampleWall s;
+    const int h = OpenSample<B>(s);
+    Designed d;
+    ASSERT_EQ(B::Calc(h, s, d), 1) << c.what;
+    EXPECT_NEAR(d.maxNo, 73.59375, 1e-9) << c.what;
+    const int loads = B::F::GetNoLoad(h);
+    ASSERT_GT(loads, 0) << c.what;
+
+    c.spoil(s, h);
+    LastError();
+    EXPECT_EQ(B::F::GetNoLoad(h), loads) << c.what;  // input alone drops nothing
+    EXPECT_EQ(B::Calc(h, s, d, c.m2), c.result) << c.what;
+    EXPECT_EQ(d.maxNo, 0.0) << c.what;  // the summary as given
+    ExpectNoResults<typename B::F>(h, c.what);
+    B::F::Close(h);
+  }
+}
+
+TEST(FloorActions, FailedCalculationsLeaveNoResults) {
+  FailedCalculationsLeaveNoResults<Typed>();
+  FailedCalculationsLeaveNoResults<Doubles>();
 }
 
 // A single span beside the wall stays a single span: q·l/2.

@@ -250,12 +250,22 @@ TEST(WallAnswers, MaterialRowsInTurn) {
 }
 
 // A fire input the check refuses stops the calculation at the first
-// combination with the fire action: the results checked so far stay readable.
+// combination with the fire action, after the loads and 64 results.  A
+// failed calculation leaves no results, neither its own nor those of the
+// calculation before: the queries answer as on a wall never calculated, and
+// the summary and the wall data stay as the host gave them.
 TEST(WallAnswers, StoppedByAnError) {
   GoldenWall w;
+  const std::string neverCalculated = QueryDigest(*w.wall);
+  ASSERT_EQ(w.Calc(0, 1, 1, 1).results, 168);
   w.rec.fire = SFire{2, 1, 0, 1};
+  SResult given;
+  given.Init();
+  Digest summary, data;
+  summary.Bytes(&given, sizeof given);
+  data.Bytes(&w.rec.data, sizeof w.rec.data);
   ExpectAnswers(w.Calc(0, 1, 1, 1),
-                {-10, "a73f9926343b099b", "e813d1ba92e6d2b9", "82dca4877a59718b", "cfb5223e4462d2cd", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 64, 0, 0});
+                {-10, summary.Hex(), data.Hex(), neverCalculated, RecordDigest({}), "", 0, 0, 0});
 }
 
 TEST(WallAnswers, NarrowBuild) {
