@@ -64,6 +64,11 @@ install(FILES ${sample_dir}/registry.reg DESTINATION ${project_data_dir}/sample)
 install(DIRECTORY ${sample_dir}/drive DESTINATION ${project_data_dir}/sample
         USE_SOURCE_PERMISSIONS PATTERN stamp EXCLUDE)
 
+# `deliverables`: what the install takes from the build, without the tests
+# and benchmarks (the README's first command builds it).
+add_custom_target(deliverables)
+add_dependencies(deliverables ${project_libraries} zqdomtool jqx_standard_db sample_installation)
+
 install(EXPORT StructuralDesignTargets NAMESPACE StructuralDesign::
         DESTINATION ${project_package_dir})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/StructuralDesignConfig.cmake.in

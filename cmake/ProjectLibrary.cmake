@@ -79,3 +79,59 @@ function(project_benchmark name)
   # A benchmark must at least run: one short pass of each case as a test.
   add_test(NAME ${name}.smoke COMMAND ${name} --benchmark_min_time=0.001)
 endfunction()
+
+# project_fuzz_coverage(<library>...)
+#
+# For each static or object library of the list: <library>_coverage, the same
+# library (sources, include directories, compile definitions and options,
+# links) compiled with libFuzzer's coverage instrumentation, its links to
+# libraries of the list replaced by their copies.  A fuzz target links the
+# copies, so that it gets coverage feedback from the libraries' code, while
+# the libraries and every program built from them (the generator of the
+# standard profile database among them) stay as in any build: instrumented
+# code links only into a program with a fuzzer or sanitizer runtime.  A copy
+# made once (by another folder's fuzz target) is shared.
+function(project_fuzz_coverage)
+  foreach(lib IN LISTS ARGN)
+    set(copy ${lib}_coverage)
+    if(TARGET ${copy})
+      continue()
+    endif()
+    get_target_property(type ${lib} TYPE)
+    get_target_property(dir ${lib} SOURCE_DIR)
+    get_target_property(relative_sources ${lib} SOURCES)
+    set(sources "")
+    foreach(source IN LISTS relative_sources)
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir})
+      list(APPEND sources ${source})
+    endforeach()
+    if(type STREQUAL "OBJECT_LIBRARY")
+      add_library(${copy} OBJECT EXCLUDE_FROM_ALL ${sources})
+    else()
+      add_library(${copy} STATIC EXCLUDE_FROM_ALL ${sources})
+    endif()
+    foreach(property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES
+                     COMPILE_DEFINITIONS INTERFACE_COMPILE_DEFINITIONS
+                     COMPILE_OPTIONS INTERFACE_COMPILE_OPTIONS
+                     LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(values ${lib} ${property})
+      if(NOT values)
+        set(values "")
+      endif()
+      if(property MATCHES "LINK_LIBRARIES$")
+        set(linked "")
+        foreach(item IN LISTS values)
+          # A static library's private links reach its users as $<LINK_ONLY:x>.
+          string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" name "${item}")
+          if(name IN_LIST ARGN)
+            string(REPLACE "${name}" "${name}_coverage" item "${item}")
+          endif()
+          list(APPEND linked "${item}")
+        endforeach()
+        set(values ${linked})
+      endif()
+      set_property(TARGET ${copy} PROPERTY ${property} "${values}")
+    endforeach()
+    target_compile_options(${copy} PRIVATE -fsanitize=fuzzer-no-link)
+  endforeach()
+endfunction()

@@ -352,14 +352,6 @@ int JQX_PRO_GetDrawingPoints(int profile, JqxDrawingPoint* points, int* count);
  * has nothing to resist with; never NaN. */
 double JQX_TSV_Utilization(int profile, int set, double fyd, const double* forces);
 
-/* Test hook: operations is a sum of JQX_FAIL_CREATE, JQX_FAIL_INIT,
- * JQX_FAIL_CALCULATE; the next call of each named operation fails (once,
- * in whichever thread makes it).  0 clears. */
-#define JQX_FAIL_CREATE 1
-#define JQX_FAIL_INIT 2
-#define JQX_FAIL_CALCULATE 4
-void JQX_TEST_FailNext(int operations);
-
 /* ------------------------------------------------------------------------
  * JQXEXT: the narrow build's calls over the same profiles.
  * ---------------------------------------------------------------------- */

@@ -348,5 +348,3 @@ JQX_EXPORT double JQX_TSV_Utilization(int profile, int set, double fyd, const do
     return Utilization(profile, fyd, f);
   });
 }
-
-JQX_EXPORT void JQX_TEST_FailNext(int operations) { Store().FailNext(operations); }

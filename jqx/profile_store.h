@@ -1,13 +1,15 @@
 // The process-wide store of the library: profiles and open databases behind
-// their handles, and the test hook that makes the next Create, Init or
-// Calculate fail.  Safe for calls from several threads.
+// their handles.  Safe for calls from several threads.
 #pragma once
 
-#include <atomic>
-
+#include "fail_hook.h"
 #include "handle_table.h"
 #include "profile.h"
 #include "profile_database.h"
+
+// Weak: a reference that stays null where no test defines the hook, and
+// no export.
+extern "C" __attribute__((weak)) bool JqxTestTakeFailure(int operation);
 
 namespace jqx {
 
@@ -18,19 +20,15 @@ class ProfileStore {
   HandleTable<Profile>& Profiles() { return profiles_; }
   HandleTable<ProfileDatabase>& Databases() { return databases_; }
 
-  // operations: a sum of JQX_FAIL_* flags.
-  void FailNext(int operations) { failNext_.store(operations); }
-  // True (once, in one thread) when the operation was set to fail.  The
-  // plain read keeps the usual case free of a write to shared memory.
-  bool TakeFailure(int operation) {
-    if ((failNext_.load(std::memory_order_relaxed) & operation) == 0) return false;
-    return (failNext_.fetch_and(~operation) & operation) != 0;
+  // True when a test program set the operation (a JQX_FAIL_* flag) to
+  // fail; never in a program without the test hook.
+  static bool TakeFailure(int operation) {
+    return JqxTestTakeFailure != nullptr && JqxTestTakeFailure(operation);
   }
 
  private:
   HandleTable<Profile> profiles_;
   HandleTable<ProfileDatabase> databases_;
-  std::atomic<int> failNext_{0};
 };
 
 }  // namespace jqx

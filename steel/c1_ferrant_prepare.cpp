@@ -226,7 +226,9 @@ void C1Ferrant::ClassifyPlates() {
 // hang on one supported edge; an edge held only by an eccentricity link
 // supports nothing.
 void C1Ferrant::ShapeEndZones(const JqxExtGroupData& top, const JqxExtGroupData& bottom) {
-  const auto& [rTopLeft, rTopRight, rBottomLeft, rBottomRight] = shapeRadii_;
+  // Named values, not a structured binding: the lambda below captures them.
+  const double rTopLeft = shapeRadii_[0], rTopRight = shapeRadii_[1];
+  const double rBottomLeft = shapeRadii_[2], rBottomRight = shapeRadii_[3];
   for (int i = 0; i < elementCount_; ++i) {
     if (IsLink(i)) continue;
     FRT_ElementLagerung& rec = elements_[std::size_t(i)];

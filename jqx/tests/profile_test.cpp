@@ -23,6 +23,7 @@
 #include <sqlite3.h>
 
 #include "JqxReg.h"
+#include "fail_hook.h"
 #include "hostile_saves.h"
 #include "other_roots.h"
 #include "profile_store.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "c1_ferrant.h"
+#include "fail_hook.h"
 #include "steel_test_support.h"
 
 namespace {

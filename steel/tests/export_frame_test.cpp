@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "fail_hook.h"
 #include "steel_test_support.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "Ferrant.h"
 #include "JqxReg.h"
+#include "fail_hook.h"
 #include "handle_registry.h"
 #include "message_box.h"
 #include "narrow_test_support.h"
