@@ -12,6 +12,7 @@
 #include <memory>
 #include <numbers>
 
+#include "fail_hook.h"
 #include "c1_ferrant.h"
 #include "steel_test_support.h"
 
