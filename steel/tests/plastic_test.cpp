@@ -12,8 +12,8 @@
 #include <memory>
 #include <numbers>
 
-#include "fail_hook.h"
 #include "c1_ferrant.h"
+#include "fail_hook.h"
 #include "steel_test_support.h"
 
 namespace {
