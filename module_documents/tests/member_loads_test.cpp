@@ -122,6 +122,15 @@ TEST_F(MemberLoads, AForceCountedBackFromTheLastSupportStandsInTheLastSpan) {
     EXPECT_EQ(I(e[0], "node"), c.field - 1) << c.load.x;
     EXPECT_DOUBLE_EQ(D(e[0], "offset"), c.x) << c.load.x;
   }
+  // x = -0.01 itself, on a 20 m member where the end's 0.01 m does not reach
+  // it in doubles (20 - 19.99 > 0.01): in the last span, 15.99 m into it.
+  auto m = Model(3, {0.0, 4.0, 20.0}, {Load(3, 2, -0.01, 0, 0, 0, 5.0, 0, 3)});
+  EXPECT_EQ(WriteMemberLoads(*m), 1);
+  EXPECT_EQ(m->loads[0].iField, 2);
+  EXPECT_NEAR(m->loads[0].x, 15.99, 1e-9);
+  const auto e = Entries();
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(I(e[0], "node"), 1);
 }
 
 TEST_F(MemberLoads, BeamMomentSigns) {
