@@ -77,9 +77,10 @@ void SetSupportKind(const ModuleIdentity& id, ZQDOM_HELEM support, const SSuppor
   SetDouble(support, "breite", 20.0);
 }
 
-}  // namespace
-
+// Whether WriteSystem writes the module's spans.
 bool WritesStaticSystem(const ModuleIdentity& id) { return LayoutOf(id) != Layout::kNone && !WritesNoSystem(id); }
+
+}  // namespace
 
 void RequireSupportsInOrder(const ZQ_Model& m) {
   if (!WritesStaticSystem(ModuleOfCode(FieldText(m.selectedModul)))) return;

@@ -27,10 +27,8 @@ int WriteSupports(ZQ_Model& model);
 // Code 3 "supports[2] stands at 4 m, not beyond supports[1] at 6 m (a span
 // of -2 m), in FinshInputFromAD" for the first support that does not lie
 // beyond the one before it (a span of 0 or less), checked before anything is
-// written, where the module takes the static system (WritesStaticSystem).
+// written, where the module takes the static system.
 void RequireSupportsInOrder(const ZQ_Model& model);
-// Whether WriteSystem writes the module's spans.
-bool WritesStaticSystem(const ModuleIdentity& module);
 // The largest support position, 0.0 without supports or when all lie below 0.
 double MemberLength(const ZQ_Model& model);
 int WriteSystem(ZQDOM_HDOC doc, const SSupport* support, bool first);
