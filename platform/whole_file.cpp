@@ -95,7 +95,9 @@ constexpr mode_t kClearedByWrite = S_ISUID | S_ISGID;
 // to it; else they stay his own), then the replaced file's mode but the bits
 // a write clears.  The owner comes first: changing it clears them too.
 bool TakeOwnerAndMode(int fd, const struct stat& replaced) {
-  if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
+  // Where neither can be given they stay the saving user's: not a failure.
+  [[maybe_unused]] const bool kept = ::fchown(fd, replaced.st_uid, replaced.st_gid) == 0 ||
+                                     ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) == 0;
   return ::fchmod(fd, replaced.st_mode & 07777 & ~kClearedByWrite) == 0;
 }
 
