@@ -250,6 +250,8 @@ TEST(WriteFileAtomically, ReplacesOnlyWhatTheSavingUserMayWrite) {
 // A user of the machine other than the one saving, and his group.
 constexpr uid_t kUser = 12345;
 constexpr gid_t kProject = 54321;
+// nobody, a member of kProject.
+const User kProjectMember{kNobody, kNogroup, {kProject}};
 
 // Owner, group and mode of a file.
 struct Ownership {
@@ -292,7 +294,6 @@ class ScopedUmask {
 TEST(WriteFileAtomically, KeepsTheOwnerAndGroupWhereTheSavingUserMay) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other users";
   const User root{0, 0, {}};
-  const User member{kNobody, kNogroup, {kProject}};
   const User& other = testing_support::kNobodyUser;
   const User user{kUser, kProject, {}};
   const ScopedUmask umask(022);
@@ -306,8 +307,8 @@ TEST(WriteFileAtomically, KeepsTheOwnerAndGroupWhereTheSavingUserMay) {
       {"root, the user's document", root, 0755, Ownership{kUser, kProject, 0644}, {kUser, kProject, 0644}},
       {"root, the user's setuid and setgid file", root, 0755, Ownership{kUser, kProject, 06755},
        {kUser, kProject, 06755}},
-      {"a member of the file's group", member, 0777, Ownership{kUser, kProject, 0664}, {kNobody, kProject, 0664}},
-      {"a member, a setgid file of the group", member, 0777, Ownership{kUser, kProject, 02775},
+      {"a member of the file's group", kProjectMember, 0777, Ownership{kUser, kProject, 0664}, {kNobody, kProject, 0664}},
+      {"a member, a setgid file of the group", kProjectMember, 0777, Ownership{kUser, kProject, 02775},
        {kNobody, kProject, 02775}},
       {"another user, a file of mode 0666", other, 0777, Ownership{kUser, kProject, 0666}, {kNobody, kNogroup, 0666}},
       {"root, a new file in the user's folder", root, 0755, std::nullopt, {0, 0, 0644}},
@@ -357,7 +358,7 @@ TEST(WriteFileAtomically, AUserKeepsTheGroupOfHisOwnFile) {
   const fs::path file = folder.Write("model.zqx", "old");
   ASSERT_TRUE(Own(file, owner, *group, 0660));
   const auto save = [&] { return WriteFileAtomically(file.string(), "new"); };
-  EXPECT_EQ(root ? AsUser(User{kNobody, kNogroup, {kProject}}, save) : std::optional<bool>(save()), true);
+  EXPECT_EQ(root ? AsUser(kProjectMember, save) : std::optional<bool>(save()), true);
   EXPECT_EQ(OwnershipOf(file), (Ownership{owner, *group, 0660}));
   EXPECT_EQ(ReadAll(file), "new");
 }
