@@ -133,15 +133,20 @@ struct Holder {
   std::function<std::unique_ptr<Connection>(const std::string& path)> hold;
 };
 
+// A holder: another program's connection that ran `sql` and stays open.
+auto Running(const char* sql) {
+  return [sql](const std::string& path) {
+    auto c = std::make_unique<Connection>(path);
+    c->Exec(sql);
+    return c;
+  };
+}
+
 TEST_F(HeldDatabase, ASaveGoesThroughWhatOtherConnectionsKeep) {
   const Holder holders[] = {
       {"a connection in write-ahead mode with committed frames not yet in the file",
-       [](const std::string& path) {
-         auto c = std::make_unique<Connection>(path);
-         c->Exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
-                 "UPDATE projects SET rotation = 45;");
-         return c;
-       }},
+       Running("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+               "UPDATE projects SET rotation = 45;")},
       {"a connection in rollback mode that read the file and waits",
        [](const std::string& path) {
          auto c = std::make_unique<Connection>(path);
@@ -196,23 +201,11 @@ TEST_F(HeldDatabase, ASaveGoesThroughWhatOtherConnectionsKeep) {
 TEST_F(HeldDatabase, ASaveLeavesAFileInUseAsItIs) {
   const Holder holders[] = {
       {"a write in write-ahead mode, not committed",
-       [](const std::string& path) {
-         auto c = std::make_unique<Connection>(path);
-         c->Exec("PRAGMA journal_mode = WAL; BEGIN; UPDATE projects SET rotation = 45;");
-         return c;
-       }},
+       Running("PRAGMA journal_mode = WAL; BEGIN; UPDATE projects SET rotation = 45;")},
       {"a write in rollback mode, not committed",
-       [](const std::string& path) {
-         auto c = std::make_unique<Connection>(path);
-         c->Exec("BEGIN IMMEDIATE; UPDATE projects SET rotation = 45;");
-         return c;
-       }},
+       Running("BEGIN IMMEDIATE; UPDATE projects SET rotation = 45;")},
       {"a read in rollback mode, not ended",
-       [](const std::string& path) {
-         auto c = std::make_unique<Connection>(path);
-         c->Exec("BEGIN; SELECT count(*) FROM projects;");
-         return c;
-       }},
+       Running("BEGIN; SELECT count(*) FROM projects;")},
       {"write-ahead mode and a second name",
        [](const std::string& path) {
          Connection(path).Exec("PRAGMA journal_mode = WAL");
