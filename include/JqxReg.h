@@ -183,7 +183,8 @@ int JQX_DB_Open(const char* path, int mode);
  * caller, root too; one the saving user may not write; anything but a
  * regular file; a file SQLite does not read as a database (an empty file
  * takes the save); a file that another program's transaction holds for
- * more than a second; a file in write-ahead mode with more than one name;
+ * more than a second; a file in write-ahead mode with more than one name
+ * or with another page size than the database's;
  * what JQX_DB_Open refuses at once. */
 int JQX_DB_Save(int db, const char* path);
 /* Discards unsaved changes.  0, -1 for an unknown handle. */

@@ -36,7 +36,8 @@ class ProfileDatabase {
   // locks, logs and journals.  Refused and left as SQLite reads it: a file
   // SQLite does not read as a database, one that another connection's
   // transaction holds longer than a second, one in write-ahead mode with a
-  // second name, and what Open refuses without waiting.
+  // second name or another page size, and what Open refuses without
+  // waiting.
   bool Save(std::string_view path);
   bool MakeFolder(std::string_view folder);
   bool Add(std::string_view name, const Profile& profile);
