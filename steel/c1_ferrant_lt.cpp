@@ -393,19 +393,17 @@ C1Ferrant::TorsionalBuckling C1Ferrant::FlexuralTorsional(double fy, const LTInp
 //   kNm on.
 Buckling C1Ferrant::LateralBuckling(LTCase c, const FRT_InternalForces& f, const LTInputs& in,
                                     double fy) const {
-  const bool given = in.Mkiy > 0.0;
-  const bool anyProfile = in.Mkiy >= kAnyProfileMoment;
-  const Buckling ownOrGiven = given ? Buckling::kGiven : Buckling::kComputed;
   const int type = profileType_;
+  const bool given = in.Mkiy > 0.0;
   if (c == LTCase::kAxial) return IsHollow(type) ? Buckling::kNone : Buckling::kComputed;
-  if (type == kDoublySymmetricI) return ownOrGiven;
-  if (type == kHollowRectangle && HollowRectangleBucklesLaterally(f, in, fy)) return ownOrGiven;
-  if (IsHollow(type)) {
-    if (c != LTCase::kBiaxial || !given) return Buckling::kNone;
-    return type == kHollowRectangle || anyProfile ? Buckling::kGiven : Buckling::kRefused;
+  // Its own ideal moment, unless one is given.
+  if (type == kDoublySymmetricI || (type == kHollowRectangle && HollowRectangleBucklesLaterally(f, in, fy))) {
+    return given ? Buckling::kGiven : Buckling::kComputed;
   }
-  if (c == LTCase::kBiaxial) return anyProfile ? Buckling::kGiven : Buckling::kRefused;
-  return given ? Buckling::kGiven : Buckling::kNeedsGiven;
+  const bool biaxial = c == LTCase::kBiaxial;
+  if (IsHollow(type) && !(biaxial && given)) return Buckling::kNone;
+  if (!biaxial) return given ? Buckling::kGiven : Buckling::kNeedsGiven;
+  return type == kHollowRectangle || in.Mkiy >= kAnyProfileMoment ? Buckling::kGiven : Buckling::kRefused;
 }
 
 bool C1Ferrant::HollowRectangleBucklesLaterally(const FRT_InternalForces& f, const LTInputs& in,
