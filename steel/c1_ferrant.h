@@ -409,6 +409,9 @@ class C1Ferrant {
     double teta;                      // kNcm/cm, rotational restraint
     double n;                         // exponent of the DIN kappa_M
     double Mkiy;                      // kNm, given ideal moment; 0 computes it
+    // A member not susceptible to torsional deformations (the flexural
+    // buckling check): chi_LT = 1 and Table B.1 of EN 1993-1-1 Annex B.
+    bool torsionFree = false;
   };
   // Turns the caller's forces into the principal axes in place; 1, or throws
   // (also where no usable ideal moment can be had).
@@ -743,10 +746,15 @@ class C1Ferrant {
     double kappaPK = 0.0, kappaK = 0.0, kappaP = 0.0, utl = 0.0;
   };
 
-  // Shared by the buckling checks (c1_ferrant_stability.cpp).
+  // Shared by the buckling checks (c1_ferrant_stability.cpp): the input
+  // and the section's resistance basis, or (Values) the input alone, for a
+  // check that first asks whether it has anything to check.
   void RequireStabilityInput(const char* method, double fy, const FRT_InternalForces& forces,
                              std::initializer_list<double> lengths,
                              std::initializer_list<double> factors) const;
+  void RequireStabilityValues(const char* method, double fy, const FRT_InternalForces& forces,
+                              std::initializer_list<double> lengths,
+                              std::initializer_list<double> factors) const;
   static void RequireMomentFactors(const char* method, std::initializer_list<double> factors);
   // A norm without a check of bending in a stability case: error 1.
   void RequireBendingInteraction(const char* method) const;
@@ -768,23 +776,24 @@ class C1Ferrant {
               double skz, double beta_My, double beta_Mz);
   // k_y or k_z of DIN 18800-2 El. 321 for the axis b at the axial ratio n.
   double BiaxialFactor(const AxisBuckling& b, double n, double betaM, int moment);
-  // The interaction of Part B that flexural buckling runs with lateral-
-  // torsional buckling switched off.
+  // The interaction of EN 1993-1-1 6.3.3 that flexural buckling runs for a
+  // member not susceptible to torsional deformations (Table B.1).
   FRT_ResLTBuckling InteractionWithoutLT(double fy, const FRT_InternalForces* forces, double sky,
                                           double skz, double beta_My, double beta_Mz);
 
+  // The cases take the one answer of LateralBuckling for their forces.
   int Calc_LT0(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
                const LTInputs& in);
   int Calc_LT1(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
-               const LTInputs& in);
+               const LTInputs& in, Ferrant::ltb::Buckling buckling);
   int Calc_LT2(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
-               const LTInputs& in);
+               const LTInputs& in, Ferrant::ltb::Buckling buckling);
   int Calc_LT2Din(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
                   const LTInputs& in, Ferrant::ltb::Buckling buckling);
   int Calc_LT2Ec(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
                  const LTInputs& in, Ferrant::ltb::Buckling buckling);
   int Calc_Kipp(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
-                const LTInputs& in);
+                const LTInputs& in, Ferrant::ltb::Buckling buckling);
   // Slenderness of flexural-torsional buckling about z over L = 100 skz and
   // its ideal load; the ideal moment (0 when none can be had).
   struct TorsionalBuckling {
@@ -793,7 +802,8 @@ class C1Ferrant {
   TorsionalBuckling FlexuralTorsional(double fy, const LTInputs& in, const char* method) const;
   // Whether the member buckles laterally in case c under the forces f with
   // the given ideal moment in.Mkiy, and whence its ideal moment: the one
-  // rule every case asks.
+  // rule, asked once per check before anything else is required of the
+  // section.
   Ferrant::ltb::Buckling LateralBuckling(Ferrant::ltb::LTCase c, const FRT_InternalForces& f,
                                          const LTInputs& in, double fy) const;
   // A rectangular hollow section bent by My about its major axis.

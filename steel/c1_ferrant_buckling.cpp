@@ -82,13 +82,16 @@ int C1Ferrant::Calc_B(double fy, FRT_InternalForces* forces, double sky, double 
   const CheckClassScope classScope(*this, ClassForCheck(fy, *forces, kCalcB));
   class4_ = EffectiveBasis(fy, *forces);
   const Class4Scope scope{class4_};
-  RequireStabilityInput(kCalcB, fy, *forces, {sky, skz}, {beta_My, beta_Mz});
+  RequireStabilityValues(kCalcB, fy, *forces, {sky, skz}, {beta_My, beta_Mz});
   RequireMomentFactors(kCalcB, {beta_My, beta_Mz});
   RotateForces(forces);
   // The checks below take the shift moments; the caller's record keeps
   // only its turn into the principal axes.
   FRT_InternalForces shifted = WithShiftMoments(*forces);
   forces = &shifted;
+  // What buckles nothing needs no resistance of the section.
+  if (NothingToBuckle(forces->N, sky, skz)) return 1;
+  RequireMemberBasis(kCalcB);
   const double my = std::fabs(forces->My);
   const double mz = std::fabs(forces->Mz);
   if (my < kNoMoment && mz < kNoMoment) {
@@ -216,9 +219,9 @@ FRT_ResLTBuckling C1Ferrant::InteractionWithoutLT(double fy, const FRT_InternalF
                                                   double sky, double skz, double beta_My,
                                                   double beta_Mz) {
   const LTInputs in{sky, skz, beta_My, beta_Mz, beta_My, 0.5, 0.5, 0.0, 0.0,
-                    kNoLateralTorsional, 2.0, kNoLateralTorsional};
+                    kNoLateralTorsional, 2.0, kNoLateralTorsional, true};
   FRT_ResLTBuckling lt;
   Ferrant::records::Clear(lt);
-  Calc_LT2(fy, forces, &lt, in);
+  Calc_LT2(fy, forces, &lt, in, Ferrant::ltb::Buckling::kGiven);
   return lt;
 }

@@ -39,6 +39,20 @@ constexpr int kHollowCircle = Ferrant::kProfileCHS;
 using Ferrant::ltb::Buckling;
 using Ferrant::ltb::LTCase;
 
+// Which case the forces make: an axial force alone, with My, with Mz or
+// both moments, or a moment without axial force (both moments go to the
+// biaxial case).
+LTCase CaseOf(const FRT_InternalForces& f) {
+  const double N = std::fabs(f.N), my = std::fabs(f.My), mz = std::fabs(f.Mz);
+  if (N > kNoForce) {
+    if (my < kNoForce && mz < kNoForce) return LTCase::kAxial;
+    if (my > kNoForce && mz < kNoForce) return LTCase::kAxialMy;
+    return LTCase::kBiaxial;
+  }
+  if (my >= kNoForce && mz >= kNoForce) return LTCase::kBiaxial;
+  return LTCase::kOneMoment;
+}
+
 bool IsHollow(int type) { return type == kHollowCircle || type == kHollowRectangle; }
 
 bool CarriesTorsion(const FRT_InternalForces& f) {
@@ -82,7 +96,7 @@ int C1Ferrant::Calc_LT(double fy, FRT_InternalForces* forces, double sky, double
   const CheckClassScope classScope(*this, ClassForCheck(fy, *forces, kCalcLT));
   class4_ = EffectiveBasis(fy, *forces);
   const Class4Scope scope{class4_};
-  RequireStabilityInput(kCalcLT, fy, *forces, {sky, skz, teta},
+  RequireStabilityValues(kCalcLT, fy, *forces, {sky, skz, teta},
                         {beta_My, beta_Mz, beta_lt, ksi, zp, n, Mkiy});
   RequireMomentFactors(kCalcLT, {beta_My, beta_Mz, beta_lt});
   // Length factors divide; the DIN exponent is a root.
@@ -98,17 +112,19 @@ int C1Ferrant::Calc_LT(double fy, FRT_InternalForces* forces, double sky, double
 
   const LTInputs in{sky, skz, beta_My, beta_Mz, beta_lt, beta0, betaZ, ksi, zp, teta, n,
                     std::fabs(Mkiy)};
-  const double N = std::fabs(forces->N);
-  const double my = std::fabs(forces->My);
-  const double mz = std::fabs(forces->Mz);
+  const LTCase c = CaseOf(*forces);
+  // What has nothing to check needs no resistance of the section.
+  const Buckling buckling = LateralBuckling(c, *forces, in, fy);
+  if (buckling == Buckling::kNone) return 1;
+  RequireMemberBasis(kCalcLT);
   const int result = [&] {
-    if (N > kNoForce) {
-      if (my < kNoForce && mz < kNoForce) return Calc_LT0(fy, forces, res, in);
-      if (my > kNoForce && mz < kNoForce) return Calc_LT1(fy, forces, res, in);
-      return Calc_LT2(fy, forces, res, in);
+    switch (c) {
+      case LTCase::kAxial: return Calc_LT0(fy, forces, res, in);
+      case LTCase::kAxialMy: return Calc_LT1(fy, forces, res, in, buckling);
+      case LTCase::kBiaxial: return Calc_LT2(fy, forces, res, in, buckling);
+      case LTCase::kOneMoment: break;
     }
-    if (my >= kNoForce && mz >= kNoForce) return Calc_LT2(fy, forces, res, in);
-    return Calc_Kipp(fy, forces, res, in);
+    return Calc_Kipp(fy, forces, res, in, buckling);
   }();
   // The record stays finite also when an overflowing utilisation is refused.
   const FRT_ResLTBuckling found = *res;
@@ -119,10 +135,6 @@ int C1Ferrant::Calc_LT(double fy, FRT_InternalForces* forces, double sky, double
 
 int C1Ferrant::Calc_LT0(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
                         const LTInputs& in) {
-  if (in.skz < kShortest || forces->N > kNoForce ||
-      LateralBuckling(LTCase::kAxial, *forces, in, fy) == Buckling::kNone) {
-    return 1;
-  }
   const TorsionalBuckling tb = FlexuralTorsional(fy, in, "Calc_LT0");
   const char letter = GetBucklingCurve('Z', fy);
   const double chi = CalcChi(letter, tb.lambdaBarK, 0.0);
@@ -135,17 +147,14 @@ int C1Ferrant::Calc_LT0(double fy, const FRT_InternalForces* forces, FRT_ResLTBu
 }
 
 int C1Ferrant::Calc_LT1(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
-                        const LTInputs& in) {
-  if (in.skz <= kShortest) return 1;
-  const Buckling buckling = LateralBuckling(LTCase::kAxialMy, *forces, in, fy);
-  if (buckling == Buckling::kNone) return 1;
+                        const LTInputs& in, Buckling buckling) {
   RequireBendingInteraction("Calc_LT1");
   if (norm_ != "DIN") {
     // The moment factor of lateral-torsional buckling is C_my here.
     LTInputs moved = in;
     moved.beta_Mz = in.beta_lt;
     moved.beta_lt = in.beta_My;
-    const int result = Calc_LT2(fy, forces, res, moved);
+    const int result = Calc_LT2(fy, forces, res, moved, buckling);
     TraceLTBuckling("Calc_LT1", forces, res, fy, in);
     return result;
   }
@@ -169,12 +178,9 @@ int C1Ferrant::Calc_LT1(double fy, const FRT_InternalForces* forces, FRT_ResLTBu
 }
 
 int C1Ferrant::Calc_LT2(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
-                        const LTInputs& in) {
-  const Buckling buckling = LateralBuckling(LTCase::kBiaxial, *forces, in, fy);
-  if (buckling == Buckling::kNone) return 1;
+                        const LTInputs& in, Buckling buckling) {
   if (buckling == Buckling::kRefused) ThrowErrNo(Ferrant::kIllegalProfil, "Calc_LT2");
   if (CarriesTorsion(*forces)) ThrowErrNo(Ferrant::kIllegalInternalForce, "Calc_LT2");
-  if (in.skz <= kShortest) return 1;
   RequireBendingInteraction("Calc_LT2");
   if (norm_ == "DIN") return Calc_LT2Din(fy, forces, res, in, buckling);
   return Calc_LT2Ec(fy, forces, res, in, buckling);
@@ -217,13 +223,15 @@ int C1Ferrant::Calc_LT2Din(double fy, const FRT_InternalForces* forces, FRT_ResL
 int C1Ferrant::Calc_LT2Ec(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
                           const LTInputs& in, Buckling buckling) {
   FRT_InternalForces f = *forces;
-  if (f.N > kEcNoCompression) {
-    // Without compression one moment is lateral-torsional buckling alone;
-    // biaxial bending keeps the interaction, with no axial force.
+  // The flexural buckling check counts every compression it reaches (from
+  // 0.001 kN on); here, without compression, one moment is lateral-
+  // torsional buckling alone, and biaxial bending keeps the interaction
+  // with no axial force.
+  if (!in.torsionFree && f.N > kEcNoCompression) {
     if (std::fabs(f.Mz) < kNoForce) {
       LTInputs moved = in;
       moved.beta_lt = in.beta_My;
-      return Calc_Kipp(fy, forces, res, moved);
+      return Calc_Kipp(fy, forces, res, moved, buckling);
     }
     f.N = 0.0;
   }
@@ -233,26 +241,32 @@ int C1Ferrant::Calc_LT2Ec(double fy, const FRT_InternalForces* forces, FRT_ResLT
   const double resistanceZ = GetMzRdEl(fd);
   const AxisBuckling y = BucklingOfAxis('Y', in.sky, fy);
   const AxisBuckling z = BucklingOfAxis('Z', in.skz, fy);
-  const TorsionalBuckling tb = FlexuralTorsional(fy, in, "Calc_LT2");
-  const double mki = IdealMoment(buckling, in, tb.NKi, tb.c2, "Calc_LT2");
-  const double lambdaLT = std::sqrt(GetMplyRd(fy) / mki);
   const char letter = GetLTBucklingCurve(fy);
-  const double chiLT = CalcChiLT(lambdaLT, in.n, letter);
+  double lambdaLT = 0.0, chiLT = 1.0;
+  if (!in.torsionFree) {
+    const TorsionalBuckling tb = FlexuralTorsional(fy, in, "Calc_LT2");
+    const double mki = IdealMoment(buckling, in, tb.NKi, tb.c2, "Calc_LT2");
+    lambdaLT = std::sqrt(GetMplyRd(fy) / mki);
+    chiLT = CalcChiLT(lambdaLT, in.n, letter);
+  }
 
-  const Ferrant::interaction::Basis basis{MemberClass() >= 3,
-                                          profileType_ == kHollowRectangle};
+  // EN 1993-1-1 6.3.3(1), (4): Table B.1 for a member not susceptible to
+  // torsional deformations, Table B.2 for one that buckles laterally.
+  namespace ia = Ferrant::interaction;
+  const ia::Basis basis{MemberClass() >= 3, profileType_ == kHollowRectangle,
+                        in.torsionFree ? ia::Table::kB1 : ia::Table::kB2};
   // Table B.2 divides by C_mLT - 0.25; between 0.25 and the smallest factor
   // of Table B.3 (0.4) its k_zy drops far below 0 and would relieve eta_z.
-  if (!basis.hollowRectangle && !(in.beta_lt >= kSmallestMomentFactor)) {
+  if (basis.table == ia::Table::kB2 && !(in.beta_lt >= kSmallestMomentFactor)) {
     ThrowErrNo(Ferrant::kIllegalParameter, "Calc_LT2");
   }
   const double N = std::fabs(f.N);
   const double ny = N / (y.chi * nplD);
   const double nz = N / (z.chi * nplD);
-  namespace ia = Ferrant::interaction;
   const double kyy = ia::Kyy(basis, y.lambdaBar, ny, in.beta_My);
   const double kyz = ia::Kyz(basis, z.lambdaBar, nz, in.beta_Mz);
-  const double kzy = ia::Kzy(basis, z.lambdaBar, nz, in.beta_lt);
+  const double kzy = ia::Kzy(basis, {y.lambdaBar, ny, in.beta_My}, {z.lambdaBar, nz, in.beta_Mz},
+                             in.beta_lt);
   const double kzz = ia::Kzz(basis, z.lambdaBar, nz, in.beta_Mz);
   // EN 1993-1-1 (6.61) and (6.62).
   const double uMy = Utilisation(std::fabs(f.My), chiLT * resistanceY);
@@ -280,10 +294,7 @@ int C1Ferrant::Calc_LT2Ec(double fy, const FRT_InternalForces* forces, FRT_ResLT
 }
 
 int C1Ferrant::Calc_Kipp(double fy, const FRT_InternalForces* forces, FRT_ResLTBuckling* res,
-                         const LTInputs& in) {
-  if (in.skz <= kShortest) return 1;
-  const Buckling buckling = LateralBuckling(LTCase::kOneMoment, *forces, in, fy);
-  if (buckling == Buckling::kNone) return 1;
+                         const LTInputs& in, Buckling buckling) {
   RequireBendingInteraction("Calc_Kipp");
   const double fd = fy / Gamma1();
   const double N = CompressionOf(forces->N);
@@ -375,7 +386,10 @@ C1Ferrant::TorsionalBuckling C1Ferrant::FlexuralTorsional(double fy, const LTInp
   return tb;
 }
 
-// Whether the member buckles laterally, asked by every case:
+// Whether the member buckles laterally, asked once for the case of the
+// forces:
+// - nothing over a length below 1 mm (the axial case computes from 1 mm
+//   on), nor under tension alone;
 // - a doubly symmetric I-section always, its ideal moment computed unless
 //   given;
 // - a rectangular hollow section bent by My about its major axis likewise:
@@ -390,19 +404,25 @@ C1Ferrant::TorsionalBuckling C1Ferrant::FlexuralTorsional(double fy, const LTInp
 // - any other section (the I-section with unequal flanges; other shapes
 //   reach the biaxial case from the flexural buckling check only) needs its
 //   ideal moment given, and the biaxial interaction takes it from 999999
-//   kNm on.
+//   kNm on (also an axial force with My outside "DIN", which that
+//   interaction checks).
 Buckling C1Ferrant::LateralBuckling(LTCase c, const FRT_InternalForces& f, const LTInputs& in,
                                     double fy) const {
   const int type = profileType_;
   const bool given = in.Mkiy > 0.0;
-  if (c == LTCase::kAxial) return IsHollow(type) ? Buckling::kNone : Buckling::kComputed;
+  if (c == LTCase::kAxial) {
+    if (in.skz < kShortest || f.N > kNoForce || IsHollow(type)) return Buckling::kNone;
+    return Buckling::kComputed;
+  }
+  if (in.skz <= kShortest) return Buckling::kNone;
   // Its own ideal moment, unless one is given.
   if (type == kDoublySymmetricI || (type == kHollowRectangle && HollowRectangleBucklesLaterally(f, in, fy))) {
     return given ? Buckling::kGiven : Buckling::kComputed;
   }
-  const bool biaxial = c == LTCase::kBiaxial;
-  if (IsHollow(type) && !(biaxial && given)) return Buckling::kNone;
-  if (!biaxial) return given ? Buckling::kGiven : Buckling::kNeedsGiven;
+  if (IsHollow(type) && !(c == LTCase::kBiaxial && given)) return Buckling::kNone;
+  const bool interaction =
+      c == LTCase::kBiaxial || (c == LTCase::kAxialMy && norm_ != "DIN");
+  if (!interaction) return given ? Buckling::kGiven : Buckling::kNeedsGiven;
   return type == kHollowRectangle || in.Mkiy >= kAnyProfileMoment ? Buckling::kGiven : Buckling::kRefused;
 }
 
@@ -414,7 +434,10 @@ bool C1Ferrant::HollowRectangleBucklesLaterally(const FRT_InternalForces& f, con
   const bool square = h - b <= kSquareTolerance * h;
   // Bent about its minor axis a section cannot buckle laterally.
   if (std::fabs(f.My) < kNoForce || square || !(PrincipalIy() > PrincipalIz())) return false;
-  if (norm_ != "DIN") return true;
+  // The rule is EN 1993-1-1's and DIN 18800-2's; the other norms check no
+  // hollow section for it.
+  if (norm_ == "EC") return true;
+  if (norm_ != "DIN") return false;
   const double iz = std::sqrt(PrincipalIz() / section_.A);
   const double lambdaBarZ = in.betaZ * 100.0 * in.skz / iz / Ferrant::ltb::Lambda1(E_, fy);
   return Ferrant::ltb::DinHollowNeedsCheck(h, b, lambdaBarZ);

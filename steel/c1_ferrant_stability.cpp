@@ -20,6 +20,18 @@ void C1Ferrant::RequireStabilityInput(const char* method, double fy,
                                       const FRT_InternalForces& forces,
                                       std::initializer_list<double> lengths,
                                       std::initializer_list<double> factors) const {
+  RequireStabilityValues(method, fy, forces, lengths, factors);
+  // A section without resistances is refused before anything is computed:
+  // an "EC" section of class 4 whose effective section has not been built
+  // (at this fy) first, which EN 1993-1-1 6.3 takes with its effective area
+  // and moduli (the gross section would be checked unsafely as class 3).
+  RequireMemberBasis(method);
+}
+
+void C1Ferrant::RequireStabilityValues(const char* method, double fy,
+                                       const FRT_InternalForces& forces,
+                                       std::initializer_list<double> lengths,
+                                       std::initializer_list<double> factors) const {
   Ferrant::CheckForces(&forces, method);
   Ferrant::CheckDesignStrength(fy, method);
   // A member over a caller's profile may carry a partial factor of 0; the
@@ -34,11 +46,6 @@ void C1Ferrant::RequireStabilityInput(const char* method, double fy,
   if (!(section_.A > 0.0) || !(PrincipalIy() > 0.0) || !(PrincipalIz() > 0.0)) {
     ThrowErrNo(Ferrant::kIllegalProfil, method);
   }
-  // A section without resistances is refused before anything is computed:
-  // an "EC" section of class 4 whose effective section has not been built
-  // (at this fy) first, which EN 1993-1-1 6.3 takes with its effective area
-  // and moduli (the gross section would be checked unsafely as class 3).
-  RequireMemberBasis(method);
 }
 
 // A negative moment factor would turn a moment into relief.

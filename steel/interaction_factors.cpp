@@ -29,11 +29,9 @@ double PlasticKzz(const Basis& b, double lambdaBar, double n, double cm) {
 // the check.  No factor falls below 0.
 double NotNegative(double k) { return std::max(0.0, k); }
 
-double KzyOf(const Basis& b, double lambdaBar, double n, double cm) {
-  if (b.hollowRectangle) {
-    return b.elastic ? 0.8 * ElasticKyy(lambdaBar, n, cm) : 0.6 * PlasticKyy(lambdaBar, n, cm);
-  }
-  const double d = cm - 0.25;
+// Table B.2's k_zy, the same for every section.
+double SusceptibleKzy(const Basis& b, double lambdaBar, double n, double cmLT) {
+  const double d = cmLT - 0.25;
   if (b.elastic) return std::max(1.0 - 0.05 * lambdaBar * n / d, 1.0 - 0.05 * n / d);
   if (lambdaBar < 0.4) return std::min(0.6 + lambdaBar, 1.0 - 0.1 * lambdaBar * n / d);
   return std::max(1.0 - 0.1 * lambdaBar * n / d, 1.0 - 0.1 * n / d);
@@ -53,8 +51,9 @@ double Kyz(const Basis& b, double lambdaBar, double n, double cm) {
   return b.elastic ? Kzz(b, lambdaBar, n, cm) : NotNegative(0.6 * PlasticKzz(b, lambdaBar, n, cm));
 }
 
-double Kzy(const Basis& b, double lambdaBar, double n, double cm) {
-  return NotNegative(KzyOf(b, lambdaBar, n, cm));
+double Kzy(const Basis& b, const Axis& y, const Axis& z, double cmLT) {
+  if (b.table == Table::kB1) return (b.elastic ? 0.8 : 0.6) * Kyy(b, y.lambdaBar, y.n, y.cm);
+  return NotNegative(SusceptibleKzy(b, z.lambdaBar, z.n, cmLT));
 }
 
 }  // namespace Ferrant::interaction

@@ -28,6 +28,11 @@ enum class Section {
   kChs168x8,       // circular
   kRhsFlat,        // RHS 50 high, 100 wide (generated): My bends it about its minor axis
   kIpe300,         // the doubly symmetric I-section, for comparison
+  // Class 4 in S235 (generated, EN 10210-2 corners): walls of b/t 63.7 and
+  // d/t 100, beyond 42 eps and 90 eps² of EN 1993-1-1 Table 5.2.
+  kShs400x6,
+  kChs500x5,
+  kRhs400x200x6,
 };
 
 // Where a section comes from: the standard database, or a generated shape
@@ -46,6 +51,10 @@ inline Source SourceOf(Section s) {
     case Section::kChs168x8: return {"CHS", "CHS 168.3x8"};
     case Section::kRhsFlat: return {nullptr, nullptr, 9, {5.0, 0.5, 10.0, 0.5, 0.0, 0.5, 0.0}};
     case Section::kIpe300: return {"IPE", "IPE 300"};
+    case Section::kShs400x6: return {nullptr, nullptr, 9, {40.0, 0.6, 40.0, 0.6, 0.0, 0.6, 0.9}};
+    case Section::kChs500x5: return {nullptr, nullptr, 8, {50.0, 0.5}};
+    case Section::kRhs400x200x6:
+      return {nullptr, nullptr, 9, {40.0, 0.6, 20.0, 0.6, 0.0, 0.6, 0.9}};
   }
   return {};
 }
@@ -53,7 +62,7 @@ inline Source SourceOf(Section s) {
 enum class Expect {
   kCleared,   // 1, the record as cleared, no error
   kComputed,  // 1, a utilisation computed (hollow sections under "EC" on curve d)
-  kRefused,   // 0, "Illegal Profil" with the refusing case's name
+  kRefused,   // 0, its refusal ("Illegal Profil") with the refusing case's name
 };
 
 // Fork supports over span (m) for lateral bending and about y, ksi = 1,
@@ -66,6 +75,7 @@ struct Case {
   double Mkiy;       // kNm, 0: computed
   Expect expect;
   const char* refusedBy = "";
+  const char* refusal = "Illegal Profil";
 };
 
 using enum Section;
@@ -128,16 +138,35 @@ inline constexpr Case kCases[] = {
     // The I-section always.
     {kIpe300, "EC", 3.0, 0.0, 60.0, 0.0, 0.0, kComputed},
     {kIpe300, "DIN", 3.0, -100.0, 60.0, 0.0, 0.0, kComputed},
+    // The rule is EN 1993-1-1's and DIN 18800-2's: "AISC" and "CSA" check
+    // no hollow section for lateral-torsional buckling, and refuse bending
+    // only where a section buckles laterally.
+    {kRhs100x50x5, "AISC", 4.0, 0.0, 5.0, 0.0, 0.0, kCleared},
+    {kRhs100x50x5, "CSA", 4.0, -100.0, 5.0, 0.0, 0.0, kCleared},
+    {kRhs100x50x5, "CSA", 10.0, 0.0, 5.0, 1.0, 0.0, kCleared},
+    {kIpe300, "AISC", 3.0, 0.0, 60.0, 0.0, 0.0, kRefused, "Calc_Kipp", "Illegal Norm"},
+    {kIpe300, "CSA", 3.0, -100.0, 60.0, 0.0, 0.0, kRefused, "Calc_LT1", "Illegal Norm"},
+    // Class-4 sections with nothing to check need no effective section.
+    {kShs400x6, "EC", 4.0, 0.0, 50.0, 0.0, 0.0, kCleared},
+    {kShs400x6, "EC", 4.0, -300.0, 0.0, 0.0, 0.0, kCleared},
+    {kShs400x6, "EC", 4.0, -300.0, 50.0, 0.0, 0.0, kCleared},
+    {kChs500x5, "EC", 4.0, 0.0, 50.0, 0.0, 0.0, kCleared},
+    {kChs500x5, "EC", 4.0, -300.0, 0.0, 0.0, 0.0, kCleared},
+    {kRhs400x200x6, "EC", 4.0, -300.0, 0.0, 0.0, 0.0, kCleared},
+    {kRhs400x200x6, "EC", 4.0, 0.0, 0.0, 20.0, 0.0, kCleared},
+    // What has something to check needs it, and says so.
+    {kRhs400x200x6, "EC", 4.0, -600.0, 10.0, 0.0, 0.0, kRefused, "Calc_LT"},
 };
 
-// The members of a section, gamma_M = 1: the database's (h, and i over its
-// profile), or i over a generated profile of their own.
+// The members of a section, gamma_M0 = 1 and gamma_M1 (1 unless given): the
+// database's (h, and i over its profile), or i over a generated profile of
+// their own.
 class Members {
  public:
-  Members(Section section, const char* norm) {
-    const Source src = SourceOf(section);
+  Members(Section section, const char* norm) : Members(SourceOf(section), norm) {}
+  Members(const Source& src, const char* norm, double gammaM1 = 1.0) {
     if (src.folder) {
-      h_ = Start(src.folder, src.name, norm);
+      h_ = Start(src.folder, src.name, norm, gammaM1);
       profile_ = FRT_hGetIndexPro(h_);
     } else {
       profile_ = own_ = JQX_PRO_Create();
@@ -146,9 +175,9 @@ class Members {
       JQX_PRO_Calculate(own_);
     }
 #if defined(FRT_NARROW_BUILD)
-    i_ = FRT_iStart(profile_, norm, 0, 1.0, 1.0, 1.25);
+    i_ = FRT_iStart(profile_, norm, 0, 1.0, gammaM1, 1.25);
 #else
-    i_ = FRT_iStart(profile_, norm, 0, 1.0, 1.0, 1.25, 0.0, "");
+    i_ = FRT_iStart(profile_, norm, 0, 1.0, gammaM1, 1.25, 0.0, "");
 #endif
   }
   ~Members() {
@@ -164,11 +193,11 @@ class Members {
     if (h_) all.emplace_back(h_, false);
     return all;
   }
-  static int Start(const char* folder, const char* name, const char* norm) {
+  static int Start(const char* folder, const char* name, const char* norm, double gammaM1 = 1.0) {
 #if defined(FRT_NARROW_BUILD)
-    return FRT_hStart(JQX_STANDARD_DB, folder, name, norm, 0, 1.0, 1.0, 1.25);
+    return FRT_hStart(JQX_STANDARD_DB, folder, name, norm, 0, 1.0, gammaM1, 1.25);
 #else
-    return FRT_hStart(JQX_STANDARD_DB, folder, name, norm, 0, 1.0, 1.0, 1.25, 0.0, "");
+    return FRT_hStart(JQX_STANDARD_DB, folder, name, norm, 0, 1.0, gammaM1, 1.25, 0.0, "");
 #endif
   }
 
@@ -218,7 +247,7 @@ inline void RunCases() {
           break;
         case kRefused:
           EXPECT_EQ(result, 0);
-          EXPECT_EQ(text, "Illegal Profil" + error + c.refusedBy);
+          EXPECT_EQ(text, c.refusal + error + c.refusedBy);
           EXPECT_TRUE(isCleared);
           break;
       }

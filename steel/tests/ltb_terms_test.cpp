@@ -105,13 +105,26 @@ TEST(InteractionFactors, AnnexBMethod2) {
   // kyz = 0.6 kzz (plastic), = kzz (elastic).
   EXPECT_NEAR(Kyz(plasticI, 1.0, 0.5, 1.0), 0.6 * 1.7, 1e-12);
   EXPECT_NEAR(Kyz(elasticI, 1.0, 0.5, 1.0), Kzz(elasticI, 1.0, 0.5, 1.0), 1e-12);
-  // Table B.2 kzy of I-sections.
-  EXPECT_NEAR(Kzy(plasticI, 0.3, 0.5, 0.6), 0.9, 1e-12);
-  EXPECT_NEAR(Kzy(plasticI, 0.8, 0.5, 0.6), 1 - 0.04 / 0.35, 1e-12);
-  EXPECT_NEAR(Kzy(elasticI, 0.8, 0.5, 0.6), 1 - 0.02 / 0.35, 1e-12);
-  // RHS: kzy = 0.6 kyy (plastic), 0.8 kyy (elastic).
-  EXPECT_NEAR(Kzy(plasticRhs, 1.5, 0.5, 1.0), 0.6 * 1.4, 1e-12);
-  EXPECT_NEAR(Kzy(Basis{true, true}, 0.5, 0.5, 1.0), 0.8 * 1.15, 1e-12);
+  // Table B.2 kzy (members susceptible to torsional deformations), of the
+  // z axis and C_mLT, the same for I-sections and RHS: lambdaBar_z < 0.4:
+  // 0.6 + lambdaBar_z <= 1 - 0.1 lambdaBar_z n_z / (C_mLT - 0.25); else the
+  // larger of 1 - 0.1 lambdaBar_z n_z / (C_mLT - 0.25) and 1 - 0.1 n_z /
+  // (C_mLT - 0.25) (elastic: 0.05).  The y axis plays no part.
+  const Axis anyY{3.0, 0.9, 1.0};
+  for (const Basis& rowOf : {plasticI, plasticRhs}) {
+    EXPECT_NEAR(Kzy(rowOf, anyY, {0.3, 0.5}, 0.6), 0.9, 1e-12);
+    EXPECT_NEAR(Kzy(rowOf, anyY, {0.8, 0.5}, 0.6), 1 - 0.04 / 0.35, 1e-12);
+  }
+  EXPECT_NEAR(Kzy(elasticI, anyY, {0.8, 0.5}, 0.6), 1 - 0.02 / 0.35, 1e-12);
+  EXPECT_NEAR(Kzy(Basis{true, true}, anyY, {0.8, 0.5}, 0.6), 1 - 0.02 / 0.35, 1e-12);
+  // Table B.1 kzy (not susceptible): 0.6 kyy (plastic), 0.8 kyy (elastic),
+  // kyy of the y axis with C_my; the z axis and C_mLT play no part.
+  const Axis anyZ{0.1, 0.7, 0.4};
+  for (bool rhs : {false, true}) {
+    EXPECT_NEAR(Kzy(Basis{false, rhs, Table::kB1}, {1.5, 0.5, 1.0}, anyZ, 0.3), 0.6 * 1.4, 1e-12);
+    EXPECT_NEAR(Kzy(Basis{true, rhs, Table::kB1}, {0.5, 0.5, 0.9}, anyZ, 0.3), 0.8 * 0.9 * 1.15,
+                1e-12);
+  }
 }
 
 TEST(InteractionFactors, NeverNegativeForAnOverloadedMember) {
@@ -122,11 +135,12 @@ TEST(InteractionFactors, NeverNegativeForAnOverloadedMember) {
   EXPECT_EQ(Kzz(plasticI, 0.1, 10.0, 1.0), 0.0);
   EXPECT_EQ(Kyz(plasticI, 0.1, 10.0, 1.0), 0.0);
   EXPECT_EQ(Kyy(plasticI, 0.05, 10.0, 1.0), 0.0);
-  EXPECT_EQ(Kzy(plasticI, 1.5, 10.0, 0.4), 0.0);
-  EXPECT_EQ(Kzy(elasticI, 1.5, 40.0, 0.4), 0.0);
+  EXPECT_EQ(Kzy(plasticI, {}, {1.5, 10.0}, 0.4), 0.0);
+  EXPECT_EQ(Kzy(elasticI, {}, {1.5, 40.0}, 0.4), 0.0);
+  EXPECT_EQ(Kzy(Basis{false, false, Table::kB1}, {0.05, 10.0, 1.0}, {}, 0.4), 0.0);
   // Up to n = 1 the tables give positive factors and stay as they are.
   EXPECT_NEAR(Kzz(plasticI, 0.1, 1.0, 1.0), 0.6, 1e-12);
-  EXPECT_NEAR(Kzy(plasticI, 1.5, 1.0, 0.4), 1 - 0.1 / 0.15, 1e-12);
+  EXPECT_NEAR(Kzy(plasticI, {}, {1.5, 1.0}, 0.4), 1 - 0.1 / 0.15, 1e-12);
 }
 
 }  // namespace

@@ -568,7 +568,8 @@ TEST(StabilityChecks, MomentsNeverRelieveAnOverloadedMember) {
 }
 
 // Table B.2 divides by C_mLT - 0.25 and its k_zy falls below 0 for C_mLT
-// under the 0.4 of Table B.3: such factors are refused, 0.4 is computed.
+// under the 0.4 of Table B.3: such factors are refused, 0.4 is computed,
+// for I-sections and rectangular hollow sections alike.
 TEST(LateralTorsionalBuckling, MomentFactorBelowTableB3IsRefused) {
   Member ipe("IPE", "IPE 300", "EC");
   FRT_ResLTBuckling r;
@@ -581,11 +582,12 @@ TEST(LateralTorsionalBuckling, MomentFactorBelowTableB3IsRefused) {
   FRT_InternalForces f = Forces(-200, 30.0, 5.0);
   ASSERT_EQ(FRT_hCalcLTBuckling(ipe.h(), kS235, &f, 5, 5, 1, 1, 0.4, 1, 1, 1, 0, 0, 2, 0, &r), 1);
   EXPECT_GT(r.buckling.utl_z, 200.0 / (r.buckling.kappa_z * 53.81 * 23.5));
-  // The flexural check with bending puts C_my in the place of C_mLT.
+  // The flexural check takes Table B.1 (no torsional deformations), which
+  // has no C_mLT: its k_zy = 0.6 k_yy divides by nothing.
   FRT_ResBuckling b;
   f = Forces(-200, 30.0);
-  EXPECT_EQ(FRT_hCalcBuckling(ipe.h(), kS235, &f, 5, 5, 0.3, 1, &b), 0);
-  EXPECT_EQ(LastError(), ErrorText("kIllegalParameter", "Calc_LT2"));
+  EXPECT_EQ(FRT_hCalcBuckling(ipe.h(), kS235, &f, 5, 5, 0.3, 1, &b), 1) << LastError();
+  EXPECT_GT(b.utl_y, 200.0 / (b.kappa_y * 53.81 * 23.5));
 }
 
 // Without compression under "EC": biaxial bending is the interaction with N =
