@@ -35,8 +35,11 @@ static FRT_InternalForces Forces(void) {
 static const char* governing = "";
 static double largest = -1.0;
 
-/* EN 1993-1-1 Annex B, Table B.2, classes 1 and 2 of an I-section: the
- * factors the library takes for (6.61) and (6.62); n = N / (chi N_Rk/gM1). */
+/* EN 1993-1-1 Annex B, classes 1 and 2 of an I-section: the factors the
+ * library takes for (6.61) and (6.62); n = N / (chi N_Rk/gM1).  kyy of Table
+ * B.1 serves both checks; kzy is Table B.1's 0.6 kyy for flexural buckling
+ * (a member not susceptible to torsional deformations, 6.3.3(1)) and Table
+ * B.2's rule below for lateral-torsional buckling. */
 static double Kyy(double cmy, double lambdaY, double ny) {
   return fmin(cmy * (1.0 + (lambdaY - 0.2) * ny), cmy * (1.0 + 0.8 * ny));
 }
@@ -112,8 +115,8 @@ int main(int argc, char** argv) {
   const double kyy = Kyy(kCm, b.lambdaBar_y, ny), kzy = Kzy(kCm, b.lambdaBar_z, nz);
   snprintf(detail, sizeof detail, "(6.61) chi_LT = 1: n_y + kyy My/My,Rd, kyy = %.3f", kyy);
   Row("flexural buckling, (6.61)", detail, b.utl_y);
-  snprintf(detail, sizeof detail, "(6.62) chi_LT = 1: n_z + kzy My/My,Rd, kzy = %.3f", kzy);
-  Row("flexural buckling, (6.62)", detail, nz + kzy * myEd / myRd);
+  snprintf(detail, sizeof detail, "(6.62) chi_LT = 1, Table B.1: kzy = 0.6 kyy = %.3f", 0.6 * kyy);
+  Row("flexural buckling, (6.62)", detail, nz + 0.6 * kyy * myEd / myRd);
   printf("  %-34s %-58s %6.3f\n", "", "the check's utilisation (the largest)", b.utl);
 
   /* Fork supports (beta0 = betaZ = 1), load at the shear centre, no

@@ -180,6 +180,12 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
 FRT_API int FRT_iGetElementValues(int handle, int element, FRT_ElementLagerung* out);
 
 /* ---- Stability checks (as FerrantG.h) -----------------------------------
+ * The interaction of EN 1993-1-1 6.3.3 as FerrantG.h: FRT_hCalcBuckling
+ * takes Annex B Table B.1 (a member not susceptible to torsional
+ * deformations, chi_LT = 1), FRT_hCalcLTBuckling Table B.2, whose k_zy
+ * holds for rectangular hollow sections too.  A case with nothing to check
+ * answers 1 with the record cleared before anything else is required of
+ * the section.
  * Lateral-torsional buckling takes profile types 138, 136, 108 and 109 and
  * refuses every other ("Illegal Profil", Calc_LT).  Hollow sections as
  * FerrantG.h describes them, with the same results: a rectangular one (109,

@@ -360,7 +360,25 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * shift e_N (EN 1993-1-1 6.3.1.1 (6.48), 6.3.1.3 (6.51): lambdaBar =
  * sqrt(Aeff fy / Ncr); 6.3.2.1 (6.55) and (6.56) with Weff,y; 6.3.3 with
  * |My| + |N eNz| and |Mz| + |N eNy|); without it they refuse the section
- * ("Illegal Profil") instead of checking the gross section as class 3. */
+ * ("Illegal Profil") instead of checking the gross section as class 3,
+ * where they have something to check: a case that has nothing (tension in
+ * the flexural check; a section that does not buckle laterally under these
+ * forces) answers 1 with the record cleared first.
+ *
+ * The interaction of EN 1993-1-1 6.3.3 takes Annex B by 6.3.3(1) and (4):
+ * FRT_hCalcBuckling (chi_LT = 1) stands for a member not susceptible to
+ * torsional deformations (a hollow section, or lateral-torsional buckling
+ * prevented) and takes Table B.1 for every section: k_zy = 0.6 k_yy
+ * (classes 1 and 2) or 0.8 k_yy (classes 3 and 4), k_yy of the y axis
+ * (lambdaBar_y, n_y, C_my); FRT_hCalcLTBuckling stands for a member
+ * susceptible to them and takes Table B.2: k_zy = max(1 - 0.1 lambdaBar_z
+ * n_z / (C_mLT - 0.25), 1 - 0.1 n_z / (C_mLT - 0.25)), for lambdaBar_z <
+ * 0.4 at most 0.6 + lambdaBar_z (classes 3 and 4: 0.05, no such branch),
+ * for I-sections and rectangular hollow sections alike; C_mLT below 0.4
+ * (Table B.3's least) is refused there ("kIllegalParameter", Calc_LT2).
+ * Both take k_yy, k_yz and k_zz of Table B.1, rectangular and square hollow
+ * sections from their own rows (k_zz = C_mz (1 + (lambdaBar_z - 0.2) n_z)
+ * <= C_mz (1 + 0.8 n_z), plastic). */
 
 /* Flexural buckling: buckling lengths sky, skz (m) about the principal axes;
  * moment factors beta_My, beta_Mz ("DIN": beta_m of DIN 18800-2 Table 11,
@@ -376,7 +394,7 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  *   axial force alone: utl_y = N / (chi_y N_Rd), utl_z = N / (chi_z N_Rd),
  *     utl the larger ("EC" (6.46), "DIN" N / (kappa Npl,d));
  *   "EC", My alone (|Mz| at most 0.001 kNm):
- *     utl_y = (6.61) with chi_LT = 1 and the Annex B factors, utl_z = the
+ *     utl_y = (6.61) with chi_LT = 1 and the factors of Table B.1, utl_z = the
  *     axial ratio N / (chi_z N_Rd), NOT (6.62): (6.62) shows only in utl,
  *     the largest of (6.61), (6.62) and both axial ratios.  Mz alone the
  *     other way round: utl_z = (6.62), utl_y = N / (chi_y N_Rd), (6.61)
@@ -395,7 +413,9 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * its utilisation overflows and is refused ("kIllegalParameter").  Nothing
  * buckles without compression (N above -0.001 kN) or when both lengths are
  * below 1 mm: 1 with the record cleared (utilisation 0); the strength of the
- * section is the elastic and plastic checks' to tell. */
+ * section is the elastic and plastic checks' to tell.  Every compression
+ * from -0.001 kN on takes the whole interaction, and a length below 1 mm
+ * about one axis leaves that axis chi = 1, not the interaction out. */
 FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                               double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
 FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
@@ -407,7 +427,7 @@ FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
  * FRT_hSetLTBLines sets a letter) and for sections built from wall lines,
  * all without the modification factor f; with an axial force
  * res.buckling.utl_y and utl_z hold (6.61) and (6.62) with the factors of
- * Annex B.  What res
+ * Annex B Table B.2 (above).  What res
  * holds, by the forces (an axial force counts from 0.001 kN in magnitude):
  *   compression alone (flexural-torsional buckling): utl = N / (kappa_N
  *     Npl,d); lambda_K its relative slenderness lambdaBar_K (lateral
@@ -475,8 +495,14 @@ FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
  * below 0.01 kNm, or one computed so (a load far above the shear centre),
  * is refused ("kIllegalParameter", the case's name, then ": ideal moment
  * Mki at or below 0.01 kNm").  Under "AISC" and "CSA" only axial force is
- * checked; a case with bending is refused ("Illegal Norm", Calc_LT1,
- * Calc_LT2 or Calc_Kipp). */
+ * checked; a case with bending of a section that buckles laterally is
+ * refused ("Illegal Norm", Calc_LT1, Calc_LT2 or Calc_Kipp).  The rule of
+ * hollow sections above is EN 1993-1-1's and DIN 18800-2's: under "AISC"
+ * and "CSA" a hollow section without a given Mkiy has nothing to check, 1
+ * with the record cleared.  Which case the forces make, and whether it has
+ * anything to check, is asked first: a case with nothing answers 1 with the
+ * record cleared before anything else is required of the section (an "EC"
+ * class-4 section's effective section among it). */
 FRT_API int FRT_hCalcLTBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                                 double skz, double beta_My, double beta_Mz, double beta_lt,
                                 double beta0, double betaZ, double ksi, double zp, double teta,
@@ -685,7 +711,10 @@ FRT_API int FRT_iSetColdFormedData(int handle, intptr_t data);
  * result is left as it was.
  * Returns the handle of the effective section, always of the h family (also
  * from FRT_iMake_EffCrossection), closed with FRT_hClose.  Every check runs
- * on it.  A handle stays valid until FRT_hClose: closing the member first
+ * on it but FRT_hCalcLTBuckling, which refuses it as a section of wall
+ * lines ("Illegal Profil", Calc_LT): lateral-torsional buckling is the
+ * member's own handle's, which takes this section's Aeff, Weff and shift
+ * once it is built (see the buckling checks).  A handle stays valid until FRT_hClose: closing the member first
  * leaves it alive, and a section the member replaces (rebuild, new fy or
  * a) is only let go by the member.  0 on failure: null pointers, forces not
  * finite, fy <= 0, gamma_M0 below 0.001, a <= 0.001
