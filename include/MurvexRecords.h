@@ -95,7 +95,9 @@ typedef struct SMate {
   int32_t Type;            // unit type 0 to 4 for the fire tables
   double dRohdichte;       // kg/m³
   int32_t iFireGrp;        // unit group of the fire tables
-  double dUnitStrength;    // N/mm², read by the fire tables
+  double dUnitStrength;    // N/mm², fb: the fire tables, and under annex codes other
+                           // than 1 the limit 0.065 fb of the shear strength out of
+                           // the plane (0: the class iKlasse stands for fb)
 } SMate;
 
 // System options of the wall.
@@ -206,7 +208,10 @@ typedef struct SLoadAdditional {
   int32_t iUnread;
   int32_t iType;           // 0 vertical, 1 out of the plane, 2 in the plane
   int32_t iEccentric;      // type 0 only
-  double P;                  // kN
+  double P;                  // kN; type 0: downwards, compression positive (as the
+                             // wall's N; the steel library's N is tension positive);
+                             // type 1: across the wall in the sense of the wind
+                             // pressure; P, q1, q2 of types 1, 2 act on the wall as a beam
   double q1;                 // kN/m
   double q2;
   double x;                  // start height above the base (m)

@@ -4,6 +4,8 @@
 // passes, the envelope into the host's summary, and a report to the trace.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <memory>
 #include <initializer_list>
 #include <span>
@@ -99,6 +101,32 @@ constexpr double SResult::* kStrengthUtilisations[] = {
 constexpr double SResult::* kServiceUtilisations[] = {&SResult::t3Utl, &SResult::edgeUtl,
                                                      &SResult::l3Utl};
 
+// The ranges within which the numbers of a material row describe masonry
+// (N/mm², kN/m³, kN/m²): a strength above zero, none beyond 1000 N/mm², no
+// negative weight or creep.  Outside them the checks would divide by
+// nothing or leave the range of doubles.  Lower limits the strengths
+// raise an error of their own for (fbtcal, dE: error 9) are left to them.
+struct MateRange {
+  double SMate::*field;
+  double lowest;  // the value must exceed it (fk) or reach it
+  bool bAbove;
+  double highest;
+};
+
+constexpr double kNoLimit = -std::numeric_limits<double>::infinity();
+
+constexpr MateRange kMateRanges[] = {
+    {&SMate::fk, 0.0, true, 1000.0},       {&SMate::fvk0, 0.0, false, 1000.0},
+    {&SMate::fbtcal, kNoLimit, false, 1000.0}, {&SMate::dWichte, 0.0, false, 1000.0},
+    {&SMate::dPlaster, 0.0, false, 1000.0},  {&SMate::dCreep, 0.0, false, 100.0},
+    {&SMate::dE, kNoLimit, false, 1.0e7},
+};
+
+bool InRange(const SMate& mate, const MateRange& r) {
+  const double v = mate.*r.field;
+  return (r.bAbove ? v > r.lowest : v >= r.lowest) && v <= r.highest;
+}
+
 bool ResultFails(const SResult& r) {
   // Outside the basement-wall limits (or limits that are no numbers).  Only a
   // result the rule was run for has limits: the status of any other result is
@@ -144,6 +172,7 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   m3_ = m3;
   m4_ = m4;
   SetCalcRecords(checks, fire, factors, wallData, system);
+  RequireMeaningfulWall(m1);
 
   StartCombinations(m4);
   // The loads take the unit weight and the modulus of the first row tried:
@@ -169,8 +198,34 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   return 1;
 }
 
+// A wall thinner than 1 cm or thicker than 10 m, a storey higher than
+// 1000 m or a wall longer than 10 km is no masonry wall; nor is a floor
+// bearing at a negative depth or deeper than the wall is thick.  (A wall
+// without positive dimensions is refused with error 12 as before.)
+void C1Murvex::RequireMeaningfulWall(int m1) {
+  const SGeom* self = Geom(1);
+  if (self) {
+    const double t = self->dThickness;
+    if ((t > 0.0 && t < 1.0) || t > 1000.0 || self->dHeight > 1000.0 || self->dLength > 10000.0)
+      SetError(IllegalRow, "CalcWall (geometry row 1 refused)");
+    const double a = system_.dBearing;
+    if (a < 0.0 || (t > 0.0 && a > t)) SetError(IllegalRow, "CalcWall (bearing refused)");
+  }
+  for (int row = 0; row < RowsTried(m1); ++row) {
+    const SMate* mate = Mate(row);
+    if (!mate) continue;
+    for (const MateRange& r : kMateRanges)
+      if (!InRange(*mate, r)) {
+        char method[48];
+        std::snprintf(method, sizeof method, "CalcWall (material row %d refused)", row);
+        SetError(IllegalRow, method);
+      }
+  }
+}
+
 void C1Murvex::ClearResults() {
   loads_.clear();
+  loadFloorTop_.clear();
   runs_.clear();
   resultCount_ = 0;
   records_.clear();

@@ -17,17 +17,14 @@ struct StandAloneShear {
   double f;     // the one that governs
 };
 
-// Friction and, in the plane, the tensile strength of the units
-// (DIN EN 1996-1-1/NA: fvlt = 0.45 fbt sqrt(1 + σ/fbt)).  Without a tensile
-// strength of the units that rule is not evaluated and does not govern.
-StandAloneShear StandAloneStrength(double fvk0, double fbt, double sigma, bool bInPlane,
-                                 bool bPerpendOpen) {
-  if (!bInPlane) {
-    const double fvk = (bPerpendOpen ? 0.667 : 1.0) * fvk0 + 0.6 * sigma;
-    return {fvk, 0.0, fvk};
-  }
-  const double fvk = (bPerpendOpen ? 0.5 : 1.0) * fvk0 + 0.4 * sigma;
-  if (!(fbt > 0.0)) return {fvk, 0.0, fvk};
+// Friction (FrictionShearStrength) and, in the plane, the tensile strength
+// of the units (DIN EN 1996-1-1/NA: fvlt = 0.45 fbt sqrt(1 + σ/fbt)).
+// Without a tensile strength of the units that rule is not evaluated and
+// does not govern.
+StandAloneShear StandAloneStrength(int iAnnex, double fvk0, double fbt, double fb, double sigma,
+                                   bool bInPlane, bool bPerpendOpen) {
+  const double fvk = FrictionShearStrength(iAnnex, fvk0, sigma, bInPlane, bPerpendOpen, fb);
+  if (!bInPlane || !(fbt > 0.0)) return {fvk, 0.0, fvk};
   const double fvlt = 0.45 * fbt * std::sqrt(sigma / fbt + 1.0);
   return {fvk, fvlt, std::min(fvk, fvlt)};
 }
@@ -47,8 +44,10 @@ int C1Murvex::CalcShear(double V, double sigma, int iAccidental, int iInPlane, d
   const SMate* mate = Mate(0);  // a row never set has no strengths
   const double fvk0 = mate ? 0.1 * mate->fvk0 : 0.0;
   const double fbt = mate ? 0.1 * mate->fbtcal : 0.0;
+  const double fb = mate ? NormalisedUnitStrength(*mate) : 0.0;
   const double gM = iAccidental != 0 ? gamma_.gM2 : gamma_.gM1;
-  const StandAloneShear s = StandAloneStrength(fvk0, fbt, sigma, iInPlane != 0, iPerpendOpen != 0);
+  const StandAloneShear s =
+      StandAloneStrength(annex_, fvk0, fbt, fb, sigma, iInPlane != 0, iPerpendOpen != 0);
   fvkd = s.fvk / gM;
   fvltd = s.fvlt / gM;
 

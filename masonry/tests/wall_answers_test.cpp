@@ -89,7 +89,10 @@ struct Answers {
 // 1990 with EN 1991-1-1 6.2.1(1)): fewer combinations (168 results where the
 // two floors as two actions gave 240), and the governing one takes both
 // sides at 1.50 where one side had ψ0 = 0.7 (1.05); the answers of those
-// walls were recorded anew.
+// walls were recorded anew.  So were the summaries and records of the walls
+// under annex code 0, when Φm in the middle took EN 1996-1-1 Annex G and
+// the shear strength out of the plane EN 1996-1-1 3.6.2 (fvk0 + 0.4 σd);
+// their loads and forces are unchanged.
 struct GoldenWall {
   const WallVariant& variant;
   std::unique_ptr<C1Murvex> wall;
@@ -188,14 +191,14 @@ void ExpectAnswers(const Answers& a, const Answers& expected) {
 TEST(WallAnswers, BuiltInActionsGeneralMethod) {
   GoldenWall w;
   const Answers a = w.Calc(0, 1, 1, 1);
-  ExpectAnswers(a, {1, "46cbbf9ed8133fd4", "c07787b804df689d", "046cf807b16b1827", "8e61efec7226b6d1", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
+  ExpectAnswers(a, {1, "82dfe59a41eea281", "c07787b804df689d", "046cf807b16b1827", "e8a96026de51718f", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
 }
 
 TEST(WallAnswers, BuiltInActionsWithFireSimplifiedMethod) {
   GoldenWall w;
   w.rec.fire = SFire{2, 1, 0, 0};
   const Answers a = w.Calc(0, 0, 1, 2);
-  ExpectAnswers(a, {1, "2c806084819d0cc9", "6f4ccf037b8c5844", "21b91e5854a8143e", "3a5afcb6dad24581", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 192, 0, 64});
+  ExpectAnswers(a, {1, "2bf7eb62dceb22aa", "6f4ccf037b8c5844", "21b91e5854a8143e", "a511eb0f86159406", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 192, 0, 64});
 }
 
 // The lowest storey with earth pressure under the simplified method: the
@@ -229,7 +232,7 @@ TEST(WallAnswers, CallerCombinations) {
   k.AddLoadCombination(3, 4, ids, factors);
   k.AddLoadCombination(2, 3, ids + 5, factors);
   const Answers a = w.Calc(0, 1, 1, 1);
-  ExpectAnswers(a, {1, "9d282544b0fcf2aa", "c07787b804df689d", "61ff76794f663ce5", "883302e7a7bc1435", "1.35*qr + 1.45*ql + 1.40*wd + 1.35*ws + 1.30*g + 1.25*qr + 1.20*ql + 1.15*wd + 1.10*ws + 1.05*g", 1048, 0, 0});
+  ExpectAnswers(a, {1, "95110c6c5b88a7b5", "c07787b804df689d", "61ff76794f663ce5", "207cbd05af06b875", "1.35*qr + 1.45*ql + 1.40*wd + 1.35*ws + 1.30*g + 1.25*qr + 1.20*ql + 1.15*wd + 1.10*ws + 1.05*g", 1048, 0, 0});
 }
 
 // Material rows in turn: row 0 fails, row 1 is unset and skipped, row 2
@@ -243,10 +246,10 @@ TEST(WallAnswers, MaterialRowsInTurn) {
   const SMate strong = wallcalc::Mate();
   w.wall->SetMate(3, &strong);
   ExpectAnswers(w.Calc(1, 1, 1, 1),
-                {1, "5296caf65d55f843", "c07787b804df689d", "046cf807b16b1827", "bf3e57e9cbaac8a9", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
+                {1, "04e230c986e64a1e", "c07787b804df689d", "046cf807b16b1827", "715d8d51bf4bb0f7", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
   w.wall->SetMate(3, &weak);
   ExpectAnswers(w.Calc(1, 1, 1, 1),
-                {1, "59f8073ba1ba83b3", "c07787b804df689d", "046cf807b16b1827", "4ce9da33d9d86940", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
+                {1, "0b65481e3146a2d6", "c07787b804df689d", "046cf807b16b1827", "e52758e9e1b8c1c4", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
 }
 
 // A fire input the check refuses stops the calculation at the first
@@ -272,7 +275,7 @@ TEST(WallAnswers, NarrowBuild) {
   GoldenWall w(MurvexVariant::kWall);
   w.rec.fire = SFire{2, 1, 0, 0};
   ExpectAnswers(w.Calc(1, 1, 1, 1),
-                {1, "508bb60341054602", "c07787b804df689d", "1d7f76630a64a29e", "f80e92055f2311a9", "1.35*g + 1.50*q + 0.90*wd", 496, 0, 160});
+                {1, "98d8783340eba033", "c07787b804df689d", "1d7f76630a64a29e", "30ae8e763db086d9", "1.35*g + 1.50*q + 0.90*wd", 496, 0, 160});
 }
 
 }  // namespace
