@@ -126,7 +126,7 @@ double FreelyRotatingReaction(const Member& left, const Member& right, double qL
 // puts the floor's reaction further off the axis, EN 1996-1-1 Annex C(5),
 // C(6) lets the reaction be taken on a stress block at the face of the wall,
 // here 0.1·t deep (e = 0.45·t); annex code 1 at t/3 (DIN EN 1996-1-1/NA,
-// NCI Anhang C).
+// as DIN 1053-1 before it).
 double C1Murvex::CalcExzentrizitaet(double M, double N, bool bLimit) const {
   double e = std::fabs(N) > 0.001 ? std::fabs(M) * 100.0 / std::fabs(N) : 99999.0;
   if (!bLimit) return e;

@@ -162,22 +162,24 @@ TEST_F(AnnexCodeRules, ShearStrengthOutOfThePlane) {
 // side, annex code 0): the floor's node moment reaches its limit at the top,
 // and the wind's moment must still count there.
 TEST(AnnexCodeRulesWall, TheWindCountsAtTheTop) {
-  double previous = -1.0;
-  for (double wind : {0.0, 0.65, 1.1}) {
-    Murvex::testing::SampleWall s;
-    for (SGeom& g : s.geom) g.dThickness = 17.5;
-    s.system.dBearing = 17.5;
-    s.floor[0].bRight = 0;
-    s.wallData.dVelocityPressure = wind;
-    auto wall = s.Open(MurvexGVariant::kWall, 0);
-    SResult summary;
-    summary.Init();
-    ResultSummary sink(summary);
-    ASSERT_EQ(wall->CalcWall(0, 1, 0, 1, s.checks, s.fire, s.factors, s.wallData, 0.0, 0.0,
-                             s.system, sink),
-              1);
-    EXPECT_GT(summary.utlo, previous) << wind;
-    previous = summary.utlo;
+  for (const WallVariant* variant : {&MurvexGVariant::kWall, &MurvexVariant::kWall}) {
+    double previous = -1.0;
+    for (double wind : {0.0, 0.65, 1.1}) {
+      Murvex::testing::SampleWall s;
+      for (SGeom& g : s.geom) g.dThickness = 17.5;
+      s.system.dBearing = 17.5;
+      s.floor[0].bRight = 0;
+      s.wallData.dVelocityPressure = wind;
+      auto wall = s.Open(*variant, 0);
+      SResult summary;
+      summary.Init();
+      ResultSummary sink(summary);
+      ASSERT_EQ(wall->CalcWall(0, 1, 0, 1, s.checks, s.fire, s.factors, s.wallData, 0.0, 0.0,
+                               s.system, sink),
+                1);
+      EXPECT_GT(summary.utlo, previous) << wind;
+      previous = summary.utlo;
+    }
   }
 }
 
