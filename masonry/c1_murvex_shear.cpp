@@ -133,8 +133,10 @@ void C1Murvex::CalcMWSchub(int row, int m2, int m3, int /*m4*/, double /*lf*/,
   if (checks_.iShear == 0 || (annex_ == 1 && m2 != 1)) return;
   const double t = wall_.t, Lw = 100.0 * wall_.l, hs = 100.0 * wall_.hClear;
   const double A = Lw * t;
-  const double eo = CalcExzentrizitaet(f.Mo, f.No, true);
-  const double eu = CalcExzentrizitaet(f.Mu, f.Nu, true);
+  // The compressed thickness out of the plane takes the eccentricity of the
+  // axial check at the ends (none left where it reaches t/2).
+  const double eo = EndEccentricity(f.Mo, f.No);
+  const double eu = EndEccentricity(f.Mu, f.Nu);
   const auto inPlaneE = [this](double MS, double N) {
     return MS == 0.0 ? 0.0 : CalcExzentrizitaet(MS, N, false);
   };
@@ -210,9 +212,14 @@ void C1Murvex::CalcMWSchub(int row, int m2, int m3, int /*m4*/, double /*lf*/,
     const double fv = ShearStrength(row, A, f, k == 1 ? kTopForces : kBottomForces, false);
     const double e = k == 1 ? eo : eu;
     const double lc = std::min(1.5 * (1.0 - 2.0 * e / t) * t, t);
-    const double lcal = std::max(std::min(1.25 * lc, t), 0.0001);
+    const ShearFields fields = PlateFields(r, k == 1 ? Place::Top : Place::Bottom);
+    // A resultant at or beyond the face leaves no compressed thickness.
+    if (!(lc > 0.0)) {
+      fields.Set(0.0, 10.0 * fv, kUtilisationNotComputable);
+      continue;
+    }
+    const double lcal = std::min(1.25 * lc, t);
     const double VRd = std::max(fv * lcal * Lw / 1.5, 0.001);
-    PlateFields(r, k == 1 ? Place::Top : Place::Bottom)
-        .Set(VRd, 10.0 * fv, Utilisation(std::fabs(k == 1 ? f.Qo : f.Qu), VRd));
+    fields.Set(VRd, 10.0 * fv, Utilisation(std::fabs(k == 1 ? f.Qo : f.Qu), VRd));
   }
 }

@@ -161,21 +161,30 @@ TEST_F(WallShear, SwitchAndAnnexCodeOne) {
 // Out of the plane on the compressed thickness: with e = 0.45·t,
 // lc = 1.5(1 − 0.9)t = 0.15·t and lcal = 1.25·lc = 0.1875·t; VRd = fv·lcal·Lw/1.5.
 // Each end takes the strength of its own forces, fvk = fvk0 + 0.4·σd
-// (EN 1996-1-1 3.6.2(3)): at the top No = 10 kN at e = 500 cm has
-// no compressed thickness and no stress, so fvk = fvk0.
+// (EN 1996-1-1 3.6.2(3)): at the top No = 10 kN on lc = 3.6 cm, σd =
+// 10/360 kN/cm².  At e = 500 cm no thickness is compressed: no resistance
+// (annex code 1 caps e at t/3: lc = 0.5·t, lcal = 0.625·t, and with no
+// compressed length for the strength fvk = fvk0).
 TEST_F(WallShear, OutOfThePlane) {
-  forces.No = 10.0, forces.Mo = 50.0, forces.Qo = 3.0;
+  forces.No = 10.0, forces.Mo = 1.08, forces.Qo = 3.0;
   forces.Nu = 200.0, forces.Qu = -4.0;
-  const SResult r = Run(*Wall(), 1);
+  SResult r = Run(*Wall(), 1);
   EXPECT_NEAR(r.VrdPo / (0.1 * r.fvdPo * 100.0 / 1.5), 0.1875 * 24.0, 1e-9);
   EXPECT_NEAR(r.utlPo, 3.0 / r.VrdPo, 1e-12);
-  EXPECT_NEAR(0.1 * r.fvdPo * kGM1, 0.02, 1e-12);
-  EXPECT_NEAR(r.VrdPo, 0.02 / kGM1 * 0.1875 * 24.0 * 100.0 / 1.5, 1e-9);
+  EXPECT_NEAR(0.1 * r.fvdPo * kGM1, 0.02 + 0.4 * 10.0 / 360.0, 1e-12);
   // No moment at the bottom: the whole thickness, and the shear as a magnitude.
   EXPECT_NEAR(r.VrdPu / (0.1 * r.fvdPu * 100.0 / 1.5), 24.0, 1e-9);
   EXPECT_NEAR(r.utlPu, 4.0 / r.VrdPu, 1e-12);
   // σ = 200/(24·100) kN/cm² on the whole thickness: fvk = fvk0 + 0.4σ.
   EXPECT_NEAR(0.1 * r.fvdPu * kGM1, 0.02 + 0.4 * 200.0 / 2400.0, 1e-12);
+
+  forces.Mo = 50.0;
+  r = Run(*Wall(), 1);
+  EXPECT_EQ(r.VrdPo, 0.0);
+  EXPECT_EQ(r.utlPo, kUtilisationNotComputable);
+  r = Run(*Wall(1), 1);
+  EXPECT_NEAR(r.VrdPo / (0.1 * r.fvdPo * 100.0 / 1.5), 1.25 * 1.5 * (1.0 - 2.0 * 0.3333) * 24.0, 1e-9);
+  EXPECT_NEAR(0.1 * r.fvdPo * kGM1, 0.02, 1e-12);
 }
 
 // c = 1 up to hs/Lw = 1, then 1 + (hs/Lw − 1)/0.5 below 2, and 2 from 2 on;

@@ -91,8 +91,9 @@ struct Answers {
 // sides at 1.50 where one side had ψ0 = 0.7 (1.05); the answers of those
 // walls were recorded anew.  So were the summaries and records of the walls
 // under annex code 0, when Φm in the middle took EN 1996-1-1 Annex G and
-// the shear strength out of the plane EN 1996-1-1 3.6.2 (fvk0 + 0.4 σd);
-// their loads and forces are unchanged.
+// the shear strength out of the plane EN 1996-1-1 3.6.2 (fvk0 + 0.4 σd),
+// and the ends their eccentricity without a cap (EN 1996-1-1 (6.5)); their
+// loads and forces are unchanged.
 struct GoldenWall {
   const WallVariant& variant;
   std::unique_ptr<C1Murvex> wall;
@@ -191,7 +192,7 @@ void ExpectAnswers(const Answers& a, const Answers& expected) {
 TEST(WallAnswers, BuiltInActionsGeneralMethod) {
   GoldenWall w;
   const Answers a = w.Calc(0, 1, 1, 1);
-  ExpectAnswers(a, {1, "82dfe59a41eea281", "c07787b804df689d", "046cf807b16b1827", "e8a96026de51718f", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
+  ExpectAnswers(a, {1, "125d0404ce0368da", "c07787b804df689d", "046cf807b16b1827", "9d27dff39c7c516d", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
 }
 
 TEST(WallAnswers, BuiltInActionsWithFireSimplifiedMethod) {
@@ -232,7 +233,7 @@ TEST(WallAnswers, CallerCombinations) {
   k.AddLoadCombination(3, 4, ids, factors);
   k.AddLoadCombination(2, 3, ids + 5, factors);
   const Answers a = w.Calc(0, 1, 1, 1);
-  ExpectAnswers(a, {1, "95110c6c5b88a7b5", "c07787b804df689d", "61ff76794f663ce5", "207cbd05af06b875", "1.35*qr + 1.45*ql + 1.40*wd + 1.35*ws + 1.30*g + 1.25*qr + 1.20*ql + 1.15*wd + 1.10*ws + 1.05*g", 1048, 0, 0});
+  ExpectAnswers(a, {1, "ba8e9cfc27f067fb", "c07787b804df689d", "61ff76794f663ce5", "7267c65d324f1ef5", "1.35*qr + 1.45*ql + 1.40*wd + 1.35*ws + 1.30*g + 1.25*qr + 1.20*ql + 1.15*wd + 1.10*ws + 1.05*g", 1048, 0, 0});
 }
 
 // Material rows in turn: row 0 fails, row 1 is unset and skipped, row 2
@@ -246,10 +247,10 @@ TEST(WallAnswers, MaterialRowsInTurn) {
   const SMate strong = wallcalc::Mate();
   w.wall->SetMate(3, &strong);
   ExpectAnswers(w.Calc(1, 1, 1, 1),
-                {1, "04e230c986e64a1e", "c07787b804df689d", "046cf807b16b1827", "715d8d51bf4bb0f7", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
+                {1, "602e3ecdd4a60b31", "c07787b804df689d", "046cf807b16b1827", "eb5efc3c786d7115", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
   w.wall->SetMate(3, &weak);
   ExpectAnswers(w.Calc(1, 1, 1, 1),
-                {1, "0b65481e3146a2d6", "c07787b804df689d", "046cf807b16b1827", "e52758e9e1b8c1c4", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
+                {1, "0eb52ded946bc731", "c07787b804df689d", "046cf807b16b1827", "37436f16203916ce", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
 }
 
 // A fire input the check refuses stops the calculation at the first
@@ -275,7 +276,7 @@ TEST(WallAnswers, NarrowBuild) {
   GoldenWall w(MurvexVariant::kWall);
   w.rec.fire = SFire{2, 1, 0, 0};
   ExpectAnswers(w.Calc(1, 1, 1, 1),
-                {1, "98d8783340eba033", "c07787b804df689d", "1d7f76630a64a29e", "30ae8e763db086d9", "1.35*g + 1.50*q + 0.90*wd", 496, 0, 160});
+                {1, "670f17b63fb53a15", "c07787b804df689d", "1d7f76630a64a29e", "12329ffbce592415", "1.35*g + 1.50*q + 0.90*wd", 496, 0, 160});
 }
 
 }  // namespace
