@@ -100,7 +100,10 @@ extern "C" {
  * unfilled perpend joints); the other codes EN 1996-1-1 3.6.2(3), (4):
  * f_vk0 + 0.4 sigma_d <= 0.065 f_b (unfilled: 0.5 f_vk0 + 0.4 sigma_d <=
  * 0.045 f_b), f_b from SMate.dUnitStrength, where 0 the class
- * SMate.iKlasse, where both are 0 no limit.  gM1, gM2 (at
+ * SMate.iKlasse, where both are 0 no limit.  The wall's check at its top
+ * and bottom takes the thickness in compression by the eccentricity of the
+ * axial check there: none, and utilisation 999, where it reaches t/2.
+ * gM1, gM2 (at
  * least 0.001), gM3: partial factors gamma_M of the masonry, one per design
  * situation:
  *   gM1  persistent and transient situations (every combination that is
