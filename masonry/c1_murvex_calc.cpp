@@ -101,32 +101,6 @@ constexpr double SResult::* kStrengthUtilisations[] = {
 constexpr double SResult::* kServiceUtilisations[] = {&SResult::t3Utl, &SResult::edgeUtl,
                                                      &SResult::l3Utl};
 
-// The ranges within which the numbers of a material row describe masonry
-// (N/mm², kN/m³, kN/m²): a strength above zero, none beyond 1000 N/mm², no
-// negative weight or creep.  Outside them the checks would divide by
-// nothing or leave the range of doubles.  Lower limits the strengths
-// raise an error of their own for (fbtcal, dE: error 9) are left to them.
-struct MateRange {
-  double SMate::*field;
-  double lowest;  // the value must exceed it (fk) or reach it
-  bool bAbove;
-  double highest;
-};
-
-constexpr double kNoLimit = -std::numeric_limits<double>::infinity();
-
-constexpr MateRange kMateRanges[] = {
-    {&SMate::fk, 0.0, true, 1000.0},       {&SMate::fvk0, 0.0, false, 1000.0},
-    {&SMate::fbtcal, kNoLimit, false, 1000.0}, {&SMate::dWichte, 0.0, false, 1000.0},
-    {&SMate::dPlaster, 0.0, false, 1000.0},  {&SMate::dCreep, 0.0, false, 100.0},
-    {&SMate::dE, kNoLimit, false, 1.0e7},
-};
-
-bool InRange(const SMate& mate, const MateRange& r) {
-  const double v = mate.*r.field;
-  return (r.bAbove ? v > r.lowest : v >= r.lowest) && v <= r.highest;
-}
-
 bool ResultFails(const SResult& r) {
   // Outside the basement-wall limits (or limits that are no numbers).  Only a
   // result the rule was run for has limits: the status of any other result is
@@ -197,6 +171,36 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   results.bDone = true;
   return 1;
 }
+
+namespace {
+
+// The ranges within which the numbers of a material row describe masonry
+// (N/mm², kN/m³, kN/m²): a strength above zero, none beyond 1000 N/mm², no
+// negative weight or creep.  Outside them the checks would divide by
+// nothing or leave the range of doubles.  Lower limits the strengths
+// raise an error of their own for (fbtcal, dE: error 9) are left to them.
+struct MateRange {
+  double SMate::*field;
+  double lowest;  // the value must exceed it (fk) or reach it
+  bool bAbove;
+  double highest;
+};
+
+constexpr double kNoLimit = -std::numeric_limits<double>::infinity();
+
+constexpr MateRange kMateRanges[] = {
+    {&SMate::fk, 0.0, true, 1000.0},       {&SMate::fvk0, 0.0, false, 1000.0},
+    {&SMate::fbtcal, kNoLimit, false, 1000.0}, {&SMate::dWichte, 0.0, false, 1000.0},
+    {&SMate::dPlaster, 0.0, false, 1000.0},  {&SMate::dCreep, 0.0, false, 100.0},
+    {&SMate::dE, kNoLimit, false, 1.0e7},
+};
+
+bool InRange(const SMate& mate, const MateRange& r) {
+  const double v = mate.*r.field;
+  return (r.bAbove ? v > r.lowest : v >= r.lowest) && v <= r.highest;
+}
+
+}  // namespace
 
 // A wall thinner than 1 cm or thicker than 10 m, a storey higher than
 // 1000 m or a wall longer than 10 km is no masonry wall; nor is a floor
