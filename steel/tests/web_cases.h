@@ -143,10 +143,11 @@ inline const WebShear kWebShear[] = {
     {kHeb300, 1.0, 100.0, 2000.0, 2000.0 / (kHeb300Av * 23.5 / kRoot3)},           // 3.108
     // hw / tw = 120 > 60: Vbw,Rd = chi_w fyw hw t / (sqrt 3 gamma_M1) (EN
     // 1993-1-5 5.2(1)); a / hw 0.5: lambda_w 0.637 < 0.83 / eta, chi_w =
-    // eta: 0.26392.
+    // eta: 0.26392 (eta gamma_M1 / gamma_M0 on fy / gamma_M1 gave 0.23992).
     {kWeldedI1000, 1.1, 48.0, 300.0,
      300.0 * kRoot3 * 1.1 / (ChiW(96.0, 0.8, 48.0) * 23.5 * 96.0 * 0.8)},
-    // a / hw 10: lambda_w 1.383, chi_w = 0.83 / lambda_w = 0.600: 0.528.
+    // a / hw 10, gamma_M1 1.2: lambda_w 1.383, chi_w = 0.83 / lambda_w =
+    // 0.600: 0.5758 (lambda_w from fy / gamma_M1 gave 0.5256).
     {kWeldedI1000, 1.2, 960.0, 300.0,
      300.0 * kRoot3 * 1.2 / (ChiW(96.0, 0.8, 960.0) * 23.5 * 96.0 * 0.8)},
 };
