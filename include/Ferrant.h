@@ -133,7 +133,10 @@ FRT_API int FRT_iSetBLines(int handle, char curveY, char curveZ);
 FRT_API int FRT_hSetLTBLines(int handle, char curveLT);
 FRT_API int FRT_iSetLTBLines(int handle, char curveLT);
 
-/* ---- Checks and queries of the cross-section (as FerrantG.h) -------------- */
+/* ---- Checks and queries of the cross-section (as FerrantG.h) --------------
+ * As there, a plate whose own stress (the mean of its faces) is zero or
+ * tension along its whole width limits nothing for the class (EN 1993-1-1
+ * Table 5.2, DIN 18800-1 Tables 12 to 15): the web of an I under Mz alone. */
 FRT_API int FRT_hCalcElastic(int handle, double fy, FRT_InternalForces* forces,
                              int allowPlasticReserve, FRT_ResElastic* result);
 FRT_API int FRT_iCalcElastic(int handle, double fy, FRT_InternalForces* forces,
@@ -163,6 +166,11 @@ FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const dou
  * CalcTSV_Util), not a negative value. */
 FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
+/* The plastic values as FerrantG.h gives them, Mpl of rolled I-sections with
+ * their root fillets.  Shear areas as there: "EC" EN 1993-1-1 6.2.6(3) (I:
+ * A - 2 b tf + (tw + 2 r) tf, at least eta hw tw; RHS and SHS: A h / (b + h)
+ * for Vz, A b / (b + h) for Vy), "DIN" the webs ((h - tf) tw of DIN 18800-1
+ * Table 16; 2 (h - t) t of a hollow section). */
 FRT_API int FRT_hGetPlasticValues(int handle, double fy, double* values);
 FRT_API int FRT_iGetPlasticValues(int handle, double fy, double* values);
 /* The first 21 section values of FerrantG's FRT_hGetTqsValues (A to zMin). */

@@ -218,7 +218,14 @@ FRT_API int FRT_iSetLTBLines(int handle, char curveLT);
  * eps / (alpha sqrt alpha)), comes from the same plastic distribution as
  * its alpha, under "DIN" likewise for Tables 15 and 18; its class-3 limit
  * takes the case of the elastic stresses (with biaxial bending the two may
- * differ).  Under "DIN" the class is the verdict of DIN 18800-1: 1
+ * differ).  A plate is rated only where its own (membrane) stress, the mean
+ * of its two faces, is compressive somewhere across its width: one whose
+ * own stress is zero or tension along its whole width limits nothing,
+ * though a face may be compressed (EN 1993-1-1 Table 5.2 and DIN 18800-1
+ * Tables 12 to 15 rate each plate from its own stresses).  So the web of an
+ * I under Mz alone, on the neutral axis, leaves IPE 400 (S235) and HEA 600
+ * (S355) class 1 with their plastic reserve about z.  Under "DIN" the class
+ * is the verdict of DIN 18800-1: 1
  * plastic-plastic (Table 18), 2 elastic-plastic (Table 15), 3 elastic-
  * elastic (Tables 12 and 13, grenz(b/t) scaled by sqrt(240 / (sigma1
  * gamma0)) for the largest compression sigma1), 4 beyond elastic-elastic:
@@ -236,7 +243,9 @@ FRT_API int FRT_iCalcElastic(int handle, double fy, FRT_InternalForces* forces,
  * classes 1, 2 and 3, the class-3 limit raised for the actual stress, and
  * the web slenderness limit for shear buckling (999999 where none applies);
  * under "DIN" the limits of DIN 18800-1 Tables 18, 15 and 12/13, the last
- * twice (it holds for the actual stress already).
+ * twice (it holds for the actual stress already).  The plate's own stress
+ * at an edge is the mean of fibres -1 and +1, or fibre 0 where both are 0:
+ * where it is nowhere compressive, all limits are 999999.
  * The double before ct is not read.  0 for an element outside 0 to count-1. */
 FRT_API int FRT_hCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
                         const double* sigmaEnd, double unused, double* ct, double* limit1,
@@ -290,12 +299,25 @@ FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, 
  * the strength fy itself (no gamma applied) into values[8]; a resistance the
  * section does not have is 0.  Shear forces and moments about the principal
  * axes, into which the buckling checks turn the forces.  This build's
- * Vpl and Mpl of rolled I-sections leave the root fillets out, while the
- * narrow build (libFerrant.so) counts them: HEB 300 Vpl,z 761.8 kN here
- * against 972.1 kN with the shear area of EN 1993-1-1 6.2.6(3)a, HEB 240
- * at 355 N/mm² Mpl,y 360.7 kNm against 373.8 kNm with the table's Wpl,y =
- * 1053 cm³; conservative, and kept so.  Npl = A fy keeps them: A is the
- * section's area with its fillets. */
+ * Mpl of rolled I-sections leaves the root fillets out, while the narrow
+ * build (libFerrant.so) counts them: HEB 240 at 355 N/mm² Mpl,y 360.7 kNm
+ * against 373.8 kNm with the table's Wpl,y = 1053 cm³; conservative, and
+ * kept so.  Npl = A fy keeps them: A is the section's area with its
+ * fillets.  Shear areas by norm, the same in both builds:
+ * - "EC", EN 1993-1-1 6.2.6(3): doubly symmetric I-sections (a), (d) A - 2
+ *   b tf + (tw + 2 r) tf with the root radius r, not less than eta hw tw
+ *   (eta 1.2 up to fy 356 N/mm², 1.05 above, as the plate buckling checks
+ *   take it): HEB 300 at 355 N/mm² Vpl,z 972.5 kN (47.45 cm²), a welded I
+ *   with a web of 46.8 x 1.0 cm at 235 N/mm² 762.0 kN; rectangular and
+ *   square hollow sections of uniform wall (f) A h / (b + h) for Vz
+ *   (parallel to the depth h) and A b / (b + h) for Vy: RHS 50x30x4 at 355
+ *   N/mm² Vpl,z 71.59 kN.
+ * - "DIN": doubly symmetric I-sections the web between the flange
+ *   centroids, (h - tf) tw (DIN 18800-1 Table 16); hollow sections their
+ *   webs alone, 2 (h - t) t (RHS 50x30x4: 75.43 kN): DIN 18800-1 gives no
+ *   shear area of its own for them, and the webs carry Vz in the plastic
+ *   distribution of the partial internal forces.
+ * Other sections take the plastic distribution of JqxReg's utilisation. */
 FRT_API int FRT_hGetPlasticValues(int handle, double fy, double* values);
 FRT_API int FRT_iGetPlasticValues(int handle, double fy, double* values);
 /* Section values into values[23]: A, Iy, Iz, Iw, phi, It, It of the closed
@@ -708,8 +730,13 @@ FRT_API int FRT_iMake_EffCrossection(int handle, double fy, FRT_InternalForces* 
  * 0.001).  The effective section is built as FRT_hMake_EffCrossection does
  * without rebuild (and let go afterwards: a handle to it stays valid).
  * utlSigmaX = eta_1, the largest sigma / (fy / gamma_M0) on the effective
- * section times gamma_M1 / gamma_M0; utlTau = eta_3, the shear buckling of the
- * gross web (EN 1993-1-5 5); with kranData of mode 0 (FRT_hCalcKranLocal gives
+ * section times gamma_M1 / gamma_M0; utlTau = eta_3 of the gross web: |Vz| /
+ * Vpl,Rd (fy / gamma_M0, the shear area of FRT_hGetPlasticValues) where every
+ * plate keeps c/t within 72 eps / eta and the web yields before it buckles
+ * in shear (EN 1993-1-5 5.1(2), EN 1993-1-1 6.2.6), else |Vz| / Vbw,Rd with
+ * Vbw,Rd = chi_w fy hw tw / (sqrt 3 gamma_M1), chi_w of Table 5.1 (non-
+ * rigid end post; eta up to lambda_w < 0.83 / eta) and lambda_w = 0.76
+ * sqrt(fy / tau_cr) (5.2, 5.3; hw the web's clear width); with kranData of mode 0 (FRT_hCalcKranLocal gives
  * leff) utlSigmaZ = eta_2 = F gamma_M1 / (fy Leff tw) of patch loading (6: kF
  * = 6 + 2 (hw/a)², ly at most a, lambda_F = sqrt(ly tw fy / Fcr)), FyLy =
  * ly tw fy / gamma_M1 (kN), Leff = chi_F ly (cm) and utlFlangeInd the ratio of

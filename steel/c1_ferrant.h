@@ -886,6 +886,8 @@ class C1Ferrant {
   double DesignValue(int k, double fyd, const char* method);
   bool ClosedFormPlasticValues(double f);
   void RolledIPlasticValues(double f);
+  void HollowSectionShearAreas(double f);
+  double WebShearFloor(double fy, double fs) const;
   void TracePlasticValues(const char* head);
   // The ratio first: the product of a resistance and fyd may overflow.
   double Scaled(int k, double fyd) const { return plastic_.values[std::size_t(k)] * (fyd / plastic_.fyRef); }

@@ -7,6 +7,7 @@
 
 #include "c1_ferrant.h"
 #include "check_input.h"
+#include "plate_buckling_din.h"
 
 using Ferrant::ThrowErrNo;
 
@@ -58,6 +59,7 @@ int C1Ferrant::CalcPlasticValues() {
     TracePlasticValues(nullptr);
     if (profileType_ == Ferrant::kProfileRolledI) RolledIPlasticValues(f);
   }
+  HollowSectionShearAreas(f);
   // A reference strength near the end of double range (gamma0 next to 0)
   // overflows the resistances: none are usable then.
   for (double v : plastic_.values) {
@@ -120,11 +122,37 @@ void C1Ferrant::RolledIPlasticValues(double f) {
   const double Sz = b * b * tf / 4.0 + hw * tw * tw / 8.0 + Af * (tw / 2.0 + 0.2234 * r);
   v[Ferrant::kMy] = 2.0 * Sy * f / 100.0;
   v[Ferrant::kMz] = 2.0 * Sz * f / 100.0;
+  // DIN 18800-1 Table 16: the web between the flange centroids, (h - tf) tw.
+  // EN 1993-1-1 6.2.6(3)(a) with the root radius, in both builds (the
+  // lower bound eta hw tw needs the grade: WebShearFloor).
   double Av = (hw + tf) * tw;
-  if (norm_ == "EC") Av = std::max(Av, section_.A - 2.0 * b * tf + (tw + 2.0 * r) * tf);
+  if (norm_ == "EC") Av = std::max(Av, section_.A - 2.0 * b * tf + (tw + 2.0 * largestRadius_) * tf);
   v[Ferrant::kVz] = Av * f / kSqrt3;
   v[Ferrant::kVy] = 2.0 * b * tf * f / kSqrt3;
   TracePlasticValues("\nPlastic-Values (Korrektur: I-Profile\n");
+}
+
+// EN 1993-1-1 6.2.6(3)(f): the shear areas of a rectangular hollow section
+// of uniform thickness under "EC" are A h / (b + h) for the load parallel to
+// its depth and A b / (b + h) parallel to its width, A the whole section's
+// (corners included).  "DIN" keeps the webs alone, as the plates carry
+// shear in the plastic stress distribution.
+void C1Ferrant::HollowSectionShearAreas(double f) {
+  if (norm_ != "EC" || profileType_ != Ferrant::kProfileRHS) return;
+  const double h = shape_.d1, b = shape_.b1;
+  const bool uniform = Ferrant::IsEqual(shape_.d2, shape_.t1) && Ferrant::IsEqual(shape_.t1, shape_.t2);
+  if (!uniform || !(h > 0.0) || !(b > 0.0)) return;
+  plastic_.values[Ferrant::kVz] = section_.A * h / (b + h) * f / kSqrt3;
+  plastic_.values[Ferrant::kVy] = section_.A * b / (b + h) * f / kSqrt3;
+}
+
+// EN 1993-1-1 6.2.6(3)(a) and (d): under "EC" the shear area of an I-section
+// parallel to its web is not less than eta hw tw, eta of EN 1993-1-5 5.1(2)
+// for the grade fy (N/mm²); that resistance at the strength fs (N/mm²), kN,
+// or 0 where the bound does not apply.
+double C1Ferrant::WebShearFloor(double fy, double fs) const {
+  if (norm_ != "EC" || profileType_ != Ferrant::kProfileRolledI) return 0.0;
+  return Ferrant::plate::WebShearEta(fy) * shape_.d1 * shape_.d2 * fs / 10.0 / kSqrt3;
 }
 
 // head null: all eight lines; else the head and the lines of the values the
@@ -188,6 +216,7 @@ void C1Ferrant::GetPlasticValues(double fy, double* values) {
   double scaled[8];
   for (int k = Ferrant::kN; k <= Ferrant::kMw; ++k) {
     scaled[k] = Scaled(k, fy);
+    if (k == Ferrant::kVz) scaled[k] = std::max(scaled[k], WebShearFloor(fy, fy));
     Ferrant::CheckResults({scaled[k]}, kMethod);
   }
   std::copy(std::begin(scaled), std::end(scaled), values);
@@ -317,7 +346,9 @@ double C1Ferrant::GetNplRd(double fyd) { return DesignValue(Ferrant::kN, fyd, "G
 
 double C1Ferrant::GetVplyRd(double fyd) { return DesignValue(Ferrant::kVy, fyd, "GetVplyRd"); }
 
-double C1Ferrant::GetVplzRd(double fyd) { return DesignValue(Ferrant::kVz, fyd, "GetVplzRd"); }
+double C1Ferrant::GetVplzRd(double fyd) {
+  return std::max(DesignValue(Ferrant::kVz, fyd, "GetVplzRd"), WebShearFloor(Gamma0() * fyd, fyd));
+}
 
 double C1Ferrant::GetMplyRd(double fyd) { return DesignValue(Ferrant::kMy, fyd, "GetMplyRd"); }
 

@@ -338,7 +338,8 @@ TEST_F(Plastic, RectangularHollowSections) {
   auto m = Member(9, {20, 0.8, 10, 0.8, 0, 0.8, 0});
   EXPECT_NEAR(m->PlasticValue(Ferrant::kMy), (10 * 400 - 8.4 * 18.4 * 18.4) / 4 * kF / 100, 1e-9);
   EXPECT_NEAR(m->PlasticValue(Ferrant::kMz), (20 * 100 - 18.4 * 8.4 * 8.4) / 4 * kF / 100, 1e-9);
-  EXPECT_NEAR(m->PlasticValue(Ferrant::kVz), 2 * 18.4 * 0.8 * kF / kSqrt3, 1e-9);
+  // EN 1993-1-1 6.2.6(3)(f): Av = A h / (b + h), A = 2 t (b + h - 2 t).
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kVz), 2 * 0.8 * 28.4 * 20 / 30 * kF / kSqrt3, 1e-9);
   EXPECT_EQ(m->GetProfTypFei(), 41);
   // Flanges of 8 and 12 mm: the plastic neutral axis lies 11.05 cm below
   // the top, Wpl,y = 317.5 cm³ (not the 283 of the symmetric closed form).
