@@ -29,7 +29,8 @@ bool IsHollow(Family f) { return IsRhs(f) || f == Family::kChs; }
 std::pair<char, char> Curves(Family f, bool din) {
   switch (f) {
     case Family::kRolledI: return {'a', 'b'};  // h/b 2 > 1.2
-    case Family::kWeldedI: return {'b', 'c'};
+    case Family::kWeldedI:
+    case Family::kWeldedIClass3: return {'b', 'c'};
     case Family::kAngle: return din ? std::pair{'c', 'c'} : std::pair{'b', 'b'};
     default: return {'c', 'c'};
   }
@@ -93,8 +94,11 @@ void FamilyCells(Family fam, const Norm& n) {
   const double l015 = 0.15 * lambda1 * iz / 100, l1 = 1.0 * lambda1 * iz / 100;
   const std::pair<double, double> lengths[] = {{l015, l015}, {l1, l1}, {2 * l1, 0.5 * l1}};
   const double NplRd = s.A * f1;
-  const double MplyRd = ref::PlasticFactor(s, 0, 1, 0, f1, f1, f1);
-  const double MplzRd = ref::PlasticFactor(s, 0, 0, 1, f1, f1, f1);
+  // Class 3: the elastic moments (6.3.3 with W_el; DIN 18800-2 El. 314 and
+  // 321 with M_el,d) and Annex B's elastic column.
+  const bool elastic = fam == Family::kWeldedIClass3;
+  const double MplyRd = elastic ? s.WelY() * f1 / 100 : ref::PlasticFactor(s, 0, 1, 0, f1, f1, f1);
+  const double MplzRd = elastic ? s.WelZ() * f1 / 100 : ref::PlasticFactor(s, 0, 0, 1, f1, f1, f1);
   const bool oneAxisOnly = fam == Family::kT || fam == Family::kAngle || fam == Family::kSolid;
   for (const auto& [sky, skz] : lengths) {
     // The angle's principal axes need not be the library's y and z order.
@@ -121,19 +125,23 @@ void FamilyCells(Family fam, const Norm& n) {
       double hi = 1.05;
       if (!din) {
         const double ny = -N / (chiY * NplRd), nz = -N / (chiZ * NplRd);
-        const ref::K k = ref::AnnexB(false, true, IsRhs(fam), lby, lbz, ny, nz, 1.0, 1.0, 1.0);
+        const ref::K k = ref::AnnexB(false, !elastic, IsRhs(fam), lby, lbz, ny, nz, 1.0, 1.0, 1.0);
         const double ey = ny + k.yy * My / MplyRd + k.yz * Mz / MplzRd;
         const double ez = nz + k.zy * My / MplyRd + k.zz * Mz / MplzRd;
         reference = std::max({ey, ez, ny, nz});
-        // I-sections take kzy of Table B.2 with chi_LT = 1: conservative.
+        // I-sections take kzy of Table B.2 with chi_LT = 1: conservative but
+        // for the elastic column with skz < sky.
         if (!IsRhs(fam)) hi = 1.3;
+        if (elastic && p.my != 0 && skz < sky)
+          open = "Table B.1 for the flexural check of I-sections (chi_LT = 1) not yet taken";
         if (IsRhs(fam) && p.my != 0) {
           hi = 1.3;
           if (p.mz != 0) open = "kzy = 0.6 kyy of Table B.1 for RHS in the flexural check not yet taken";
         }
       } else {
         // DIN: M_pl,d at most 1.25 M_el,d (El. 755).
-        const double capY = ref::DinMomentScale(s, true), capZ = ref::DinMomentScale(s, false);
+        const double capY = elastic ? 1.0 : ref::DinMomentScale(s, true);
+        const double capZ = elastic ? 1.0 : ref::DinMomentScale(s, false);
         const double MyR = MplyRd / capY, MzR = MplzRd / capZ;
         if ((p.my != 0 && capY > 1.0001) || (p.mz != 0 && capZ > 1.0001))
           open = "alpha_pl <= 1.25 of DIN 18800-1 El. 755 not yet taken";
@@ -189,15 +197,40 @@ void ThresholdCells() {
   }
 }
 
+// Tension with bending buckles nothing (1, the record cleared) under both
+// norms; a class-4 section has no member check of its own: "EC" without its
+// effective section and "DIN" (plates beyond DIN 18800-1 Tables 12 to 14,
+// left to the plate buckling check of DIN 18800-3) are refused.
+void RefusalCells() {
+  for (const Norm& n : {kEC, kDIN}) {
+    const Shape sh = ShapeOf(Family::kRolledI);
+    const size_t members = NewMembers(sh, n, Family::kRolledI);
+    Add(BucklingCell(std::string(n.name) + " rolled I N+ My", 0.0, n, Forces(50, 0, 0, 60, 0), 6.0, 6.0, 1.0, 1.0),
+        members);
+    // Welded I, web 1200 x 8, flanges 300 x 20, fy 360.
+    const Shape slender{0, {120, 0.8, 30, 2.0, 30, 2.0, 0}, ref::ISection(120, 0.8, 30, 2.0, 0)};
+    const Norm n360{n.name, 360.0, n.g0, n.g1};
+    const size_t m4 = NewMembers(slender, n360, Family::kWeldedI);
+    for (const auto& [N, My] : {std::pair{-1500.0, 0.0}, std::pair{-1000.0, 1500.0}}) {
+      Cell c = BucklingCell(std::string(n.name) + " welded I web 1200x8 class 4 N " + Fmt("%.0f", N) + " My " +
+                                Fmt("%.0f", My),
+                            -1, n360, Forces(N, 0, 0, My, 0), 6.0, 2.0, 1.0, 1.0);
+      if (n.Din()) c.open = "DIN class-4 members refused with a reason naming the plate buckling check not yet taken";
+      Add(std::move(c), m4);
+    }
+  }
+}
+
 TEST(SteelMatrix, FlexuralBucklingAgainstTheClauses) {
   g_cells.clear();
   g_members.clear();
   g_memberOf.clear();
   for (const Norm& n : {kEC, kDIN})
-    for (Family f : {Family::kRolledI, Family::kWeldedI, Family::kBox, Family::kRhs, Family::kShs,
-                     Family::kChs, Family::kT, Family::kAngle, Family::kSolid})
+    for (Family f : {Family::kRolledI, Family::kWeldedI, Family::kWeldedIClass3, Family::kBox, Family::kRhs,
+                     Family::kShs, Family::kChs, Family::kT, Family::kAngle, Family::kSolid})
       FamilyCells(f, n);
   ThresholdCells();
+  RefusalCells();
   RunCells(g_cells, [](size_t c) { return g_members[g_memberOf[c]].get(); }, "flexural");
   g_members.clear();
 }

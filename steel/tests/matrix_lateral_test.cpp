@@ -46,20 +46,25 @@ void FamilyCells(Family fam, const Norm& n) {
   const double fy = n.fy, f1 = fy / n.g1 / 10, fk = fy / 10;
   const double NplRd = s.A * f1;
   const double MplyK = ref::PlasticFactor(s, 0, 1, 0, fk, fk, fk);
-  const double MplyRd = MplyK * f1 / fk, MplzRd = ref::PlasticFactor(s, 0, 0, 1, f1, f1, f1);
+  // Class 3: W_el in the resistances and in lambdaBar_LT (6.3.2.2 (6.56));
+  // DIN keeps lambdaBar_M = sqrt(M_pl / M_ki) (El. 311) with M_el,d.
+  const bool elastic = fam == Family::kWeldedIClass3;
+  const double MyK = elastic ? s.WelY() * fk / 100 : MplyK;
+  const double MplyRd = MyK * f1 / fk;
+  const double MplzRd = elastic ? s.WelZ() * f1 / 100 : ref::PlasticFactor(s, 0, 0, 1, f1, f1, f1);
   // Curves: z of Table 6.2 (rolled I b, welded I c; the RHS rows are not
   // used: no axial case for it here), lateral-torsional of Table 6.5 (rolled
   // h/b <= 2: b; welded h/b <= 2: c) and 6.3.2.2 "other" d for the RHS.
   const char cz = fam == Family::kRolledI ? 'b' : 'c', cy = fam == Family::kRolledI ? 'a' : 'b';
-  const char clt = fam == Family::kRolledI ? 'b' : fam == Family::kWeldedI ? 'c' : 'd';
+  const char clt = fam == Family::kRolledI ? 'b' : rhs ? 'd' : 'c';
   const double nExp = fam == Family::kRolledI ? 2.5 : 2.0;  // DIN 18800-2 El. 311
-  const double capZ = din ? ref::DinMomentScale(s, false) : 1.0;
+  const double capZ = din && !elastic ? ref::DinMomentScale(s, false) : 1.0;
   const double targets[] = {0.35, 0.45, 1.2};
   for (double target : targets) {
     const double L = SpanFor(s, MplyK, target);
     if (L <= 0) continue;
     const double mcr = ref::Mcr(s, L, 1.0);
-    const double lbLT = std::sqrt(MplyK / mcr);
+    const double lbLT = std::sqrt((din ? MplyK : MyK) / mcr);
     const double chiLT = din ? ref::KappaM(lbLT, nExp)
                              : rhs ? ref::ChiLTGeneral(lbLT, clt) : ref::ChiLTRolled(lbLT, clt);
     const double lby = ref::LambdaBar(s.A, s.Iy, L, fy), lbz = ref::LambdaBar(s.A, s.Iz, L, fy);
@@ -75,18 +80,19 @@ void FamilyCells(Family fam, const Norm& n) {
       double n, my, mz;
     };
     for (const P& p : {P{"My", 0, 0.6, 0}, P{"N My", 0.3, 0.3, 0}, P{"N My Mz", 0.3, 0.3, 0.15},
-                       P{"My Mz", 0, 0.4, 0.2}}) {
+                       P{"My Mz", 0, 0.4, 0.2}, P{"N+ My", -0.3, 0.6, 0}}) {
       if (rhs && (din || p.mz != 0)) continue;
+      if (din && p.n < 0) continue;  // tension: DIN 18800-2 El. 320 to 323 are for compression
       const double N = -p.n * chiZ * NplRd, My = p.my * chiLT * MplyRd, Mz = p.mz * MplzRd;
       double reference;
       std::string open;
       double hi = 1.05;
       if (!din) {
-        if (p.n == 0 && p.mz == 0) {
-          reference = My / (chiLT * MplyRd);
+        if (p.n <= 0 && p.mz == 0) {
+          reference = My / (chiLT * MplyRd);  // (6.54); tension counts as N = 0
         } else {
           const double ny = -N / (chiY * NplRd), nz = -N / (chiZ * NplRd);
-          const ref::K k = ref::AnnexB(true, true, rhs, lby, lbz, ny, nz, 1.0, 1.0, 1.0);
+          const ref::K k = ref::AnnexB(true, !elastic, rhs, lby, lbz, ny, nz, 1.0, 1.0, 1.0);
           const double ey = ny + k.yy * My / (chiLT * MplyRd) + k.yz * Mz / MplzRd;
           const double ez = nz + k.zy * My / (chiLT * MplyRd) + k.zz * Mz / MplzRd;
           reference = std::max(ey, ez);
@@ -112,6 +118,9 @@ void FamilyCells(Family fam, const Norm& n) {
           }
         }
       }
+      // Class 3 under "EC": the library's lambdaBar_LT takes M_pl, not W_el
+      // fy of (6.56): conservative, up to 7 % at lambdaBar_LT 1.1.
+      if (elastic && !din) hi = std::max(hi, 1.1);
       Cell c;
       c.what = std::string(n.name) + " " + Name(fam) + " " + p.name + " L " + Fmt("%.2f", L) +
                " lambdaLT " + Fmt("%.2f", lbLT);
@@ -126,12 +135,48 @@ void FamilyCells(Family fam, const Norm& n) {
   }
 }
 
+// Sections with nothing to check laterally give 1 with the record cleared
+// (utilisation 0): a class-4 square hollow section under "EC" (6.3.2.1(2)),
+// a rectangular one under N alone, and a rectangular one under "AISC".
+void ExemptCells() {
+  struct E {
+    const char* what;
+    Norm norm;
+    Shape shape;
+    FRT_InternalForces f;
+    const char* open;
+  };
+  const Shape shs40{9, {40, 0.6, 40, 0.6, 0, 0.6, 0}, ref::Rhs(40, 40, 0.6, 0.6)};
+  const Shape rhs{9, {40, 0.6, 20, 0.6, 0, 0.6, 0}, ref::Rhs(40, 20, 0.6, 0.6)};
+  const char* ecClass4 = "EC class-4 sections with nothing to check cleared, not refused, not yet taken";
+  const E cases[] = {
+      {"EC SHS 400x6 class 4 My", kEC, shs40, Forces(0, 0, 0, 50, 0), ecClass4},
+      {"EC SHS 400x6 class 4 N", kEC, shs40, Forces(-100, 0, 0, 0, 0), ecClass4},
+      {"EC RHS 400x200x6 class 4 N", kEC, rhs, Forces(-100, 0, 0, 0, 0), ecClass4},
+      {"AISC RHS 200x100x6.3 My", Norm{"AISC", 235.0, 1.0, 1.1}, ShapeOf(Family::kRhs), Forces(0, 0, 0, 20, 0),
+       "AISC and CSA: a rectangular hollow section under My cleared, not refused, not yet taken"},
+  };
+  for (const E& e : cases) {
+    g_members.push_back(std::make_unique<Members>(e.shape, e.norm.name, e.norm.g0, e.norm.g1));
+    Cell c;
+    c.what = e.what;
+    c.reference = 0.0;
+    c.open = e.open;
+    const double fy = e.norm.fy;
+    const FRT_InternalForces f = e.f;
+    c.run = [=](int m, bool i) { return Lateral(m, i, fy, f, 4.0, 4.0, 1.0, 1.0, 1.0, 1.0, 2.0); };
+    g_cells.push_back(std::move(c));
+    g_memberOf.push_back(g_members.size() - 1);
+  }
+}
+
 TEST(SteelMatrix, LateralTorsionalBucklingAgainstTheClauses) {
   g_cells.clear();
   g_members.clear();
   g_memberOf.clear();
   for (const Norm& n : {kEC, kDIN})
-    for (Family f : {Family::kRolledI, Family::kWeldedI, Family::kRhs}) FamilyCells(f, n);
+    for (Family f : {Family::kRolledI, Family::kWeldedI, Family::kWeldedIClass3, Family::kRhs}) FamilyCells(f, n);
+  ExemptCells();
   RunCells(g_cells, [](size_t c) { return g_members[g_memberOf[c]].get(); }, "lateral-torsional");
   g_members.clear();
 }

@@ -42,13 +42,16 @@ inline constexpr Norm kDIN{"DIN", 240.0, 1.1, 1.1};
 
 // ---- Section families -------------------------------------------------------
 
-enum class Family { kRolledI, kRolledIDeep, kWeldedI, kBox, kRhs, kShs, kChs, kT, kAngle, kSolid };
+enum class Family {
+  kRolledI, kRolledIDeep, kWeldedI, kWeldedIClass3, kBox, kRhs, kShs, kChs, kT, kAngle, kSolid
+};
 
 inline const char* Name(Family f) {
   switch (f) {
     case Family::kRolledI: return "rolled I";
     case Family::kRolledIDeep: return "rolled I 400";
     case Family::kWeldedI: return "welded I";
+    case Family::kWeldedIClass3: return "welded I class 3";
     case Family::kBox: return "box";
     case Family::kRhs: return "RHS";
     case Family::kShs: return "SHS";
@@ -69,8 +72,15 @@ struct Shape {
   bool rolled = false;  // root fillets: rolled rows of the tables
 };
 
+// A welded I of web 30 x 1 and flanges b x 1 whose outstand c/t is ctOverEps
+// times eps at fy (the classification sweeps).
+inline Shape WeldedIWithFlange(double ctOverEps, double fy, double hw = 30, double tw = 1.0) {
+  const double tf = 1.0, b = 2 * ctOverEps * ref::Eps(fy) * tf + tw;
+  return {0, {hw, tw, b, tf, b, tf, 0}, ref::ISection(hw, tw, b, tf, 0)};
+}
+
 // Compact sections (class 1 or 2 under every force of the matrix at S235 in
-// both norms) of each family.
+// both norms) of each family; and one welded I of class 3.
 inline Shape ShapeOf(Family f) {
   switch (f) {
     case Family::kRolledI:  // IPE 300 after EN 10365
@@ -79,6 +89,8 @@ inline Shape ShapeOf(Family f) {
       return {0, {37.3, 0.86, 18, 1.35, 18, 1.35, 2.1}, ref::ISection(37.3, 0.86, 18, 1.35, 2.1), true};
     case Family::kWeldedI:
       return {0, {30, 1.0, 20, 1.2, 20, 1.2, 0}, ref::ISection(30, 1.0, 20, 1.2, 0)};
+    case Family::kWeldedIClass3:  // flange outstands 12 eps at 235 N/mm²: class 3 (DIN: beyond Table 15)
+      return WeldedIWithFlange(12, 235.0);
     case Family::kBox:  // welded box: webs 1.0, flanges 1.5
       return {9, {30, 1.0, 20, 1.5, 0, 1.5, 0}, ref::Rhs(30, 20, 1.0, 1.5)};
     case Family::kRhs:
@@ -95,13 +107,6 @@ inline Shape ShapeOf(Family f) {
       return {6, {10, 5, 0, 0, 0, 0, 0}, ref::Solid(10, 5)};
   }
   return {};
-}
-
-// A welded I of web 30 x 1 and flanges b x 1 whose outstand c/t is ctOverEps
-// times eps at fy (the classification sweeps).
-inline Shape WeldedIWithFlange(double ctOverEps, double fy, double hw = 30, double tw = 1.0) {
-  const double tf = 1.0, b = 2 * ctOverEps * ref::Eps(fy) * tf + tw;
-  return {0, {hw, tw, b, tf, b, tf, 0}, ref::ISection(hw, tw, b, tf, 0)};
 }
 
 // ---- Members in both builds -------------------------------------------------
@@ -191,7 +196,7 @@ inline void RunCells(const std::vector<Cell>& cells, const std::function<Members
       }
     }
   }
-  std::printf("%s: %zu cells, %d outside their band, %d open (%d of them differing)\n", check,
+  std::printf("%s: %zu cells; member runs: %d outside their band, %d open (%d differing)\n", check,
               cells.size(), failed, open, openDiffer);
 }
 
