@@ -286,6 +286,15 @@ void ClassLimitCells() {
       Add(std::move(cell), sh, n);
     }
   }
+  // HEB 300 (rolled, S235: fy 240, gamma_M 1.1) under "DIN", Mz 50 alone:
+  // 50 / (1.25 W_el,z fyd) = 0.3212, not 50 / (W_pl,z fyd) = 0.2634.
+  {
+    const Shape sh{0, {26.2, 1.1, 30, 1.9, 30, 1.9, 2.7}, ref::ISection(26.2, 1.1, 30, 1.9, 2.7), true};
+    Cell cell = PlasticCell("DIN HEB 300 Mz 50", 0.3212, kDIN, Forces(0, 0, 0, 0, 50));
+    cell.lo = 0.998, cell.hi = 1.002;
+    cell.open = "alpha_pl <= 1.25 of DIN 18800-1 El. 755 not yet taken";
+    Add(std::move(cell), sh, kDIN);
+  }
   // Class 4 in uniform compression: a box of plates c/t = 48 (42 eps), EN
   // 1993-1-5 4.4 (4.2), psi = 1, k_sigma = 4.
   {
