@@ -351,12 +351,16 @@ inline double LambdaBar(double A, double I, double L, double fy) {
 
 // ---- Lateral-torsional buckling -----------------------------------------
 
-// Elastic critical moment of a doubly symmetric section, fork supports,
-// load at the shear centre, factor C1 (kNm).
-inline double Mcr(const Section& s, double L, double C1) {
+// Elastic critical moment of a doubly symmetric section on fork supports
+// (kNm), DIN 18800-2 El. 311 (19): M_ki = zeta N_ki,z (sqrt(c² + 0.25 zp²)
+// + 0.5 zp), c² = (Iw + G It L² / (pi² E)) / Iz; zp the load's ordinate from
+// the shear centre (cm, negative above it).  zeta = C1, zp = 0: the closed
+// form of EN 1993-1-1 6.3.2.2's Mcr.
+inline double Mcr(const Section& s, double L, double zeta, double zp = 0.0) {
   const double Lc = L * 100, E = kE / 10, G = kG / 10;
-  return C1 * kPi * kPi * E * s.Iz / (Lc * Lc) *
-         std::sqrt(s.Iw / s.Iz + Lc * Lc * G * s.It / (kPi * kPi * E * s.Iz)) / 100;
+  const double Nz = kPi * kPi * E * s.Iz / (Lc * Lc);
+  const double c2 = (s.Iw + G * s.It * Lc * Lc / (kPi * kPi * E)) / s.Iz;
+  return zeta * Nz * (std::sqrt(c2 + 0.25 * zp * zp) + 0.5 * zp) / 100;
 }
 
 // EN 1993-1-1 6.3.2.3 (6.57): lambdaLT,0 = 0.4, beta = 0.75, f = 1.

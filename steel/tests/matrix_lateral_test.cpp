@@ -135,6 +135,32 @@ void FamilyCells(Family fam, const Norm& n) {
   }
 }
 
+// The ideal moment's factor zeta and the load's ordinate zp: IPE 300, 4 m,
+// My alone, a load on the top flange (zp = -15 cm) and on the bottom one.
+void LoadPositionCells() {
+  const Shape sh = ShapeOf(Family::kRolledI);
+  const Section& s = sh.section;
+  for (const Norm& n : {kEC, kDIN}) {
+    g_members.push_back(std::make_unique<Members>(sh, n.name, n.g0, n.g1));
+    const double fk = n.fy / 10, f1 = n.fy / n.g1 / 10;
+    const double Mpl = ref::PlasticFactor(s, 0, 1, 0, fk, fk, fk);
+    for (const auto& [zeta, zp] : {std::pair{1.12, -15.0}, std::pair{1.35, 15.0}, std::pair{1.77, -15.0}}) {
+      const double lb = std::sqrt(Mpl / ref::Mcr(s, 4.0, zeta, zp));
+      const double chi = n.Din() ? ref::KappaM(lb, 2.5) : ref::ChiLTRolled(lb, 'b');
+      const double My = 0.6 * chi * Mpl * f1 / fk;
+      Cell c;
+      c.what = std::string(n.name) + " rolled I My L 4 zeta " + Fmt("%.2f", zeta) + " zp " + Fmt("%.0f", zp) +
+               " lambdaLT " + Fmt("%.2f", lb);
+      c.reference = 0.6;
+      const double fy = n.fy;
+      const FRT_InternalForces f = Forces(0, 0, 0, My, 0);
+      c.run = [=](int m, bool i) { return Lateral(m, i, fy, f, 4.0, 4.0, 1.0, 1.0, 1.0, zeta, 2.5, zp); };
+      g_cells.push_back(std::move(c));
+      g_memberOf.push_back(g_members.size() - 1);
+    }
+  }
+}
+
 // Sections with nothing to check laterally give 1 with the record cleared
 // (utilisation 0): a class-4 square hollow section under "EC" (6.3.2.1(2)),
 // a rectangular one under N alone, and a rectangular one under "AISC".
@@ -176,6 +202,7 @@ TEST(SteelMatrix, LateralTorsionalBucklingAgainstTheClauses) {
   g_memberOf.clear();
   for (const Norm& n : {kEC, kDIN})
     for (Family f : {Family::kRolledI, Family::kWeldedI, Family::kWeldedIClass3, Family::kRhs}) FamilyCells(f, n);
+  LoadPositionCells();
   ExemptCells();
   RunCells(g_cells, [](size_t c) { return g_members[g_memberOf[c]].get(); }, "lateral-torsional");
   g_members.clear();

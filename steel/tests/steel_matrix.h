@@ -224,10 +224,10 @@ inline double Buckling(int m, bool i, double fy, FRT_InternalForces f, double sk
 }
 
 inline double Lateral(int m, bool i, double fy, FRT_InternalForces f, double sky, double skz,
-                      double cmy, double cmz, double cmlt, double ksi, double n) {
+                      double cmy, double cmz, double cmlt, double ksi, double n, double zp = 0.0) {
   FRT_ResLTBuckling r{};
   const int ok = (i ? FRT_iCalcLTBuckling : FRT_hCalcLTBuckling)(
-      m, fy, &f, sky, skz, cmy, cmz, cmlt, 1.0, 1.0, ksi, 0.0, 0.0, n, 0.0, &r);
+      m, fy, &f, sky, skz, cmy, cmz, cmlt, 1.0, 1.0, ksi, zp, 0.0, n, 0.0, &r);
   return ok ? r.utl : kNaN;
 }
 
