@@ -63,16 +63,14 @@ Shape CompactShape(Family f) {
   return s;
 }
 
-// The reason a cell may still differ, or "".
-std::string OpenReason(const Norm& n, Family f, const Pattern& p, const Section& s) {
+// The rule beyond the plain formulas a cell depends on (steel_matrix.h).
+Pending PendingRule(const Norm& n, Family f, const Pattern& p, const Section& s) {
   const bool din = n.Din();
   if (din && ((p.my != 0 && ref::AlphaPl(s, true) > 1.2501) || (p.mz != 0 && ref::AlphaPl(s, false) > 1.2501)))
-    return "alpha_pl <= 1.25 of DIN 18800-1 El. 755 not yet taken";
-  if (!din && IsHollowRect(f) && HasShear(p))
-    return "hollow section shear area A h/(b + h) of EN 1993-1-1 6.2.6(3) not yet taken";
-  if (f == Family::kSolid && HasShear(p) && (p.n != 0 || p.my != 0))
-    return "solid rectangle: shear does not reduce N and M (6.2.8(3), (1 - rho) fy on Av = A) - reported";
-  return "";
+    return Pending::kDinAlphaPl;
+  if (!din && IsHollowRect(f) && HasShear(p)) return Pending::kHollowShearArea;
+  if (f == Family::kSolid && HasShear(p) && (p.n != 0 || p.my != 0)) return Pending::kSolidShear;
+  return Pending::kNone;
 }
 
 std::vector<Cell> g_cells;
@@ -134,7 +132,7 @@ void CompactCells(const Norm& n) {
       const double reference = ref::PlasticUtil(s, fyd, N, Vy, Vz, My * cy, Mz * cz);
       Cell cell = PlasticCell(std::string(n.name) + " " + Name(fam) + " " + p.name, reference, n,
                               Forces(N, Vy, Vz, My, Mz));
-      cell.open = OpenReason(n, fam, p, s);
+      cell.pending = PendingRule(n, fam, p, s);
       // The wide build leaves the root fillets out of Mpl and Vpl of rolled
       // I-sections (header): conservative by up to 6 %.
       if (shape.rolled) cell.hi = 1.08;
@@ -235,7 +233,7 @@ void ClassLimitCells() {
         const Section eff = EffectiveUnderMz(30, 1.0, sh.v[2], 1.0, fy);
         cell = PlasticCell("EC welded I flange 21 eps sqrt(k) above Mz", ref::ElasticUtil(eff, fy, 0, 0, Mz),
                            kEC, Forces(0, 0, 0, 0, Mz));
-        cell.open = "class-4 effective widths under Mz (EN 1993-1-5 4.4, Table 4.2) not yet taken";
+        cell.pending = Pending::kClass4UnderMz;
       }
       Add(std::move(cell), sh, kEC);
     }
@@ -282,7 +280,7 @@ void ClassLimitCells() {
       const double cap = din ? ref::DinMomentScale(sec, false) : 1.0;
       Cell cell = PlasticCell(std::string(n.name) + " rolled I 400 Mz", Mz * cap / Mplz, n, Forces(0, 0, 0, 0, Mz));
       cell.hi = 1.08;
-      cell.open = "a web on the neutral axis rated from its own stresses (Table 5.2) not yet taken";
+      cell.pending = Pending::kWebOnNeutralAxis;
       Add(std::move(cell), sh, n);
     }
   }
@@ -292,7 +290,7 @@ void ClassLimitCells() {
     const Shape sh{0, {26.2, 1.1, 30, 1.9, 30, 1.9, 2.7}, ref::ISection(26.2, 1.1, 30, 1.9, 2.7), true};
     Cell cell = PlasticCell("DIN HEB 300 Mz 50", 0.3212, kDIN, Forces(0, 0, 0, 0, 50));
     cell.lo = 0.998, cell.hi = 1.002;
-    cell.open = "alpha_pl <= 1.25 of DIN 18800-1 El. 755 not yet taken";
+    cell.pending = Pending::kDinAlphaPl;
     Add(std::move(cell), sh, kDIN);
   }
   // Class 4 in uniform compression: a box of plates c/t = 48 (42 eps), EN
@@ -315,7 +313,7 @@ void ClassLimitCells() {
     const Norm n355{"EC", fy355, 1.0, 1.0};
     Cell cell = PlasticCell("EC welded I 60/40 S355 Mz 250", ref::ElasticUtil(eff, fy355, 0, 0, 250), n355,
                             Forces(0, 0, 0, 0, 250));
-    cell.open = "class-4 effective widths under Mz (EN 1993-1-5 4.4, Table 4.2) not yet taken";
+    cell.pending = Pending::kClass4UnderMz;
     Add(std::move(cell), sh, n355);
   }
 }

@@ -121,7 +121,7 @@ void FamilyCells(Family fam, const Norm& n) {
     for (const P& p : {P{"N My", 0.35, 0}, P{"N Mz", 0, 0.35}, P{"N My Mz", 0.25, 0.2}}) {
       const double My = p.my * MplyRd, Mz = p.mz * MplzRd;
       double reference;
-      std::string open;
+      Pending pending = Pending::kNone;
       double hi = 1.05;
       if (!din) {
         const double ny = -N / (chiY * NplRd), nz = -N / (chiZ * NplRd);
@@ -133,10 +133,10 @@ void FamilyCells(Family fam, const Norm& n) {
         // for the elastic column with skz < sky.
         if (!IsRhs(fam)) hi = 1.3;
         if (elastic && p.my != 0 && skz < sky)
-          open = "Table B.1 for the flexural check of I-sections (chi_LT = 1) not yet taken";
+          pending = Pending::kIFlexuralTableB1;
         if (IsRhs(fam) && p.my != 0) {
           hi = 1.3;
-          if (p.mz != 0) open = "kzy = 0.6 kyy of Table B.1 for RHS in the flexural check not yet taken";
+          if (p.mz != 0) pending = Pending::kHollowKzyB1;
         }
       } else {
         // DIN: M_pl,d at most 1.25 M_el,d (El. 755).
@@ -144,7 +144,7 @@ void FamilyCells(Family fam, const Norm& n) {
         const double capZ = elastic ? 1.0 : ref::DinMomentScale(s, false);
         const double MyR = MplyRd / capY, MzR = MplzRd / capZ;
         if ((p.my != 0 && capY > 1.0001) || (p.mz != 0 && capZ > 1.0001))
-          open = "alpha_pl <= 1.25 of DIN 18800-1 El. 755 not yet taken";
+          pending = Pending::kDinAlphaPl;
         if (p.mz == 0 || p.my == 0) {
           // El. 314: N / (kappa Npl,d) + beta_m M / M_pl,d + delta n <= 1,
           // delta n = n (1 - n) kappa² lambdaBar² <= 0.1, with kappa of the
@@ -171,7 +171,7 @@ void FamilyCells(Family fam, const Norm& n) {
       Cell c = BucklingCell(std::string(n.name) + " " + Name(fam) + " " + p.name + Len(sky, skz),
                             reference, n, Forces(N, 0, 0, My, Mz), sky, skz, 1.0, 1.0);
       c.hi = hi;
-      c.open = open;
+      c.pending = pending;
       Add(std::move(c), members);
     }
   }
@@ -192,7 +192,7 @@ void ThresholdCells() {
     Cell c = BucklingCell("EC rolled I My 0.5 Mpl N " + Fmt("%.4f", N), reference, kEC,
                           Forces(N, 0, 0, My, 0), 6.0, 6.0, 1.0, 1.0);
     if (N > -0.01 && N < -0.001)
-      c.open = "the one threshold N > -0.001 kN (below it the full interaction) not yet taken";
+      c.pending = Pending::kOneAxialThreshold;
     Add(std::move(c), members);
   }
 }
@@ -215,7 +215,7 @@ void RefusalCells() {
       Cell c = BucklingCell(std::string(n.name) + " welded I web 1200x8 class 4 N " + Fmt("%.0f", N) + " My " +
                                 Fmt("%.0f", My),
                             -1, n360, Forces(N, 0, 0, My, 0), 6.0, 2.0, 1.0, 1.0);
-      if (n.Din()) c.open = "DIN class-4 members refused with a reason naming the plate buckling check not yet taken";
+      if (n.Din()) c.pending = Pending::kDinClass4Members;
       Add(std::move(c), m4);
     }
   }

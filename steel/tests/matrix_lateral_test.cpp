@@ -85,7 +85,7 @@ void FamilyCells(Family fam, const Norm& n) {
       if (din && p.n < 0) continue;  // tension: DIN 18800-2 El. 320 to 323 are for compression
       const double N = -p.n * chiZ * NplRd, My = p.my * chiLT * MplyRd, Mz = p.mz * MplzRd;
       double reference;
-      std::string open;
+      Pending pending = Pending::kNone;
       double hi = 1.05;
       if (!din) {
         if (p.n <= 0 && p.mz == 0) {
@@ -96,7 +96,7 @@ void FamilyCells(Family fam, const Norm& n) {
           const double ey = ny + k.yy * My / (chiLT * MplyRd) + k.yz * Mz / MplzRd;
           const double ez = nz + k.zy * My / (chiLT * MplyRd) + k.zz * Mz / MplzRd;
           reference = std::max(ey, ez);
-          if (rhs) open = "kzy of Table B.2 for RHS in the lateral-torsional check not yet taken";
+          if (rhs) pending = Pending::kHollowKzyB2;
         }
       } else {
         if (p.n == 0 && p.mz == 0) {
@@ -114,7 +114,7 @@ void FamilyCells(Family fam, const Norm& n) {
           reference = nz + kY * My / (chiLT * MplyRd) + kZ * Mz * capZ / MplzRd;
           if (p.mz != 0) {
             hi = 1.3;  // a_z of the library takes 1.14 - 1: conservative
-            if (capZ > 1.0001) open = "alpha_pl <= 1.25 of DIN 18800-1 El. 755 not yet taken";
+            if (capZ > 1.0001) pending = Pending::kDinAlphaPl;
           }
         }
       }
@@ -126,7 +126,7 @@ void FamilyCells(Family fam, const Norm& n) {
                " lambdaLT " + Fmt("%.2f", lbLT);
       c.reference = reference;
       c.hi = hi;
-      c.open = open;
+      c.pending = pending;
       const FRT_InternalForces f = Forces(N, 0, 0, My, Mz);
       c.run = [=](int m, bool i) { return Lateral(m, i, fy, f, L, L, bMy, bMy, 1.0, 1.0, nExp); };
       g_cells.push_back(std::move(c));
@@ -170,24 +170,21 @@ void ExemptCells() {
     Norm norm;
     Shape shape;
     FRT_InternalForces f;
-    const char* open;
   };
   const Shape shs40{9, {40, 0.6, 40, 0.6, 0, 0.6, 0}, ref::Rhs(40, 40, 0.6, 0.6)};
   const Shape rhs{9, {40, 0.6, 20, 0.6, 0, 0.6, 0}, ref::Rhs(40, 20, 0.6, 0.6)};
-  const char* ecClass4 = "EC class-4 sections with nothing to check cleared, not refused, not yet taken";
   const E cases[] = {
-      {"EC SHS 400x6 class 4 My", kEC, shs40, Forces(0, 0, 0, 50, 0), ecClass4},
-      {"EC SHS 400x6 class 4 N", kEC, shs40, Forces(-100, 0, 0, 0, 0), ecClass4},
-      {"EC RHS 400x200x6 class 4 N", kEC, rhs, Forces(-100, 0, 0, 0, 0), ecClass4},
-      {"AISC RHS 200x100x6.3 My", Norm{"AISC", 235.0, 1.0, 1.1}, ShapeOf(Family::kRhs), Forces(0, 0, 0, 20, 0),
-       "AISC and CSA: a rectangular hollow section under My cleared, not refused, not yet taken"},
+      {"EC SHS 400x6 class 4 My", kEC, shs40, Forces(0, 0, 0, 50, 0)},
+      {"EC SHS 400x6 class 4 N", kEC, shs40, Forces(-100, 0, 0, 0, 0)},
+      {"EC RHS 400x200x6 class 4 N", kEC, rhs, Forces(-100, 0, 0, 0, 0)},
+      {"AISC RHS 200x100x6.3 My", Norm{"AISC", 235.0, 1.0, 1.1}, ShapeOf(Family::kRhs), Forces(0, 0, 0, 20, 0)},
   };
   for (const E& e : cases) {
     g_members.push_back(std::make_unique<Members>(e.shape, e.norm.name, e.norm.g0, e.norm.g1));
     Cell c;
     c.what = e.what;
     c.reference = 0.0;
-    c.open = e.open;
+    c.pending = Pending::kExemptCleared;
     const double fy = e.norm.fy;
     const FRT_InternalForces f = e.f;
     c.run = [=](int m, bool i) { return Lateral(m, i, fy, f, 4.0, 4.0, 1.0, 1.0, 1.0, 1.0, 2.0); };

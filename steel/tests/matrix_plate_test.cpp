@@ -75,7 +75,7 @@ void EcCells() {
         Cell c;
         c.what = "EC welded I 500 stocky web V " + Fmt("%.0f", V) + " gM1 " + Fmt("%.1f", g1);
         c.reference = V / vpl;
-        c.open = "eta_3 = V / Vpl,Rd where no shear buckling is checked not yet taken";
+        c.pending = Pending::kEta3Stocky;
         const FRT_InternalForces fr = Forces(0, 0, V, 0, 0);
         c.run = [=](int m, bool i) { return EffShear(m, i, fy, fr, 93.6); };
         Add(std::move(c), members);
@@ -100,7 +100,7 @@ void EcCells() {
                    Fmt("%.1f", g1) + " lambda_w " + Fmt("%.3f", lw);
           c.reference = V / vbw;
           c.hi = 1.03;
-          if (g1 != 1.0) c.open = "gamma_M1 of eta_3 in the effective-width method not yet taken";
+          if (g1 != 1.0) c.pending = Pending::kEta3GammaM1;
           c.run = [=](int m, bool i) { return EffShear(m, i, fy, fr, aOverHw * hw); };
           Add(std::move(c), members);
           // Section 10: lambdaBar_p = sqrt(fy / (sqrt 3 tau_cr)), the same
@@ -140,7 +140,7 @@ void DinCells() {
       c.what = "DIN web 60x0.6 N ratio " + Fmt("%.1f", r) + " kappa " + Fmt("%.3f", kapS);
       c.reference = r;
       c.hi = 1.05;
-      c.open = "kappa of DIN 18800-3 Table 1 without its factor c = 1.25 - 0.12 psi (conservative) - reported";
+      c.pending = Pending::kDinPlateFactorC;
       c.run = [=](int m, bool i) { return DinPlate(m, i, fyk, fr, a); };
       Add(std::move(c), members);
     }

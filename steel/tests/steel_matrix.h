@@ -3,9 +3,10 @@
 // it (the narrow build on the i family, the wide build on both families).
 //
 // Each cell compares the library's utilisation with the clause's: below
-// lo (by default 0.99, the unsafe side) or above hi fails.  A cell of
-// kOpen names why it may still differ (a correction of the library that is
-// on its way); it is run and printed, never failed.
+// lo (by default 0.99, the unsafe side) or above hi fails.  A cell whose
+// rule stands in kOpen may still differ (a correction of the library that
+// is on its way, or a reported difference); it is run and printed, never
+// failed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -142,13 +143,65 @@ class Members {
   std::vector<std::pair<int, bool>> members_;
 };
 
+// ---- Known differences ------------------------------------------------------
+
+// What a cell's value depends on beyond the plain formulas: a correction of
+// the library that is under way, or a difference reported and not mended
+// here.  A cell tagged with a rule listed in kOpen is run and printed, never
+// failed; once the library takes the rule, its row goes and the cells count.
+enum class Pending {
+  kNone,
+  kHollowKzyB1,        // flexural check of RHS: kzy = 0.6 kyy of Table B.1 (y axis values)
+  kHollowKzyB2,        // lateral-torsional check of RHS: kzy of Table B.2
+  kIFlexuralTableB1,   // flexural check of I-sections (chi_LT = 1): Table B.1
+  kDinAlphaPl,         // DIN 18800-1 El. 755: M_pl <= 1.25 M_el
+  kClass4UnderMz,      // EN 1993-1-5 4.4 effective widths from all forces, Table 4.2 outstands
+  kDinClass4Members,   // DIN member checks of class-4 sections refused
+  kOneAxialThreshold,  // flexural check: N above -0.001 kN buckles nothing, below it all counts
+  kHollowShearArea,    // EN 1993-1-1 6.2.6(3)(f): A h / (b + h), A b / (b + h)
+  kWebOnNeutralAxis,   // Table 5.2: a plate without compression limits nothing
+  kEta3Stocky,         // EN 1993-1-5 5.1(2): eta_3 = V / Vpl,Rd without shear buckling
+  kEta3GammaM1,        // EN 1993-1-5 5.2: eta_3 with gamma_M1
+  kExemptCleared,      // 1 with the record cleared where nothing buckles laterally
+  kSolidShear,         // reported: the solid rectangle's M and N not reduced for V (6.2.8)
+  kDinPlateFactorC,    // reported: DIN 18800-3 Table 1 kappa without c = 1.25 - 0.12 psi
+};
+
+struct OpenRow {
+  Pending rule;
+  const char* reason;
+};
+
+inline constexpr OpenRow kOpen[] = {
+    {Pending::kHollowKzyB1, "RHS kzy = 0.6 kyy of Table B.1 in the flexural check not yet taken"},
+    {Pending::kHollowKzyB2, "RHS kzy of Table B.2 in the lateral-torsional check not yet taken"},
+    {Pending::kIFlexuralTableB1, "Table B.1 for the flexural check of I-sections (chi_LT = 1) not yet taken"},
+    {Pending::kDinAlphaPl, "alpha_pl <= 1.25 of DIN 18800-1 El. 755 not yet taken"},
+    {Pending::kClass4UnderMz, "class-4 effective widths under Mz (EN 1993-1-5 4.4, Table 4.2) not yet taken"},
+    {Pending::kDinClass4Members, "DIN class-4 members refused with a reason naming the plate buckling check not yet taken"},
+    {Pending::kOneAxialThreshold, "the one threshold N > -0.001 kN of the flexural check not yet taken"},
+    {Pending::kHollowShearArea, "RHS shear area A h / (b + h) of EN 1993-1-1 6.2.6(3)(f) not yet taken"},
+    {Pending::kWebOnNeutralAxis, "a web on the neutral axis rated from its own stresses (Table 5.2) not yet taken"},
+    {Pending::kEta3Stocky, "eta_3 = V / Vpl,Rd where no shear buckling is checked not yet taken"},
+    {Pending::kEta3GammaM1, "gamma_M1 of eta_3 in the effective-width method not yet taken"},
+    {Pending::kExemptCleared, "nothing to check laterally: 1 with the record cleared, not a refusal, not yet taken"},
+    {Pending::kSolidShear, "reported: solid rectangle, shear does not reduce N and M (6.2.8(3), Av = A)"},
+    {Pending::kDinPlateFactorC, "reported: kappa of DIN 18800-3 Table 1 without c = 1.25 - 0.12 psi (conservative)"},
+};
+
+inline const char* OpenReason(Pending rule) {
+  for (const OpenRow& row : kOpen)
+    if (row.rule == rule) return row.reason;
+  return nullptr;
+}
+
 // ---- Cells --------------------------------------------------------------------
 
 struct Cell {
   std::string what;       // norm, family, forces
   double reference;       // the clause's utilisation; 0: nothing to check; < 0: refused
   double lo = 0.99, hi = 1.05;
-  std::string open;       // non-empty: a known difference, printed only
+  Pending pending = Pending::kNone;  // a rule of kOpen: printed only
   // The library's value on one member: utilisation, or NaN when it refused.
   std::function<double(int member, bool iFamily)> run;
 };
@@ -183,10 +236,10 @@ inline void RunCells(const std::vector<Cell>& cells, const std::function<Members
                                " | library " + Fmt("%.4f", got) + " clause " +
                                Fmt("%.4f", cell.reference) + " ratio " +
                                Fmt("%.3f", got / cell.reference);
-      if (!cell.open.empty()) {
+      if (const char* reason = OpenReason(cell.pending)) {
         ++open;
         if (!ok) ++openDiffer;
-        std::printf("[open%s] %s | %s\n", ok ? ", agrees" : "", line.c_str(), cell.open.c_str());
+        std::printf("[open%s] %s | %s\n", ok ? ", agrees" : "", line.c_str(), reason);
         continue;
       }
       if (std::getenv("STEEL_MATRIX_PRINT")) std::printf("%s\n", line.c_str());
