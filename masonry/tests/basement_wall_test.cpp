@@ -21,6 +21,7 @@ const std::string kNo = "Vereinfachtes Verfahren ist nicht erlaubt, da";
 // no load of its own) and none below; fill 2.0 m of soil of 19 kN/m³.
 // Solid masonry fk 6.0 N/mm², 18 kN/m³, plaster 0.2 kN/m² a face.
 struct BasementWall {
+  const WallVariant* variant = &MurvexGVariant::kWall;
   int annex = 1;
   SGeom geom = wallcalc::Geom(2.5, 24.0, 1.0);
   SFloor top{};
@@ -46,7 +47,7 @@ struct BasementWall {
   }
 
   C1Murvex& Open() {
-    wall = std::make_unique<C1Murvex>(MurvexGVariant::kWall, "EC", annex, 1.5, 1.3, 1.0);
+    wall = std::make_unique<C1Murvex>(*variant, "EC", annex, 1.5, 1.3, 1.0);
     for (int row = 0; row < 3; ++row) wall->SetGeom(row, &geom);
     wall->SetFloor(0, &top);
     if (bBottom) wall->SetFloor(2, &bottom);
@@ -78,26 +79,35 @@ struct BasementWall {
 // fails.  With 1,200 kN/m from above, γG 1.35: n = 1620 + 1.35·6.5136 =
 // 1628.79 kN/m over 272.0: 5.988.
 TEST(BasementWallVerdict, FailsWithItsUtilisation) {
-  BasementWall w;
-  ASSERT_EQ(w.Calc(), 1);
-  EXPECT_EQ(w.summary.iBasementStatus, 0);
-  EXPECT_NEAR(w.summary.NBasementMin, 38.0, 1e-9);
-  EXPECT_NEAR(w.summary.NBasementMax, 272.0, 1e-9);
-  EXPECT_NEAR(w.summary.utlf, 38.0 / 6.5136, 1e-9);
-  EXPECT_NEAR(w.summary.Nf, 6.5136, 1e-9);
-  EXPECT_EQ(w.Simple(), kNo + " Auflast der Kellerwand < min N");
+  for (const WallVariant* variant : {&MurvexGVariant::kWall, &MurvexVariant::kWall}) {
+    BasementWall w;
+    w.variant = variant;
+    ASSERT_EQ(w.Calc(), 1);
+    EXPECT_EQ(w.summary.iBasementStatus, 0);
+    EXPECT_NEAR(w.summary.NBasementMin, 38.0, 1e-9);
+    EXPECT_NEAR(w.summary.NBasementMax, 272.0, 1e-9);
+    EXPECT_NEAR(w.summary.utlf, 38.0 / 6.5136, 1e-9);
+    EXPECT_NEAR(w.summary.Nf, 6.5136, 1e-9);
+    EXPECT_EQ(w.Simple(), kNo + " Auflast der Kellerwand < min N");
 
-  w.top.dNG = 1200.0;
-  ASSERT_EQ(w.Calc(), 1);
-  EXPECT_NEAR(w.summary.Nf, 1620.0 + 1.35 * 6.5136, 1e-9);
-  EXPECT_NEAR(w.summary.utlf, (1620.0 + 1.35 * 6.5136) / 272.0, 1e-9);
-  EXPECT_EQ(w.Simple(), kNo + " Auflast der Kellerwand > t*b*fd/3");
+    w.top.dNG = 1200.0;
+    ASSERT_EQ(w.Calc(), 1);
+    EXPECT_NEAR(w.summary.Nf, 1620.0 + 1.35 * 6.5136, 1e-9);
+    EXPECT_NEAR(w.summary.utlf, (1620.0 + 1.35 * 6.5136) / 272.0, 1e-9);
+    EXPECT_EQ(w.Simple(), kNo + " Auflast der Kellerwand > t*b*fd/3");
 
-  // 100 kN/m from above: 100 + 6.51 ≥ 38.0 and 135 + 8.79 ≤ 272.0.
-  w.top.dNG = 100.0;
-  ASSERT_EQ(w.Calc(), 1);
-  EXPECT_NEAR(w.summary.utlf, (135.0 + 1.35 * 6.5136) / 272.0, 1e-9);
-  EXPECT_EQ(w.Simple(), "");
+    // 100 kN/m from above: 100 + 6.51 ≥ 38.0 and 135 + 8.79 ≤ 272.0.
+    w.top.dNG = 100.0;
+    ASSERT_EQ(w.Calc(), 1);
+    EXPECT_NEAR(w.summary.utlf, (135.0 + 1.35 * 6.5136) / 272.0, 1e-9);
+    EXPECT_EQ(w.Simple(), "");
+
+    // m4 = 0 runs no basement rule: the simplified method then shows nothing
+    // of the earth pressure.
+    ASSERT_EQ(w.Calc(0, 2, 0), 1);
+    EXPECT_EQ(w.summary.iBasementStatus, 3);
+    EXPECT_EQ(w.Simple(), kNo + " Kellerwand ohne Erddrucknachweis (m4 = 0)");
+  }
 }
 
 // Without cross walls (two held edges, no distance) the wall arches between
