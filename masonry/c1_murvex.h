@@ -221,7 +221,6 @@ class C1Murvex {
     bool bAboveMax = false;
     void Add(const Murvex::SResult& r);
   };
-  const BasementVerdict& Basement() const { return basement_; }
 
   // Result queries of the last calculation (c1_murvex_queries.cpp); 0 and
   // nothing written (text emptied) for an index outside the lists.
