@@ -110,6 +110,7 @@ MURA_API int MURA_SetMate(int handle, int row, const double* mate);
 MURA_API int MURA_CalcWall(int handle, int m1, int m2, int m3, int m4, const int* checks,
                            const int* fire, const double* factors, double* wallData,
                            double EAbove, double EBelow, const double* system, double* summary);
+/* As in MurvexG.h, a basement wall (m3 = 2 with earth pressure) included. */
 MURA_API int MURA_CheckModeSimple(int handle, int unused1, int unused2, int m3, int wallCase,
                                   const double* system, char* text);
 MURA_API int MURA_GetNoLoad(int handle);

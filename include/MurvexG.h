@@ -168,11 +168,12 @@ MURA_API int MURA_GetLastError(char* text);
    (iFarEndLeft, iFarEndRight: 0 free, 1 pinned, 2 or more fixed) or a floor
    load dG or dQ below 0 (they act downwards), and with a floor on either
    side for dE below 0.  A side that is not present counts as no floor: its
-   values are only to be numbers, and the wall's loads do not read them; the
-   simplified method (its span lf and the conditions of
-   MURA_CheckModeSimple) and the clear heights of those conditions and of
-   the basement rule still take the spans, live loads and slabs of the rows
-   as given (a slab below 0 as 0), so a host zeroes them.  A refused floor
+   values are only to be numbers, and no calculation reads its span, slab,
+   width or loads (neither the wall's loads nor the simplified method's span
+   lf, the conditions of MURA_CheckModeSimple or the clear heights of those
+   conditions and of the basement rule).  Without a floor on either side of
+   the top node nothing clamps the wall there: SSystem.bClamp then leaves
+   the effective height at rho2 = 1.0 (EN 1996-1-1 5.5.1.2).  A refused floor
    row 0 or 2 (also a null record) keeps what it held, but MURA_CalcWall and
    MURA_CheckModeSimple refuse the wall (error 2 naming the row) until that
    row is set validly: a wall without the floor its host gave is no design.
@@ -275,10 +276,17 @@ MURA_API int MURA_CalcWall(int handle, int m1, int m2, int m3, int m4,
    the reason, MURA_SIMPLE_TEXT_SIZE); 0 with the text empty when the call is
    refused (MURA_GetLastError: a floor row refused, say).  wallCase (annex
    code 1): 0 interior, 1 exterior wall.  Where the last calculation ran
-   with m4 = 1 (annex codes other than 1) it runs one of its own by the
-   simplified method, whose results then replace the last ones; if that one
-   fails (0, its error to be read), it leaves no results, as a failed
-   MURA_CalcWall does. */
+   with m4 = 1 (annex codes other than 1), and for a basement wall (m3 = 2
+   with earth pressure in the last calculation's wallData), it runs one of
+   its own by the simplified method with the last m4, whose results then
+   replace the last ones; if that one fails (0, its error to be read), it
+   leaves no results, as a failed MURA_CalcWall does.  The simplified method
+   bends no wall: under earth pressure it shows the wall only by the basement
+   rule of EN 1996-3 4.5, so a basement wall outside that rule's conditions
+   (fill above 1.15 h, clear height above 2.6 m, t below 20 cm, surcharge
+   above 5 kN/m2, or m4 = 0, for which the rule is not run) or with a design
+   axial force below the least required or above t b fd / 3 gives 0 with
+   that reason (the last one found). */
 MURA_API int MURA_CheckModeSimple(int handle, int unused1, int unused2, int m3, int wallCase,
                                   const MURA_NS(SSystem)* system, char* text);
 

@@ -103,11 +103,13 @@ typedef struct SMate {
 // System options of the wall.
 typedef struct SSystem {
   int32_t iEdges;          // held edges 1 to 4
-  double dL;               // distance of the holding walls or to the free edge (m)
+  double dL;               // distance of the holding walls or to the free edge (m);
+                           // basement rule: of the cross walls, 0 none (beta 20)
   uint8_t bReducedFd;      // annex code 1: fd × 0.8
   double dBearing;         // bearing depth of the floors (cm)
   uint8_t bNoFloorMoment;
-  uint8_t bClamp;          // the floors clamp the wall (factor 0.75)
+  uint8_t bClamp;          // the floors clamp the wall (factor 0.75); not
+                           // without a floor at the top node
   double dUnitHeight;      // cm
   double dUnitLength;      // cm
   double dOverlap;         // cm
@@ -269,7 +271,9 @@ typedef struct SResult {
   double phiSu, phiSf;      // in-plane capacity reduction, bottom and middle
   double Nrdo, Nrdu, Nrdf;
   double fdo, fdu, fdf;     // N/mm²
-  double utlo, utlu, utlf;
+  double utlo, utlu, utlf;  // a basement wall under the basement rule:
+                            // utlf = max(NBasementMin / Nf, Nf / NBasementMax),
+                            // Nf at half the fill height; utlo, utlu 0
   double hef;               // m
   double dOne;              // 1.0
   double phiSimple;

@@ -214,8 +214,22 @@ class C1Murvex {
   void StartCombinations(int m4);
   // Whether the simplified method may be used (c1_murvex_simple.cpp): 1 and
   // an empty text, or 0 and the last condition that refuses it.
+  // A basement wall under earth pressure (m3 2, earth pressure in the last
+  // calculation's wall data) is run by the simplified method first: the
+  // method holds for it only where the basement rule applies and its
+  // axial forces lie within the rule's limits (EN 1996-3 4.5).
   int CheckModeSimple(int unused1, int unused2, int m3, int wallCase, const Murvex::SSystem& system,
                       std::string& text);
+  // What the basement rule said of the last calculation's results (the row
+  // kept): the status of the results that ran it (-1: none did) and whether
+  // any design load lay below the least required or above the greatest
+  // admissible one.
+  struct BasementVerdict {
+    int status = -1;
+    bool bBelowMin = false;
+    bool bAboveMax = false;
+    void Add(const Murvex::SResult& r);
+  };
 
   // Result queries of the last calculation (c1_murvex_queries.cpp); 0 and
   // nothing written (text emptied) for an index outside the lists.
@@ -271,8 +285,13 @@ class C1Murvex {
   // Basement-wall rule; returns the status it wrote into the result (0: the
   // rule applies and the limits hold values; otherwise the rule does not
   // apply and the ordinary checks must run).
+  // Where it applies it also writes its verdict as utlf, the larger of the
+  // least required axial force over Nf and Nf over the greatest admissible.
   int CalcKellerwand(int row, int m2, int m3, int m4, const Murvex::SInternalForces& forces,
                      Murvex::SResult& result);
+  // Factor β of the least required axial force for cross walls bc apart (m)
+  // in a basement of clear height hs (m), units of overlap ratio lol/hu.
+  double BasementBeta(double bc, double hs, double overlapRatio) const;
 
   // What the wall holds.
   const Murvex::WallVariant& Variant() const { return variant_; }
@@ -406,6 +425,7 @@ class C1Murvex {
   };
   std::vector<VariantRun> runs_;
   int resultCount_ = 0;
+  BasementVerdict basement_;
   bool keepRecords_ = false;
   std::vector<Murvex::SResult> records_;  // only while kept
 };

@@ -164,7 +164,7 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   komb_.Dump(&trace_);
 
   const SFloor* top = Floor(0);
-  const double lf = top ? std::max(top->dSpanLeft, top->dSpanRight) : 0.0;
+  const double lf = top ? LongerSpan(*top) : 0.0;
   DesignMaterialRows(m1, m2, m3, m4, lf, summary);
   wallData = wallData_;
   TraceReport();
@@ -233,6 +233,15 @@ void C1Murvex::ClearResults() {
   runs_.clear();
   resultCount_ = 0;
   records_.clear();
+  basement_ = {};
+}
+
+void C1Murvex::BasementVerdict::Add(const SResult& r) {
+  if (r.iBasementDone != 1) return;
+  status = r.iBasementStatus;
+  if (status != 0) return;
+  bBelowMin = bBelowMin || !(r.Nf >= r.NBasementMin);
+  bAboveMax = bAboveMax || !(r.Nf <= r.NBasementMax);
 }
 
 void C1Murvex::StartCombinations(int m4) {
@@ -301,10 +310,12 @@ void C1Murvex::DesignMaterialRows(int m1, int m2, int m3, int m4, double lf, Sum
     if (!Mate(row)) continue;
     rowSummary = summary.Copy();
     StartLeastValues(*rowSummary);
+    basement_ = {};
     bool bFails = false;
     CalcMWNachweis(row, m2, m3, m4, lf, [&](SResult& r) {
       r.iMate = row;
       CheckUtilisations(r);
+      basement_.Add(r);
       bFails = bFails || ResultFails(r);
       if (!bFails || row == lastRow) r.Envelope(*rowSummary);
     });

@@ -30,8 +30,8 @@ struct Node {
   int form;
   double E;
 
-  Node(const SFloor& f, double lAdjacent) {
-    const bool present[2] = {IsSet(f.bLeft), IsSet(f.bRight)};
+  Node(const SFloor& row, double lAdjacent) {
+    const SFloor f = PresentSides(row);
     const double span[2] = {f.dSpanLeft, f.dSpanRight};
     const double slab[2] = {f.dSlabLeft, f.dSlabRight};
     const double width[2] = {f.dWidthLeft, f.dWidthRight};
@@ -39,12 +39,12 @@ struct Node {
     const double ql[2] = {f.dQLeft, f.dQRight};
     const int far[2] = {f.iFarEndLeft, f.iFarEndRight};
     for (int s : {kLeft, kRight}) {
-      I[s] = present[s] ? 100.0 * width[s] * slab[s] * slab[s] * slab[s] / 12.0 : 0.0;
-      L[s] = present[s] ? span[s] : 0.0;
-      d[s] = present[s] ? slab[s] : 0.0;
-      b[s] = present[s] ? width[s] : 0.0;
-      g[s] = present[s] ? gl[s] : 0.0;
-      q[s] = present[s] ? ql[s] : 0.0;
+      I[s] = 100.0 * width[s] * slab[s] * slab[s] * slab[s] / 12.0;
+      L[s] = span[s];
+      d[s] = slab[s];
+      b[s] = width[s];
+      g[s] = gl[s];
+      q[s] = ql[s];
       code[s] = far[s];
     }
     NG = f.dNG * lAdjacent;

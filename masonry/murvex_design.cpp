@@ -109,9 +109,11 @@ double C1MurvexDesign::CalcSk(double h, double e) const {
       (bHeld && !std::isfinite(L)))
     Fail(IllegalEdgeSupport, "CalcSk");
 
-  // Floors clamping the wall reduce its effective height: EN 1996-1-1 5.5.1.2.
+  // Floors clamping the wall reduce its effective height: EN 1996-1-1
+  // 5.5.1.2(10), a wall restrained by floors at its top and bottom.  With no
+  // floor at the top node the switch has nothing to clamp with: ρ2 = 1.0.
   double rho2 = 1.0;
-  if (IsSet(system_.bClamp)) {
+  if (IsSet(system_.bClamp) && bFloorAtTop_) {
     if (bRecommended) {
       if (a > 0.67 * t && e <= 0.25 * t) rho2 = 0.75;
     } else if (annex_ == 1) {

@@ -49,10 +49,13 @@ std::string NormCode(std::string_view norm);
 
 class C1MurvexDesign {
  public:
-  // t: wall thickness (cm), l: wall length (m) of the current calculation.
+  // t: wall thickness (cm), l: wall length (m) of the current calculation;
+  // bFloorAtTop: a floor bears on the wall at its top node (without one,
+  // nothing clamps the wall there).
   C1MurvexDesign(const SPartialFactors& gamma, int iAnnex, const SSystem& system, double t, double l,
-                 platform::TraceSink& trace)
-      : gamma_(gamma), annex_(iAnnex), system_(system), t_(t), l_(l), trace_(trace) {}
+                 platform::TraceSink& trace, bool bFloorAtTop = true)
+      : gamma_(gamma), annex_(iAnnex), system_(system), t_(t), l_(l), trace_(trace),
+        bFloorAtTop_(bFloorAtTop) {}
 
   // gM2 for accidental or fire combinations, gM3 for the third flag, else gM1.
   double GammaM(const SInternalForces& forces) const;
@@ -79,6 +82,7 @@ class C1MurvexDesign {
   double t_;
   double l_;
   platform::TraceSink& trace_;
+  bool bFloorAtTop_;
 };
 
 }  // namespace Murvex

@@ -35,6 +35,9 @@ TEST_F(AxialCheck, GeneralMethodAtTheTop) {
   sys.bClamp = 1, sys.dBearing = 24.0;
   state.hClear = 3.2;
   auto wall = Wall();
+  SFloor floors{};
+  floors.bLeft = floors.bRight = 1;  // what clamps the wall at its top
+  wall->SetFloor(0, &floors);
   forces.No = 100.0, forces.Mo = 2.0;
   wall->CalcMWNM(0, 0, 1, 1, 0, 0.0, forces, result);
   EXPECT_NEAR(result.phio, 0.788889, 1e-6);

@@ -212,7 +212,7 @@ TEST(WallAnswers, BasementWall) {
   w.rec.data.dSurchargeQ = 5.0;
   w.rec.data.dEarthCoeff = 0.33;
   const Answers a = w.Calc(0, 0, 2, 1);
-  ExpectAnswers(a, {1, "a39fc328217e8d29", "d8700f4f8654c571", "805cf5aa2127fd7e", "05b08594523a08fb", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 64, 0});
+  ExpectAnswers(a, {1, "bd6aa03489f68ec9", "d8700f4f8654c571", "805cf5aa2127fd7e", "f860c7be45a1efe3", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 64, 0});
 }
 
 // The caller's own load cases and combinations, one of ten entries (1024
