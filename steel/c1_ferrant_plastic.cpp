@@ -4,6 +4,7 @@
 // from the plastic values.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "c1_ferrant.h"
 #include "check_input.h"
@@ -23,8 +24,13 @@ constexpr double kNoUtilisation = -1.0;
 // panels, of plate-like behaviour (EN 1993-1-5 4.4; the column-like
 // behaviour of 4.5.4 belongs to short panels), cm.
 constexpr double kLongPanel = 1.0e6;
-// DIN 18800-1 El. 750: alpha_pl = Mpl / Mel counts up to 1.25.
+// DIN 18800-1 El. 755: the plastic shape factor alpha_pl = Mpl / Mel
+// counts up to 1.25 (Grenzschnittgroessen im plastischen Zustand).
 constexpr double kLargestShapeFactor = 1.25;
+// A class-4 "DIN" member: what its refused buckling checks add to their name.
+constexpr const char* kDinPlatesBuckle =
+    ": plates beyond grenz(b/t) of DIN 18800-1 Tables 12 to 14,"
+    " check them by FRT_hCalcPlateBuckling (DIN 18800-3)";
 
 // The force record's fields in the order of the plastic values.
 constexpr double FRT_InternalForces::*kComponent[] = {
@@ -175,7 +181,9 @@ double C1Ferrant::DesignValue(int k, double fyd, const char* method) {
   // Shear keeps its plastic resistance; N and the moments follow the basis.
   if (k != Ferrant::kN && k != Ferrant::kMy && k != Ferrant::kMz) return Scaled(k, fyd);
   // A class-4 section in a buckling check: Aeff fyd and Weff fyd.
-  if (RequireMemberBasis(method).kind != Ferrant::ResistanceBasis::kEffective) return Scaled(k, fyd);
+  if (RequireMemberBasis(method).kind != Ferrant::ResistanceBasis::kEffective) {
+    return k == Ferrant::kN ? Scaled(k, fyd) : PlasticMoment(k, fyd);
+  }
   if (k == Ferrant::kN) return class4_.A * fyd / 10.0;
   return (k == Ferrant::kMy ? class4_.Wy : class4_.Wz) * fyd / 1000.0;
 }
@@ -215,7 +223,11 @@ double C1Ferrant::CalcTSV_Util(double fy, const FRT_InternalForces* forces) {
         return kNoUtilisation;
       case Ferrant::ResistanceBasis::kPlastic:
         u = PlasticUtilisation(fyd, f);
-        if (u < 0.0 && profileType_ == Ferrant::kProfileSolid) u = SolidRectangleUtilisation(u, f, fyd);
+        if (u < 0.0 && profileType_ == Ferrant::kProfileSolid) {
+          u = SolidRectangleUtilisation(u, f, fyd);
+        } else if (CapsShapeFactor()) {
+          u = CappedPlasticUtilisation(u, fyd, f);
+        }
         break;
     }
   }
@@ -233,9 +245,9 @@ double C1Ferrant::CalcTSV_Util(double fy, const FRT_InternalForces* forces) {
 // class 4 under "EC" by those of its effective section (EN 1993-1-5 4.3,
 // EN 1993-1-1 6.2.2.5).  Under "DIN" plates beyond the elastic-elastic
 // grenz(b/t) (DIN 18800-1 Tables 12 to 14) are left to the plate buckling
-// check of DIN 18800-3: the member checks keep Mel,d of the section beside
-// it (DIN 18800-2 El. 314, 323), the cross-section check has no verdict of
-// its own to give.
+// check of DIN 18800-3: neither the cross-section check nor the member
+// checks have a verdict of their own to give (the gross section's A and
+// Mel,d would lie on the unsafe side of the thin plates' effective widths).
 Ferrant::ResistanceBasis C1Ferrant::BasisOfClass(int sectionClass,
                                                  Ferrant::ResistanceBasis::Use use) const {
   using Basis = Ferrant::ResistanceBasis;
@@ -243,7 +255,7 @@ Ferrant::ResistanceBasis C1Ferrant::BasisOfClass(int sectionClass,
   if (!HasClasses() || sectionClass <= 2) return {Basis::kPlastic};
   if (sectionClass == 3) return {Basis::kElastic};
   if (norm_ == "EC") return {Basis::kEffective};
-  if (use == Basis::kMember) return {Basis::kElastic};
+  if (use == Basis::kMember) return Basis::None(Ferrant::kIllegalProfil, kDinPlatesBuckle);
   return Basis::None(Ferrant::kIllegalProfil);
 }
 
@@ -335,7 +347,7 @@ double C1Ferrant::GetMzRdNV(double fyd, double N, double V) {
 // factor stays within 0 and 1, so a section exhausted by N and V resists no
 // moment at all.
 double C1Ferrant::ReducedMoment(int moment, int shear, double fyd, double N, double V) {
-  const double Md = Scaled(moment, fyd), Nd = Scaled(Ferrant::kN, fyd), Vd = Scaled(shear, fyd);
+  const double Md = PlasticMoment(moment, fyd), Nd = Scaled(Ferrant::kN, fyd), Vd = Scaled(shear, fyd);
   const double n = N > 0.1 * Nd ? N : 0.0;
   const double v = V > 0.3 * Vd ? V : 0.0;
   if (std::fabs(n) + std::fabs(v) <= kForceMargin) return Md;
@@ -362,7 +374,9 @@ Ferrant::ResistanceBasis C1Ferrant::MemberBasis() const {
 
 Ferrant::ResistanceBasis C1Ferrant::RequireMemberBasis(const char* method) const {
   const Ferrant::ResistanceBasis basis = MemberBasis();
-  if (basis.kind == Ferrant::ResistanceBasis::kNone) ThrowErrNo(basis.error, method);
+  if (basis.kind == Ferrant::ResistanceBasis::kNone) {
+    ThrowErrNo(basis.error, basis.reason ? std::string(method) + basis.reason : std::string(method));
+  }
   return basis;
 }
 
@@ -381,7 +395,7 @@ double C1Ferrant::MomentByClass(int moment, double fyd, const char* method) {
   RequirePlasticValues(method);
   switch (RequireMemberBasis(method).kind) {
     case Ferrant::ResistanceBasis::kPlastic:
-      return Scaled(moment, fyd);
+      return PlasticMoment(moment, fyd);
     case Ferrant::ResistanceBasis::kEffective:
       return DesignValue(moment, fyd, method);
     default:
@@ -406,20 +420,105 @@ double C1Ferrant::ElasticModulus(int moment) const {
   }
   // Bending about the major axis (cos, sin) stresses the fibres by their
   // distance v = -sin y + cos z from it; about the minor axis by u = cos y +
-  // sin z.  The extreme fibres are the corners of the plates.
-  const double sy = y ? -sinPhi_ : cosPhi_, sz = y ? cosPhi_ : sinPhi_;
-  double e = 0.0;
+  // sin z.
+  const double I = y ? PrincipalIy() : PrincipalIz();
+  return y ? PlateCornerModulus(-sinPhi_ / I, cosPhi_ / I) : PlateCornerModulus(cosPhi_ / I, sinPhi_ / I);
+}
+
+// The extreme fibres are the corners of the plates: each end of a plate and
+// half its thickness across it.
+double C1Ferrant::PlateCornerModulus(double gy, double gz) const {
+  const double g = std::hypot(gy, gz);
+  double largest = 0.0;
   for (const JqxElementValues& el : jqxElements_) {
     if (el.link == 1) continue;
     const double dy = el.ye - el.ya, dz = el.ze - el.za;
     const double length = std::hypot(dy, dz);
-    // Share of the thickness across the axis: the plate's normal (-dz, dy).
-    const double across = length > 0.0 ? std::fabs(-dz * sy + dy * sz) / length : 1.0;
-    const double va = (el.ya - section_.yS) * sy + (el.za - section_.zS) * sz;
-    const double ve = (el.ye - section_.yS) * sy + (el.ze - section_.zS) * sz;
-    e = std::max({e, std::fabs(va) + 0.5 * el.ta * across, std::fabs(ve) + 0.5 * el.te * across});
+    // The gradient's share across the plate: along its normal (-dz, dy).
+    const double across = length > 0.0 ? std::fabs(-dz * gy + dy * gz) / length : g;
+    const double sa = (el.ya - section_.yS) * gy + (el.za - section_.zS) * gz;
+    const double se = (el.ye - section_.yS) * gy + (el.ze - section_.zS) * gz;
+    largest = std::max({largest, std::fabs(sa) + 0.5 * el.ta * across, std::fabs(se) + 0.5 * el.te * across});
   }
-  return (y ? PrincipalIy() : PrincipalIz()) / e;
+  return 1.0 / largest;
+}
+
+// A moment about a principal axis of a section that keeps its axes has the
+// modulus of that axis; any other its stresses as JqxReg gives them, sigma
+// = My (Iz z - Iyz y) / det + Mz (Iyz z - Iy y) / det (unsymmetric bending).
+double C1Ferrant::ElasticModulusAlong(double My, double Mz) const {
+  if (!TurnsForces() && (My == 0.0 || Mz == 0.0)) return ElasticModulus(My != 0.0 ? Ferrant::kMy : Ferrant::kMz);
+  const double M = std::hypot(My, Mz);
+  const double my = My / M, mz = Mz / M;
+  const double det = section_.Iy * section_.Iz - section_.Iyz * section_.Iyz;
+  return PlateCornerModulus(-(my * section_.Iyz + mz * section_.Iy) / det,
+                            (my * section_.Iz + mz * section_.Iyz) / det);
+}
+
+double C1Ferrant::PlasticMoment(int moment, double fyd) const {
+  const double plastic = Scaled(moment, fyd);
+  if (!CapsShapeFactor()) return plastic;
+  const double cap = kLargestShapeFactor * ElasticModulus(moment) * (fyd / 1000.0);
+  return cap > 0.0 && cap < plastic ? cap : plastic;
+}
+
+double C1Ferrant::CappedMomentUtilisation(double fyd, double My, double Mz) const {
+  if (My == 0.0 && Mz == 0.0) return 0.0;
+  FRT_InternalForces m{};
+  m.My = My;
+  m.Mz = Mz;
+  const double plastic = PlasticUtilisation(fyd, m);
+  const double cap = kLargestShapeFactor * ElasticModulusAlong(My, Mz) * (fyd / 1000.0);
+  if (plastic < 0.0 || !(cap > 0.0) || !std::isfinite(cap)) return plastic;
+  return std::max(plastic, std::hypot(My, Mz) / cap);
+}
+
+// DIN 18800-1 El. 755 with forces together: each moment about a principal
+// axis scaled by its own alpha_pl / 1.25, where above 1, before the plastic
+// interaction (the interaction with min(Mpl, 1.25 Mel) in place of Mpl
+// about each axis, as DIN 18800-1 Table 17 takes it); never below the
+// forces' own plastic utilisation, nor below any moment alone with its
+// capped resistance: each principal moment, and My and Mz of the caller's
+// axes where those are not principal (about its own axis by unsymmetric
+// bending).
+double C1Ferrant::CappedPlasticUtilisation(double u, double fyd, const FRT_InternalForces& f) const {
+  if (u < 0.0 || (f.My == 0.0 && f.Mz == 0.0)) return u;
+  FRT_InternalForces principal{};
+  principal.My = f.My;
+  principal.Mz = f.Mz;
+  Ferrant::RotateIntoPrincipalAxes(section_.phi, sinPhi_, cosPhi_, principal);
+  double out = u;
+  const double moments[2] = {principal.My, principal.Mz};
+  double scale[2] = {1.0, 1.0};
+  for (int k = 0; k < 2; ++k) {
+    if (moments[k] == 0.0) continue;
+    FRT_InternalForces alone{};
+    (k == 0 ? alone.My : alone.Mz) = moments[k];
+    Ferrant::RotateIntoPrincipalAxes(-section_.phi, -sinPhi_, cosPhi_, alone);
+    const double plastic = PlasticUtilisation(fyd, alone);
+    if (plastic < 0.0) return plastic;
+    const double cap = kLargestShapeFactor * ElasticModulus(k == 0 ? Ferrant::kMy : Ferrant::kMz) * (fyd / 1000.0);
+    const double M = std::fabs(moments[k]);
+    const double capped = cap > 0.0 && std::isfinite(cap) ? std::max(plastic, M / cap) : plastic;
+    if (plastic > 0.0) scale[k] = capped / plastic;
+    out = std::max(out, capped);
+  }
+  if (scale[0] > 1.0 || scale[1] > 1.0) {
+    FRT_InternalForces scaled = f;
+    scaled.My = principal.My * scale[0];
+    scaled.Mz = principal.Mz * scale[1];
+    Ferrant::RotateIntoPrincipalAxes(-section_.phi, -sinPhi_, cosPhi_, scaled);
+    const double us = PlasticUtilisation(fyd, scaled);
+    if (us < 0.0) return us;
+    out = std::max(out, us);
+  }
+  if (TurnsForces()) {
+    for (const double alone : {CappedMomentUtilisation(fyd, f.My, 0.0), CappedMomentUtilisation(fyd, 0.0, f.Mz)}) {
+      if (alone < 0.0) return alone;
+      out = std::max(out, alone);
+    }
+  }
+  return out;
 }
 
 double C1Ferrant::GetMyRdEl(double fyd) { return MomentByClass(Ferrant::kMy, fyd, "GetMyRdEl"); }
