@@ -368,7 +368,9 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * beyond grenz(b/t) of DIN 18800-1 Tables 12 to 14, check them by
  * FRT_hCalcPlateBuckling (DIN 18800-3)"): the gross section's A and Mel,d
  * would lie on the unsafe side of the thin plates' effective widths, which
- * these checks do not build; FRT_hCalcPlateBuckling checks such a section.  An effective section (a handle of
+ * these checks do not build; FRT_hCalcPlateBuckling checks such a section.
+ * Where FRT_hCalcBuckling has nothing to buckle (below) it returns 1 with
+ * the record cleared all the same, under either norm.  An effective section (a handle of
  * FRT_hMake_EffCrossection) bends elastically, with its own W, whatever its
  * plates rate (EN 1993-1-1 6.2.2.5, 6.3).  The plastic
  * limits take the compressed share alpha of each plate in the plastic stress

@@ -190,18 +190,21 @@ inline void RunMemberDesignValue() {
 // FRT_hCalcPlateBuckling checks the plates.
 // Before: the girder 0.3415 (N) and 0.9713 (N, My), the RHS 0.2955, all
 // passing.  A hollow section under N alone has no lateral-torsional
-// buckling to check.
+// buckling to check.  `bending`: a moment alone (kNm) that takes the web
+// beyond grenz(b/t) (My 2000: sigma1 = 243 N/mm² with gamma_M, 133
+// sqrt(240 / 243) = 132 < 146), or 0.
 struct Class4Case {
   const char* what;
   Source src;
   double fy, N, My;
   bool lateral;
+  double bending;
 };
 
 inline constexpr Class4Case kClass4Cases[] = {
-    {"girder N", kGirder, 360.0, -1500.0, 0.0, true},
-    {"girder N My", kGirder, 360.0, -1000.0, 1500.0, true},
-    {"RHS 400x200x4 N", kRhs400x200x4, 240.0, -300.0, 0.0, false},
+    {"girder N", kGirder, 360.0, -1500.0, 0.0, true, 0.0},
+    {"girder N My", kGirder, 360.0, -1000.0, 1500.0, true, 2000.0},
+    {"RHS 400x200x4 N", kRhs400x200x4, 240.0, -300.0, 0.0, false, 0.0},
 };
 
 inline void RunClass4Cases() {
@@ -235,6 +238,18 @@ inline void RunClass4Cases() {
                 1)
           << LastError();
       EXPECT_GT(*std::max_element(std::begin(plates->utl), std::end(plates->utl)), 0.0);
+      // Nothing buckles flexurally without compression (N above -0.001
+      // kN): 1 with the record cleared, though bending leaves the web
+      // beyond grenz(b/t), which the lateral-torsional check of the same
+      // forces refuses.
+      if (c.bending != 0.0) {
+        const FRT_InternalForces bending = Forces(-0.0005, c.bending, 0.0);
+        EXPECT_EQ(Buckling(member, iFamily, bending, 2.0, &b), 1) << LastError();
+        EXPECT_EQ(b.utl, 0.0);
+        FRT_ResLTBuckling lt{};
+        EXPECT_EQ(LTBuckling(member, iFamily, bending, 2.0, &lt), 0);
+        EXPECT_EQ(LastError(), "Illegal Profil in function:  C1Ferrant::Calc_LT" + reason);
+      }
     }
   }
 }
