@@ -147,9 +147,9 @@ FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const dou
 /* The cross-section check as in FerrantG.h, by the class of the section
  * under these forces: the plastic utilisation for class 1 or 2 (under "DIN"
  * with alpha_pl <= 1.25, DIN 18800-1 El. 755, by the rule FerrantG.h
- * gives: the moments scaled by alpha_pl / 1.25 of their resultant's axis
- * before the interaction, never below a moment alone at min(Mpl, 1.25
- * Mel)); the elastic
+ * gives: each moment scaled by alpha_pl / 1.25 of its axis before the
+ * interaction, the resultant of a turned section's by that of its own
+ * axis, never below a moment alone at min(Mpl, 1.25 Mel)); the elastic
  * utilisation of FRT_hCalcElastic for class 3 ("EC" and "DIN"); for class 4
  * under "EC" the elastic utilisation of the effective section for these
  * forces with the moments N e_N of its shift (EN 1993-1-5 4.3(5), 4.4; EN

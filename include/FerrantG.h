@@ -257,17 +257,21 @@ FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const dou
  *   JQX_TSV_Utilization of JqxReg.h leaves negative: a bimoment on a closed
  *   section, forces near the ends of double range).  Under "DIN" no
  *   plastic moment counts more than 1.25 times the elastic one about the
- *   same axis (alpha_pl <= 1.25, DIN 18800-1 El. 755): the moments My, Mz
- *   (the caller's axes) are scaled together by alpha_pl / 1.25 of the
- *   axis of their resultant, where that exceeds 1, before the plastic
- *   interaction (alpha_pl = Mpl / Mel of the resultant's direction; Mel by
- *   the extreme fibre of unsymmetric bending where that direction is not a
- *   principal one).  The result is then the larger of that, the forces'
- *   own plastic utilisation, and, for the resultant moment alone and for
- *   My alone and Mz alone, M / min(Mpl, 1.25 Mel) about its own axis: a
- *   moment alone gets exactly M / min(Mpl, 1.25 Mel), and other forces
- *   never lower it.  HEB 300, fy 240, gamma 1.1, Mz 50 kNm: 50 / (1.25
- *   Wel,z fyd) = 0.3212 (Mpl,z would give 0.2634).  "EC" has no such cap;
+ *   same axis (alpha_pl = Mpl / Mel <= 1.25, DIN 18800-1 El. 755): each
+ *   moment is scaled by alpha_pl / 1.25 of its axis, where that exceeds
+ *   1, before the plastic interaction (the interaction with min(Mpl, 1.25
+ *   Mel) in place of Mpl, as DIN 18800-1 Table 17 takes it), and the
+ *   result is never below the forces' own plastic utilisation nor below
+ *   each moment alone at M / min(Mpl, 1.25 Mel).  A section whose
+ *   principal axes are turned against y and z (angles, Z) bends
+ *   unsymmetrically under My and Mz: there their resultant is scaled by
+ *   alpha_pl / 1.25 of its own axis (Mel by the extreme fibre of
+ *   unsymmetric bending) and bounds the result alone, so that a moment
+ *   about a leg alone gets exactly M / min(Mpl, 1.25 Mel) about the leg.
+ *   A moment alone thus gets exactly M / min(Mpl, 1.25 Mel), and an axial
+ *   or shear force added never lowers that.  HEB 300, fy 240, gamma 1.1,
+ *   Mz 50 kNm: 50 / (1.25 Wel,z fyd) = 0.3212 (Mpl,z would give 0.2634).
+ *   "EC" has no such cap;
  * - class 3: the elastic utilisation of FRT_hCalcElastic under the same
  *   forces (EN 1993-1-1 6.2.1(5) and (7); the elastic-elastic method of DIN
  *   18800-1);

@@ -911,9 +911,8 @@ class C1Ferrant {
   // The plastic utilisation u of forces f at fyd with the moments' shape
   // factor capped (DIN 18800-1 El. 755), see FRT_hCalcPlastic.
   double CappedPlasticUtilisation(double u, double fyd, const FRT_InternalForces& f) const;
-  // |M| / min(Mpl, 1.25 Mel) of the moment (My, Mz) alone about its own axis,
-  // profile axes; negative where JqxReg gives none.
-  double CappedMomentUtilisation(double fyd, double My, double Mz) const;
+  // 1.25 Mel (kNm) at fyd about the axis of the moment (My, Mz), profile axes.
+  double CappedMoment(double My, double Mz, double fyd) const;
   // alpha_pl = Mpl / Mel about the axis of kMy or kMz, at most 1.25, of a
   // section that bends plastically; 1 otherwise (DIN 18800-2 El. 321, 323).
   double PlasticShapeFactor(int moment);

@@ -462,61 +462,55 @@ double C1Ferrant::PlasticMoment(int moment, double fyd) const {
   return cap > 0.0 && cap < plastic ? cap : plastic;
 }
 
-double C1Ferrant::CappedMomentUtilisation(double fyd, double My, double Mz) const {
-  if (My == 0.0 && Mz == 0.0) return 0.0;
-  FRT_InternalForces m{};
-  m.My = My;
-  m.Mz = Mz;
-  const double plastic = PlasticUtilisation(fyd, m);
-  const double cap = kLargestShapeFactor * ElasticModulusAlong(My, Mz) * (fyd / 1000.0);
-  if (plastic < 0.0 || !(cap > 0.0) || !std::isfinite(cap)) return plastic;
-  return std::max(plastic, std::hypot(My, Mz) / cap);
+double C1Ferrant::CappedMoment(double My, double Mz, double fyd) const {
+  return kLargestShapeFactor * ElasticModulusAlong(My, Mz) * (fyd / 1000.0);
 }
 
-// DIN 18800-1 El. 755 with forces together: each moment about a principal
-// axis scaled by its own alpha_pl / 1.25, where above 1, before the plastic
-// interaction (the interaction with min(Mpl, 1.25 Mel) in place of Mpl
-// about each axis, as DIN 18800-1 Table 17 takes it); never below the
-// forces' own plastic utilisation, nor below any moment alone with its
-// capped resistance: each principal moment, and My and Mz of the caller's
-// axes where those are not principal (about its own axis by unsymmetric
-// bending).
+// DIN 18800-1 El. 755 with forces together: the moments scaled by alpha_pl
+// / 1.25, where above 1, before the plastic interaction, and the result
+// never below the forces' own plastic utilisation nor below a moment alone
+// with its capped resistance.  Where the section keeps its axes (they are
+// its principal ones) each moment takes the factor of its own axis (the
+// interaction with min(Mpl, 1.25 Mel) in place of Mpl about each axis, as
+// DIN 18800-1 Table 17 takes it), and each moment alone bounds the result.
+// A section whose principal axes are turned (angles, Z) bends
+// unsymmetrically under the caller's moments: their resultant takes the
+// factor of its own axis (Mel by the extreme fibre of unsymmetric bending)
+// and bounds the result alone; a moment about a leg alone is then checked
+// exactly against min(Mpl, 1.25 Mel) about that leg.
 double C1Ferrant::CappedPlasticUtilisation(double u, double fyd, const FRT_InternalForces& f) const {
   if (u < 0.0 || (f.My == 0.0 && f.Mz == 0.0)) return u;
-  FRT_InternalForces principal{};
-  principal.My = f.My;
-  principal.Mz = f.Mz;
-  Ferrant::RotateIntoPrincipalAxes(section_.phi, sinPhi_, cosPhi_, principal);
   double out = u;
-  const double moments[2] = {principal.My, principal.Mz};
-  double scale[2] = {1.0, 1.0};
-  for (int k = 0; k < 2; ++k) {
-    if (moments[k] == 0.0) continue;
+  double scaleY = 1.0, scaleZ = 1.0;
+  // The moment (My, Mz) alone with its capped resistance, and the factor
+  // that scales its plastic utilisation up to that; false where JqxReg
+  // gives none.
+  auto bound = [&](double My, double Mz, double& scale) {
     FRT_InternalForces alone{};
-    (k == 0 ? alone.My : alone.Mz) = moments[k];
-    Ferrant::RotateIntoPrincipalAxes(-section_.phi, -sinPhi_, cosPhi_, alone);
+    alone.My = My;
+    alone.Mz = Mz;
     const double plastic = PlasticUtilisation(fyd, alone);
-    if (plastic < 0.0) return plastic;
-    const double cap = kLargestShapeFactor * ElasticModulus(k == 0 ? Ferrant::kMy : Ferrant::kMz) * (fyd / 1000.0);
-    const double M = std::fabs(moments[k]);
-    const double capped = cap > 0.0 && std::isfinite(cap) ? std::max(plastic, M / cap) : plastic;
-    if (plastic > 0.0) scale[k] = capped / plastic;
+    if (plastic < 0.0) return false;
+    const double cap = CappedMoment(My, Mz, fyd);
+    const double capped = cap > 0.0 && std::isfinite(cap) ? std::max(plastic, std::hypot(My, Mz) / cap) : plastic;
+    if (plastic > 0.0) scale = capped / plastic;
     out = std::max(out, capped);
+    return true;
+  };
+  if (TurnsForces()) {
+    if (!bound(f.My, f.Mz, scaleY)) return -1.0;
+    scaleZ = scaleY;
+  } else {
+    if (f.My != 0.0 && !bound(f.My, 0.0, scaleY)) return -1.0;
+    if (f.Mz != 0.0 && !bound(0.0, f.Mz, scaleZ)) return -1.0;
   }
-  if (scale[0] > 1.0 || scale[1] > 1.0) {
+  if (scaleY > 1.0 || scaleZ > 1.0) {
     FRT_InternalForces scaled = f;
-    scaled.My = principal.My * scale[0];
-    scaled.Mz = principal.Mz * scale[1];
-    Ferrant::RotateIntoPrincipalAxes(-section_.phi, -sinPhi_, cosPhi_, scaled);
+    scaled.My *= scaleY;
+    scaled.Mz *= scaleZ;
     const double us = PlasticUtilisation(fyd, scaled);
     if (us < 0.0) return us;
     out = std::max(out, us);
-  }
-  if (TurnsForces()) {
-    for (const double alone : {CappedMomentUtilisation(fyd, f.My, 0.0), CappedMomentUtilisation(fyd, 0.0, f.Mz)}) {
-      if (alone < 0.0) return alone;
-      out = std::max(out, alone);
-    }
   }
   return out;
 }

@@ -141,7 +141,11 @@ inline constexpr PlasticCase kPlasticCases[] = {
     // axis): Iy = Iz = 103.17, Iyz = -59.99 cm⁴, the extreme fibre by
     // unsymmetric bending gives Wel = 14.10 cm³.
     {"angle My", kAngle80x12, "DIN", 0.0, 1.5, 0.0, 0.3900, 0.01},
-    {"angle N My Mz", kAngle80x12, "DIN", -50.0, 1.5, 0.5, 0.3900, 0.0, true},
+    {"angle N My", kAngle80x12, "DIN", -50.0, 1.5, 0.0, 0.3900, 0.0, true},
+    // Both moments: their resultant about its own axis, Wel = 17.23 cm³ by
+    // the same stresses: 1.581 / (1.25 Wel fyd) = 0.3364.
+    {"angle My Mz", kAngle80x12, "DIN", 0.0, 1.5, 0.5, 0.3364, 0.01},
+    {"angle N My Mz", kAngle80x12, "DIN", -50.0, 1.5, 0.5, 0.3364, 0.0, true},
     // Solid rectangle 200 x 100: alpha_pl 1.5; 1.25 b h² / 6 fyd.
     {"solid My", kSolid200x100, "DIN", 0.0, 20.0, 0.0, 0.1100, 1e-4},
     {"solid Mz", kSolid200x100, "DIN", 0.0, 0.0, 10.0, 0.1100, 1e-4},
@@ -161,10 +165,17 @@ inline void RunPlasticCases() {
         continue;
       }
       EXPECT_GE(u, c.expected * (1.0 - 5e-4));  // the hand value is rounded
-      // Never below a moment alone (with the cap) nor below the forces'
-      // own plastic utilisation without it.
-      for (const FRT_InternalForces& alone : {Forces(0.0, c.My, 0.0), Forces(0.0, 0.0, c.Mz)}) {
-        EXPECT_GE(u, Plastic(member, iFamily, alone) * (1.0 - 1e-9));
+      // Never below the moments alone (with the cap): each of them, or
+      // where the principal axes are turned (unsymmetric bending) their
+      // resultant.
+      double tqs[23] = {};
+      (iFamily ? FRT_iGetTqsValues : FRT_hGetTqsValues)(member, tqs);
+      std::vector<FRT_InternalForces> alone{Forces(0.0, c.My, c.Mz)};
+      if (std::fabs(tqs[4]) < 0.01) {
+        alone = {Forces(0.0, c.My, 0.0), Forces(0.0, 0.0, c.Mz)};
+      }
+      for (const FRT_InternalForces& m : alone) {
+        EXPECT_GE(u, Plastic(member, iFamily, m) * (1.0 - 1e-9));
       }
     }
   }
