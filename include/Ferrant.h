@@ -148,7 +148,11 @@ FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const dou
                         const double* sigmaEnd, double unused, double* ct, double* limit1,
                         double* limit2, double* limit3, double* limit3b, double* shearLimit);
 /* The cross-section check as in FerrantG.h, by the class of the section
- * under these forces: the plastic utilisation for class 1 or 2; the elastic
+ * under these forces: the plastic utilisation for class 1 or 2 (under "DIN"
+ * with alpha_pl <= 1.25, DIN 18800-1 El. 755, by the rule FerrantG.h
+ * gives: each moment scaled by alpha_pl / 1.25 of its axis before the
+ * interaction, the resultant of a turned section's by that of its own
+ * axis, never below a moment alone at min(Mpl, 1.25 Mel)); the elastic
  * utilisation of FRT_hCalcElastic for class 3 ("EC" and "DIN"); for class 4
  * under "EC" the elastic utilisation of the effective section for these
  * forces with the moments N e_N of its shift (EN 1993-1-5 4.3(5), 4.4; EN
@@ -205,7 +209,12 @@ FRT_API int FRT_iGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * An ideal moment at or below 0.01 kNm (given so, or computed so for a load
  * far above the shear centre) is refused with error 15, which has no
  * message here: the text reads " in function:  C1Ferrant::", the case's
- * name and ": ideal moment Mki at or below 0.01 kNm". */
+ * name and ": ideal moment Mki at or below 0.01 kNm".  Under "DIN" the
+ * plastic moments count at most 1.25 Mel (DIN 18800-1 El. 755), and a
+ * section whose plates lie beyond the elastic-elastic grenz(b/t) (DIN
+ * 18800-1 Tables 12 to 14) is refused by both checks, as FerrantG.h says
+ * ("Illegal Profil", Calc_B or Calc_LT with the reason naming
+ * FRT_hCalcPlateBuckling, which checks such a section). */
 FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                               double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
 FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,

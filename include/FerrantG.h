@@ -264,7 +264,23 @@ FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const dou
  *   of a solid rectangle in both planes, torsion of a solid rectangle, a
  *   member whose section is not calculated, and whatever else
  *   JQX_TSV_Utilization of JqxReg.h leaves negative: a bimoment on a closed
- *   section, forces near the ends of double range);
+ *   section, forces near the ends of double range).  Under "DIN" no
+ *   plastic moment counts more than 1.25 times the elastic one about the
+ *   same axis (alpha_pl = Mpl / Mel <= 1.25, DIN 18800-1 El. 755): each
+ *   moment is scaled by alpha_pl / 1.25 of its axis, where that exceeds
+ *   1, before the plastic interaction (the interaction with min(Mpl, 1.25
+ *   Mel) in place of Mpl, as DIN 18800-1 Table 17 takes it), and the
+ *   result is never below the forces' own plastic utilisation nor below
+ *   each moment alone at M / min(Mpl, 1.25 Mel).  A section whose
+ *   principal axes are turned against y and z (angles, Z) bends
+ *   unsymmetrically under My and Mz: there their resultant is scaled by
+ *   alpha_pl / 1.25 of its own axis (Mel by the extreme fibre of
+ *   unsymmetric bending) and bounds the result alone, so that a moment
+ *   about a leg alone gets exactly M / min(Mpl, 1.25 Mel) about the leg.
+ *   A moment alone thus gets exactly M / min(Mpl, 1.25 Mel), and an axial
+ *   or shear force added never lowers that.  HEB 300, fy 240, gamma 1.1,
+ *   Mz 50 kNm: 50 / (1.25 Wel,z fyd) = 0.3212 (Mpl,z would give 0.2634).
+ *   "EC" has no such cap;
  * - class 3: the elastic utilisation of FRT_hCalcElastic under the same
  *   forces (EN 1993-1-1 6.2.1(5) and (7); the elastic-elastic method of DIN
  *   18800-1);
@@ -317,7 +333,9 @@ FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, 
  *   webs alone, 2 (h - t) t (RHS 50x30x4: 75.43 kN): DIN 18800-1 gives no
  *   shear area of its own for them, and the webs carry Vz in the plastic
  *   distribution of the partial internal forces.
- * Other sections take the plastic distribution of JqxReg's utilisation. */
+ * Other sections take the plastic distribution of JqxReg's utilisation.
+ * The values are the plastic ones for every norm: the "DIN" checks cap the
+ * moments at 1.25 Mel themselves. */
 FRT_API int FRT_hGetPlasticValues(int handle, double fy, double* values);
 FRT_API int FRT_iGetPlasticValues(int handle, double fy, double* values);
 /* Section values into values[23]: A, Iy, Iz, Iw, phi, It, It of the closed
@@ -368,9 +386,18 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * elastic result stays the last FRT_hCalcElastic's).  Under "EC" it takes
  * the class at fy itself (EN 1993-1-1 5.5.2(10)); under "DIN" the b/t
  * verdict of DIN 18800-1 under those forces: classes 1 and 2 take the
- * plastic moments Mpl,d, classes 3 and 4 the elastic Mel,d (DIN 18800-2 El.
- * 314, 323; plates beyond the elastic-elastic grenz(b/t) are left to
- * FRT_hCalcPlateBuckling, DIN 18800-3).  An effective section (a handle of
+ * plastic moments Mpl,d, at most 1.25 Mel,d about each principal axis (DIN
+ * 18800-1 El. 755: also in lambdaBar_M and in the moment resistances of
+ * DIN 18800-2 El. 311 to 323), class 3 the elastic Mel,d (DIN 18800-2 El.
+ * 314, 323).  A section whose plates lie beyond the elastic-elastic
+ * grenz(b/t) (DIN 18800-1 Tables 12 to 14) under those forces is refused
+ * ("Illegal Profil", the check's name Calc_B or Calc_LT, then ": plates
+ * beyond grenz(b/t) of DIN 18800-1 Tables 12 to 14, check them by
+ * FRT_hCalcPlateBuckling (DIN 18800-3)"): the gross section's A and Mel,d
+ * would lie on the unsafe side of the thin plates' effective widths, which
+ * these checks do not build; FRT_hCalcPlateBuckling checks such a section.
+ * Where FRT_hCalcBuckling has nothing to buckle (below) it returns 1 with
+ * the record cleared all the same, under either norm.  An effective section (a handle of
  * FRT_hMake_EffCrossection) bends elastically, with its own W, whatever its
  * plates rate (EN 1993-1-1 6.2.2.5, 6.3).  The plastic
  * limits take the compressed share alpha of each plate in the plastic stress
@@ -393,7 +420,7 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * Mpl / Mel <= 1.25, k <= 1.5).  DIN moment resistances with shear: Mpl,d
  * (1.1 - 0.3 V / Vpl), and for doubly symmetric I-sections about y with N
  * <= 0.1 Npl at most (1 - 0.37 V / Vpl) / 0.88 Mpl,d (DIN 18800-1 Table
- * 16).  What res holds (N_Rd = A fy / gamma_M1, or Aeff fy / gamma_M1;
+ * 16), Mpl,d at most 1.25 Mel,d (El. 755).  What res holds (N_Rd = A fy / gamma_M1, or Aeff fy / gamma_M1;
  * chi, kappa the reduction factors of Knicklinie_y/z):
  *   axial force alone: utl_y = N / (chi_y N_Rd), utl_z = N / (chi_z N_Rd),
  *     utl the larger ("EC" (6.46), "DIN" N / (kappa Npl,d));
@@ -491,9 +518,10 @@ FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
  *     rectangular or square one then takes the interaction above with that
  *     ideal moment, a circular one is refused below 999999 kNm ("Illegal
  *     Profil", Calc_LT2) and takes it from there on.
- * lambdaBar_M of the "DIN" check is sqrt(Mpl,y / Mki,y) also for sections
- * of classes 3 and 4, whose moment resistance is elastic: a larger
- * slenderness, so conservative, and kept so.  A given ideal moment at or
+ * lambdaBar_M of the "DIN" check is sqrt(min(Mpl,y, 1.25 Mel,y) / Mki,y)
+ * (DIN 18800-1 El. 755) also for sections of class 3, whose moment
+ * resistance is elastic: a larger slenderness, so conservative, and kept
+ * so.  A given ideal moment at or
  * below 0.01 kNm, or one computed so (a load far above the shear centre),
  * is refused ("kIllegalParameter", the case's name, then ": ideal moment
  * Mki at or below 0.01 kNm").  Under "AISC" and "CSA" only axial force is

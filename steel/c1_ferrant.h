@@ -743,10 +743,13 @@ class C1Ferrant {
     double kappaPK = 0.0, kappaK = 0.0, kappaP = 0.0, utl = 0.0;
   };
 
-  // Shared by the buckling checks (c1_ferrant_stability.cpp).
+  // Shared by the buckling checks (c1_ferrant_stability.cpp).  The member
+  // checks need the section's resistances; the plate check stands on the
+  // stresses alone and checks the very plates that refuse them.
   void RequireStabilityInput(const char* method, double fy, const FRT_InternalForces& forces,
                              std::initializer_list<double> lengths,
-                             std::initializer_list<double> factors) const;
+                             std::initializer_list<double> factors,
+                             bool needsResistances = true) const;
   static void RequireMomentFactors(const char* method, std::initializer_list<double> factors);
   // A norm without a check of bending in a stability case: error 1.
   void RequireBendingInteraction(const char* method) const;
@@ -897,6 +900,21 @@ class C1Ferrant {
   // The elastic section modulus (cm³) about the principal axis of kMy or
   // kMz, the axes the checks turn the forces into.
   double ElasticModulus(int moment) const;
+  // The elastic section modulus (cm³) of a moment (My, Mz) in the profile's
+  // own axes, as JqxReg takes forces: about the moment's own axis.
+  double ElasticModulusAlong(double My, double Mz) const;
+  // 1 / the largest stress over the plates' corners under the stress
+  // gradient (gy, gz) (1/cm³) of a unit moment: its modulus, cm³.
+  double PlateCornerModulus(double gy, double gz) const;
+  // Whether the plastic shape factor counts at most 1.25 (DIN 18800-1 El. 755).
+  bool CapsShapeFactor() const { return norm_ == "DIN"; }
+  // The plastic moment kMy or kMz at fyd, under "DIN" at most 1.25 Mel.
+  double PlasticMoment(int moment, double fyd) const;
+  // The plastic utilisation u of forces f at fyd with the moments' shape
+  // factor capped (DIN 18800-1 El. 755), see FRT_hCalcPlastic.
+  double CappedPlasticUtilisation(double u, double fyd, const FRT_InternalForces& f) const;
+  // 1.25 Mel (kNm) at fyd about the axis of the moment (My, Mz), profile axes.
+  double CappedMoment(double My, double Mz, double fyd) const;
   // alpha_pl = Mpl / Mel about the axis of kMy or kMz, at most 1.25, of a
   // section that bends plastically; 1 otherwise (DIN 18800-2 El. 321, 323).
   double PlasticShapeFactor(int moment);

@@ -44,7 +44,7 @@ int C1Ferrant::RunPlateBuckling(double fy, const FRT_InternalForces* forces, dou
   if (!(L > kShortestField) || !std::isfinite(L)) {
     ThrowErrNo(Ferrant::kIllegalPlateBuckling_L, kCalcPB);
   }
-  RequireStabilityInput(kCalcPB, fy, *forces, {sky, skz}, {kSigma, kTau});
+  RequireStabilityInput(kCalcPB, fy, *forces, {sky, skz}, {kSigma, kTau}, false);
   // The plate check stands on its own stresses, whatever ran before: forces
   // whose stresses cannot be computed are refused as the elastic check
   // refuses them, and the member's stored elastic result stays the caller's.

@@ -19,7 +19,8 @@ constexpr double kNoResistance = 999.0;
 void C1Ferrant::RequireStabilityInput(const char* method, double fy,
                                       const FRT_InternalForces& forces,
                                       std::initializer_list<double> lengths,
-                                      std::initializer_list<double> factors) const {
+                                      std::initializer_list<double> factors,
+                                      bool needsResistances) const {
   Ferrant::CheckForces(&forces, method);
   Ferrant::CheckDesignStrength(fy, method);
   // A member over a caller's profile may carry a partial factor of 0; the
@@ -37,8 +38,9 @@ void C1Ferrant::RequireStabilityInput(const char* method, double fy,
   // A section without resistances is refused before anything is computed:
   // an "EC" section of class 4 whose effective section has not been built
   // (at this fy) first, which EN 1993-1-1 6.3 takes with its effective area
-  // and moduli (the gross section would be checked unsafely as class 3).
-  RequireMemberBasis(method);
+  // and moduli (the gross section would be checked unsafely as class 3), or
+  // a "DIN" section beyond the elastic-elastic grenz(b/t).
+  if (needsResistances) RequireMemberBasis(method);
 }
 
 // A negative moment factor would turn a moment into relief.

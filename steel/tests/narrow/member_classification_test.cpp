@@ -81,8 +81,11 @@ TEST(NarrowClassification, ChannelUnderMinorAxisBending) {
 
 // Welded S355 girder (web 1200 x 8, flanges 300 x 20), N -300 kN, My 1500
 // kNm, sk 10 / 5 m: the same result on a fresh member and after the elastic
-// check.  "DIN" (fy,k 360, gamma_M 1.1): El. 314 0.552, El. 323 0.723;
-// "EC" (fy 355): class 4 at fy, refused without the effective section.
+// check.  "DIN" (fy,k 360, gamma_M 1.1): beyond DIN 18800-1 Table 12,
+// refused with the reason, the plates left to the plate check of DIN
+// 18800-3 (it passed with El. 314 0.552, El. 323 0.723 on the gross
+// section's Mel,d); "EC" (fy 355): class 4 at fy, refused without the
+// effective section.
 TEST(NarrowClassification, MemberChecksRateTheSectionThemselves) {
   Shape girder(0, {120.0, 0.8, 30.0, 2.0, 30.0, 2.0, 0.0});
   struct Case {
@@ -90,7 +93,11 @@ TEST(NarrowClassification, MemberChecksRateTheSectionThemselves) {
     double fy, gamma0;
     int returned;
     double utlBuckling, utlLT;
-  } cases[] = {{"DIN", 360.0, 1.1, 1, 0.552, 0.723}, {"EC", 355.0, 1.0, 0, 0.0, 0.0}};
+    const char* reason;
+  } cases[] = {{"DIN", 360.0, 1.1, 0, 0.0, 0.0,
+                ": plates beyond grenz(b/t) of DIN 18800-1 Tables 12 to 14, check them by "
+                "FRT_hCalcPlateBuckling (DIN 18800-3)"},
+               {"EC", 355.0, 1.0, 0, 0.0, 0.0, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.norm);
     const int i = FRT_iStart(girder.profile(), c.norm, 0, c.gamma0, 1.1, 1.25);
@@ -105,7 +112,8 @@ TEST(NarrowClassification, MemberChecksRateTheSectionThemselves) {
       FRT_ResBuckling b{};
       EXPECT_EQ(FRT_iCalcBuckling(i, c.fy, &f, 10.0, 5.0, 1.0, 1.0, &b), c.returned) << pass;
       if (c.returned == 0) {
-        EXPECT_EQ(LastError(), "Illegal Profil in function:  C1Ferrant::Calc_B") << pass;
+        EXPECT_EQ(LastError(), std::string("Illegal Profil in function:  C1Ferrant::Calc_B") + c.reason)
+            << pass;
         continue;
       }
       EXPECT_NEAR(b.utl, c.utlBuckling, 0.001) << pass;
