@@ -24,7 +24,9 @@ uint16_t Read16(const std::string& b, size_t at) {
   return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
 }
 
-uint32_t Read32(const std::string& b, size_t at) { return Read16(b, at) | static_cast<uint32_t>(Read16(b, at + 2)) << 16; }
+uint32_t Read32(const std::string& b, size_t at) {
+  return Read16(b, at) | static_cast<uint32_t>(Read16(b, at + 2)) << 16;
+}
 
 // The permissions of the first entry with the tag; none where there is none.
 std::optional<unsigned> Permissions(const std::string& b, uint16_t tag) {

@@ -388,7 +388,8 @@ TEST_F(HeldDatabase, AnOpenLeavesJournalsAndLogsOfOthersAsTheyAre) {
       for (int i = 1; i <= 200; ++i) EXPECT_EQ(JQX_DB_AddProject(db, ("\\Other" + std::to_string(i)).c_str(), p_), 0);
       EXPECT_EQ(JQX_DB_Save(db, other.c_str()), 0);
       JQX_DB_Close(db);
-      KilledWriter(other, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE projects SET rotation = 45;");
+      KilledWriter(other,
+                   "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE projects SET rotation = 45;");
     }
     std::filesystem::rename(other + suffix, path_ + suffix);
   };
@@ -445,6 +446,41 @@ TEST_F(HeldDatabase, AnOpenLeavesJournalsAndLogsOfOthersAsTheyAre) {
   for (int i = 1; i <= 40; ++i) EXPECT_EQ(JQX_DB_GetProject(file, ("Old" + std::to_string(i)).c_str(), q), 0) << i;
   JQX_PRO_Delete(q);
   JQX_DB_Close(file);
+}
+
+// Another program's connection that holds the file while it is opened:
+// the open reads what that program committed (also what is still in its
+// log), not what it has under way, and writes nothing.
+TEST_F(HeldDatabase, AnOpenReadsWhatOthersCommittedAndWritesNothing) {
+  const struct {
+    const char* name;
+    const char* sql;
+    bool old1_deleted;  // committed: the open reads it
+  } holders[] = {
+      {"a commit in write-ahead mode, still in the log",
+       "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+       " DELETE FROM projects WHERE key = CAST('\\OLD1' AS BLOB);",
+       true},
+      {"a write in rollback mode under way",
+       "BEGIN IMMEDIATE; DELETE FROM projects WHERE key = CAST('\\OLD1' AS BLOB);", false},
+  };
+  for (const auto& h : holders) {
+    SCOPED_TRACE(h.name);
+    {
+      Connection holder(path_);
+      holder.Exec(h.sql);
+      const Bytes before = BytesOf(path_);
+      const int file = JQX_DB_Open(path_.c_str(), 0);
+      ASSERT_GT(file, 0);
+      EXPECT_EQ(BytesOf(path_), before);
+      const int q = JQX_PRO_Create();
+      EXPECT_EQ(JQX_DB_GetProject(file, "Old1", q), h.old1_deleted ? -1 : 0);
+      EXPECT_EQ(JQX_DB_GetProject(file, "Old2", q), 0);
+      JQX_PRO_Delete(q);
+      JQX_DB_Close(file);
+    }
+    WriteOldFile();
+  }
 }
 
 // Every statement on a guarded connection ends: one that would run on for
