@@ -1,7 +1,8 @@
 # cmake -DLIB=<shared library> -DLIST=<exports file> -P CheckExports.cmake
 # Fails unless the library's dynamic symbol table defines exactly the listed
-# symbols, and refers weakly to none but the toolchain's own: a host that
-# defined a name the library refers to weakly would be called by it.
+# symbols, and refers weakly to no name but the toolchain's and the C
+# library's (those that begin with '_'): a host that defined a name the
+# library refers to weakly would be called by it.
 
 # The lines of the library's dynamic symbols that nm lists with `option`.
 function(dynamic_symbols option out_var)
@@ -53,7 +54,8 @@ set(weak "")
 foreach(line IN LISTS out_lines)
   if(line MATCHES "^([^ ]+) [wv]")
     string(REGEX REPLACE "@.*$" "" sym "${CMAKE_MATCH_1}")
-    if(NOT sym MATCHES "^(__gmon_start__|__cxa_finalize|_ITM_(de)?registerTMCloneTable|_Jv_RegisterClasses)$")
+    # Names that begin with '_' are the toolchain's and the C library's.
+    if(NOT sym MATCHES "^_")
       list(APPEND weak ${sym})
     endif()
   endif()
