@@ -220,7 +220,9 @@ Read ReadPages(sqlite3* db, unsigned char*& image, sqlite3_int64& size) {
 class PrivateFolder {
  public:
   PrivateFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "jqxopen.XXXXXX").string();
+    std::error_code none;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(none);
+    std::string name = (none ? std::filesystem::path("/tmp") : temporary) / "jqxopen.XXXXXX";
     if (::mkdtemp(name.data())) path_ = name;
   }
   ~PrivateFolder() {
@@ -297,7 +299,8 @@ bool InWriteAheadMode(const DatabaseFile& file) {
 // connection, which applies the log; so is a file in rollback mode, whose
 // hot journal is rolled back into a copy.
 Read ReadDatabaseFile(const DatabaseFile& file, unsigned char*& image, sqlite3_int64& size) {
-  if (InWriteAheadMode(file) && !Companion(file, "-wal")) return ReadPrivateCopy(file, false, image, size);
+  if (InWriteAheadMode(file) && !Companion(file, "-wal"))
+    return ReadPrivateCopy(file, Companion(file, "-journal").has_value(), image, size);
   Read read = Read::kFailed;
   {
     const FileConnection db(file, SQLITE_OPEN_READONLY);
