@@ -638,6 +638,11 @@ class C1Ferrant {
   // the section is made with tracePath.  Throws when it cannot be built.
   EffectiveBuild BuildEffectiveSection(double fy, const FRT_InternalForces& F, double a,
                                        const char* tracePath, Ferrant::ElasticResultRef res);
+  // The membrane (mid-plane) normal stresses of plate i at the ends of its
+  // straight part under F, N/mm², compression negative: what its effective
+  // width is built from.
+  void MembraneEndStresses(int i, const FRT_InternalForces& F, double* sigmaA,
+                           double* sigmaE) const;
   // The ownership of an effective section this member built and still
   // holds; null when it holds none such.
   std::unique_ptr<C1Ferrant> ReleaseEffCrossection(const C1Ferrant* object);
