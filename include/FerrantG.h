@@ -291,6 +291,8 @@ FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const dou
  *   behaviour of 4.5.4), under the forces with the moments N e_N of its
  *   shift (EN 1993-1-1 6.2.2.5(4), (6.44)).  The member's own effective
  *   section, which the buckling checks take, is neither made nor replaced.
+ *   The same forces at the same fy again (on an unchanged section that is
+ *   not cold-formed) give the last result without building it anew.
  *   Where none can be built: -1, and FRT_hGetLastError gives the reason
  *   under "Make_EffCrossection" ("kOtherError": the cross-section library
  *   gives no profile, or the cold-formed description is unusable; "Illegal
@@ -708,8 +710,14 @@ FRT_API int FRT_iSetColdFormedData(int handle, intptr_t data);
  * 0.001): every compressed plate of class 4 is divided into effective parts
  * and ineffective ones (rho of 4.4(2), slenderness over the plate's centre-line
  * length or the description's flat width; "AISC"/"CSA": Winter's formula);
- * the shift e_N of the centroid adds N e_N to the moments, and the plates are
- * computed again until Iy changes by less than 0.5 % (at most four passes).
+ * each plate's effective width comes from its own membrane (mid-plane)
+ * stresses at its two ends under all the forces together, with its own psi
+ * and k_sigma (EN 1993-1-5 Table 4.1 for a plate supported on both edges,
+ * Table 4.2 for an outstand: the upper part where its free edge is the more
+ * compressed, as a flange under Mz); the shift e_N of the centroid adds N
+ * e_N to the moments (My + N eNz/100, Mz - N eNy/100: sigma = My z / Iy -
+ * Mz y / Iz), and the plates are computed again until Iy (and, under Mz,
+ * Iz) changes by less than 0.5 % (at most four passes).
  * A cold-formed member (description set) has its edge and intermediate
  * stiffeners reduced for distortional buckling after EN 1993-1-3 5.5.3: the
  * spring of (5.10b) with b1 from the flange's junction with the web to the
@@ -720,7 +728,7 @@ FRT_API int FRT_iSetColdFormedData(int handle, intptr_t data);
  * Without bRebuild the section is the one for uniform compression (half the
  * squash load fy A / gamma_M0) and is kept by the member: later calls with
  * the same fy and a return it again, with the same handle, and evaluate the
- * caller's forces on it (My + N eNz/100, Mz + N eNy/100); another fy or a,
+ * caller's forces on it (My + N eNz/100, Mz - N eNy/100); another fy or a,
  * or a new FRT_hCalculate of the member, builds it anew.  With bRebuild it is
  * built for the caller's forces, not kept, and res is the member's own
  * elastic result under them (classes as the build takes them: class 3 only

@@ -638,6 +638,11 @@ class C1Ferrant {
   // the section is made with tracePath.  Throws when it cannot be built.
   EffectiveBuild BuildEffectiveSection(double fy, const FRT_InternalForces& F, double a,
                                        const char* tracePath, Ferrant::ElasticResultRef res);
+  // The membrane (mid-plane) normal stresses of plate i at the ends of its
+  // straight part under F, N/mm², compression negative: what its effective
+  // width is built from.
+  void MembraneEndStresses(int i, const FRT_InternalForces& F, double* sigmaA,
+                           double* sigmaE) const;
   // The ownership of an effective section this member built and still
   // holds; null when it holds none such.
   std::unique_ptr<C1Ferrant> ReleaseEffCrossection(const C1Ferrant* object);
@@ -980,6 +985,10 @@ class C1Ferrant {
   // The prepared stress points of the current section, by element, fibre
   // and x/l (both builds).
   mutable Ferrant::PreparedPoints preparedPoints_;
+  // A section whose stresses are asked for once per point (an effective
+  // section built for one check): each stress in one library call, not
+  // prepared for later force sets.
+  bool directStresses_ = false;
   // The compressed shares of the plastic distribution asked for last, by its
   // forces and strength: the member checks of one force set ask for the
   // elastic check's again.
@@ -1017,6 +1026,17 @@ class C1Ferrant {
   double eNyStored_ = 0.0, eNzStored_ = 0.0;
   double effFy_ = 0.0, effPanel_ = 0.0;
   std::vector<int> sourceElements_;
+  // The last class-4 cross-section check (EffectiveUtilisation): the same
+  // forces on the same section at the same strength give its result again
+  // without building the effective section anew.
+  struct LastEffectiveCheck {
+    bool valid = false;
+    double fy = 0.0, gamma0 = 0.0, utilisation = 0.0;
+    FRT_InternalForces forces{};
+    JqxSectionValues section{};
+    int profile = -1, elements = 0;
+  };
+  LastEffectiveCheck lastEffectiveCheck_;
   // Set for the length of one buckling check of a class-4 section.
   Class4Basis class4_;
   // Turns the check's forces (in principal axes) into those of the

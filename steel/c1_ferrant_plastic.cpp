@@ -4,6 +4,7 @@
 // from the plastic values.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "c1_ferrant.h"
@@ -316,6 +317,15 @@ void C1Ferrant::EvaluateForCheck(const FRT_InternalForces& f, double fyd,
 // buckling checks take) stays as it is.  A section that cannot be built
 // leaves a negative utilisation and the reason under "Make_EffCrossection".
 double C1Ferrant::EffectiveUtilisation(double fy, double fyd, const FRT_InternalForces& f) {
+  LastEffectiveCheck& last = lastEffectiveCheck_;
+  // A cold-formed description lies in the caller's memory and may change
+  // unseen: such sections are built every time.
+  const bool same = last.valid && !IsColdFormed() && last.fy == fy && last.gamma0 == Gamma0() &&
+                    last.profile == profile_.Handle() && last.elements == elementCount_ &&
+                    std::memcmp(&last.forces, &f, sizeof f) == 0 &&
+                    std::memcmp(&last.section, &section_, sizeof section_) == 0;
+  if (same) return last.utilisation;
+  last.valid = false;
   EffectiveBuild built;
   try {
     if (IsColdFormed()) PrepareColdFormedCalculation();
@@ -327,7 +337,9 @@ double C1Ferrant::EffectiveUtilisation(double fy, double fyd, const FRT_Internal
     return kNoUtilisation;
   }
   Ferrant::ElasticResult elastic;
+  built.section->directStresses_ = true;
   built.section->EvaluateForCheck(built.forces, fyd, elastic);
+  last = {true, fy, Gamma0(), elastic.utl, f, section_, profile_.Handle(), elementCount_};
   return elastic.utl;
 }
 

@@ -95,7 +95,7 @@ C1Ferrant::Class4Basis C1Ferrant::EffectiveBasis(double fy, const FRT_InternalFo
   // The moments of N about the shifted centroid, in the principal axes.
   FRT_InternalForces shift{};
   shift.My = f.N * eNzStored_ / 100.0;
-  shift.Mz = f.N * eNyStored_ / 100.0;
+  shift.Mz = -f.N * eNyStored_ / 100.0;  // sigma = My z / Iy - Mz y / Iz
   RotateForces(&shift);
   b.dMy = std::fabs(shift.My);
   b.dMz = std::fabs(shift.Mz);

@@ -266,8 +266,10 @@ TEST_F(Plastic, ClassFourCheckKeepsTheMembersEffectiveSection) {
   f = steel_test::Forces(-1500.0);
   EXPECT_EQ(FRT_hCalcBuckling(h, 355.0, &f, 1.0, 1.0, 1.0, 1.0, &b), 1) << LastError();
 
+  // Forces not checked before: the section must be built (a repeated force
+  // set takes the last check's result).
   JQX_TEST_FailNext(JQX_FAIL_CREATE);
-  f = steel_test::Forces(-1500.0);
+  f = steel_test::Forces(-1400.0);
   ASSERT_EQ(FRT_hCalcPlastic(h, 355.0, &f, &u), 1);
   JQX_TEST_FailNext(0);
   EXPECT_EQ(u, -1.0);

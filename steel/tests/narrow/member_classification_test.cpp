@@ -214,6 +214,31 @@ TEST(NarrowClassification, ClassFourOnTheEffectiveSection) {
   FRT_hClose(h);
 }
 
+// Class 4 under Mz as in the full build: welded I, web 60 x 0.8, flanges 40
+// x 1.2, S355.  The compressed flange tips (free edge in compression, psi 0:
+// k_sigma 0.57, EN 1993-1-5 Table 4.2) lose (1 - rho) c with rho 0.85: Mz
+// 250 gives 1.30 to 1.33 by hand (1.100 on the gross section); N -600, My
+// 100, Mz 150 gives 1.03 to 1.05 (0.882), the web between the flanges'
+// mid-planes a little above.  A repeated force set gives the same value.
+TEST(NarrowClassification, ClassFourUnderMz) {
+  Shape welded(0, {60.0, 0.8, 40.0, 1.2, 40.0, 1.2, 0.0});
+  const int i = FRT_iStart(welded.profile(), "EC", 0, 1.0, 1.0, 1.25);
+  ASSERT_GT(i, 0) << LastError();
+  struct Case {
+    double N, My, Mz, low, high;
+  };
+  for (const Case& c : {Case{0, 0, 250, 1.30, 1.34}, Case{-600, 100, 150, 1.03, 1.06}}) {
+    double u = 0.0, again = 0.0;
+    FRT_InternalForces f = Forces(c.N, c.My, c.Mz);
+    ASSERT_EQ(FRT_iCalcPlastic(i, 355.0, &f, &u), 1) << LastError();
+    EXPECT_GE(u, c.low);
+    EXPECT_LE(u, c.high);
+    ASSERT_EQ(FRT_iCalcPlastic(i, 355.0, &f, &again), 1) << LastError();
+    EXPECT_EQ(again, u);
+  }
+  FRT_iClose(i);
+}
+
 // IPE 300 "DIN": a fine plate check, then Mw = 1e308 kNm²: refused with
 // error 9 as on a fresh member; the flat-result form rates every plate also
 // on a member without an elastic result.
