@@ -3,7 +3,8 @@
 // cached evaluation of further forces, on welded sections of 20, 75 and 149
 // plate elements and on a cold-formed lipped channel.  Each closed section
 // must take its cross-section library profile with it, so that the number of
-// live profiles does not grow with the builds.
+// live profiles does not grow with the builds.  Last, the cross-section
+// check of a class-4 girder against the elastic check of the same section.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -128,5 +129,56 @@ void BM_LippedChannelCached(benchmark::State& state) {
   CachedEvaluation(state, c.handle);
 }
 BENCHMARK(BM_LippedChannelCached)->Unit(benchmark::kMicrosecond);
+
+// The cross-section check of a class-4 welded girder (web 1200 x 8,
+// flanges 300 x 20, S355; N -500 kN, My 1800 kNm): FRT_hCalcPlastic builds
+// its effective section for each force set.  Beside it the elastic check of
+// the same section with the same forces, the yardstick of the other two.
+int Girder() {
+  return FRT_hStartGenerateProfile("EC", 0, 1.0, 1.0, 1.25, 0, 120.0, 0.8, 30.0, 2.0, 30.0, 2.0,
+                                   0.0, 0.0, "");
+}
+
+FRT_InternalForces GirderForces(int k) {
+  FRT_InternalForces f{};
+  f.N = -500.0;
+  f.My = 1800.0 + 0.01 * double(k % 1000);  // a new force set each call
+  return f;
+}
+
+void BM_GirderElasticCheck(benchmark::State& state) {
+  const int h = Girder();
+  auto res = std::make_unique<FRT_ResElastic>();
+  int k = 0;
+  for (auto _ : state) {
+    FRT_InternalForces f = GirderForces(k++);
+    FRT_hCalcElastic(h, 355.0, &f, 0, res.get());
+    benchmark::DoNotOptimize(res->utl);
+  }
+  FRT_hCloseAll();
+}
+BENCHMARK(BM_GirderElasticCheck)->Unit(benchmark::kMicrosecond);
+
+void GirderClass4Check(benchmark::State& state, bool repeated) {
+  const int h = Girder();
+  int k = 0;
+  for (auto _ : state) {
+    FRT_InternalForces f = GirderForces(repeated ? 0 : k++);
+    double u = 0.0;
+    FRT_hCalcPlastic(h, 355.0, &f, &u);
+    if (!(u > 0.0)) {
+      state.SkipWithError("no utilisation of the effective section");
+      break;
+    }
+    benchmark::DoNotOptimize(u);
+  }
+  FRT_hCloseAll();
+}
+
+void BM_GirderClass4CheckNewForces(benchmark::State& state) { GirderClass4Check(state, false); }
+BENCHMARK(BM_GirderClass4CheckNewForces)->Unit(benchmark::kMicrosecond);
+
+void BM_GirderClass4CheckRepeatedForces(benchmark::State& state) { GirderClass4Check(state, true); }
+BENCHMARK(BM_GirderClass4CheckRepeatedForces)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -130,4 +130,60 @@ BENCHMARK_CAPTURE(RedStressPerForceSet, Ferrant, FERRANT_LIBRARY, true)->Unit(be
 BENCHMARK_CAPTURE(ChecksPerForceSet, FerrantG, FERRANTG_LIBRARY, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChecksPerForceSet, Ferrant, FERRANT_LIBRARY, true)->Unit(benchmark::kMillisecond);
 
+// The cross-section check of the class-4 welded girder of
+// steel_effective_bench (web 1200 x 8, flanges 300 x 20, S355, N -500, My
+// 1800) in each build: the elastic check (0), FRT_hCalcPlastic with a new
+// force set each call (1) and with the same one (2).
+using StartOnTheFlyG = int(const char*, int, double, double, double, double, const char*);
+using StartOnTheFlyNarrow = int(const char*, int, double, double, double);
+using AddLineFn = int(int, int, double, double, double, double, double, double, double, double,
+                      double, double);
+using CalculateFn = int(int);
+using PlasticFn = int(int, double, FRT_InternalForces*, double*);
+
+void GirderCrossSection(benchmark::State& state, const char* path, bool narrow) {
+  Library lib = Open(path, narrow);
+  void* fly = dlsym(lib.so, "FRT_hStartOnTheFly");
+  auto add = reinterpret_cast<AddLineFn*>(dlsym(lib.so, "FRT_hAddLine"));
+  auto calculate = reinterpret_cast<CalculateFn*>(dlsym(lib.so, "FRT_hCalculate"));
+  auto plastic = reinterpret_cast<PlasticFn*>(dlsym(lib.so, "FRT_hCalcPlastic"));
+  if (!fly || !add || !calculate || !plastic) {
+    state.SkipWithError("library not opened");
+    return;
+  }
+  const int h = narrow ? reinterpret_cast<StartOnTheFlyNarrow*>(fly)("EC", 0, 1.0, 1.0, 1.25)
+                       : reinterpret_cast<StartOnTheFlyG*>(fly)("EC", 0, 1.0, 1.0, 1.25, 0.0, "");
+  add(h, 0, -15, -61, 15, -61, 2, 2, 0, 0, 0, 0);
+  add(h, 0, -15, 61, 15, 61, 2, 2, 0, 0, 0, 0);
+  add(h, 0, 0, -61, 0, 61, 0.8, 0.8, 0, 0, 0, 0);
+  calculate(h);
+  static FRT_ResElastic elastic;
+  const int mode = int(state.range(0));
+  int k = 0;
+  for (auto _ : state) {
+    FRT_InternalForces f{};
+    f.N = -500.0;
+    f.My = 1800.0 + (mode == 2 ? 0.0 : 0.01 * double(k++ % 1000));
+    double u = 0.0;
+    if (mode == 0) {
+      lib.elastic(h, 355.0, &f, 0, &elastic);
+      u = elastic.utl;
+    } else {
+      plastic(h, 355.0, &f, &u);
+    }
+    if (!(u > 0.0)) {
+      state.SkipWithError("no utilisation");
+      break;
+    }
+    benchmark::DoNotOptimize(u);
+  }
+  lib.close(h);
+  lib.close(lib.member);
+  dlclose(lib.so);
+}
+BENCHMARK_CAPTURE(GirderCrossSection, FerrantG, FERRANTG_LIBRARY, false)
+    ->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GirderCrossSection, Ferrant, FERRANT_LIBRARY, true)
+    ->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

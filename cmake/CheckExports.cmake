@@ -1,12 +1,20 @@
 # cmake -DLIB=<shared library> -DLIST=<exports file> -P CheckExports.cmake
 # Fails unless the library's dynamic symbol table defines exactly the listed
-# symbols.
-execute_process(COMMAND nm -D --defined-only --format=posix ${LIB}
-                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "nm failed on ${LIB}")
-endif()
-string(REPLACE "\n" ";" out_lines "${out}")
+# symbols, and refers weakly to no name but the toolchain's and the C
+# library's (those that begin with '_'): a host that defined a name the
+# library refers to weakly would be called by it.
+
+# The lines of the library's dynamic symbols that nm lists with `option`.
+function(dynamic_symbols option out_var)
+  execute_process(COMMAND nm -D ${option} --format=posix ${LIB} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${LIB}")
+  endif()
+  string(REPLACE "\n" ";" out "${out}")
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+dynamic_symbols(--defined-only out_lines)
 set(actual "")
 foreach(line IN LISTS out_lines)
   string(REGEX MATCH "^[^ ]+" sym "${line}")
@@ -40,3 +48,18 @@ if(extra OR missing)
 endif()
 list(LENGTH actual n)
 message(STATUS "${LIB}: exactly its ${n} listed symbols")
+
+dynamic_symbols(--undefined-only out_lines)
+set(weak "")
+foreach(line IN LISTS out_lines)
+  if(line MATCHES "^([^ ]+) [wv]")
+    string(REGEX REPLACE "@.*$" "" sym "${CMAKE_MATCH_1}")
+    # Names that begin with '_' are the toolchain's and the C library's.
+    if(NOT sym MATCHES "^_")
+      list(APPEND weak ${sym})
+    endif()
+  endif()
+endforeach()
+if(weak)
+  message(FATAL_ERROR "${LIB} refers weakly to: ${weak}")
+endif()

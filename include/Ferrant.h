@@ -133,7 +133,10 @@ FRT_API int FRT_iSetBLines(int handle, char curveY, char curveZ);
 FRT_API int FRT_hSetLTBLines(int handle, char curveLT);
 FRT_API int FRT_iSetLTBLines(int handle, char curveLT);
 
-/* ---- Checks and queries of the cross-section (as FerrantG.h) -------------- */
+/* ---- Checks and queries of the cross-section (as FerrantG.h) --------------
+ * As there, a plate whose own stress (the mean of its faces) is zero or
+ * tension along its whole width limits nothing for the class (EN 1993-1-1
+ * Table 5.2, DIN 18800-1 Tables 12 to 15): the web of an I under Mz alone. */
 FRT_API int FRT_hCalcElastic(int handle, double fy, FRT_InternalForces* forces,
                              int allowPlasticReserve, FRT_ResElastic* result);
 FRT_API int FRT_iCalcElastic(int handle, double fy, FRT_InternalForces* forces,
@@ -145,7 +148,11 @@ FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const dou
                         const double* sigmaEnd, double unused, double* ct, double* limit1,
                         double* limit2, double* limit3, double* limit3b, double* shearLimit);
 /* The cross-section check as in FerrantG.h, by the class of the section
- * under these forces: the plastic utilisation for class 1 or 2; the elastic
+ * under these forces: the plastic utilisation for class 1 or 2 (under "DIN"
+ * with alpha_pl <= 1.25, DIN 18800-1 El. 755, by the rule FerrantG.h
+ * gives: each moment scaled by alpha_pl / 1.25 of its axis before the
+ * interaction, the resultant of a turned section's by that of its own
+ * axis, never below a moment alone at min(Mpl, 1.25 Mel)); the elastic
  * utilisation of FRT_hCalcElastic for class 3 ("EC" and "DIN"); for class 4
  * under "EC" the elastic utilisation of the effective section for these
  * forces with the moments N e_N of its shift (EN 1993-1-5 4.3(5), 4.4; EN
@@ -163,6 +170,11 @@ FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const dou
  * CalcTSV_Util), not a negative value. */
 FRT_API int FRT_hCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
 FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, double* utilisation);
+/* The plastic values as FerrantG.h gives them, Mpl of rolled I-sections with
+ * their root fillets.  Shear areas as there: "EC" EN 1993-1-1 6.2.6(3) (I:
+ * A - 2 b tf + (tw + 2 r) tf, at least eta hw tw; RHS and SHS: A h / (b + h)
+ * for Vz, A b / (b + h) for Vy), "DIN" the webs ((h - tf) tw of DIN 18800-1
+ * Table 16; 2 (h - t) t of a hollow section). */
 FRT_API int FRT_hGetPlasticValues(int handle, double fy, double* values);
 FRT_API int FRT_iGetPlasticValues(int handle, double fy, double* values);
 /* The first 21 section values of FerrantG's FRT_hGetTqsValues (A to zMin). */
@@ -203,7 +215,12 @@ FRT_API int FRT_iGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * An ideal moment at or below 0.01 kNm (given so, or computed so for a load
  * far above the shear centre) is refused with error 15, which has no
  * message here: the text reads " in function:  C1Ferrant::", the case's
- * name and ": ideal moment Mki at or below 0.01 kNm". */
+ * name and ": ideal moment Mki at or below 0.01 kNm".  Under "DIN" the
+ * plastic moments count at most 1.25 Mel (DIN 18800-1 El. 755), and a
+ * section whose plates lie beyond the elastic-elastic grenz(b/t) (DIN
+ * 18800-1 Tables 12 to 14) is refused by both checks, as FerrantG.h says
+ * ("Illegal Profil", Calc_B or Calc_LT with the reason naming
+ * FRT_hCalcPlateBuckling, which checks such a section). */
 FRT_API int FRT_hCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,
                               double skz, double beta_My, double beta_Mz, FRT_ResBuckling* res);
 FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces, double sky,

@@ -218,7 +218,14 @@ FRT_API int FRT_iSetLTBLines(int handle, char curveLT);
  * eps / (alpha sqrt alpha)), comes from the same plastic distribution as
  * its alpha, under "DIN" likewise for Tables 15 and 18; its class-3 limit
  * takes the case of the elastic stresses (with biaxial bending the two may
- * differ).  Under "DIN" the class is the verdict of DIN 18800-1: 1
+ * differ).  A plate is rated only where its own (membrane) stress, the mean
+ * of its two faces, is compressive somewhere across its width: one whose
+ * own stress is zero or tension along its whole width limits nothing,
+ * though a face may be compressed (EN 1993-1-1 Table 5.2 and DIN 18800-1
+ * Tables 12 to 15 rate each plate from its own stresses).  So the web of an
+ * I under Mz alone, on the neutral axis, leaves IPE 400 (S235) and HEA 600
+ * (S355) class 1 with their plastic reserve about z.  Under "DIN" the class
+ * is the verdict of DIN 18800-1: 1
  * plastic-plastic (Table 18), 2 elastic-plastic (Table 15), 3 elastic-
  * elastic (Tables 12 and 13, grenz(b/t) scaled by sqrt(240 / (sigma1
  * gamma0)) for the largest compression sigma1), 4 beyond elastic-elastic:
@@ -236,7 +243,9 @@ FRT_API int FRT_iCalcElastic(int handle, double fy, FRT_InternalForces* forces,
  * classes 1, 2 and 3, the class-3 limit raised for the actual stress, and
  * the web slenderness limit for shear buckling (999999 where none applies);
  * under "DIN" the limits of DIN 18800-1 Tables 18, 15 and 12/13, the last
- * twice (it holds for the actual stress already).
+ * twice (it holds for the actual stress already).  The plate's own stress
+ * at an edge is the mean of fibres -1 and +1, or fibre 0 where both are 0:
+ * where it is nowhere compressive, all limits are 999999.
  * The double before ct is not read.  0 for an element outside 0 to count-1. */
 FRT_API int FRT_hCalcCt(int handle, int element, double N, double fyd, const double* sigmaStart,
                         const double* sigmaEnd, double unused, double* ct, double* limit1,
@@ -255,7 +264,23 @@ FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const dou
  *   of a solid rectangle in both planes, torsion of a solid rectangle, a
  *   member whose section is not calculated, and whatever else
  *   JQX_TSV_Utilization of JqxReg.h leaves negative: a bimoment on a closed
- *   section, forces near the ends of double range);
+ *   section, forces near the ends of double range).  Under "DIN" no
+ *   plastic moment counts more than 1.25 times the elastic one about the
+ *   same axis (alpha_pl = Mpl / Mel <= 1.25, DIN 18800-1 El. 755): each
+ *   moment is scaled by alpha_pl / 1.25 of its axis, where that exceeds
+ *   1, before the plastic interaction (the interaction with min(Mpl, 1.25
+ *   Mel) in place of Mpl, as DIN 18800-1 Table 17 takes it), and the
+ *   result is never below the forces' own plastic utilisation nor below
+ *   each moment alone at M / min(Mpl, 1.25 Mel).  A section whose
+ *   principal axes are turned against y and z (angles, Z) bends
+ *   unsymmetrically under My and Mz: there their resultant is scaled by
+ *   alpha_pl / 1.25 of its own axis (Mel by the extreme fibre of
+ *   unsymmetric bending) and bounds the result alone, so that a moment
+ *   about a leg alone gets exactly M / min(Mpl, 1.25 Mel) about the leg.
+ *   A moment alone thus gets exactly M / min(Mpl, 1.25 Mel), and an axial
+ *   or shear force added never lowers that.  HEB 300, fy 240, gamma 1.1,
+ *   Mz 50 kNm: 50 / (1.25 Wel,z fyd) = 0.3212 (Mpl,z would give 0.2634).
+ *   "EC" has no such cap;
  * - class 3: the elastic utilisation of FRT_hCalcElastic under the same
  *   forces (EN 1993-1-1 6.2.1(5) and (7); the elastic-elastic method of DIN
  *   18800-1);
@@ -266,6 +291,8 @@ FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const dou
  *   behaviour of 4.5.4), under the forces with the moments N e_N of its
  *   shift (EN 1993-1-1 6.2.2.5(4), (6.44)).  The member's own effective
  *   section, which the buckling checks take, is neither made nor replaced.
+ *   The same forces at the same fy again (on an unchanged section that is
+ *   not cold-formed) give the last result without building it anew.
  *   Where none can be built: -1, and FRT_hGetLastError gives the reason
  *   under "Make_EffCrossection" ("kOtherError": the cross-section library
  *   gives no profile, or the cold-formed description is unusable; "Illegal
@@ -290,12 +317,27 @@ FRT_API int FRT_iCalcPlastic(int handle, double fy, FRT_InternalForces* forces, 
  * the strength fy itself (no gamma applied) into values[8]; a resistance the
  * section does not have is 0.  Shear forces and moments about the principal
  * axes, into which the buckling checks turn the forces.  This build's
- * Vpl and Mpl of rolled I-sections leave the root fillets out, while the
- * narrow build (libFerrant.so) counts them: HEB 300 Vpl,z 761.8 kN here
- * against 972.1 kN with the shear area of EN 1993-1-1 6.2.6(3)a, HEB 240
- * at 355 N/mm² Mpl,y 360.7 kNm against 373.8 kNm with the table's Wpl,y =
- * 1053 cm³; conservative, and kept so.  Npl = A fy keeps them: A is the
- * section's area with its fillets. */
+ * Mpl of rolled I-sections leaves the root fillets out, while the narrow
+ * build (libFerrant.so) counts them: HEB 240 at 355 N/mm² Mpl,y 360.7 kNm
+ * against 373.8 kNm with the table's Wpl,y = 1053 cm³; conservative, and
+ * kept so.  Npl = A fy keeps them: A is the section's area with its
+ * fillets.  Shear areas by norm, the same in both builds:
+ * - "EC", EN 1993-1-1 6.2.6(3): doubly symmetric I-sections (a), (d) A - 2
+ *   b tf + (tw + 2 r) tf with the root radius r, not less than eta hw tw
+ *   (eta 1.2 up to fy 356 N/mm², 1.05 above, as the plate buckling checks
+ *   take it): HEB 300 at 355 N/mm² Vpl,z 972.5 kN (47.45 cm²), a welded I
+ *   with a web of 46.8 x 1.0 cm at 235 N/mm² 762.0 kN; rectangular and
+ *   square hollow sections of uniform wall (f) A h / (b + h) for Vz
+ *   (parallel to the depth h) and A b / (b + h) for Vy: RHS 50x30x4 at 355
+ *   N/mm² Vpl,z 71.59 kN.
+ * - "DIN": doubly symmetric I-sections the web between the flange
+ *   centroids, (h - tf) tw (DIN 18800-1 Table 16); hollow sections their
+ *   webs alone, 2 (h - t) t (RHS 50x30x4: 75.43 kN): DIN 18800-1 gives no
+ *   shear area of its own for them, and the webs carry Vz in the plastic
+ *   distribution of the partial internal forces.
+ * Other sections take the plastic distribution of JqxReg's utilisation.
+ * The values are the plastic ones for every norm: the "DIN" checks cap the
+ * moments at 1.25 Mel themselves. */
 FRT_API int FRT_hGetPlasticValues(int handle, double fy, double* values);
 FRT_API int FRT_iGetPlasticValues(int handle, double fy, double* values);
 /* Section values into values[23]: A, Iy, Iz, Iw, phi, It, It of the closed
@@ -346,9 +388,18 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * elastic result stays the last FRT_hCalcElastic's).  Under "EC" it takes
  * the class at fy itself (EN 1993-1-1 5.5.2(10)); under "DIN" the b/t
  * verdict of DIN 18800-1 under those forces: classes 1 and 2 take the
- * plastic moments Mpl,d, classes 3 and 4 the elastic Mel,d (DIN 18800-2 El.
- * 314, 323; plates beyond the elastic-elastic grenz(b/t) are left to
- * FRT_hCalcPlateBuckling, DIN 18800-3).  An effective section (a handle of
+ * plastic moments Mpl,d, at most 1.25 Mel,d about each principal axis (DIN
+ * 18800-1 El. 755: also in lambdaBar_M and in the moment resistances of
+ * DIN 18800-2 El. 311 to 323), class 3 the elastic Mel,d (DIN 18800-2 El.
+ * 314, 323).  A section whose plates lie beyond the elastic-elastic
+ * grenz(b/t) (DIN 18800-1 Tables 12 to 14) under those forces is refused
+ * ("Illegal Profil", the check's name Calc_B or Calc_LT, then ": plates
+ * beyond grenz(b/t) of DIN 18800-1 Tables 12 to 14, check them by
+ * FRT_hCalcPlateBuckling (DIN 18800-3)"): the gross section's A and Mel,d
+ * would lie on the unsafe side of the thin plates' effective widths, which
+ * these checks do not build; FRT_hCalcPlateBuckling checks such a section.
+ * Where FRT_hCalcBuckling has nothing to buckle (below) it returns 1 with
+ * the record cleared all the same, under either norm.  An effective section (a handle of
  * FRT_hMake_EffCrossection) bends elastically, with its own W, whatever its
  * plates rate (EN 1993-1-1 6.2.2.5, 6.3).  The plastic
  * limits take the compressed share alpha of each plate in the plastic stress
@@ -389,7 +440,7 @@ FRT_API int FRT_hGetElementValues(int handle, int element, FRT_ElementLagerung* 
  * Mpl / Mel <= 1.25, k <= 1.5).  DIN moment resistances with shear: Mpl,d
  * (1.1 - 0.3 V / Vpl), and for doubly symmetric I-sections about y with N
  * <= 0.1 Npl at most (1 - 0.37 V / Vpl) / 0.88 Mpl,d (DIN 18800-1 Table
- * 16).  What res holds (N_Rd = A fy / gamma_M1, or Aeff fy / gamma_M1;
+ * 16), Mpl,d at most 1.25 Mel,d (El. 755).  What res holds (N_Rd = A fy / gamma_M1, or Aeff fy / gamma_M1;
  * chi, kappa the reduction factors of Knicklinie_y/z):
  *   axial force alone: utl_y = N / (chi_y N_Rd), utl_z = N / (chi_z N_Rd),
  *     utl the larger ("EC" (6.46), "DIN" N / (kappa Npl,d));
@@ -489,9 +540,10 @@ FRT_API int FRT_iCalcBuckling(int handle, double fy, FRT_InternalForces* forces,
  *     rectangular or square one then takes the interaction above with that
  *     ideal moment, a circular one is refused below 999999 kNm ("Illegal
  *     Profil", Calc_LT2) and takes it from there on.
- * lambdaBar_M of the "DIN" check is sqrt(Mpl,y / Mki,y) also for sections
- * of classes 3 and 4, whose moment resistance is elastic: a larger
- * slenderness, so conservative, and kept so.  A given ideal moment at or
+ * lambdaBar_M of the "DIN" check is sqrt(min(Mpl,y, 1.25 Mel,y) / Mki,y)
+ * (DIN 18800-1 El. 755) also for sections of class 3, whose moment
+ * resistance is elastic: a larger slenderness, so conservative, and kept
+ * so.  A given ideal moment at or
  * below 0.01 kNm, or one computed so (a load far above the shear centre),
  * is refused ("kIllegalParameter", the case's name, then ": ideal moment
  * Mki at or below 0.01 kNm").  Under "AISC" and "CSA" only axial force is
@@ -684,8 +736,14 @@ FRT_API int FRT_iSetColdFormedData(int handle, intptr_t data);
  * 0.001): every compressed plate of class 4 is divided into effective parts
  * and ineffective ones (rho of 4.4(2), slenderness over the plate's centre-line
  * length or the description's flat width; "AISC"/"CSA": Winter's formula);
- * the shift e_N of the centroid adds N e_N to the moments, and the plates are
- * computed again until Iy changes by less than 0.5 % (at most four passes).
+ * each plate's effective width comes from its own membrane (mid-plane)
+ * stresses at its two ends under all the forces together, with its own psi
+ * and k_sigma (EN 1993-1-5 Table 4.1 for a plate supported on both edges,
+ * Table 4.2 for an outstand: the upper part where its free edge is the more
+ * compressed, as a flange under Mz); the shift e_N of the centroid adds N
+ * e_N to the moments (My + N eNz/100, Mz - N eNy/100: sigma = My z / Iy -
+ * Mz y / Iz), and the plates are computed again until Iy (and, under Mz,
+ * Iz) changes by less than 0.5 % (at most four passes).
  * A cold-formed member (description set) has its edge and intermediate
  * stiffeners reduced for distortional buckling after EN 1993-1-3 5.5.3: the
  * spring of (5.10b) with b1 from the flange's junction with the web to the
@@ -696,7 +754,7 @@ FRT_API int FRT_iSetColdFormedData(int handle, intptr_t data);
  * Without bRebuild the section is the one for uniform compression (half the
  * squash load fy A / gamma_M0) and is kept by the member: later calls with
  * the same fy and a return it again, with the same handle, and evaluate the
- * caller's forces on it (My + N eNz/100, Mz + N eNy/100); another fy or a,
+ * caller's forces on it (My + N eNz/100, Mz - N eNy/100); another fy or a,
  * or a new FRT_hCalculate of the member, builds it anew.  With bRebuild it is
  * built for the caller's forces, not kept, and res is the member's own
  * elastic result under them (classes as the build takes them: class 3 only
@@ -737,8 +795,13 @@ FRT_API int FRT_iMake_EffCrossection(int handle, double fy, FRT_InternalForces* 
  * 0.001).  The effective section is built as FRT_hMake_EffCrossection does
  * without rebuild (and let go afterwards: a handle to it stays valid).
  * utlSigmaX = eta_1, the largest sigma / (fy / gamma_M0) on the effective
- * section times gamma_M1 / gamma_M0; utlTau = eta_3, the shear buckling of the
- * gross web (EN 1993-1-5 5); with kranData of mode 0 (FRT_hCalcKranLocal gives
+ * section times gamma_M1 / gamma_M0; utlTau = eta_3 of the gross web: |Vz| /
+ * Vpl,Rd (fy / gamma_M0, the shear area of FRT_hGetPlasticValues) where every
+ * plate keeps c/t within 72 eps / eta and the web yields before it buckles
+ * in shear (EN 1993-1-5 5.1(2), EN 1993-1-1 6.2.6), else |Vz| / Vbw,Rd with
+ * Vbw,Rd = chi_w fy hw tw / (sqrt 3 gamma_M1), chi_w of Table 5.1 (non-
+ * rigid end post; eta up to lambda_w < 0.83 / eta) and lambda_w = 0.76
+ * sqrt(fy / tau_cr) (5.2, 5.3; hw the web's clear width); with kranData of mode 0 (FRT_hCalcKranLocal gives
  * leff) utlSigmaZ = eta_2 = F gamma_M1 / (fy Leff tw) of patch loading (6: kF
  * = 6 + 2 (hw/a)², ly at most a, lambda_F = sqrt(ly tw fy / Fcr)), FyLy =
  * ly tw fy / gamma_M1 (kN), Leff = chi_F ly (cm) and utlFlangeInd the ratio of

@@ -5,7 +5,15 @@
  * values, plate elements and stresses.  Databases hold named profiles.
  *
  * Handles are ints from per-kind counters starting at 1; they are never
- * reused, and -1 (or 0 where said) marks failure.  One library instance per
+ * reused, and -1 (or 0 where said) marks failure.  What the calls answer:
+ *   1 success / 0 failure: JQX_PRO_Calculate, JQX_PRO_GetSpan, JqxExtGetSpan.
+ *   a handle, an index or a count / -1: JQX_DB_Open, JQX_PRO_Create,
+ *     JQX_PRO_AddWLine, JQX_PRO_GetnWLine, JQX_PRO_GetnTqs, JQX_PRO_GetnTqe,
+ *     JQX_PRO_GetTqeConn; JqxExtGetShapeCode a code, 0 for lines, -1.
+ *   a utilisation / a negative value: JQX_TSV_Utilization,
+ *     JqxExtTSVUtilization.
+ *   0 success / -1 failure: every other call.
+ * One library instance per
  * process: the host, the steel library and the interface library share its
  * profile handles.  Calls on different profiles and databases may run in
  * different threads at once; calls on one profile or database from several
@@ -163,11 +171,33 @@ typedef struct JqxDrawingPoint {
  * either journal mode (its committed transactions are read, also those
  * still in its write-ahead log; one in progress is waited for up to a
  * second, then -1), and what a writer that was killed left in the file is
- * rolled back first (a read-only file with such remains gives -1).  -1 at
- * once for anything but a regular file, for a file with anything but
- * regular files under the names of its journal or log ("<file>-journal",
- * "-wal", "-shm"), and for a damaged database: SQLite's integrity check
- * must find it whole (an index that misses rows of its table included). */
+ * read rolled back: its hot journal is rolled back into a private copy of
+ * the file, never into the file.
+ *
+ * An open writes nothing into the file, its journal ("<file>-journal") or
+ * its log ("<file>-wal"), and creates nothing beside them but, for a file
+ * whose log holds transactions, SQLite's index of the log ("<file>-shm"),
+ * which every reader of such a file keeps up; the journal and the log stay
+ * for SQLite's next writer of the file.
+ *
+ * The file's own SQL never runs: only a database of the library's own
+ * schema opens, its three tables exactly as the library creates them
+ * (column by column) with their key indexes and nothing else (no view,
+ * trigger, further index or table; no CHECK constraint, no damaged column
+ * name).  The connections run in SQLite's defensive mode with the schema
+ * untrusted, and every statement is interrupted after 10^8 of SQLite's
+ * steps.
+ *
+ * An open reads at most 64 MiB into memory: a file, journal or log larger
+ * than that, or a database SQLite reads as larger, gives -1 at once (a
+ * sparse file too).
+ *
+ * -1 at once also for anything but a regular file, for a file with
+ * anything but regular files under the names of its journal or log
+ * ("<file>-journal", "-wal", "-shm"), for a journal or log (not empty) of
+ * another owner than the file's, and for a damaged database: SQLite's
+ * integrity check must find it whole (an index that misses rows of its
+ * table included) as its journal or log leave it, rolled back or read. */
 int JQX_DB_Open(const char* path, int mode);
 /* Write to path, or back to the file it was opened from when path is null
  * or "".  0 on success, -1 on failure.  The database goes into the file as
@@ -184,8 +214,9 @@ int JQX_DB_Open(const char* path, int mode);
  * regular file; a file SQLite does not read as a database (an empty file
  * takes the save); a file that another program's transaction holds for
  * more than a second; a file in write-ahead mode with more than one name
- * or with another page size than the database's;
- * what JQX_DB_Open refuses at once. */
+ * or with another page size than the database's; a file with a journal or
+ * log of another owner than the file's (SQLite would roll it back into the
+ * file or read it as its pages); what JQX_DB_Open refuses at once. */
 int JQX_DB_Save(int db, const char* path);
 /* Discards unsaved changes.  0, -1 for an unknown handle. */
 int JQX_DB_Close(int db);

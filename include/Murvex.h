@@ -30,7 +30,10 @@
  * arrays as given.  Texts are Windows-1252 bytes, written without a length:
  * each buffer must hold the size given below.  Threads as in MurvexG.h:
  * different handles in different threads at once, one handle from one
- * thread at a time, the last error kept per thread.
+ * thread at a time, the last error kept per thread.  What a utilisation of
+ * 999 means, the signs (axial forces compression positive), the rules of
+ * each annex code, the node moments and the numbers MURA_CalcWall refuses
+ * as describing no wall (-2) are as MurvexG.h says.
  */
 #ifndef MURVEX_H
 #define MURVEX_H
@@ -107,6 +110,7 @@ MURA_API int MURA_SetMate(int handle, int row, const double* mate);
 MURA_API int MURA_CalcWall(int handle, int m1, int m2, int m3, int m4, const int* checks,
                            const int* fire, const double* factors, double* wallData,
                            double EAbove, double EBelow, const double* system, double* summary);
+/* As in MurvexG.h, a basement wall (m3 = 2 with earth pressure) included. */
 MURA_API int MURA_CheckModeSimple(int handle, int unused1, int unused2, int m3, int wallCase,
                                   const double* system, char* text);
 MURA_API int MURA_GetNoLoad(int handle);
@@ -127,8 +131,12 @@ MURA_API int MURA_TestFireProtectionTables(int handle, int column, int wallKind,
    h/l <= 1 to 1.5 for h/l >= 2, and 1.5 out of the plane).  Passing that c
    here makes the stress smaller where the clause makes it larger (for
    c = 1.5 a third too small).  To check by the clause give dim1 dim2 =
-   l_cal t and the factor 1.5 / c. */
+   l_cal t and the factor 1.5 / c.  An input that is not finite: 0, nothing
+   written, error 1. */
 MURA_API int MURA_CalcShear(int handle, double* shear);
+
+/* A null pointer gives 0 and writes nothing (the material catalogue's error
+   1 is recorded, but Murvex has no MURAMate_GetLastError to read it). */
 
 MURA_API int MURAMate_Start(const char* norm, int annex);
 MURA_API int MURAMate_GetGrpsNo(void);

@@ -20,8 +20,18 @@
  * MURA_Close.  Objects never closed are destroyed when the library unloads.
  * The MURAMate_ functions read the catalogue of masonry units and mortars.
  *
+ * Utilisations: demand over resistance, a check passing at 1.0 or below.  A
+ * utilisation of 999 says that the check has no resistance to compare with:
+ * the resultant at or beyond the face of the section (e >= t/2), a section
+ * without a compressed length or thickness, a material row without
+ * strength, an axial force of tension (masonry carries none) or a number
+ * that was not finite.  It fails, as every utilisation above 1.0 does.
+ *
  * Units: forces kN, moments kNm, heights, spans and lengths m, thicknesses,
- * eccentricities and unit sizes cm, strengths and moduli N/mm2.  Texts are
+ * eccentricities and unit sizes cm, strengths and moduli N/mm2.  Axial forces
+ * of the wall (No, Nf, Nu; SLoadAdditional.P of type 0; SFloor.dNG, dNQ)
+ * are compression positive, unlike the steel library FerrantG, whose N is
+ * tension positive.  Texts are
  * Windows-1252 bytes, written with their terminating null and without a
  * length: each buffer must hold the size given below.
  *
@@ -66,11 +76,34 @@ extern "C" {
 #endif
 
 /* ---- Wall objects ------------------------------------------------------
- * norm: "EC" (or "SIA"), any case.  annex: national annex code (1 selects its
- * own rules; among them, the general method takes no initial eccentricity
- * at the top and the bottom of the wall, e_init = 0 there, where the other
- * codes add e_init = hef/450 to the e that Phi takes; the middle takes
- * hef/450 under every code).  gM1, gM2 (at
+ * norm: "EC" (or "SIA"), any case.  annex: national annex code; 1 selects
+ * the rules of DIN EN 1996-1-1/NA and DIN EN 1996-3/NA, every other code
+ * those of EN 1996-1-1 and EN 1996-3 with the recommended values.  The
+ * general method, by annex code:
+ *   top and bottom, Phi = 1 - 2 e/t: annex code 1 takes e = M/N capped at
+ *     t/3 and at least t/20, without initial eccentricity; the other codes
+ *     EN 1996-1-1 (6.5), e = M/N + hef/450 (at least t/20), without a cap:
+ *     the wind's moment counts in full, and where e reaches t/2 the section
+ *     carries nothing (utilisation 999);
+ *   middle: e_mk by (6.6) to (6.8) with e_init = hef/450; annex code 1
+ *     Phi_m = 1.14 (1 - 2 e_mk/t) - 0.024 hef/t <= 1 - 2 e_mk/t, the other
+ *     codes EN 1996-1-1 Annex G with lambda = hef/t sqrt(fk/E) of the
+ *     material row (SMate.fk, SMate.dE); nothing where e_mk reaches t/2;
+ *   floors bearing on part of the thickness (SSystem.dBearing a < t): in the
+ *     middle their reaction, not the load from above, is taken (t - a)/2 off
+ *     the axis;
+ *   the clamping floors' factor 0.75 on hef (annex codes other than 1)
+ *     holds unless the eccentricity at the top of the wall exceeds t/4
+ *     (EN 1996-1-1 5.5.1.2), at the top, the middle and the bottom alike.
+ * Shear out of the plane (the wall's check and MURA_CalcShear): annex code
+ * 1 f_vk = f_vk0 + 0.6 sigma_d (DIN EN 1996-1-1/NA; 0.667 f_vk0 with
+ * unfilled perpend joints); the other codes EN 1996-1-1 3.6.2(3), (4):
+ * f_vk0 + 0.4 sigma_d <= 0.065 f_b (unfilled: 0.5 f_vk0 + 0.4 sigma_d <=
+ * 0.045 f_b), f_b from SMate.dUnitStrength, where 0 the class
+ * SMate.iKlasse, where both are 0 no limit.  The wall's check at its top
+ * and bottom takes the thickness in compression by the eccentricity of the
+ * axial check there: none, and utilisation 999, where it reaches t/2.
+ * gM1, gM2 (at
  * least 0.001), gM3: partial factors gamma_M of the masonry, one per design
  * situation:
  *   gM1  persistent and transient situations (every combination that is
@@ -99,7 +132,9 @@ MURA_API int MURA_Close(int handle);
  *                               negative span, width, slab, g, q or far end;
  *                               a floor in floor row 1; MURA_CalcWall and
  *                               MURA_CheckModeSimple while a floor row stands
- *                               refused ("CalcWall (floor row 0 refused)")
+ *                               refused ("CalcWall (floor row 0 refused)");
+ *                               MURA_CalcWall for numbers that describe no
+ *                               wall (see there)
  *     3  "Illegal Array"        a combination with n outside 0 to 20
  *     4  "Illegal Norm"         a norm other than "EC" ("SIA"); also
  *                               MURAMate_Start
@@ -133,11 +168,12 @@ MURA_API int MURA_GetLastError(char* text);
    (iFarEndLeft, iFarEndRight: 0 free, 1 pinned, 2 or more fixed) or a floor
    load dG or dQ below 0 (they act downwards), and with a floor on either
    side for dE below 0.  A side that is not present counts as no floor: its
-   values are only to be numbers, and the wall's loads do not read them; the
-   simplified method (its span lf and the conditions of
-   MURA_CheckModeSimple) and the clear heights of those conditions and of
-   the basement rule still take the spans, live loads and slabs of the rows
-   as given (a slab below 0 as 0), so a host zeroes them.  A refused floor
+   values are only to be numbers, and no calculation reads its span, slab,
+   width or loads (neither the wall's loads nor the simplified method's span
+   lf, the conditions of MURA_CheckModeSimple or the clear heights of those
+   conditions and of the basement rule).  Without a floor on either side of
+   the top node nothing clamps the wall there: SSystem.bClamp then leaves
+   the effective height at rho2 = 1.0 (EN 1996-1-1 5.5.1.2).  A refused floor
    row 0 or 2 (also a null record) keeps what it held, but MURA_CalcWall and
    MURA_CheckModeSimple refuse the wall (error 2 naming the row) until that
    row is set validly: a wall without the floor its host gave is no design.
@@ -205,7 +241,32 @@ MURA_API int MURA_SetLoadCombination(int handle, const MURA_NS(SLoadCombinationI
    EAbove, EBelow: the moduli of elasticity (N/mm², the unit of SMate.dE and
    SFloor.dE) of the masonry of the wall above and of the wall below, the
    stiffness of those wall legs in the node moments; the wall itself takes
-   its material row's dE / gM1.  0 leaves that leg without stiffness. */
+   its material row's dE / gM1.  0 leaves that leg without stiffness.
+   Node moments (floors with iForm 0): at each node (floor row 0 at the top,
+   floor row 2 at the bottom) one step of moment distribution over four
+   members, the left and the right floor span and the wall legs above and
+   below the node (at the top node 0.5 h of the wall above, and 0.5 h of
+   this wall, 0.66 h without a wall above; at the bottom node 0.5 h of this
+   wall and of the wall below).  Fixed-end moments q l^2 / 12 of a span
+   fixed at its far end, q l^2 / 8 pinned, q l^2 / 2 a cantilever; stiffness
+   E I / l times 1.0 (far end fixed), 0.75 (pinned; the wall legs always), 0
+   (cantilever); the unbalanced moment, with SFloor.dMG and dMQ, is
+   distributed by these stiffnesses and carried over nowhere.  Annex code 1
+   reduces the wall moments by 1 - k/4 (k the floors' over the walls'
+   stiffness, at most 2; EN 1996-1-1 Annex C).  The moment a node gives the
+   wall is at most its floor reaction at 0.45 t (annex code 1: t/3), the
+   reaction then bearing at the face of the wall (EN 1996-1-1 Annex C); the
+   moments of wind and the other loads are not limited.  The simplified form
+   (iForm not 0) takes N e with e = 5 % of the difference of the spans, at
+   most t/300.  Without a wall below (m3 = 2) the base takes SFloor.dFixity
+   % of a fixed end.
+   Numbers that describe no wall are refused with -2 (error 2, naming
+   "geometry row 1", "bearing" or "material row n"): a thickness below 1 cm
+   or above 1000 cm, a storey above 1000 m, a wall longer than 10000 m, a
+   bearing dBearing below 0 or above the thickness, and in a material row
+   tried fk not above 0 or above 1000 N/mm2, fvk0, dWichte or dPlaster below
+   0 or above 1000, fbtcal above 1000, dCreep below 0 or above 100, dE above
+   1e7 N/mm2. */
 MURA_API int MURA_CalcWall(int handle, int m1, int m2, int m3, int m4,
                            const MURA_NS(SChecks)* checks, const MURA_NS(SFire)* fire,
                            const MURA_NS(SFactors)* factors, MURA_NS(SWallData)* wallData,
@@ -215,10 +276,17 @@ MURA_API int MURA_CalcWall(int handle, int m1, int m2, int m3, int m4,
    the reason, MURA_SIMPLE_TEXT_SIZE); 0 with the text empty when the call is
    refused (MURA_GetLastError: a floor row refused, say).  wallCase (annex
    code 1): 0 interior, 1 exterior wall.  Where the last calculation ran
-   with m4 = 1 (annex codes other than 1) it runs one of its own by the
-   simplified method, whose results then replace the last ones; if that one
-   fails (0, its error to be read), it leaves no results, as a failed
-   MURA_CalcWall does. */
+   with m4 = 1 (annex codes other than 1), and for a basement wall (m3 = 2
+   with earth pressure in the last calculation's wallData), it runs one of
+   its own by the simplified method with the last m4, whose results then
+   replace the last ones; if that one fails (0, its error to be read), it
+   leaves no results, as a failed MURA_CalcWall does.  The simplified method
+   bends no wall: under earth pressure it shows the wall only by the basement
+   rule of EN 1996-3 4.5, so a basement wall outside that rule's conditions
+   (fill above 1.15 h, clear height above 2.6 m, t below 20 cm, surcharge
+   above 5 kN/m2, or m4 = 0, for which the rule is not run) or with a design
+   axial force below the least required or above t b fd / 3 gives 0 with
+   that reason (the last one found). */
 MURA_API int MURA_CheckModeSimple(int handle, int unused1, int unused2, int m3, int wallCase,
                                   const MURA_NS(SSystem)* system, char* text);
 
@@ -249,7 +317,9 @@ MURA_API int MURA_GetInternalForces(int handle, int index, double* No, double* M
    L and t in m. */
 MURA_API int MURA_TestFireProtectionTables(int handle, int column, int wallKind, int variant,
                                            double alpha6, double L, double t, double* result);
-/* Shear check of one section with material row 0; writes the outputs.
+/* Shear check of one section with material row 0; writes the outputs.  An
+   input that is not finite: 0, nothing written, error 1.  The strengths by
+   annex code as at MURA_Start.
    The shear stress is tau = 1.5 V / (dim1 dim2 c): the factor c DIVIDES
    (below 0.01 in magnitude it counts as 0.9), whereas the factor c of DIN EN
    1996-1-1/NA NCI zu 6.2 multiplies (V_Rd = l_cal f_vd t / c, so
@@ -260,7 +330,10 @@ MURA_API int MURA_TestFireProtectionTables(int handle, int column, int wallKind,
    the factor 1.5 / c. */
 MURA_API int MURA_CalcShear(int handle, MURA_NS(SShear)* shear);
 
-/* ---- Catalogue of masonry units and mortars ---------------------------- */
+/* ---- Catalogue of masonry units and mortars ----------------------------
+ * A null pointer (norm, name, counts, name arrays, values) gives 0, writes
+ * nothing and records error 1 "FatalError" for MURAMate_GetLastError;
+ * MURAMate_GetLastError with a null buffer gives 0 and keeps the error. */
 MURA_API int MURAMate_Start(const char* norm, int annex);
 MURA_API int MURAMate_GetLastError(char* text);
 MURA_API int MURAMate_GetGrpsNo(void);

@@ -95,17 +95,21 @@ typedef struct SMate {
   int32_t Type;            // unit type 0 to 4 for the fire tables
   double dRohdichte;       // kg/m³
   int32_t iFireGrp;        // unit group of the fire tables
-  double dUnitStrength;    // N/mm², read by the fire tables
+  double dUnitStrength;    // N/mm², fb: the fire tables, and under annex codes other
+                           // than 1 the limit 0.065 fb of the shear strength out of
+                           // the plane (0: the class iKlasse stands for fb)
 } SMate;
 
 // System options of the wall.
 typedef struct SSystem {
   int32_t iEdges;          // held edges 1 to 4
-  double dL;               // distance of the holding walls or to the free edge (m)
+  double dL;               // distance of the holding walls or to the free edge (m);
+                           // basement rule: of the cross walls, 0 none (beta 20)
   uint8_t bReducedFd;      // annex code 1: fd × 0.8
   double dBearing;         // bearing depth of the floors (cm)
   uint8_t bNoFloorMoment;
-  uint8_t bClamp;          // the floors clamp the wall (factor 0.75)
+  uint8_t bClamp;          // the floors clamp the wall (factor 0.75); not
+                           // without a floor at the top node
   double dUnitHeight;      // cm
   double dUnitLength;      // cm
   double dOverlap;         // cm
@@ -206,7 +210,10 @@ typedef struct SLoadAdditional {
   int32_t iUnread;
   int32_t iType;           // 0 vertical, 1 out of the plane, 2 in the plane
   int32_t iEccentric;      // type 0 only
-  double P;                  // kN
+  double P;                  // kN; type 0: downwards, compression positive (as the
+                             // wall's N; the steel library's N is tension positive);
+                             // type 1: across the wall in the sense of the wind
+                             // pressure; P, q1, q2 of types 1, 2 act on the wall as a beam
   double q1;                 // kN/m
   double q2;
   double x;                  // start height above the base (m)
@@ -264,7 +271,9 @@ typedef struct SResult {
   double phiSu, phiSf;      // in-plane capacity reduction, bottom and middle
   double Nrdo, Nrdu, Nrdf;
   double fdo, fdu, fdf;     // N/mm²
-  double utlo, utlu, utlf;
+  double utlo, utlu, utlf;  // a basement wall under the basement rule:
+                            // utlf = max(NBasementMin / Nf, Nf / NBasementMax),
+                            // Nf at half the fill height; utlo, utlu 0
   double hef;               // m
   double dOne;              // 1.0
   double phiSimple;

@@ -1,9 +1,10 @@
 // The test hook of the profile store: a test program makes the next Create,
-// Init or Calculate fail, to reach the callers' failure paths.  The library
-// only refers to the hook, weakly (profile_store.h): in a program that does
-// not define it, every host, the reference is null and nothing fails, and
-// the library exports nothing for it.  The tests link its definition,
-// jqx/tests/fail_next.cpp (target jqx_fail_next).
+// Init or Calculate fail, to reach the callers' failure paths.  The store
+// asks ProfileStore::TakeFailure, which the library defines to answer false
+// (jqx/no_test_failures.cpp); the test programs link the library's objects
+// with the hook's definition instead (jqx/tests/fail_next.cpp, target
+// jqx_fail_next), so libJqxReg.so carries nothing of it, not even a
+// reference a host could bind.
 #pragma once
 
 #define JQX_FAIL_CREATE 1
@@ -11,9 +12,6 @@
 #define JQX_FAIL_CALCULATE 4
 
 extern "C" {
-
-// True (once, in one thread) when the operation was set to fail.
-bool JqxTestTakeFailure(int operation);
 
 // operations: a sum of JQX_FAIL_* flags; the next call of each named
 // operation fails (once, in whichever thread makes it).  0 clears.

@@ -1,5 +1,6 @@
 #include "profile_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,9 +10,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "file_system.h"
 #include "paths.h"
@@ -19,6 +22,28 @@
 #include "whole_file.h"
 
 namespace jqx {
+
+int StatementBound::OnProgress(void* context) {
+  auto& bound = *static_cast<StatementBound*>(context);
+  // The statement running now: the latest prepared of those under way
+  // (SQLite lists the latest first).
+  const void* running = nullptr;
+  for (sqlite3_stmt* s = sqlite3_next_stmt(bound.db_, nullptr); s && !running; s = sqlite3_next_stmt(bound.db_, s))
+    if (sqlite3_stmt_busy(s)) running = s;
+  if (running != bound.statement_) {
+    bound.statement_ = running;
+    bound.checks_ = 0;
+  }
+  return ++bound.checks_ * kStepsPerCheck > kMostSteps ? 1 : 0;
+}
+
+void GuardConnection(sqlite3* db, StatementBound& bound) {
+  bound.db_ = db;
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_progress_handler(db, StatementBound::kStepsPerCheck, &StatementBound::OnProgress, &bound);
+}
+
 namespace {
 
 constexpr const char* kSchema =
@@ -39,6 +64,7 @@ class Statement {
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
   bool Ok() const { return s_ != nullptr; }
+  sqlite3_stmt* get() const { return s_; }
   Statement& Bind(int i, const std::string& v) {
     sqlite3_bind_blob(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
     return *this;
@@ -55,6 +81,7 @@ class Statement {
   bool Run() { return Step() == SQLITE_DONE; }
   double Real(int c) const { return sqlite3_column_double(s_, c); }
   int Int(int c) const { return sqlite3_column_int(s_, c); }
+  long long Int64(int c) const { return sqlite3_column_int64(s_, c); }
   std::string Text(int c) const {
     const void* p = sqlite3_column_blob(s_, c);
     return p ? std::string(static_cast<const char*>(p), sqlite3_column_bytes(s_, c)) : std::string();
@@ -132,6 +159,7 @@ class FileConnection {
       sqlite3_close(std::exchange(db_, nullptr));
       return;
     }
+    GuardConnection(db_, bound_);
     sqlite3_busy_timeout(db_, kBusyWaitMs);
   }
   ~FileConnection() { sqlite3_close(db_); }
@@ -140,8 +168,146 @@ class FileConnection {
   sqlite3* get() const { return db_; }
 
  private:
+  StatementBound bound_;
   sqlite3* db_ = nullptr;
 };
+
+// The status of the file's companion `suffix`; none where there is none
+// (or it is empty: nothing SQLite would read).
+std::optional<struct stat> Companion(const DatabaseFile& file, const char* suffix) {
+  struct stat st {};
+  if (::lstat((file.path + suffix).c_str(), &st) != 0 || st.st_size == 0) return std::nullopt;
+  return st;
+}
+
+// Whether the file's journal and log (where they hold anything) are of the
+// file's owner and no larger than kLargestDatabase: a journal or log that
+// another user left beside a file he does not own would otherwise be
+// rolled back into it or read as its pages.  Asked before any connection
+// opens the file: SQLite, run by root, gives every journal and log it
+// opens to the file's owner.
+bool CompanionsAreItsOwn(const DatabaseFile& file) {
+  for (const char* suffix : {"-journal", "-wal"}) {
+    const std::optional<struct stat> companion = Companion(file, suffix);
+    if (companion && (companion->st_uid != file.status.st_uid || companion->st_size > kLargestDatabase)) return false;
+  }
+  return true;
+}
+
+// How a read of the database's pages through a connection ended.
+enum class Read { kDone, kHotJournal, kFailed };
+
+// The database's pages as SQLite reads them through `db`, in one read
+// transaction, into `image` (allocated by SQLite): a log applied, a hot
+// journal rolled back where the connection may write.  kFailed also for a
+// database larger than kLargestDatabase, which is not read.
+Read ReadPages(sqlite3* db, unsigned char*& image, sqlite3_int64& size) {
+  if (!Exec(db, "BEGIN")) return Read::kFailed;
+  const std::optional<long long> bytes = [db]() -> std::optional<long long> {
+    Statement count(db, "PRAGMA page_count");
+    if (count.Step() != SQLITE_ROW) return std::nullopt;
+    Statement page(db, "PRAGMA page_size");
+    if (page.Step() != SQLITE_ROW) return std::nullopt;
+    return count.Int64(0) * page.Int64(0);
+  }();
+  const bool hot = !bytes && sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK;
+  if (bytes && *bytes > 0 && *bytes <= kLargestDatabase) image = sqlite3_serialize(db, "main", &size, 0);
+  Exec(db, "ROLLBACK");
+  return image ? Read::kDone : hot ? Read::kHotJournal : Read::kFailed;
+}
+
+// A folder of this process's own (mode 0700), removed with the object.
+class PrivateFolder {
+ public:
+  PrivateFolder() {
+    std::error_code none;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(none);
+    std::string name = (none ? std::filesystem::path("/tmp") : temporary) / "jqxopen.XXXXXX";
+    if (::mkdtemp(name.data())) path_ = name;
+  }
+  ~PrivateFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Copies the regular file `from` (no link followed, at most
+// kLargestDatabase bytes) to the new file `to`; false where it is anything
+// else, larger, or changes while it is copied.
+bool CopyFile(const std::string& from, const std::string& to) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) return false;
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  struct stat before {}, after {};
+  bool copied = out >= 0 && ::fstat(in, &before) == 0 && S_ISREG(before.st_mode) && before.st_size <= kLargestDatabase;
+  long long total = 0;
+  char buffer[1 << 16];
+  while (copied) {
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      copied = n == 0;
+      break;
+    }
+    total += n;
+    copied = total <= before.st_size && ::write(out, buffer, static_cast<size_t>(n)) == n;
+  }
+  copied = copied && total == before.st_size && ::fstat(in, &after) == 0 && after.st_size == before.st_size &&
+           after.st_mtim.tv_sec == before.st_mtim.tv_sec && after.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
+  ::close(in);
+  if (out >= 0 && ::close(out) != 0) copied = false;
+  return copied;
+}
+
+// The pages of the file read from a private copy of it, of its hot journal
+// too where `journal`: the journal rolled back into the copy, the file and
+// the journal left as they are (another reader or writer of the file rolls
+// it back itself, under its locks).  The result is checked as any database
+// is: a journal of another database makes a copy that is no whole database.
+Read ReadPrivateCopy(const DatabaseFile& file, bool journal, unsigned char*& image, sqlite3_int64& size) {
+  const PrivateFolder folder;
+  if (folder.path().empty()) return Read::kFailed;
+  const std::string copy = folder.path() + "/database";
+  if (!CopyFile(file.path, copy) || (journal && !CopyFile(file.path + "-journal", copy + "-journal")))
+    return Read::kFailed;
+  const std::optional<DatabaseFile> copied = FindDatabaseFile(copy);
+  if (!copied) return Read::kFailed;
+  const FileConnection db(*copied, SQLITE_OPEN_READWRITE);
+  return db.get() ? ReadPages(db.get(), image, size) : Read::kFailed;
+}
+
+// Whether the file's header marks it as a database in write-ahead mode (its
+// format versions 2).
+bool InWriteAheadMode(const DatabaseFile& file) {
+  unsigned char header[20] = {};
+  const int fd = ::open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const bool read = fd >= 0 && ::read(fd, header, sizeof header) == static_cast<ssize_t>(sizeof header);
+  if (fd >= 0) ::close(fd);
+  return read && header[18] == 2 && header[19] == 2;
+}
+
+// The database's pages as SQLite reads them in the file, writing nothing
+// into the file, its journal or its log.  A file in write-ahead mode
+// without a log is read from a copy (a read-only connection would leave an
+// empty log and its index behind), one with a log through a read-only
+// connection, which applies the log; so is a file in rollback mode, whose
+// hot journal is rolled back into a copy.
+Read ReadDatabaseFile(const DatabaseFile& file, unsigned char*& image, sqlite3_int64& size) {
+  if (InWriteAheadMode(file) && !Companion(file, "-wal"))
+    return ReadPrivateCopy(file, Companion(file, "-journal").has_value(), image, size);
+  Read read = Read::kFailed;
+  {
+    const FileConnection db(file, SQLITE_OPEN_READONLY);
+    if (db.get()) read = ReadPages(db.get(), image, size);
+  }
+  return read == Read::kHotJournal ? ReadPrivateCopy(file, true, image, size) : read;
+}
 
 std::string JournalMode(sqlite3* db) {
   Statement mode(db, "PRAGMA journal_mode");
@@ -221,13 +387,42 @@ std::unique_ptr<ProfileDatabase> ProfileDatabase::CreateEmpty() {
   return d;
 }
 
-// A file of another kind (or none) has not the three tables.
-static bool HasProfileTables(sqlite3* db) {
-  Statement check(db, "SELECT count(*) FROM sqlite_master WHERE name IN ('folders','projects','lines')");
-  return check.Step() == SQLITE_ROW && check.Int(0) == 3;
+namespace {
+
+// The schema of a database as SQLite lists it (its tables, indexes, views
+// and triggers: type, name, table and statement, in the order of their
+// names), each entry one text; nothing where SQLite cannot read it.
+std::optional<std::vector<std::string>> SchemaOf(sqlite3* db) {
+  Statement list(db, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name");
+  std::vector<std::string> entries;
+  int step = SQLITE_ROW;
+  while ((step = list.Step()) == SQLITE_ROW) {
+    std::string entry;
+    for (int c = 0; c < 4; ++c)
+      entry += (sqlite3_column_type(list.get(), c) == SQLITE_NULL ? std::string("\x1e") : list.Text(c)) + '\x1f';
+    entries.push_back(std::move(entry));
+  }
+  if (step != SQLITE_DONE) return std::nullopt;
+  return entries;
 }
 
-namespace {
+// Whether the database holds the library's own schema and nothing else:
+// its three tables, each created as the library creates it, and their key
+// indexes.  The file's own SQL then never runs in the host: no view (a
+// recursive one never ends), no trigger (run by every add and saved back),
+// no index over an expression and no CHECK constraint (evaluated by the
+// integrity check), and a damaged column name is no table of the library's.
+bool HasOwnSchema(sqlite3* db) {
+  static const std::optional<std::vector<std::string>> own = [] {
+    sqlite3* empty = nullptr;
+    std::optional<std::vector<std::string>> schema;
+    if (sqlite3_open_v2(":memory:", &empty, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK && Exec(empty, kSchema))
+      schema = SchemaOf(empty);
+    sqlite3_close(empty);
+    return schema;
+  }();
+  return own && SchemaOf(db) == own;
+}
 
 // The images that SQLite's full check found whole lately.  The check
 // depends on the bytes alone and costs more than the rest of opening a
@@ -308,7 +503,7 @@ std::unique_ptr<ProfileDatabase> ProfileDatabase::FromImage(unsigned char* image
   // The pages lie in memory already; a page cache of its own would only
   // copy them.
   Exec(db, "PRAGMA cache_size = 2");
-  if (!HasProfileTables(db) || !IsWhole(db, bytes)) return nullptr;
+  if (!HasOwnSchema(db) || !IsWhole(db, bytes)) return nullptr;
   return d;
 }
 
@@ -319,18 +514,14 @@ std::unique_ptr<ProfileDatabase> ProfileDatabase::Open(std::string_view path) {
   // Only a regular file is read, and without waiting: a FIFO would hold the
   // host for ever.
   const std::optional<DatabaseFile> file = FindDatabaseFile(*mapped);
-  if (!file || !CompanionsAreFiles(*file)) return nullptr;
+  if (!file || !CompanionsAreFiles(*file) || file->status.st_size > kLargestDatabase || !CompanionsAreItsOwn(*file))
+    return nullptr;
   // Read through SQLite under its lock: another program's transaction in
-  // progress is not read, its log of committed ones is, and what a killed
-  // writer left in the file is rolled back first - for which the file is
-  // opened for writing; a read-only one with such remains is refused.
+  // progress is not read, its log of committed ones is, what a killed
+  // writer left is rolled back (in a copy).
   sqlite3_int64 size = 0;
   unsigned char* image = nullptr;
-  {
-    const FileConnection file_db(*file, platform::IsReadOnly(file->status) ? SQLITE_OPEN_READONLY
-                                                                           : SQLITE_OPEN_READWRITE);
-    if (file_db.get()) image = sqlite3_serialize(file_db.get(), "main", &size, 0);
-  }
+  ReadDatabaseFile(*file, image, size);
   std::unique_ptr<ProfileDatabase> d = FromImage(image, size);
   if (d) d->origin_ = *mapped;
   return d;
@@ -352,8 +543,8 @@ bool ProfileDatabase::Save(std::string_view path) {
   if (create && (errno != ENOENT || !platform::WriteFileAtomically(named, {}))) return false;
   const std::optional<DatabaseFile> file = FindDatabaseFile(named);
   if (!file) return false;
-  const bool saved =
-      CompanionsAreFiles(*file) && platform::MayWriteOver(file->path, file->status) && WriteDatabase(db_, *file);
+  const bool saved = CompanionsAreFiles(*file) && CompanionsAreItsOwn(*file) &&
+                     platform::MayWriteOver(file->path, file->status) && WriteDatabase(db_, *file);
   if (!saved && create) RemoveIfStillEmpty(*file);
   return saved;
 }
@@ -432,7 +623,8 @@ bool ProfileDatabase::Load(std::string_view name, Profile& profile) const {
                 "SELECT kind, ya, za, ye, ze, ta, te, r1, r2, r3, r4, grp FROM lines WHERE project = ?"
                 " ORDER BY idx");
     l.Bind(1, p->key);
-    while (l.Step() == SQLITE_ROW) {
+    int step = SQLITE_ROW;
+    while ((step = l.Step()) == SQLITE_ROW) {
       const int kind = l.Int(0);
       if (kind != 0 && kind != 1) return false;  // not cut down to a char that happens to fit
       JqxWallLine w{};
@@ -442,6 +634,7 @@ bool ProfileDatabase::Load(std::string_view name, Profile& profile) const {
       const int i = loaded.AddLine(w);
       if (i < 0 || !loaded.SetGroup(i, l.Text(11))) return false;
     }
+    if (step != SQLITE_DONE) return false;  // interrupted: not all of its lines
   }
   const int model = s.Int(11);
   if (model != 0 && model != 1) return false;

@@ -16,15 +16,48 @@ struct sqlite3;
 
 namespace jqx {
 
+// What an open reads into memory at most: the database, and each of the
+// file, its journal and its log.
+inline constexpr long long kLargestDatabase = 64ll << 20;
+
+// The work a statement may do: a connection guarded with it (GuardConnection)
+// interrupts a statement after kMostSteps steps of SQLite's machine, so
+// that no statement holds the host for long.
+class StatementBound {
+ public:
+  static constexpr int kStepsPerCheck = 1000;
+  static constexpr long long kMostSteps = 100'000'000;
+  static int OnProgress(void* bound);
+
+ private:
+  const void* statement_ = nullptr;  // the one running at the last check
+  long long checks_ = 0;             // checks since it began
+  sqlite3* db_ = nullptr;
+  friend void GuardConnection(sqlite3* db, StatementBound& bound);
+};
+
+// Prepares a connection for files that others hand over: SQLite's defensive
+// mode (no writes to the schema or to pages by SQL), the file's schema not
+// trusted (its views, triggers and indexes call no function with side
+// effects), every statement bounded by `bound`, which outlives it.
+void GuardConnection(sqlite3* db, StatementBound& bound);
+
 class ProfileDatabase {
  public:
   // The file at path (Windows-1252), or nothing when it cannot be read as a
-  // whole profile database (SQLite's integrity check).  Read as SQLite
-  // reads it: a log of another program's committed transactions included,
-  // what a killed writer left rolled back, a transaction in progress waited
-  // for a while.  Refused without waiting: anything but a regular file,
-  // and a file with anything but regular files under the names of its
-  // journal or log.
+  // whole profile database: the library's own three tables and their key
+  // indexes, nothing else (no view, trigger, index or other table; every
+  // table as the library creates it, column by column), which SQLite's
+  // integrity check finds whole.  Read as SQLite reads it, through a
+  // read-only connection: a log of another program's committed transactions
+  // included, a transaction in progress waited for a while.  What a killed
+  // writer left is rolled back in a private copy of the file and its
+  // journal, never in the file.  Refused without waiting: anything but a
+  // regular file, a file with anything but regular files under the names of
+  // its journal or log, a hot journal or a log of another owner than the
+  // file's, and a file, journal or log larger than kLargestDatabase (or a
+  // database SQLite reads as larger).  Nothing is written into the file,
+  // its journal or its log.
   static std::unique_ptr<ProfileDatabase> Open(std::string_view path);
   static std::unique_ptr<ProfileDatabase> CreateEmpty();
   ~ProfileDatabase();
@@ -36,8 +69,8 @@ class ProfileDatabase {
   // locks, logs and journals.  Refused and left as SQLite reads it: a file
   // SQLite does not read as a database, one that another connection's
   // transaction holds longer than a second, one in write-ahead mode with a
-  // second name or another page size, and what Open refuses without
-  // waiting.
+  // second name or another page size, one with a journal or log of another
+  // owner than the file's, and what Open refuses without waiting.
   bool Save(std::string_view path);
   bool MakeFolder(std::string_view folder);
   bool Add(std::string_view name, const Profile& profile);
@@ -45,11 +78,12 @@ class ProfileDatabase {
   bool Load(std::string_view name, Profile& profile) const;
 
  private:
-  explicit ProfileDatabase(sqlite3* db) : db_(db) {}
+  explicit ProfileDatabase(sqlite3* db) : db_(db) { GuardConnection(db_, bound_); }
   static std::unique_ptr<ProfileDatabase> FromImage(unsigned char* image, long long size);
   bool CreateSchema();
   bool FolderExists(const std::string& key) const;
 
+  StatementBound bound_;
   sqlite3* db_;
   std::string origin_;  // native path it was opened from
 };

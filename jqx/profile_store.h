@@ -7,10 +7,6 @@
 #include "profile.h"
 #include "profile_database.h"
 
-// Weak: a reference that stays null where no test defines the hook, and
-// no export.
-extern "C" __attribute__((weak)) bool JqxTestTakeFailure(int operation);
-
 namespace jqx {
 
 class ProfileStore {
@@ -20,11 +16,9 @@ class ProfileStore {
   HandleTable<Profile>& Profiles() { return profiles_; }
   HandleTable<ProfileDatabase>& Databases() { return databases_; }
 
-  // True when a test program set the operation (a JQX_FAIL_* flag) to
-  // fail; never in a program without the test hook.
-  static bool TakeFailure(int operation) {
-    return JqxTestTakeFailure != nullptr && JqxTestTakeFailure(operation);
-  }
+  // True (once, in one thread) when a test program set the operation (a
+  // JQX_FAIL_* flag) to fail; never in the library itself (fail_hook.h).
+  static bool TakeFailure(int operation);
 
  private:
   HandleTable<Profile> profiles_;

@@ -113,6 +113,13 @@ class C1Komb {
   // Situation switch 1..6: before a generation what to generate, after it
   // what is present.
   bool GetArt(int Art) const { return Art >= 1 && Art <= 6 && art_[Art]; }
+  // Modes: 1 the loads as they are; 2 the partial-factor rules of EN 1990
+  // (6.10), (6.11b) and (6.14b) to (6.16b) for the situations switched on; 4
+  // and 5 are names of 2 kept for older callers; 3 the simplified rules (all
+  // variable actions together at 0.9, at least psi0, and each alone at full),
+  // with the characteristic and frequent combinations of 2; 11 a marker mode.
+  // Modes 2 to 5 throw before anything changes when a variable action in use
+  // has a factor row that was never given.
   int Calc(int mode, int unused);
   int GetArtKomb1() const { return ArtKomb1; }
   int GetVorhandeneAusschlussEinwirkungen() const { return VorhandeneAusschlussEinwirkungen; }
@@ -166,7 +173,12 @@ class C1Komb {
   void KombBeginnen(int k, int S);
   int GenKombArt(int S, int A, int first);
   int GenKombArtSimpel(int S, int first);
-  int GenKombAlternativ(int first, int S);
+  // How a variant adds an action: accompanying, or with the simplified factor.
+  using Begleitend = void (C1Komb::*)(int k, int a, int S);
+  int GenKombAlternativ(int first, int S, Begleitend begleitend = &C1Komb::HinzuBegleitend);
+  void HinzuBegleitend(int k, int a, int S);
+  void HinzuSimpel(int k, int a, int S);
+  void BeiwertePruefen() const;
   void GenKombUnfall(int& last);
   void GenKombEinheit(double faktor1, double faktor2);
   void GruppenTabelle(int L, int A);

@@ -2,6 +2,7 @@
 // situation, alternative groups, and the clean-up that follows.
 #include <algorithm>
 #include <bit>
+#include <string>
 
 #include "c1_exception.h"
 #include "c1_komb.h"
@@ -43,7 +44,9 @@ int C1Komb::GetKsiGamma(int Art, int iEinw, int leading, double& ksi, double& ga
     } else if (Art == 6) {
       ga_o = t.GetGamma_g_equ_o();
       ga_u = t.GetGamma_g_equ_u();
-    } else if (Art != 2 || ArtKomb1 == 2 || ArtKomb1 == 3) {
+    } else {
+      // Accidental (EN 1990 (6.11b): G at 1.0) and serviceability: every
+      // mode alike.
       ga_o = ga_u = 1.0;
     }
     if (Art == 5) {
@@ -53,8 +56,9 @@ int C1Komb::GetKsiGamma(int Art, int iEinw, int leading, double& ksi, double& ga
   } else if (e.cArt == 'Q' || e.cArt == 'S') {
     const bool lead = leading == 1;
     if (Art == 1 || Art == 6) {
+      // EN 1990 (6.10): accompanying actions at gamma_Q psi0 in every mode.
       ksi = lead ? 1.0 : psi0;
-      ga_o = !lead && ArtKomb1 == 5 ? 1.0 : t.GetGamma_qo();
+      ga_o = t.GetGamma_qo();
       ga_u = t.GetGamma_qu();
     } else {
       const double psi[6] = {0.0, 0.0, lead ? psi1 : psi2, lead ? 1.0 : psi0, lead ? psi1 : psi2,
@@ -115,6 +119,7 @@ void C1Komb::KombBeginnen(int k, int S) {
 
 int C1Komb::Calc(int mode, int /*unused*/) {
   if (!IstModus(mode)) throw C1Exception("C1Komb::Calc, unzul. Parameter ArtKomb1");
+  if (mode >= 2 && mode <= 5) BeiwertePruefen();
   ArtKomb1 = mode;
   for (int nr = 1; nr < kMaxEinw; ++nr)
     if (einw_[nr].AnzLf < 1) einw_[nr].use = 0;
@@ -138,6 +143,9 @@ int C1Komb::Calc(int mode, int /*unused*/) {
     case 3:
       last = GenKombArtSimpel(1, 1);
       GenKombUnfall(last);
+      // The characteristic and frequent combinations have no simplified form.
+      for (int S = 3; S <= 4; ++S)
+        if (art_[S]) last = GenKombArt(S, 0, last + 1);
       last = GenKombArtSimpel(5, last + 1);
       break;
     case 11:
@@ -238,19 +246,30 @@ int C1Komb::GenKombArt(int S, int A, int first) {
   return k;
 }
 
+void C1Komb::HinzuSimpel(int k, int a, int S) {
+  double ksi, ga_o, ga_u;
+  GetKsiGamma(S, a, 0, ksi, ga_o, ga_u);
+  if (S == 5) {
+    // A single variable action acts fully in the quasi-permanent combination.
+    ksi = mQEinwAnz < 2 ? 1.0 : 0.9;
+  } else {
+    // One factor for all variable actions together, never below the action's
+    // own psi0: a category E load (psi0 1.0) keeps its full value.
+    ksi = std::max(0.9, ksi);
+  }
+  SetLastKomb(k, a, ksi, ga_o, ga_u);
+}
+
 int C1Komb::GenKombArtSimpel(int S, int first) {
   const auto q = GetQEinwListe();
   int last = first;
   if (!Gruppiert()) {
     KombBeginnen(first, S);
-    for (int a : q) {
-      double ksi, ga_o, ga_u;
-      GetKsiGamma(S, a, 0, ksi, ga_o, ga_u);
-      // One factor for all variable actions together; a single one acts fully
-      // in the quasi-permanent combination.
-      ksi = S == 5 && mQEinwAnz < 2 ? 1.0 : 0.9;
-      SetLastKomb(first, a, ksi, ga_o, ga_u);
-    }
+    for (int a : q) HinzuSimpel(first, a, S);
+  } else if (S == 1) {
+    // The variants of the alternative groups take the simplified factor too,
+    // not the accompanying psi0.
+    last = GenKombAlternativ(first, S, &C1Komb::HinzuSimpel);
   } else {
     last = GenKombAlternativ(first, S);
   }
@@ -264,7 +283,7 @@ int C1Komb::GenKombArtSimpel(int S, int first) {
   return last;
 }
 
-int C1Komb::GenKombAlternativ(int first, int S) {
+int C1Komb::GenKombAlternativ(int first, int S, Begleitend begleitend) {
   GruppenTabelle(0, 0);
   const std::int64_t v = VariantenAnz();
   for (std::int64_t j = 0; j < v; ++j) {
@@ -272,9 +291,24 @@ int C1Komb::GenKombAlternativ(int first, int S) {
     KombBeginnen(k, S);
     VarianteWaehlen(j);
     for (int a : GetQEinwListe())
-      if (IstMitglied(a, 0)) Hinzu(k, a, S, false);
+      if (IstMitglied(a, 0)) (this->*begleitend)(k, a, S);
   }
   return int(first + v - 1);
+}
+
+void C1Komb::HinzuBegleitend(int k, int a, int S) { Hinzu(k, a, S, false); }
+
+void C1Komb::BeiwertePruefen() const {
+  // A variable action whose row of the factor table was never given would
+  // act with every psi 0, that is not at all where it accompanies.
+  for (int a : GetQEinwListe()) {
+    const SEinwirkung& e = einw_[std::size_t(a)];
+    if (e.use == 0 || e.AnzLf < 1) continue;
+    const int row = e.EinwArt == 0 ? 1 : e.EinwArt;
+    if (!beiwerte_.HatBeiwerte(row))
+      throw C1Exception("C1Komb::Calc, Einwirkung " + std::to_string(a) +
+                        " ohne Kombinationsbeiwerte (Zeile " + std::to_string(row) + ")");
+  }
 }
 
 // ---- Alternative groups ----

@@ -39,6 +39,9 @@ class C1SicherheitsbeiwerteEinw {
   double GetKsi(int row, int column) const;
   // Empty for a row outside 1..49.
   std::string GetDesc(int row) const;
+  // Whether row 1..49 has combination factors: a row of the starting table
+  // or one given by SetKsi.  A row never given is no row of zeros but none.
+  bool HatBeiwerte(int row) const;
 
  private:
   static bool IsRow(int row) { return row >= 1 && row < kZeilen; }
@@ -46,6 +49,7 @@ class C1SicherheitsbeiwerteEinw {
   int n_ = 3;  // rows of a listing; kept and copied only
   std::array<std::array<double, 4>, kZeilen> psi_{};
   std::array<std::string, kZeilen> desc_;
+  std::array<bool, kZeilen> gesetzt_{};
   double gamma_go_ = 1.35;
   double gamma_gu_ = 1.0;
   double gamma_qo_ = 1.5;

@@ -163,7 +163,7 @@ const SMate* C1Murvex::Mate(int row) const {
 }
 
 C1MurvexDesign C1Murvex::Design() {
-  return C1MurvexDesign(gamma_, annex_, system_, wall_.t, wall_.l, trace_);
+  return C1MurvexDesign(gamma_, annex_, system_, wall_.t, wall_.l, trace_, FloorSides(0) > 0);
 }
 
 double C1Murvex::CalcFd(int row, double A, const SInternalForces& forces, bool bReduced) {

@@ -105,8 +105,17 @@ class C1Murvex {
   int CalcEinfeldTraeger(double L, int code1, int coden, bool bSoften, double q1, double q2,
                          double P, double a, double b, double& xField, double& MField, double& M1,
                          double& Mn, double& Q1, double& Qn) const;
-  // Eccentricity |M|/|N| in cm; with bLimit capped at what the section takes.
+  // Eccentricity |M|/|N| in cm (99999 without an axial force); with bLimit
+  // capped as the floor's share of a node moment is: 0.45·t, annex code 1
+  // t/3.
   double CalcExzentrizitaet(double M, double N, bool bLimit) const;
+  // |M|/|N| without a limit; 0 where there is neither a moment nor an axial
+  // force (both at most 0.001), 99999 for a moment without axial force.
+  double LoadEccentricity(double M, double N) const;
+  // The eccentricity at the top or the bottom of the wall that the axial
+  // check takes: annex code 1 capped at t/3, every other code without a
+  // limit (LoadEccentricity).
+  double EndEccentricity(double M, double N) const;
   // The moment N·e back from that eccentricity, with the sign of M.
   double CalcMomentAusE(double M, double N, bool bLimit) const;
   // Base moment from the base fixity of floor row 2 under the axial force S.
@@ -205,8 +214,22 @@ class C1Murvex {
   void StartCombinations(int m4);
   // Whether the simplified method may be used (c1_murvex_simple.cpp): 1 and
   // an empty text, or 0 and the last condition that refuses it.
+  // A basement wall under earth pressure (m3 2, earth pressure in the last
+  // calculation's wall data) is run by the simplified method first: the
+  // method holds for it only where the basement rule applies and its
+  // axial forces lie within the rule's limits (EN 1996-3 4.5).
   int CheckModeSimple(int unused1, int unused2, int m3, int wallCase, const Murvex::SSystem& system,
                       std::string& text);
+  // What the basement rule said of the last calculation's results (the row
+  // kept): the status of the results that ran it (-1: none did) and whether
+  // any design load lay below the least required or above the greatest
+  // admissible one.
+  struct BasementVerdict {
+    int status = -1;
+    bool bBelowMin = false;
+    bool bAboveMax = false;
+    void Add(const Murvex::SResult& r);
+  };
 
   // Result queries of the last calculation (c1_murvex_queries.cpp); 0 and
   // nothing written (text emptied) for an index outside the lists.
@@ -241,6 +264,10 @@ class C1Murvex {
                 const Murvex::SInternalForces& forces, Murvex::SResult& result);
   void CalcPhiM(int row, int m2, int m3, int m4, double lf, const Murvex::SInternalForces& forces,
                 Murvex::SResult& result);
+  // The design reaction of the floors at the top node in the variant being
+  // checked (kN): the share of the axial force that bears on the floors'
+  // bearing depth (CalcPhiM).  CalcMWNachweis sets it for each variant.
+  void SetVariantFloorReaction(double R) { variantFloorReaction_ = R; }
   // Shear out of the plane at the top and the bottom, in the plane at the
   // middle and the bottom (c1_murvex_shear.cpp).
   void CalcMWSchub(int row, int m2, int m3, int m4, double lf,
@@ -258,8 +285,13 @@ class C1Murvex {
   // Basement-wall rule; returns the status it wrote into the result (0: the
   // rule applies and the limits hold values; otherwise the rule does not
   // apply and the ordinary checks must run).
+  // Where it applies it also writes its verdict as utlf, the larger of the
+  // least required axial force over Nf and Nf over the greatest admissible.
   int CalcKellerwand(int row, int m2, int m3, int m4, const Murvex::SInternalForces& forces,
                      Murvex::SResult& result);
+  // Factor β of the least required axial force for cross walls bc apart (m)
+  // in a basement of clear height hs (m), units of overlap ratio lol/hu.
+  double BasementBeta(double bc, double hs, double overlapRatio) const;
 
   // What the wall holds.
   const Murvex::WallVariant& Variant() const { return variant_; }
@@ -298,6 +330,9 @@ class C1Murvex {
   // first of them that is set (0 when none is).
   int RowsTried(int m1) const { return m1 == 0 ? 1 : rowsInUse_; }
   int FirstRowTried(int m1) const;
+  // IllegalRow for a wall, bearing or material row tried whose numbers
+  // describe no masonry wall.
+  void RequireMeaningfulWall(int m1);
   void TraceReport();
   double BaseFixity() const;
   // IllegalRow, "<method> (floor row r refused)", while a floor row stands
@@ -314,14 +349,22 @@ class C1Murvex {
   const Murvex::WallLoadActions& LoadActions() const;
   // Registration of one load with the combination object.
   int ActionOf(const Murvex::LoadAction& action);
-  void AddLoad(int action, int lf, const char* text, Murvex::SInternalForces forces, bool always);
+  // floorTop: the reaction of the floors at the top node that the load's
+  // axial force holds (kN).
+  void AddLoad(int action, int lf, const char* text, Murvex::SInternalForces forces, bool always,
+               double floorTop = 0.0);
   // A load of the extra live loads or in the plane: its load case is
   // registered, and the load added, unless it has no load and the actions
   // register no load case without one.
   void AddLoadOf(int action, int sub, const char* text, const Murvex::SInternalForces& forces);
   // Characteristic forces of the entries of one combination, and a variant's
   // sum of them.
-  void EntrySums(const C1Komb::SLastKomb& komb, std::vector<Murvex::SInternalForces>& sums) const;
+  // floorSums, where given: the floor reactions at the top node of each entry.
+  void EntrySums(const C1Komb::SLastKomb& komb, std::vector<Murvex::SInternalForces>& sums,
+                 std::vector<double>* floorSums = nullptr) const;
+  // A variant's factored sum of the entries' floor reactions.
+  static double VariantFloorReaction(const C1Komb::SLastKomb& komb, std::span<const double> sums,
+                                     std::string_view pattern);
   static void VariantPattern(const C1Komb::SLastKomb& komb, std::int64_t j, Pattern& pattern);
   static void SumVariant(const C1Komb::SLastKomb& komb,
                          std::span<const Murvex::SInternalForces> sums, std::string_view pattern,
@@ -372,6 +415,8 @@ class C1Murvex {
   int rowsInUse_ = 0;
   std::vector<Murvex::SLoadAdditional> additional_;
   std::vector<Murvex::SInternalForces> loads_;
+  std::vector<double> loadFloorTop_;  // per load: its floor reaction at the top node (kN)
+  double variantFloorReaction_ = 0.0;
   // The results of the last row checked, in the order of the variants: the
   // variants of combination `komb` are results first .. first + 2^Anz - 1.
   struct VariantRun {
@@ -380,6 +425,7 @@ class C1Murvex {
   };
   std::vector<VariantRun> runs_;
   int resultCount_ = 0;
+  BasementVerdict basement_;
   bool keepRecords_ = false;
   std::vector<Murvex::SResult> records_;  // only while kept
 };

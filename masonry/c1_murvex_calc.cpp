@@ -4,6 +4,8 @@
 // passes, the envelope into the host's summary, and a report to the trace.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <memory>
 #include <initializer_list>
 #include <span>
@@ -144,6 +146,7 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   m3_ = m3;
   m4_ = m4;
   SetCalcRecords(checks, fire, factors, wallData, system);
+  RequireMeaningfulWall(m1);
 
   StartCombinations(m4);
   // The loads take the unit weight and the modulus of the first row tried:
@@ -161,7 +164,7 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   komb_.Dump(&trace_);
 
   const SFloor* top = Floor(0);
-  const double lf = top ? std::max(top->dSpanLeft, top->dSpanRight) : 0.0;
+  const double lf = top ? LongerSpan(*top) : 0.0;
   DesignMaterialRows(m1, m2, m3, m4, lf, summary);
   wallData = wallData_;
   TraceReport();
@@ -169,11 +172,76 @@ int C1Murvex::CalcWall(int m1, int m2, int m3, int m4, const SChecks& checks, co
   return 1;
 }
 
+namespace {
+
+// The ranges within which the numbers of a material row describe masonry
+// (N/mm², kN/m³, kN/m²): a strength above zero, none beyond 1000 N/mm², no
+// negative weight or creep.  Outside them the checks would divide by
+// nothing or leave the range of doubles.  Lower limits the strengths
+// raise an error of their own for (fbtcal, dE: error 9) are left to them.
+struct MateRange {
+  double SMate::*field;
+  double lowest;  // the value must exceed it (fk) or reach it
+  bool bAbove;
+  double highest;
+};
+
+constexpr double kNoLimit = -std::numeric_limits<double>::infinity();
+
+constexpr MateRange kMateRanges[] = {
+    {&SMate::fk, 0.0, true, 1000.0},       {&SMate::fvk0, 0.0, false, 1000.0},
+    {&SMate::fbtcal, kNoLimit, false, 1000.0}, {&SMate::dWichte, 0.0, false, 1000.0},
+    {&SMate::dPlaster, 0.0, false, 1000.0},  {&SMate::dCreep, 0.0, false, 100.0},
+    {&SMate::dE, kNoLimit, false, 1.0e7},
+};
+
+bool InRange(const SMate& mate, const MateRange& r) {
+  const double v = mate.*r.field;
+  return (r.bAbove ? v > r.lowest : v >= r.lowest) && v <= r.highest;
+}
+
+}  // namespace
+
+// A wall thinner than 1 cm or thicker than 10 m, a storey higher than
+// 1000 m or a wall longer than 10 km is no masonry wall; nor is a floor
+// bearing at a negative depth or deeper than the wall is thick.  (A wall
+// without positive dimensions is refused with error 12 as before.)
+void C1Murvex::RequireMeaningfulWall(int m1) {
+  const SGeom* self = Geom(1);
+  if (self) {
+    const double t = self->dThickness;
+    if ((t > 0.0 && t < 1.0) || t > 1000.0 || self->dHeight > 1000.0 || self->dLength > 10000.0)
+      SetError(IllegalRow, "CalcWall (geometry row 1 refused)");
+    const double a = system_.dBearing;
+    if (a < 0.0 || (t > 0.0 && a > t)) SetError(IllegalRow, "CalcWall (bearing refused)");
+  }
+  for (int row = 0; row < RowsTried(m1); ++row) {
+    const SMate* mate = Mate(row);
+    if (!mate) continue;
+    for (const MateRange& r : kMateRanges)
+      if (!InRange(*mate, r)) {
+        char method[48];
+        std::snprintf(method, sizeof method, "CalcWall (material row %d refused)", row);
+        SetError(IllegalRow, method);
+      }
+  }
+}
+
 void C1Murvex::ClearResults() {
   loads_.clear();
+  loadFloorTop_.clear();
   runs_.clear();
   resultCount_ = 0;
   records_.clear();
+  basement_ = {};
+}
+
+void C1Murvex::BasementVerdict::Add(const SResult& r) {
+  if (r.iBasementDone != 1) return;
+  status = r.iBasementStatus;
+  if (status != 0) return;
+  bBelowMin = bBelowMin || !(r.Nf >= r.NBasementMin);
+  bAboveMax = bAboveMax || !(r.Nf <= r.NBasementMax);
 }
 
 void C1Murvex::StartCombinations(int m4) {
@@ -242,10 +310,12 @@ void C1Murvex::DesignMaterialRows(int m1, int m2, int m3, int m4, double lf, Sum
     if (!Mate(row)) continue;
     rowSummary = summary.Copy();
     StartLeastValues(*rowSummary);
+    basement_ = {};
     bool bFails = false;
     CalcMWNachweis(row, m2, m3, m4, lf, [&](SResult& r) {
       r.iMate = row;
       CheckUtilisations(r);
+      basement_.Add(r);
       bFails = bFails || ResultFails(r);
       if (!bFails || row == lastRow) r.Envelope(*rowSummary);
     });

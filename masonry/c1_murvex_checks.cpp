@@ -74,13 +74,14 @@ int C1Murvex::CalcMWNachweis(int row, int m2, int m3, int m4, double lf,
   // Combination by combination: the characteristic forces of its entries are
   // summed once, each variant only weighs them.
   std::vector<SInternalForces> sums;
+  std::vector<double> floorSums;
   RunningSums running;
   Pattern pattern;
   SInternalForces f;
   for (int k = 1; k <= komb_.GetLastKombAnz(); ++k) {
     const C1Komb::SLastKomb& c = *komb_.GetLastKombPtr(k);
     if (c.Art == 0) continue;
-    EntrySums(c, sums);
+    EntrySums(c, sums, &floorSums);
     const bool bAccidental = komb_.KombHatAEinwirkung(k);
     const bool bFire = komb_.KombHatBrandlast(k);
     const std::int64_t variants = std::int64_t(1) << std::max(c.Anz, 0);
@@ -88,7 +89,9 @@ int C1Murvex::CalcMWNachweis(int row, int m2, int m3, int m4, double lf,
     running.Start(c.Anz);
     for (std::int64_t j = 1; j <= variants; ++j) {
       VariantPattern(c, j, pattern);
-      f = running.Next(c, sums, std::string_view(pattern.data(), pattern.size()));
+      const std::string_view patternText(pattern.data(), pattern.size());
+      f = running.Next(c, sums, patternText);
+      variantFloorReaction_ = VariantFloorReaction(c, floorSums, patternText);
       // Finite loads whose weighted sum leaves the range of doubles: no
       // check could weigh it, and a switched-off check must not pass it on.
       if (!f.IsFinite()) SetError(UnknownLoadKind, "CalcMWNachweis");

@@ -30,8 +30,8 @@ struct Node {
   int form;
   double E;
 
-  Node(const SFloor& f, double lAdjacent) {
-    const bool present[2] = {IsSet(f.bLeft), IsSet(f.bRight)};
+  Node(const SFloor& row, double lAdjacent) {
+    const SFloor f = PresentSides(row);
     const double span[2] = {f.dSpanLeft, f.dSpanRight};
     const double slab[2] = {f.dSlabLeft, f.dSlabRight};
     const double width[2] = {f.dWidthLeft, f.dWidthRight};
@@ -39,12 +39,12 @@ struct Node {
     const double ql[2] = {f.dQLeft, f.dQRight};
     const int far[2] = {f.iFarEndLeft, f.iFarEndRight};
     for (int s : {kLeft, kRight}) {
-      I[s] = present[s] ? 100.0 * width[s] * slab[s] * slab[s] * slab[s] / 12.0 : 0.0;
-      L[s] = present[s] ? span[s] : 0.0;
-      d[s] = present[s] ? slab[s] : 0.0;
-      b[s] = present[s] ? width[s] : 0.0;
-      g[s] = present[s] ? gl[s] : 0.0;
-      q[s] = present[s] ? ql[s] : 0.0;
+      I[s] = 100.0 * width[s] * slab[s] * slab[s] * slab[s] / 12.0;
+      L[s] = span[s];
+      d[s] = slab[s];
+      b[s] = width[s];
+      g[s] = gl[s];
+      q[s] = ql[s];
       code[s] = far[s];
     }
     NG = f.dNG * lAdjacent;
@@ -173,14 +173,18 @@ int C1Murvex::ActionOf(const LoadAction& a) {
   return action;
 }
 
-void C1Murvex::AddLoad(int action, int lf, const char* text, SInternalForces forces, bool always) {
+void C1Murvex::AddLoad(int action, int lf, const char* text, SInternalForces forces, bool always,
+                       double floorTop) {
   // A load so large that its forces leave the range of doubles has no
   // forces the checks could weigh.
   if (!forces.IsFinite()) SetError(UnknownLoadKind, "CalcSchnittgr");
   forces.iEinw = action;
   forces.iLf = lf;
   CopyText(forces.strDesc, text);
-  if (always || forces.IsNonZero()) loads_.push_back(forces);
+  if (always || forces.IsNonZero()) {
+    loads_.push_back(forces);
+    loadFloorTop_.push_back(floorTop);
+  }
 }
 
 void C1Murvex::AddLoadOf(int action, int sub, const char* text, const SInternalForces& forces) {
@@ -244,6 +248,7 @@ int C1Murvex::CalcSchnittgr(int row, int m3, int m4, double EAbove, double EBelo
   if (w.B.L[kLeft] > w.B.L[kRight]) w.eB = -w.eB;
 
   loads_.clear();
+  loadFloorTop_.clear();
   w.W = hClear * w.l * (mate.dWichte * 0.01 * w.t + 2.0 * mate.dPlaster);
 
   const WallLoadActions& acts = LoadActions();
@@ -265,7 +270,8 @@ int C1Murvex::CalcSchnittgr(int row, int m3, int m4, double EAbove, double EBelo
     const FloorPass p{{T.g[kLeft] * T.b[kLeft], T.g[kRight] * T.b[kRight]},
                       {B.g[kLeft] * B.b[kLeft], B.g[kRight] * B.b[kRight]},
                       T.MG, B.MG, T.NG, B.NG, w.W};
-    AddLoad(action, lf, "st\xE4ndige Last aus Decken", w.FloorLoad(p), false);
+    const SInternalForces floors = w.FloorLoad(p);
+    AddLoad(action, lf, "st\xE4ndige Last aus Decken", floors, false, floors.No);
   }
   {
     const int action = ActionOf(acts.permanent);
@@ -287,7 +293,8 @@ int C1Murvex::CalcSchnittgr(int row, int m3, int m4, double EAbove, double EBelo
     FloorPass p{{0.0, 0.0}, {0.0, 0.0}, T.MQ, B.MQ, T.NQ, B.NQ, 0.0};
     p.wT[side] = wT;
     p.wB[side] = wB;
-    AddLoad(action, lf, "Nutzlast aus Decken", w.FloorLoad(p), false);
+    const SInternalForces floors = w.FloorLoad(p);
+    AddLoad(action, lf, "Nutzlast aus Decken", floors, false, floors.No);
   }
   {
     SInternalForces extra;

@@ -43,6 +43,17 @@ std::optional<double> EdgeStrain(double N, double Lw, double eS, double Ed) {
   return strain;
 }
 
+// The basement rule as a utilisation: the least required load over the
+// design load and the design load over the greatest admissible one, the
+// larger of the two.  A design load of nothing (or tension) against a
+// required one fails.
+double BasementUtilisation(double N, double Nmin, double Nmax) {
+  const double max = AxialUtilisation(N, Nmax);
+  if (!(Nmin > 0.0)) return max;
+  const double min = N > 0.0 ? CheckedUtilisation(Nmin / N) : kUtilisationNotComputable;
+  return std::max(min, max);
+}
+
 }  // namespace
 
 void C1Murvex::CalcMWGebrauch(int art, int row, int /*m2*/, int /*m3*/, int /*m4*/, double /*lf*/,
@@ -106,12 +117,23 @@ int C1Murvex::CalcKellerwand(int row, int m2, int m3, int m4, const SInternalFor
   if (t < 0.2) return status(kWallTooThin);
   if (pq > 5.0) return status(kSurchargeTooHigh);
 
-  double beta = 40.0;
-  if (bc >= 2.0 * hs || r0 < 0.4)
-    beta = 20.0;
-  else if (bc >= hs)
-    beta = 60.0 - 20.0 * bc / hs;
-  r.NBasementMax = fd * t * b / 3.0;
-  r.NBasementMin = gammaE * hs * he * he * b / (beta * t);
+  r.NBasementMax = fd * t * b / 3.0;                                  // (4.10)
+  r.NBasementMin = gammaE * hs * he * he * b / (BasementBeta(bc, hs, r0) * t);  // (4.11)
+  // The rule's verdict on the design load at half the height of the fill.
+  r.utlf = BasementUtilisation(f.Nf, r.NBasementMin, r.NBasementMax);
+  r.fdf = fd / 1000.0;  // N/mm²
   return status(kBasementApplies);
+}
+
+// EN 1996-3 4.5 (4.11): β = 20 for cross walls at bc ≥ 2h, 40 for bc ≤ h,
+// 60 − 20·bc/h between.  A wall without cross walls (no distance given, or
+// three held edges, where the distance is that to the free edge and one
+// cross wall stands alone) arches between none: β = 20, as for cross walls
+// far apart.  Units whose overlap is less than 0.4 of their height carry no
+// arching between cross walls either (DIN EN 1996-3/NA).
+double C1Murvex::BasementBeta(double bc, double hs, double overlapRatio) const {
+  const bool bCrossWalls = system_.iEdges != 3 && bc > 0.0 && std::isfinite(bc);
+  if (!bCrossWalls || bc >= 2.0 * hs || overlapRatio < 0.4) return 20.0;
+  if (bc >= hs) return 60.0 - 20.0 * bc / hs;
+  return 40.0;
 }

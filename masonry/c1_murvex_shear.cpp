@@ -17,17 +17,14 @@ struct StandAloneShear {
   double f;     // the one that governs
 };
 
-// Friction and, in the plane, the tensile strength of the units
-// (DIN EN 1996-1-1/NA: fvlt = 0.45 fbt sqrt(1 + σ/fbt)).  Without a tensile
-// strength of the units that rule is not evaluated and does not govern.
-StandAloneShear StandAloneStrength(double fvk0, double fbt, double sigma, bool bInPlane,
-                                 bool bPerpendOpen) {
-  if (!bInPlane) {
-    const double fvk = (bPerpendOpen ? 0.667 : 1.0) * fvk0 + 0.6 * sigma;
-    return {fvk, 0.0, fvk};
-  }
-  const double fvk = (bPerpendOpen ? 0.5 : 1.0) * fvk0 + 0.4 * sigma;
-  if (!(fbt > 0.0)) return {fvk, 0.0, fvk};
+// Friction (FrictionShearStrength) and, in the plane, the tensile strength
+// of the units (DIN EN 1996-1-1/NA: fvlt = 0.45 fbt sqrt(1 + σ/fbt)).
+// Without a tensile strength of the units that rule is not evaluated and
+// does not govern.
+StandAloneShear StandAloneStrength(int iAnnex, double fvk0, double fbt, double fb, double sigma,
+                                   bool bInPlane, bool bPerpendOpen) {
+  const double fvk = FrictionShearStrength(iAnnex, fvk0, sigma, bInPlane, bPerpendOpen, fb);
+  if (!bInPlane || !(fbt > 0.0)) return {fvk, 0.0, fvk};
   const double fvlt = 0.45 * fbt * std::sqrt(sigma / fbt + 1.0);
   return {fvk, fvlt, std::min(fvk, fvlt)};
 }
@@ -47,8 +44,10 @@ int C1Murvex::CalcShear(double V, double sigma, int iAccidental, int iInPlane, d
   const SMate* mate = Mate(0);  // a row never set has no strengths
   const double fvk0 = mate ? 0.1 * mate->fvk0 : 0.0;
   const double fbt = mate ? 0.1 * mate->fbtcal : 0.0;
+  const double fb = mate ? NormalisedUnitStrength(*mate) : 0.0;
   const double gM = iAccidental != 0 ? gamma_.gM2 : gamma_.gM1;
-  const StandAloneShear s = StandAloneStrength(fvk0, fbt, sigma, iInPlane != 0, iPerpendOpen != 0);
+  const StandAloneShear s =
+      StandAloneStrength(annex_, fvk0, fbt, fb, sigma, iInPlane != 0, iPerpendOpen != 0);
   fvkd = s.fvk / gM;
   fvltd = s.fvlt / gM;
 
@@ -134,8 +133,10 @@ void C1Murvex::CalcMWSchub(int row, int m2, int m3, int /*m4*/, double /*lf*/,
   if (checks_.iShear == 0 || (annex_ == 1 && m2 != 1)) return;
   const double t = wall_.t, Lw = 100.0 * wall_.l, hs = 100.0 * wall_.hClear;
   const double A = Lw * t;
-  const double eo = CalcExzentrizitaet(f.Mo, f.No, true);
-  const double eu = CalcExzentrizitaet(f.Mu, f.Nu, true);
+  // The compressed thickness out of the plane takes the eccentricity of the
+  // axial check at the ends (none left where it reaches t/2).
+  const double eo = EndEccentricity(f.Mo, f.No);
+  const double eu = EndEccentricity(f.Mu, f.Nu);
   const auto inPlaneE = [this](double MS, double N) {
     return MS == 0.0 ? 0.0 : CalcExzentrizitaet(MS, N, false);
   };
@@ -211,9 +212,14 @@ void C1Murvex::CalcMWSchub(int row, int m2, int m3, int /*m4*/, double /*lf*/,
     const double fv = ShearStrength(row, A, f, k == 1 ? kTopForces : kBottomForces, false);
     const double e = k == 1 ? eo : eu;
     const double lc = std::min(1.5 * (1.0 - 2.0 * e / t) * t, t);
-    const double lcal = std::max(std::min(1.25 * lc, t), 0.0001);
+    const ShearFields fields = PlateFields(r, k == 1 ? Place::Top : Place::Bottom);
+    // A resultant at or beyond the face leaves no compressed thickness.
+    if (!(lc > 0.0)) {
+      fields.Set(0.0, 10.0 * fv, kUtilisationNotComputable);
+      continue;
+    }
+    const double lcal = std::min(1.25 * lc, t);
     const double VRd = std::max(fv * lcal * Lw / 1.5, 0.001);
-    PlateFields(r, k == 1 ? Place::Top : Place::Bottom)
-        .Set(VRd, 10.0 * fv, Utilisation(std::fabs(k == 1 ? f.Qo : f.Qu), VRd));
+    fields.Set(VRd, 10.0 * fv, Utilisation(std::fabs(k == 1 ? f.Qo : f.Qu), VRd));
   }
 }

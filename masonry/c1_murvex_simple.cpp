@@ -32,6 +32,15 @@ constexpr std::string_view kHigh = MURVEX_NOT_SIMPLE " Wandh\xF6he > 2.75 m";
 constexpr std::string_view kFloorLong = MURVEX_NOT_SIMPLE " Deckenl\xE4nge > 6.0 m";
 constexpr std::string_view kLive5 = MURVEX_NOT_SIMPLE " Nutzlasten > 5.0 kN/m2";
 constexpr std::string_view kLive3 = MURVEX_NOT_SIMPLE " Nutzlasten > 3.0 kN/m2";
+// A basement wall: the conditions of EN 1996-3 4.5 and its two limits.
+constexpr std::string_view kFillHigh = MURVEX_NOT_SIMPLE " Ansch\xFCtth\xF6he > 1.15*h";
+constexpr std::string_view kBasementHigh = MURVEX_NOT_SIMPLE " lichte Kellerwandh\xF6he > 2.6 m";
+constexpr std::string_view kBasementThin = MURVEX_NOT_SIMPLE " Kellerwanddicke < 20 cm";
+constexpr std::string_view kSurcharge = MURVEX_NOT_SIMPLE " Gel\xE4ndeverkehrslast > 5.0 kN/m2";
+constexpr std::string_view kBasementNoRule =
+    MURVEX_NOT_SIMPLE " Kellerwand ohne Erddrucknachweis (m4 = 0)";
+constexpr std::string_view kBasementLight = MURVEX_NOT_SIMPLE " Auflast der Kellerwand < min N";
+constexpr std::string_view kBasementHeavy = MURVEX_NOT_SIMPLE " Auflast der Kellerwand > t*b*fd/3";
 #undef MURVEX_NOT_SIMPLE
 
 // What the conditions read of the wall.
@@ -85,6 +94,21 @@ void WallSizeCase1(const SimpleInput& in, Reason& reason) {
     reason.If(in.qmax() > 5.0, kLive5);
 }
 
+// What the basement rule said of the wall.  The simplified method bends no
+// wall: under earth pressure it holds only by that rule (EN 1996-3 4.5).
+void BasementConditions(const C1Murvex::BasementVerdict& v, Reason& reason) {
+  switch (v.status) {
+    case 3: reason.If(true, kBasementNoRule); break;
+    case 11: reason.If(true, kFillHigh); break;
+    case 12: reason.If(true, kBasementHigh); break;
+    case 13: reason.If(true, kBasementThin); break;
+    case 14: reason.If(true, kSurcharge); break;
+    default: break;
+  }
+  reason.If(v.bBelowMin, kBasementLight);
+  reason.If(v.bAboveMax, kBasementHeavy);
+}
+
 }  // namespace
 
 int C1Murvex::CheckModeSimple(int /*unused1*/, int /*unused2*/, int m3, int wallCase,
@@ -94,7 +118,7 @@ int C1Murvex::CheckModeSimple(int /*unused1*/, int /*unused2*/, int m3, int wall
   Reason reason(text);
 
   const SGeom geom = Geom(1) ? *Geom(1) : SGeom{};
-  const SFloor top = Floor(0) ? *Floor(0) : SFloor{};
+  const SFloor top = Floor(0) ? PresentSides(*Floor(0)) : SFloor{};
   const SMate mate = Mate(0) ? *Mate(0) : SMate{};
   SimpleInput in{};
   in.h = geom.dHeight;
@@ -117,31 +141,37 @@ int C1Murvex::CheckModeSimple(int /*unused1*/, int /*unused2*/, int m3, int wall
   in.E0 = mate.dE;
   in.group = mate.iGrpFk;
 
+  // The span limit of the recommended rules and the basement rule rest on a
+  // calculation of the wall by the simplified method; its results stay for
+  // the queries.  The narrower build checks only axial force with bending
+  // there.
+  const bool bSpanLimit = annex_ != 1 && m4_ == 1;
+  const bool bBasement = m3 == 2 && wallData_.iEarth == 1;
+  if (bSpanLimit || bBasement) {
+    const SChecks checks = variant_.callerLoads ? SChecks{1, 1, 1, 1} : SChecks{1, 0, 0, 0};
+    SWallData wallData = wallData_;
+    const SFire fire = fire_;
+    const SFactors factors = factors_;
+    const SSystem options = system_;
+    SResult summary;
+    ResultSummary sink(summary);
+    CalcWall(0, 0, m3, m4_, checks, fire, factors, wallData, in.E0, in.E0, options, sink);
+  }
+
   if (annex_ != 1) {
     reason.If(in.L1 > 7.0 || in.L2 > 7.0, kSpan7);
     reason.If(in.q1 > 5.0 || in.q2 > 5.0, kLive5Comma);
     reason.If(in.a < 7.5, kBearing75);
     reason.If(in.a < 0.4 * in.t, kBearing04t);
     reason.If(in.phi > 2.0, kCreep);
-    if (m4_ == 1) {
-      // The span limit rests on a calculation of the wall by the simplified
-      // method; its results stay for the queries.  The narrower build checks
-      // only axial force with bending there.
-      const SChecks checks = variant_.callerLoads ? SChecks{1, 1, 1, 1} : SChecks{1, 0, 0, 0};
-      SWallData wallData = wallData_;
-      const SFire fire = fire_;
-      const SFactors factors = factors_;
-      const SSystem options = system_;
-      SResult summary;
-      ResultSummary sink(summary);
-      CalcWall(0, 0, m3, 1, checks, fire, factors, wallData, in.E0, in.E0, options, sink);
+    if (bSpanLimit) {
       const double L0 = std::min(0.1 * in.t + 4.5, in.fk > 0.25 ? 7.0 : 6.0);
       reason.If(in.Lmax() > L0, kSpanTooLong);
     }
   } else {
     // Effective height of this wall: the design values read the thickness of
     // geometry row 1, also before any calculation has derived it.
-    const C1MurvexDesign design(gamma_, annex_, system_, in.t, in.l, trace_);
+    const C1MurvexDesign design(gamma_, annex_, system_, in.t, in.l, trace_, FloorSides(0) > 0);
     const double hef = design.CalcSk(in.hs, 0.0);
     // A wall without thickness has no slenderness to speak for it.
     reason.If(!(100.0 * hef / in.t <= 27.0), kSlender);
@@ -158,5 +188,6 @@ int C1Murvex::CheckModeSimple(int /*unused1*/, int /*unused2*/, int m3, int wall
     if (wallCase == 0) WallSizeCase0(in, reason);
     if (wallCase == 1) WallSizeCase1(in, reason);
   }
+  if (bBasement) BasementConditions(basement_, reason);
   return text.empty() ? 1 : 0;
 }

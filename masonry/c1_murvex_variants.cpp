@@ -59,24 +59,46 @@ void C1Murvex::VariantPattern(const C1Komb::SLastKomb& c, std::int64_t j, Patter
   }
 }
 
-void C1Murvex::EntrySums(const C1Komb::SLastKomb& c, std::vector<SInternalForces>& sums) const {
-  sums.assign(std::size_t(std::max(c.Anz, 0)) + 1, SInternalForces{});
+void C1Murvex::EntrySums(const C1Komb::SLastKomb& c, std::vector<SInternalForces>& sums,
+                         std::vector<double>* floorSums) const {
+  const std::size_t n = std::size_t(std::max(c.Anz, 0)) + 1;
+  sums.assign(n, SInternalForces{});
+  if (floorSums) floorSums->assign(n, 0.0);
   for (int i = 1; i <= c.Anz; ++i) {
     const int lf = c.Lf[std::size_t(i)];
     const int action = komb_.GetEinwOfLastfall(lf);
-    for (const SInternalForces& load : loads_)
-      if (load.iEinw == action && load.iLf == lf) sums[std::size_t(i)] += load;
+    for (std::size_t k = 0; k < loads_.size(); ++k) {
+      const SInternalForces& load = loads_[k];
+      if (load.iEinw != action || load.iLf != lf) continue;
+      sums[std::size_t(i)] += load;
+      if (floorSums) (*floorSums)[std::size_t(i)] += loadFloorTop_[k];
+    }
   }
 }
+
+namespace {
+
+// The factor of entry e of a combination under a pattern.
+double EntryFactor(const C1Komb::SLastKomb& c, std::size_t e, std::string_view pattern) {
+  const bool bUpper = PatternAt(pattern, c.Lf[e]) == '1';
+  return (bUpper ? c.ga_o[e] : c.ga_u[e]) * c.ksi[e];
+}
+
+}  // namespace
 
 void C1Murvex::SumVariant(const C1Komb::SLastKomb& c, std::span<const SInternalForces> sums,
                           std::string_view pattern, SInternalForces& forces) {
   forces.Init();
-  for (int i = 1; i <= c.Anz; ++i) {
-    const std::size_t e = std::size_t(i);
-    const bool bUpper = PatternAt(pattern, c.Lf[e]) == '1';
-    forces.AddScaled(sums[e], (bUpper ? c.ga_o[e] : c.ga_u[e]) * c.ksi[e]);
-  }
+  for (int i = 1; i <= c.Anz; ++i)
+    forces.AddScaled(sums[std::size_t(i)], EntryFactor(c, std::size_t(i), pattern));
+}
+
+double C1Murvex::VariantFloorReaction(const C1Komb::SLastKomb& c, std::span<const double> sums,
+                                      std::string_view pattern) {
+  double R = 0.0;
+  for (int i = 1; i <= c.Anz; ++i)
+    R += sums[std::size_t(i)] * EntryFactor(c, std::size_t(i), pattern);
+  return R;
 }
 
 void C1Murvex::RunningSums::Start(int anz) {

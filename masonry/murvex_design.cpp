@@ -13,6 +13,19 @@ bool IsNotAnnex1(int iAnnex, int group) {
   return group >= 1 && group <= 3 && iAnnex >= 2 && iAnnex <= 7;
 }
 
+double FrictionShearStrength(int iAnnex, double fvk0, double sigma, bool bInPlane,
+                             bool bPerpendOpen, double fb) {
+  if (bInPlane) return (bPerpendOpen ? 0.5 : 1.0) * fvk0 + 0.4 * sigma;
+  if (iAnnex == 1) return (bPerpendOpen ? 0.667 : 1.0) * fvk0 + 0.6 * sigma;
+  const double fvk = (bPerpendOpen ? 0.5 : 1.0) * fvk0 + 0.4 * sigma;
+  return fb > 0.0 ? std::min(fvk, (bPerpendOpen ? 0.045 : 0.065) * fb) : fvk;
+}
+
+double NormalisedUnitStrength(const SMate& mate) {
+  if (mate.dUnitStrength > 0.0) return 0.1 * mate.dUnitStrength;
+  return mate.iKlasse > 0 ? 0.1 * mate.iKlasse : 0.0;
+}
+
 std::string NormCode(std::string_view norm) {
   std::string code = platform::ToUpper1252(norm);
   if (code == "SIA") code = "EC";
@@ -67,15 +80,9 @@ double C1MurvexDesign::CalcFvd(const SMate* mate, double /*A*/, const SInternalF
     if (lc > 0.0) sigma = std::max(std::fabs(N) / (lc * width), 0.0);
   }
 
-  const bool bOpen = system_.iPerpendOpen != 0;
-  double fvk, fvlt;
-  if (bInPlane) {
-    fvk = (bOpen ? 0.5 : 1.0) * fvk0 + 0.4 * sigma;
-    fvlt = 0.45 * fbt * std::sqrt(sigma / fbt + 1.0);
-  } else {
-    fvk = (bOpen ? 0.667 : 1.0) * fvk0 + 0.6 * sigma;
-    fvlt = 9999999.0;
-  }
+  const double fvk = FrictionShearStrength(annex_, fvk0, sigma, bInPlane, system_.iPerpendOpen != 0,
+                                           NormalisedUnitStrength(*mate));
+  const double fvlt = bInPlane ? 0.45 * fbt * std::sqrt(sigma / fbt + 1.0) : 9999999.0;
   const double gM = GammaM(forces);
   if (fvltd) *fvltd = fvlt / gM;
   if (fvkd) *fvkd = fvk / gM;
@@ -102,9 +109,11 @@ double C1MurvexDesign::CalcSk(double h, double e) const {
       (bHeld && !std::isfinite(L)))
     Fail(IllegalEdgeSupport, "CalcSk");
 
-  // Floors clamping the wall reduce its effective height: EN 1996-1-1 5.5.1.2.
+  // Floors clamping the wall reduce its effective height: EN 1996-1-1
+  // 5.5.1.2(10), a wall restrained by floors at its top and bottom.  With no
+  // floor at the top node the switch has nothing to clamp with: ρ2 = 1.0.
   double rho2 = 1.0;
-  if (IsSet(system_.bClamp)) {
+  if (IsSet(system_.bClamp) && bFloorAtTop_) {
     if (bRecommended) {
       if (a > 0.67 * t && e <= 0.25 * t) rho2 = 0.75;
     } else if (annex_ == 1) {

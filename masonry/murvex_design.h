@@ -28,16 +28,34 @@ struct SPartialFactors {
 // 2 to 7), false the rules of annex code 1 (and of unknown codes).
 bool IsNotAnnex1(int iAnnex, int group);
 
+// Characteristic shear strength by friction of the bed joints (kN/cm²) under
+// the mean compressive stress sigma (kN/cm²).  In the plane fvk0 + 0.4·σ
+// (unfilled perpend joints 0.5·fvk0), which the tensile strength of the
+// units limits (CalcFvd).  Out of the plane, annex code 1 (DIN EN
+// 1996-1-1/NA, shear out of the plane) fvk0 + 0.6·σ (unfilled perpend joints
+// 0.667·fvk0); every other code EN 1996-1-1 3.6.2(3), (4): fvk0 + 0.4·σ at
+// most 0.065·fb (unfilled: 0.5·fvk0 + 0.4·σ at most 0.045·fb), fb the
+// units' normalised compressive strength (kN/cm²; 0 where not known: no
+// limit).
+double FrictionShearStrength(int iAnnex, double fvk0, double sigma, bool bInPlane,
+                             bool bPerpendOpen, double fb);
+// fb of a material row (kN/cm²): its unit strength dUnitStrength, where not
+// given its strength class iKlasse; 0 when neither is given.
+double NormalisedUnitStrength(const SMate& mate);
+
 // The norm code as the library keeps it: upper-cased, "SIA" read as "EC".
 // Only "EC" is designed to.
 std::string NormCode(std::string_view norm);
 
 class C1MurvexDesign {
  public:
-  // t: wall thickness (cm), l: wall length (m) of the current calculation.
+  // t: wall thickness (cm), l: wall length (m) of the current calculation;
+  // bFloorAtTop: a floor bears on the wall at its top node (without one,
+  // nothing clamps the wall there).
   C1MurvexDesign(const SPartialFactors& gamma, int iAnnex, const SSystem& system, double t, double l,
-                 platform::TraceSink& trace)
-      : gamma_(gamma), annex_(iAnnex), system_(system), t_(t), l_(l), trace_(trace) {}
+                 platform::TraceSink& trace, bool bFloorAtTop = true)
+      : gamma_(gamma), annex_(iAnnex), system_(system), t_(t), l_(l), trace_(trace),
+        bFloorAtTop_(bFloorAtTop) {}
 
   // gM2 for accidental or fire combinations, gM3 for the third flag, else gM1.
   double GammaM(const SInternalForces& forces) const;
@@ -64,6 +82,7 @@ class C1MurvexDesign {
   double t_;
   double l_;
   platform::TraceSink& trace_;
+  bool bFloorAtTop_;
 };
 
 }  // namespace Murvex

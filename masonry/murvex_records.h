@@ -51,10 +51,26 @@ inline bool IsSet(std::uint8_t flag) { return flag != 0; }
 // Sides of a floor row that hold a floor (0, 1 or 2).
 inline int FloorSideCount(const SFloor& f) { return int(IsSet(f.bLeft)) + int(IsSet(f.bRight)); }
 
-// The thicker slab of a floor row (cm), as the clear heights take it; a side
-// without floor may hold any number there, which must not lengthen the wall.
+// The floor row as the calculations read it: a side whose flag says no floor
+// has no span, slab, width or load, whatever numbers the host left there.
+inline SFloor PresentSides(const SFloor& f) {
+  SFloor p = f;
+  if (!IsSet(f.bLeft)) p.dSpanLeft = p.dSlabLeft = p.dWidthLeft = p.dGLeft = p.dQLeft = 0.0;
+  if (!IsSet(f.bRight)) p.dSpanRight = p.dSlabRight = p.dWidthRight = p.dGRight = p.dQRight = 0.0;
+  return p;
+}
+
+// The thicker slab of the present sides of a floor row (cm), as the clear
+// heights take it (no thinner than 0).
 inline double ThickerSlab(const SFloor& f) {
-  return std::max({0.0, f.dSlabLeft, f.dSlabRight});
+  const SFloor p = PresentSides(f);
+  return std::max({0.0, p.dSlabLeft, p.dSlabRight});
+}
+
+// The longer span of the present sides (m).
+inline double LongerSpan(const SFloor& f) {
+  const SFloor p = PresentSides(f);
+  return std::max(p.dSpanLeft, p.dSpanRight);
 }
 
 inline constexpr int kMaxCombinationEntries = 20;

@@ -191,16 +191,19 @@ class MemberLoadTransform {
   double HostPosition(const SLoading& l) const { return l.x + HostSpanStart(l.iField); }
 
   // A force or moment the host counts back from the last support (x below
-  // 0) stands in the last span: the member has no span numbered by its last
-  // support.  It keeps its place, counted from that span's first support,
-  // so that one within 0.01 m of the member end still becomes an end load
+  // 0) stands in a span before it: the member has no span numbered by its
+  // last support.  It keeps its place, counted from the first support of the
+  // span that holds it (further back than the last span, an earlier one), so
+  // that one within 0.01 m of the member end still becomes an end load
   // below; moving only those beyond the 0.01 m would leave x = -0.01 itself
   // in no span.
   void MoveIntoLastSpan(SLoading& l) const {
     if ((l.iType != 3 && l.iType != 4) || nSupports_ < 2 || l.iField != nSupports_ || !(l.x < 0.0)) return;
     const double at = HostPosition(l);
-    l.iField = nSupports_ - 1;
-    l.x = at - HostSpanStart(l.iField);
+    int field = nSupports_ - 1;
+    while (field > 1 && at < HostSpanStart(field)) --field;
+    l.iField = field;
+    l.x = at - HostSpanStart(field);
   }
 
   // The host's x, y, z of a column or wall become the module's z, x, y.

@@ -10,6 +10,8 @@
 #include "JqxReg.h"
 #include "document_access.h"
 #include "registry.h"
+#include "text1252.h"
+#include "throw.h"
 #include "writer_steps.h"
 
 namespace ZQ_TEKTRA_Interface {
@@ -211,12 +213,21 @@ int SteelDatabases::SaveAndEmbed(const ZQ_Model& m, int count, const std::string
   if (user > -1) JQX_DB_Save(user, nullptr);
   const std::string modelName(FieldText(m.modelName));
   const std::string projectFile = ProjectFileName(modelName);
-  const bool saved = project > -1 && JQX_DB_Save(project, projectFile.c_str()) == 0;
+  const bool opened = project > -1;
+  const bool saved = opened && JQX_DB_Save(project, projectFile.c_str()) == 0;
   Close();
 
+  // The module reads its profiles from the project file: without it the
+  // document is no input for the module.  A file of that name the save
+  // refused (another database's, or no database) is left as it is, never
+  // embedded, and finishing fails naming it.
+  if (opened && !saved) {
+    Throw(2, (u"Cross-section project file " + platform::Cp1252ToUtf16(projectFile) +
+              u" not saved in FinshInputFromAD()")
+                 .c_str());
+  }
   ZQDOM_HELEM root = ZQDOM_GetRootElement(m.hDoc);
   if (!root) return 0;
-  // An older file of that name belongs to another finishing: never embed it.
   if (!saved) return 0;
   DeleteChildren(root, "dataFile");
   ZQDOM_StoreFileInAttr(ZQDOM_AddChildElement(root, "dataFile"), "jqzFile", projectFile.c_str(), 1);

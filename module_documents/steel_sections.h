@@ -23,8 +23,9 @@ class SteelDatabases {
 
   // Saves both databases, closes them and embeds the project file in the
   // document: at the root's "dataFile" and at each of the `count` section
-  // elements.  Nothing is embedded when the project file could not be saved.
-  // 0 for a missing document or root.
+  // elements.  When the project file could not be saved (a file of that
+  // name the save refused is left as it is) nothing is embedded and code 2
+  // naming the file is thrown.  0 for a missing document or root.
   int SaveAndEmbed(const ZQ_Model& model, int count, const std::string& joined_id);
 
   int user = -1;     // the user's cross-section database ("userProfil")

@@ -88,6 +88,12 @@ void RequireSupportsInOrder(const ZQ_Model& m) {
   // supports must follow one another along the member.  A span of 0 is no
   // span of a continuous beam either.
   const int n = std::clamp(m.nSupports, 0, 20);
+  // The first span runs from the member start to the first support.
+  if (n > 0 && m.supports[0].x < 0.0) {
+    const double first = m.supports[0].x;
+    RefuseRecord("supports", 0, " stands at " + Metres(first) + " m, before the member start at 0 m (a span of " +
+                                    Metres(first) + " m),");
+  }
   for (int i = 1; i < n; ++i) {
     const double from = m.supports[i - 1].x, to = m.supports[i].x;
     if (to > from) continue;

@@ -89,8 +89,9 @@ bool RenumbersToActions(std::string_view selected_module);
 
 // Member loads and imposed displacements in the module's conventions, sorted
 // and merged; single entries per module family.  A force or moment the host
-// counts back from the last support (iField = supports, x below -0.01 m) is
-// written in the last span, from that span's first support.
+// counts back from the last support (iField = supports, x below 0) is
+// written in the span that holds its position, from that span's first
+// support.
 int WriteMemberLoads(ZQ_Model& model);
 // Code 3 naming the first member load or imposed displacement the module
 // could not take as the host meant it, checked before anything is written

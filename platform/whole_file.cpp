@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+#include "access_list.h"
+
 namespace platform {
 namespace {
 
@@ -90,21 +92,36 @@ constexpr mode_t kReplacingMode = 0;
 // given after the data.
 constexpr mode_t kClearedByWrite = S_ISUID | S_ISGID;
 
+// What a replaced file gives whom: its owner, group and mode, and its
+// access control list where it has one beyond the mode.
+struct Replaced {
+  struct stat status;
+  std::optional<AccessList> list;
+};
+
 // Gives the temporary `fd` the owner and group of the file it replaces where
 // the saving user may (root both; another user the group where he belongs
-// to it; else they stay his own), then the replaced file's mode but the bits
-// a write clears.  The owner comes first: changing it clears them too.
-bool TakeOwnerAndMode(int fd, const struct stat& replaced) {
+// to it; else they stay his own), its access control list or none (not the
+// one the temporary may have taken from the folder's default list), then its
+// mode but the bits a write clears -> the mode given, none on failure.  The
+// owner comes first: changing it clears those bits too.  Where the list
+// cannot be carried over, the owning group gets what the list gave it (the
+// group bits of a listed file's mode are the list's mask) and named users
+// and groups nothing: no one gains access.
+std::optional<mode_t> TakeOwnerAndMode(int fd, const Replaced& replaced) {
+  const struct stat& st = replaced.status;
   // Where neither can be given they stay the saving user's: not a failure.
-  [[maybe_unused]] const bool kept = ::fchown(fd, replaced.st_uid, replaced.st_gid) == 0 ||
-                                     ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) == 0;
-  return ::fchmod(fd, replaced.st_mode & 07777 & ~kClearedByWrite) == 0;
+  [[maybe_unused]] const bool kept = ::fchown(fd, st.st_uid, st.st_gid) == 0 ||
+                                     ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) == 0;
+  const bool listed = replaced.list && replaced.list->ApplyTo(fd);
+  if (!listed && !RemoveAccessList(fd)) return std::nullopt;
+  const mode_t mode = (listed ? st.st_mode : ModeWithoutList(st.st_mode, replaced.list)) & 07777;
+  if (::fchmod(fd, mode & ~kClearedByWrite) != 0) return std::nullopt;
+  return mode;
 }
 
 // The replaced file's setuid and setgid bits, once the data is written.
-bool TakeBitsClearedByWrite(int fd, const struct stat& replaced) {
-  return (replaced.st_mode & kClearedByWrite) == 0 || ::fchmod(fd, replaced.st_mode & 07777) == 0;
-}
+bool TakeBitsClearedByWrite(int fd, mode_t mode) { return (mode & kClearedByWrite) == 0 || ::fchmod(fd, mode) == 0; }
 
 // True when `text` is a whole decimal number that fits `value`.
 template <class T>
@@ -255,12 +272,14 @@ bool WriteFileAtomically(const std::string& saved, std::string_view bytes) {
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   Descriptor folder(::open(folder_name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0) return false;
-  const std::optional<struct stat>& replaced = target->existing;
+  const std::optional<Replaced> replaced =
+      target->existing ? std::optional<Replaced>({*target->existing, AccessList::OfFile(path)}) : std::nullopt;
   std::string temporary;
   Descriptor fd(CreateTemporary(folder.get(), replaced ? kReplacingMode : kNewFileMode, temporary));
   if (fd.get() < 0) return false;
-  const bool ok = (!replaced || TakeOwnerAndMode(fd.get(), *replaced)) && WriteAll(fd.get(), bytes) &&
-                  (!replaced || TakeBitsClearedByWrite(fd.get(), *replaced)) && ::fsync(fd.get()) == 0 && fd.Close() &&
+  const std::optional<mode_t> mode = replaced ? TakeOwnerAndMode(fd.get(), *replaced) : std::optional<mode_t>(0);
+  const bool ok = mode && WriteAll(fd.get(), bytes) && TakeBitsClearedByWrite(fd.get(), *mode) &&
+                  ::fsync(fd.get()) == 0 && fd.Close() &&
                   ::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) == 0;
   if (!ok) {
     ::unlinkat(folder.get(), temporary.c_str(), 0);

@@ -47,8 +47,13 @@ bool ReadWholeFile(const std::string& path, std::string& bytes);
 // and takes it back with his next save).  The temporary gets its owner,
 // group and permissions before any data, so no one else can open it before
 // that; the setuid and setgid bits, which a write would clear, follow the
-// data.  Access control lists and extended attributes of the old file
-// are not carried over.
+// data.  The old file's POSIX access control list goes with it, mask
+// included, and the group bits of its mode stay the mask; a file without
+// one gets none, also in a folder whose default list would give it one.
+// Where the list cannot be carried over, the successor gives the owning
+// group what the list gave it (the owning group's entry within the mask,
+// not the mask) and named users and groups nothing: a save never widens
+// anyone's access.  Other extended attributes are not carried over.
 //
 // The file is replaced, not rewritten: its other hard links keep the old
 // content (and the saved name then has a link of its own), and a program

@@ -641,6 +641,11 @@ class C1Ferrant {
   // the section is made with tracePath.  Throws when it cannot be built.
   EffectiveBuild BuildEffectiveSection(double fy, const FRT_InternalForces& F, double a,
                                        const char* tracePath, Ferrant::ElasticResultRef res);
+  // The membrane (mid-plane) normal stresses of plate i at the ends of its
+  // straight part under F, N/mm², compression negative: what its effective
+  // width is built from.
+  void MembraneEndStresses(int i, const FRT_InternalForces& F, double* sigmaA,
+                           double* sigmaE) const;
   // The ownership of an effective section this member built and still
   // holds; null when it holds none such.
   std::unique_ptr<C1Ferrant> ReleaseEffCrossection(const C1Ferrant* object);
@@ -746,15 +751,13 @@ class C1Ferrant {
     double kappaPK = 0.0, kappaK = 0.0, kappaP = 0.0, utl = 0.0;
   };
 
-  // Shared by the buckling checks (c1_ferrant_stability.cpp): the input
-  // and the section's resistance basis, or (Values) the input alone, for a
-  // check that first asks whether it has anything to check.
+  // Shared by the buckling checks (c1_ferrant_stability.cpp).  The member
+  // checks need the section's resistances; the plate check stands on the
+  // stresses alone and checks the very plates that refuse them.
   void RequireStabilityInput(const char* method, double fy, const FRT_InternalForces& forces,
                              std::initializer_list<double> lengths,
-                             std::initializer_list<double> factors) const;
-  void RequireStabilityValues(const char* method, double fy, const FRT_InternalForces& forces,
-                              std::initializer_list<double> lengths,
-                              std::initializer_list<double> factors) const;
+                             std::initializer_list<double> factors,
+                             bool needsResistances = true) const;
   static void RequireMomentFactors(const char* method, std::initializer_list<double> factors);
   // A norm without a check of bending in a stability case: error 1.
   void RequireBendingInteraction(const char* method) const;
@@ -896,6 +899,8 @@ class C1Ferrant {
   double DesignValue(int k, double fyd, const char* method);
   bool ClosedFormPlasticValues(double f);
   void RolledIPlasticValues(double f);
+  void HollowSectionShearAreas(double f);
+  double WebShearFloor(double fy, double fs) const;
   void TracePlasticValues(const char* head);
   // The ratio first: the product of a resistance and fyd may overflow.
   double Scaled(int k, double fyd) const { return plastic_.values[std::size_t(k)] * (fyd / plastic_.fyRef); }
@@ -905,6 +910,21 @@ class C1Ferrant {
   // The elastic section modulus (cm³) about the principal axis of kMy or
   // kMz, the axes the checks turn the forces into.
   double ElasticModulus(int moment) const;
+  // The elastic section modulus (cm³) of a moment (My, Mz) in the profile's
+  // own axes, as JqxReg takes forces: about the moment's own axis.
+  double ElasticModulusAlong(double My, double Mz) const;
+  // 1 / the largest stress over the plates' corners under the stress
+  // gradient (gy, gz) (1/cm³) of a unit moment: its modulus, cm³.
+  double PlateCornerModulus(double gy, double gz) const;
+  // Whether the plastic shape factor counts at most 1.25 (DIN 18800-1 El. 755).
+  bool CapsShapeFactor() const { return norm_ == "DIN"; }
+  // The plastic moment kMy or kMz at fyd, under "DIN" at most 1.25 Mel.
+  double PlasticMoment(int moment, double fyd) const;
+  // The plastic utilisation u of forces f at fyd with the moments' shape
+  // factor capped (DIN 18800-1 El. 755), see FRT_hCalcPlastic.
+  double CappedPlasticUtilisation(double u, double fyd, const FRT_InternalForces& f) const;
+  // 1.25 Mel (kNm) at fyd about the axis of the moment (My, Mz), profile axes.
+  double CappedMoment(double My, double Mz, double fyd) const;
   // alpha_pl = Mpl / Mel about the axis of kMy or kMz, at most 1.25, of a
   // section that bends plastically; 1 otherwise (DIN 18800-2 El. 321, 323).
   double PlasticShapeFactor(int moment);
@@ -970,6 +990,10 @@ class C1Ferrant {
   // The prepared stress points of the current section, by element, fibre
   // and x/l (both builds).
   mutable Ferrant::PreparedPoints preparedPoints_;
+  // A section whose stresses are asked for once per point (an effective
+  // section built for one check): each stress in one library call, not
+  // prepared for later force sets.
+  bool directStresses_ = false;
   // The compressed shares of the plastic distribution asked for last, by its
   // forces and strength: the member checks of one force set ask for the
   // elastic check's again.
@@ -1007,6 +1031,17 @@ class C1Ferrant {
   double eNyStored_ = 0.0, eNzStored_ = 0.0;
   double effFy_ = 0.0, effPanel_ = 0.0;
   std::vector<int> sourceElements_;
+  // The last class-4 cross-section check (EffectiveUtilisation): the same
+  // forces on the same section at the same strength give its result again
+  // without building the effective section anew.
+  struct LastEffectiveCheck {
+    bool valid = false;
+    double fy = 0.0, gamma0 = 0.0, utilisation = 0.0;
+    FRT_InternalForces forces{};
+    JqxSectionValues section{};
+    int profile = -1, elements = 0;
+  };
+  LastEffectiveCheck lastEffectiveCheck_;
   // Set for the length of one buckling check of a class-4 section.
   Class4Basis class4_;
   // Turns the check's forces (in principal axes) into those of the

@@ -82,16 +82,16 @@ int C1Ferrant::Calc_B(double fy, FRT_InternalForces* forces, double sky, double 
   const CheckClassScope classScope(*this, ClassForCheck(fy, *forces, kCalcB));
   class4_ = EffectiveBasis(fy, *forces);
   const Class4Scope scope{class4_};
-  RequireStabilityValues(kCalcB, fy, *forces, {sky, skz}, {beta_My, beta_Mz});
+  // A member with nothing to buckle needs no resistances (1, cleared), also
+  // where the section has none to give.
+  RequireStabilityInput(kCalcB, fy, *forces, {sky, skz}, {beta_My, beta_Mz},
+                        !NothingToBuckle(forces->N, sky, skz));
   RequireMomentFactors(kCalcB, {beta_My, beta_Mz});
   RotateForces(forces);
   // The checks below take the shift moments; the caller's record keeps
   // only its turn into the principal axes.
   FRT_InternalForces shifted = WithShiftMoments(*forces);
   forces = &shifted;
-  // What buckles nothing needs no resistance of the section.
-  if (NothingToBuckle(forces->N, sky, skz)) return 1;
-  RequireMemberBasis(kCalcB);
   const double my = std::fabs(forces->My);
   const double mz = std::fabs(forces->Mz);
   if (my < kNoMoment && mz < kNoMoment) {

@@ -8,6 +8,7 @@
 
 #include "c1_ferrant.h"
 #include "check_input.h"
+#include "plate_buckling_din.h"
 #include "steel_ksigma.h"
 
 using Ferrant::ThrowErrNo;
@@ -25,6 +26,14 @@ enum Limit { kLimit1, kLimit2, kLimit3, kLimit4 };
 constexpr double kSmallestShare = 0.01;
 
 bool IsOutstand(const FRT_ElementLagerung& e) { return e.nConnected == 1; }
+
+// The plate's own (membrane) stress at one edge of its width: the mean of
+// its two faces, or the mid fibre where the faces carry none (a caller's
+// single fibre, the plate buckling check's field stresses).
+double MembraneStress(const double* fibres) {
+  if (fibres[0] != 0.0 || fibres[2] != 0.0) return 0.5 * (fibres[0] + fibres[2]);
+  return fibres[1];
+}
 
 int ClassOf(double ct, const double limits[4]) {
   if (ct <= limits[kLimit1]) return 1;
@@ -88,7 +97,7 @@ double C1Ferrant::ShearLimit(double fyd) const {
   // positive would make every web stocky enough never to buckle in shear.
   const double ratio = Gamma1() / Gamma0();
   if (!(std::isfinite(ratio) && ratio > 0.0)) ThrowErrNo(Ferrant::kIllegalGamma, "SetMaxct");
-  const double eta = Gamma0() * fyd <= 356.0 ? 1.2 : 1.05;
+  const double eta = Ferrant::plate::WebShearEta(Gamma0() * fyd);
   return 72.0 * std::sqrt(235.0 / fyd) / (eta * ratio);
 }
 
@@ -99,8 +108,15 @@ int C1Ferrant::SetMaxct(int i, const double* start, const double* end,
     if (thickWalled_) return 0;
     const FRT_ElementLagerung& e = Element(i);
     double limits[4] = {kNoLimit, kNoLimit, kNoLimit, kNoLimit};
+    // Only a plate in compression can buckle locally: one whose own stress
+    // is zero or tension along its whole width limits nothing (EN 1993-1-1
+    // Table 5.2 and DIN 18800-1 Tables 12 to 15 rate each plate from its own
+    // stresses), though its faces may be compressed (a web on the neutral
+    // axis of Mz).  Its faces rate a compressed plate.
+    const bool ownCompression =
+        std::min(MembraneStress(start), MembraneStress(end)) < -kStressMargin;
     bool compressed = false;
-    for (int fibre = 0; fibre < 3; ++fibre) {
+    for (int fibre = 0; fibre < 3 && ownCompression; ++fibre) {
       const double sMin = std::min(start[fibre], end[fibre]);
       const double sMax = std::max(start[fibre], end[fibre]);
       if (!(sMin < -kStressMargin)) continue;
@@ -110,7 +126,14 @@ int C1Ferrant::SetMaxct(int i, const double* start, const double* end,
                   &fibreLimits[1], &fibreLimits[2], &fibreLimits[3], N, fyd, sMin, sMax, share);
       for (int k = 0; k < 4; ++k) limits[k] = std::min(limits[k], fibreLimits[k]);
     }
-    const bool plasticOnly = !compressed && share && share->alpha > 0.0;
+    // A face in compression without compression of the plate's own: the
+    // plate lies along the neutral axis, which cuts its thickness (a web
+    // under Mz).  The plastic distribution, which rates a plate by its more
+    // compressed face, moves the axis off it only by a normal force: a
+    // tensile one leaves the plate in tension as well.
+    const bool alongTheAxis =
+        !ownCompression && std::min({start[0], start[2], end[0], end[2]}) < -kStressMargin;
+    const bool plasticOnly = !compressed && !alongTheAxis && share && share->alpha > 0.0;
     if (plasticOnly) PlasticOnlyLimits(i, *share, fyd, limits);
     // A plate without thickness carries nothing and so cannot buckle.
     const double t = std::min(e.ta, e.te);

@@ -44,11 +44,14 @@ class NewProfile {
   int handle_;
 };
 
-// The forces with the moments of the axial force about the shifted centroid.
+// The forces with the moments of the axial force about the shifted centroid
+// (EN 1993-1-1 (6.44)): N acting at e = (eNy, eNz) from the effective
+// centroid stresses a fibre by N e_z z / Iy + N e_y y / Iz, and My z / Iy -
+// Mz y / Iz is how the moments stress it (sigma of the cross-section library).
 FRT_InternalForces Shifted(const FRT_InternalForces& f, double eNy, double eNz) {
   FRT_InternalForces s = f;
   s.My += f.N * eNz / 100.0;
-  s.Mz += f.N * eNy / 100.0;
+  s.Mz -= f.N * eNy / 100.0;
   return s;
 }
 
@@ -173,13 +176,11 @@ C1Ferrant::EffectiveBuild C1Ferrant::BuildEffectiveSection(double fy, const FRT_
   // 5. Set-up.
   const int n = res.nElements;
   Ferrant::EffectiveWork work(n);
-  double IyOld = section_.Iy;
+  double IyOld = section_.Iy, IzOld = section_.Iz;
   const double yOri = section_.yS, zOri = section_.zS;
   const int iterationLimit = coldFormed ? 0 : 3;
-  double tauA = 0.0, tauE = 0.0;
   for (int i = 0; i < n; ++i) {
-    CalcElementEndStresses(i, &F, &work.sigmaA[std::size_t(i)], &work.sigmaE[std::size_t(i)],
-                           &tauA, &tauE);
+    MembraneEndStresses(i, F, &work.sigmaA[std::size_t(i)], &work.sigmaE[std::size_t(i)]);
   }
   for (Ferrant::SGroup& group : groups_) {
     for (int p : group.iPlates) {
@@ -247,17 +248,20 @@ C1Ferrant::EffectiveBuild C1Ferrant::BuildEffectiveSection(double fy, const FRT_
     if (JQX_PRO_GetResultTqs(profile->Handle(), 0, &sv) != 0 || !(sv.A > 0.0)) {
       ThrowErrNo(Ferrant::kIllegalProfCalculation, kMake);
     }
-    const double yNew = sv.yS, zNew = sv.zS, IyNew = sv.Iy;
+    const double yNew = sv.yS, zNew = sv.zS, IyNew = sv.Iy, IzNew = sv.Iz;
     trace_.Print(
         "MakeEff()  IyOld=%8.0lf,  IyNew=%8.0lf,  yOri=%6.2lf, yNew=%6.2lf, zOri=%6.2lf, "
         "zNew=%6.2lf\n",
         IyOld, IyNew, yOri, yNew, zOri, zNew);
 
-    // 9, 10.
-    const bool converged = coldFormed || k > iterationLimit || std::fabs(IyNew - IyOld) < 0.005 * IyNew;
+    // 9, 10.  Under Mz the section settles about z as well.
+    const bool settled = std::fabs(IyNew - IyOld) < 0.005 * IyNew &&
+                         (F.Mz == 0.0 || std::fabs(IzNew - IzOld) < 0.005 * IzNew);
+    const bool converged = coldFormed || k > iterationLimit || settled;
     eNy = yOri - yNew;
     eNz = zOri - zNew;
     IyOld = IyNew;
+    IzOld = IzNew;
     Fp = Shifted(F, eNy, eNz);
 
     // 11. The profile is centred before the member is built over it.
@@ -293,13 +297,51 @@ C1Ferrant::EffectiveBuild C1Ferrant::BuildEffectiveSection(double fy, const FRT_
       const int e = object->SourceElement(j);
       if (e < 0 || e >= n) continue;
       double sA = 0.0, sE = 0.0;
-      object->CalcElementEndStresses(j, &Fp, &sA, &sE, &tauA, &tauE);
+      object->MembraneEndStresses(j, Fp, &sA, &sE);
       if (!seen[std::size_t(e)]) work.sigmaA[std::size_t(e)] = sA;
       work.sigmaE[std::size_t(e)] = sE;
       seen[std::size_t(e)] = true;
     }
   }
   return {std::move(object), eNy, eNz, Fp};
+}
+
+// sigma = N / A + (My (Iz z - Iyz y) + Mz (Iyz z - Iy y)) / (Iy Iz - Iyz²) at
+// the plate's mid-plane, as the cross-section library sums it; a bimoment
+// takes the library's own stresses (its sectorial coordinates).  A plate's
+// bending about its own weak axis (the web of an I under Mz) varies across
+// its thickness only and does not buckle it.
+void C1Ferrant::MembraneEndStresses(int i, const FRT_InternalForces& F, double* sigmaA,
+                                    double* sigmaE) const {
+  constexpr const char* kName = "CalcElementEndStresses";
+  constexpr double kNarrowestField = 0.0001;
+  *sigmaA = *sigmaE = 0.0;
+  const FRT_ElementLagerung& e = elements_[std::size_t(i)];
+  const JqxElementValues& plate = jqxElements_[std::size_t(i)];
+  if (IsLink(i) || e.c < kNarrowestField) return;
+  const double l = plate.length;
+  const double at[2] = {e.da / l, (l - e.de) / l};
+  double* sigma[2] = {sigmaA, sigmaE};
+  const JqxSectionValues& s = section_;
+  const double det = s.Iy * s.Iz - s.Iyz * s.Iyz;
+  const bool warping = F.Mw != 0.0;
+  for (int end = 0; end < 2; ++end) {
+    double value = 0.0;
+    if (warping) {
+      double out[2] = {0.0, 0.0};
+      if (!StressAt(i, 0, at[end], Ferrant::JqxForces(F), out)) {
+        ThrowErrNo(Ferrant::kIllegalInternalForce, kName);
+      }
+      value = out[0];
+    } else {
+      const double y = plate.ya + at[end] * (plate.ye - plate.ya) - s.yS;
+      const double z = plate.za + at[end] * (plate.ze - plate.za) - s.zS;
+      value = 10.0 * (F.N / s.A + 100.0 * (F.My * (s.Iz * z - s.Iyz * y) +
+                                           F.Mz * (s.Iyz * z - s.Iy * y)) / det);
+    }
+    if (!std::isfinite(value)) ThrowErrNo(Ferrant::kIllegalInternalForce, kName);
+    *sigma[end] = value;
+  }
 }
 
 void C1Ferrant::TraceCrossSection(int profile, const char* text, const std::vector<int>* map) {

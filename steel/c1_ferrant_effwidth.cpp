@@ -9,6 +9,7 @@
 
 #include "c1_ferrant.h"
 #include "plate_buckling_din.h"
+#include "steel_ksigma.h"
 
 namespace {
 
@@ -87,6 +88,11 @@ bool C1Ferrant::AddEffectivePlate(int i, int newProfile, int iteration, int elem
     // 6. Buckling factor.
     double kSigma = 0.0, kTau = 0.0;
     CalcKSigma(nc, i, norm_, &kSigma, &kTau, psi, alpha, sigmaA, sigmaE);
+    // An outstand whose free edge is the more compressed (a flange under Mz)
+    // takes the first half of EN 1993-1-5 Table 4.2: 0.57 at psi = 0.
+    if (!aisc && nc == 1 && FreeEdgeMoreCompressed(i, sigmaA, sigmaE)) {
+      kSigma = Ferrant::KSigmaOutstandFreeEdge(psi);
+    }
     if (inStiffener && !aisc) kSigma = CalcKSigmaEdgeFold(i, nc, norm_, psi, alpha, sigmaA, sigmaE);
 
     // 7. Slenderness (EN 1993-1-5 4.4(2)).

@@ -105,7 +105,10 @@ void C1Ferrant::EvaluateSection(const FRT_InternalForces& f, double fyd,
   }
   res.nElements = n;
   const std::array<double, 8> jqxForces = Ferrant::JqxForces(f);
-  const std::optional<std::vector<Ferrant::PlasticShare>> shares = PlasticCompressedShares(f, fyd);
+  // A section checked once by its stresses (an effective section) needs no
+  // plastic classes of its plates.
+  const std::optional<std::vector<Ferrant::PlasticShare>> shares =
+      directStresses_ ? std::nullopt : PlasticCompressedShares(f, fyd);
   for (int i = 0; i < n; ++i) {
     std::optional<Ferrant::PlasticShare> share;
     if (shares) share = (*shares)[std::size_t(i)];

@@ -96,8 +96,9 @@ int C1Ferrant::Calc_LT(double fy, FRT_InternalForces* forces, double sky, double
   const CheckClassScope classScope(*this, ClassForCheck(fy, *forces, kCalcLT));
   class4_ = EffectiveBasis(fy, *forces);
   const Class4Scope scope{class4_};
-  RequireStabilityValues(kCalcLT, fy, *forces, {sky, skz, teta},
-                        {beta_My, beta_Mz, beta_lt, ksi, zp, n, Mkiy});
+  // The resistances are required once the case has something to check.
+  RequireStabilityInput(kCalcLT, fy, *forces, {sky, skz, teta},
+                        {beta_My, beta_Mz, beta_lt, ksi, zp, n, Mkiy}, false);
   RequireMomentFactors(kCalcLT, {beta_My, beta_Mz, beta_lt});
   // Length factors divide; the DIN exponent is a root.
   if (!(beta0 > 0.0) || !(betaZ > 0.0) || !std::isfinite(beta0) || !std::isfinite(betaZ) ||

@@ -44,7 +44,7 @@ int C1Ferrant::RunPlateBuckling(double fy, const FRT_InternalForces* forces, dou
   if (!(L > kShortestField) || !std::isfinite(L)) {
     ThrowErrNo(Ferrant::kIllegalPlateBuckling_L, kCalcPB);
   }
-  RequireStabilityInput(kCalcPB, fy, *forces, {sky, skz}, {kSigma, kTau});
+  RequireStabilityInput(kCalcPB, fy, *forces, {sky, skz}, {kSigma, kTau}, false);
   // The plate check stands on its own stresses, whatever ran before: forces
   // whose stresses cannot be computed are refused as the elastic check
   // refuses them, and the member's stored elastic result stays the caller's.
@@ -248,10 +248,15 @@ double C1Ferrant::WebShearBuckling(const FRT_InternalForces* forces,
   }
   double kSigma = 0.0, kTau = 0.0;
   CalcKSigma(2, webIndex_, norm_, &kSigma, &kTau, 1.0, a / hw, 1.0, 1.0);
-  const Ferrant::plate::WebShear w =
-      Ferrant::plate::WebShearBuckling(fy, Gamma0(), Gamma1(), kTau, tw, hw);
-  const double eta3 = m <= 1.0 ? m : std::fabs(forces->Vz) / w.VbRd;
-  Ferrant::CheckResults({w.lambdaW, w.chiW, eta3}, kName);
+  const Ferrant::plate::WebShear w = Ferrant::plate::WebShearBuckling(fy, Gamma1(), kTau, tw, hw);
+  // A web within hw / tw <= 72 eps / eta needs no shear buckling check (EN
+  // 1993-1-5 5.1(2)): it yields in shear first, eta_3 = VEd / Vpl,Rd (EN
+  // 1993-1-1 6.2.6).  Beyond it VEd / Vbw,Rd.
+  const double V = std::fabs(forces->Vz);
+  const double resistance = m <= 1.0 ? GetVplzRd(fy / Gamma0()) : w.VbRd;
+  if (V > 0.0 && !(resistance > 0.0)) ThrowErrNo(Ferrant::kIllegalProfil, kName);
+  const double eta3 = V > 0.0 ? V / resistance : 0.0;
+  Ferrant::CheckResults({w.lambdaW, w.chiW, w.VbRd, eta3}, kName);
   *lambdaW = w.lambdaW;
   *chiW = w.chiW;
   return eta3;

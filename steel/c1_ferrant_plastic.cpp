@@ -4,9 +4,12 @@
 // from the plastic values.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "c1_ferrant.h"
 #include "check_input.h"
+#include "plate_buckling_din.h"
 
 using Ferrant::ThrowErrNo;
 
@@ -23,8 +26,13 @@ constexpr double kNoUtilisation = -1.0;
 // panels, of plate-like behaviour (EN 1993-1-5 4.4; the column-like
 // behaviour of 4.5.4 belongs to short panels), cm.
 constexpr double kLongPanel = 1.0e6;
-// DIN 18800-1 El. 750: alpha_pl = Mpl / Mel counts up to 1.25.
+// DIN 18800-1 El. 755: the plastic shape factor alpha_pl = Mpl / Mel
+// counts up to 1.25 (Grenzschnittgroessen im plastischen Zustand).
 constexpr double kLargestShapeFactor = 1.25;
+// A class-4 "DIN" member: what its refused buckling checks add to their name.
+constexpr const char* kDinPlatesBuckle =
+    ": plates beyond grenz(b/t) of DIN 18800-1 Tables 12 to 14,"
+    " check them by FRT_hCalcPlateBuckling (DIN 18800-3)";
 
 // The force record's fields in the order of the plastic values.
 constexpr double FRT_InternalForces::*kComponent[] = {
@@ -58,6 +66,7 @@ int C1Ferrant::CalcPlasticValues() {
     TracePlasticValues(nullptr);
     if (profileType_ == Ferrant::kProfileRolledI) RolledIPlasticValues(f);
   }
+  HollowSectionShearAreas(f);
   // A reference strength near the end of double range (gamma0 next to 0)
   // overflows the resistances: none are usable then.
   for (double v : plastic_.values) {
@@ -120,11 +129,37 @@ void C1Ferrant::RolledIPlasticValues(double f) {
   const double Sz = b * b * tf / 4.0 + hw * tw * tw / 8.0 + Af * (tw / 2.0 + 0.2234 * r);
   v[Ferrant::kMy] = 2.0 * Sy * f / 100.0;
   v[Ferrant::kMz] = 2.0 * Sz * f / 100.0;
+  // DIN 18800-1 Table 16: the web between the flange centroids, (h - tf) tw.
+  // EN 1993-1-1 6.2.6(3)(a) with the root radius, in both builds (the
+  // lower bound eta hw tw needs the grade: WebShearFloor).
   double Av = (hw + tf) * tw;
-  if (norm_ == "EC") Av = std::max(Av, section_.A - 2.0 * b * tf + (tw + 2.0 * r) * tf);
+  if (norm_ == "EC") Av = std::max(Av, section_.A - 2.0 * b * tf + (tw + 2.0 * largestRadius_) * tf);
   v[Ferrant::kVz] = Av * f / kSqrt3;
   v[Ferrant::kVy] = 2.0 * b * tf * f / kSqrt3;
   TracePlasticValues("\nPlastic-Values (Korrektur: I-Profile\n");
+}
+
+// EN 1993-1-1 6.2.6(3)(f): the shear areas of a rectangular hollow section
+// of uniform thickness under "EC" are A h / (b + h) for the load parallel to
+// its depth and A b / (b + h) parallel to its width, A the whole section's
+// (corners included).  "DIN" keeps the webs alone, as the plates carry
+// shear in the plastic stress distribution.
+void C1Ferrant::HollowSectionShearAreas(double f) {
+  if (norm_ != "EC" || profileType_ != Ferrant::kProfileRHS) return;
+  const double h = shape_.d1, b = shape_.b1;
+  const bool uniform = Ferrant::IsEqual(shape_.d2, shape_.t1) && Ferrant::IsEqual(shape_.t1, shape_.t2);
+  if (!uniform || !(h > 0.0) || !(b > 0.0)) return;
+  plastic_.values[Ferrant::kVz] = section_.A * h / (b + h) * f / kSqrt3;
+  plastic_.values[Ferrant::kVy] = section_.A * b / (b + h) * f / kSqrt3;
+}
+
+// EN 1993-1-1 6.2.6(3)(a) and (d): under "EC" the shear area of an I-section
+// parallel to its web is not less than eta hw tw, eta of EN 1993-1-5 5.1(2)
+// for the grade fy (N/mm²); that resistance at the strength fs (N/mm²), kN,
+// or 0 where the bound does not apply.
+double C1Ferrant::WebShearFloor(double fy, double fs) const {
+  if (norm_ != "EC" || profileType_ != Ferrant::kProfileRolledI) return 0.0;
+  return Ferrant::plate::WebShearEta(fy) * shape_.d1 * shape_.d2 * fs / 10.0 / kSqrt3;
 }
 
 // head null: all eight lines; else the head and the lines of the values the
@@ -175,7 +210,9 @@ double C1Ferrant::DesignValue(int k, double fyd, const char* method) {
   // Shear keeps its plastic resistance; N and the moments follow the basis.
   if (k != Ferrant::kN && k != Ferrant::kMy && k != Ferrant::kMz) return Scaled(k, fyd);
   // A class-4 section in a buckling check: Aeff fyd and Weff fyd.
-  if (RequireMemberBasis(method).kind != Ferrant::ResistanceBasis::kEffective) return Scaled(k, fyd);
+  if (RequireMemberBasis(method).kind != Ferrant::ResistanceBasis::kEffective) {
+    return k == Ferrant::kN ? Scaled(k, fyd) : PlasticMoment(k, fyd);
+  }
   if (k == Ferrant::kN) return class4_.A * fyd / 10.0;
   return (k == Ferrant::kMy ? class4_.Wy : class4_.Wz) * fyd / 1000.0;
 }
@@ -188,6 +225,7 @@ void C1Ferrant::GetPlasticValues(double fy, double* values) {
   double scaled[8];
   for (int k = Ferrant::kN; k <= Ferrant::kMw; ++k) {
     scaled[k] = Scaled(k, fy);
+    if (k == Ferrant::kVz) scaled[k] = std::max(scaled[k], WebShearFloor(fy, fy));
     Ferrant::CheckResults({scaled[k]}, kMethod);
   }
   std::copy(std::begin(scaled), std::end(scaled), values);
@@ -215,7 +253,11 @@ double C1Ferrant::CalcTSV_Util(double fy, const FRT_InternalForces* forces) {
         return kNoUtilisation;
       case Ferrant::ResistanceBasis::kPlastic:
         u = PlasticUtilisation(fyd, f);
-        if (u < 0.0 && profileType_ == Ferrant::kProfileSolid) u = SolidRectangleUtilisation(u, f, fyd);
+        if (u < 0.0 && profileType_ == Ferrant::kProfileSolid) {
+          u = SolidRectangleUtilisation(u, f, fyd);
+        } else if (CapsShapeFactor()) {
+          u = CappedPlasticUtilisation(u, fyd, f);
+        }
         break;
     }
   }
@@ -233,9 +275,9 @@ double C1Ferrant::CalcTSV_Util(double fy, const FRT_InternalForces* forces) {
 // class 4 under "EC" by those of its effective section (EN 1993-1-5 4.3,
 // EN 1993-1-1 6.2.2.5).  Under "DIN" plates beyond the elastic-elastic
 // grenz(b/t) (DIN 18800-1 Tables 12 to 14) are left to the plate buckling
-// check of DIN 18800-3: the member checks keep Mel,d of the section beside
-// it (DIN 18800-2 El. 314, 323), the cross-section check has no verdict of
-// its own to give.
+// check of DIN 18800-3: neither the cross-section check nor the member
+// checks have a verdict of their own to give (the gross section's A and
+// Mel,d would lie on the unsafe side of the thin plates' effective widths).
 Ferrant::ResistanceBasis C1Ferrant::BasisOfClass(int sectionClass,
                                                  Ferrant::ResistanceBasis::Use use) const {
   using Basis = Ferrant::ResistanceBasis;
@@ -243,7 +285,7 @@ Ferrant::ResistanceBasis C1Ferrant::BasisOfClass(int sectionClass,
   if (!HasClasses() || sectionClass <= 2) return {Basis::kPlastic};
   if (sectionClass == 3) return {Basis::kElastic};
   if (norm_ == "EC") return {Basis::kEffective};
-  if (use == Basis::kMember) return {Basis::kElastic};
+  if (use == Basis::kMember) return Basis::None(Ferrant::kIllegalProfil, kDinPlatesBuckle);
   return Basis::None(Ferrant::kIllegalProfil);
 }
 
@@ -275,6 +317,15 @@ void C1Ferrant::EvaluateForCheck(const FRT_InternalForces& f, double fyd,
 // buckling checks take) stays as it is.  A section that cannot be built
 // leaves a negative utilisation and the reason under "Make_EffCrossection".
 double C1Ferrant::EffectiveUtilisation(double fy, double fyd, const FRT_InternalForces& f) {
+  LastEffectiveCheck& last = lastEffectiveCheck_;
+  // A cold-formed description lies in the caller's memory and may change
+  // unseen: such sections are built every time.
+  const bool same = last.valid && !IsColdFormed() && last.fy == fy && last.gamma0 == Gamma0() &&
+                    last.profile == profile_.Handle() && last.elements == elementCount_ &&
+                    std::memcmp(&last.forces, &f, sizeof f) == 0 &&
+                    std::memcmp(&last.section, &section_, sizeof section_) == 0;
+  if (same) return last.utilisation;
+  last.valid = false;
   EffectiveBuild built;
   try {
     if (IsColdFormed()) PrepareColdFormedCalculation();
@@ -286,7 +337,9 @@ double C1Ferrant::EffectiveUtilisation(double fy, double fyd, const FRT_Internal
     return kNoUtilisation;
   }
   Ferrant::ElasticResult elastic;
+  built.section->directStresses_ = true;
   built.section->EvaluateForCheck(built.forces, fyd, elastic);
+  last = {true, fy, Gamma0(), elastic.utl, f, section_, profile_.Handle(), elementCount_};
   return elastic.utl;
 }
 
@@ -317,7 +370,9 @@ double C1Ferrant::GetNplRd(double fyd) { return DesignValue(Ferrant::kN, fyd, "G
 
 double C1Ferrant::GetVplyRd(double fyd) { return DesignValue(Ferrant::kVy, fyd, "GetVplyRd"); }
 
-double C1Ferrant::GetVplzRd(double fyd) { return DesignValue(Ferrant::kVz, fyd, "GetVplzRd"); }
+double C1Ferrant::GetVplzRd(double fyd) {
+  return std::max(DesignValue(Ferrant::kVz, fyd, "GetVplzRd"), WebShearFloor(Gamma0() * fyd, fyd));
+}
 
 double C1Ferrant::GetMplyRd(double fyd) { return DesignValue(Ferrant::kMy, fyd, "GetMplyRd"); }
 
@@ -335,7 +390,7 @@ double C1Ferrant::GetMzRdNV(double fyd, double N, double V) {
 // factor stays within 0 and 1, so a section exhausted by N and V resists no
 // moment at all.
 double C1Ferrant::ReducedMoment(int moment, int shear, double fyd, double N, double V) {
-  const double Md = Scaled(moment, fyd), Nd = Scaled(Ferrant::kN, fyd), Vd = Scaled(shear, fyd);
+  const double Md = PlasticMoment(moment, fyd), Nd = Scaled(Ferrant::kN, fyd), Vd = Scaled(shear, fyd);
   const double n = N > 0.1 * Nd ? N : 0.0;
   const double v = V > 0.3 * Vd ? V : 0.0;
   if (std::fabs(n) + std::fabs(v) <= kForceMargin) return Md;
@@ -362,7 +417,9 @@ Ferrant::ResistanceBasis C1Ferrant::MemberBasis() const {
 
 Ferrant::ResistanceBasis C1Ferrant::RequireMemberBasis(const char* method) const {
   const Ferrant::ResistanceBasis basis = MemberBasis();
-  if (basis.kind == Ferrant::ResistanceBasis::kNone) ThrowErrNo(basis.error, method);
+  if (basis.kind == Ferrant::ResistanceBasis::kNone) {
+    ThrowErrNo(basis.error, basis.reason ? std::string(method) + basis.reason : std::string(method));
+  }
   return basis;
 }
 
@@ -381,7 +438,7 @@ double C1Ferrant::MomentByClass(int moment, double fyd, const char* method) {
   RequirePlasticValues(method);
   switch (RequireMemberBasis(method).kind) {
     case Ferrant::ResistanceBasis::kPlastic:
-      return Scaled(moment, fyd);
+      return PlasticMoment(moment, fyd);
     case Ferrant::ResistanceBasis::kEffective:
       return DesignValue(moment, fyd, method);
     default:
@@ -406,20 +463,99 @@ double C1Ferrant::ElasticModulus(int moment) const {
   }
   // Bending about the major axis (cos, sin) stresses the fibres by their
   // distance v = -sin y + cos z from it; about the minor axis by u = cos y +
-  // sin z.  The extreme fibres are the corners of the plates.
-  const double sy = y ? -sinPhi_ : cosPhi_, sz = y ? cosPhi_ : sinPhi_;
-  double e = 0.0;
+  // sin z.
+  const double I = y ? PrincipalIy() : PrincipalIz();
+  return y ? PlateCornerModulus(-sinPhi_ / I, cosPhi_ / I) : PlateCornerModulus(cosPhi_ / I, sinPhi_ / I);
+}
+
+// The extreme fibres are the corners of the plates: each end of a plate and
+// half its thickness across it.
+double C1Ferrant::PlateCornerModulus(double gy, double gz) const {
+  const double g = std::hypot(gy, gz);
+  double largest = 0.0;
   for (const JqxElementValues& el : jqxElements_) {
     if (el.link == 1) continue;
     const double dy = el.ye - el.ya, dz = el.ze - el.za;
     const double length = std::hypot(dy, dz);
-    // Share of the thickness across the axis: the plate's normal (-dz, dy).
-    const double across = length > 0.0 ? std::fabs(-dz * sy + dy * sz) / length : 1.0;
-    const double va = (el.ya - section_.yS) * sy + (el.za - section_.zS) * sz;
-    const double ve = (el.ye - section_.yS) * sy + (el.ze - section_.zS) * sz;
-    e = std::max({e, std::fabs(va) + 0.5 * el.ta * across, std::fabs(ve) + 0.5 * el.te * across});
+    // The gradient's share across the plate: along its normal (-dz, dy).
+    const double across = length > 0.0 ? std::fabs(-dz * gy + dy * gz) / length : g;
+    const double sa = (el.ya - section_.yS) * gy + (el.za - section_.zS) * gz;
+    const double se = (el.ye - section_.yS) * gy + (el.ze - section_.zS) * gz;
+    largest = std::max({largest, std::fabs(sa) + 0.5 * el.ta * across, std::fabs(se) + 0.5 * el.te * across});
   }
-  return (y ? PrincipalIy() : PrincipalIz()) / e;
+  return 1.0 / largest;
+}
+
+// A moment about a principal axis of a section that keeps its axes has the
+// modulus of that axis; any other its stresses as JqxReg gives them, sigma
+// = My (Iz z - Iyz y) / det + Mz (Iyz z - Iy y) / det (unsymmetric bending).
+double C1Ferrant::ElasticModulusAlong(double My, double Mz) const {
+  if (!TurnsForces() && (My == 0.0 || Mz == 0.0)) return ElasticModulus(My != 0.0 ? Ferrant::kMy : Ferrant::kMz);
+  const double M = std::hypot(My, Mz);
+  const double my = My / M, mz = Mz / M;
+  const double det = section_.Iy * section_.Iz - section_.Iyz * section_.Iyz;
+  return PlateCornerModulus(-(my * section_.Iyz + mz * section_.Iy) / det,
+                            (my * section_.Iz + mz * section_.Iyz) / det);
+}
+
+double C1Ferrant::PlasticMoment(int moment, double fyd) const {
+  const double plastic = Scaled(moment, fyd);
+  if (!CapsShapeFactor()) return plastic;
+  const double cap = kLargestShapeFactor * ElasticModulus(moment) * (fyd / 1000.0);
+  return cap > 0.0 && cap < plastic ? cap : plastic;
+}
+
+double C1Ferrant::CappedMoment(double My, double Mz, double fyd) const {
+  return kLargestShapeFactor * ElasticModulusAlong(My, Mz) * (fyd / 1000.0);
+}
+
+// DIN 18800-1 El. 755 with forces together: the moments scaled by alpha_pl
+// / 1.25, where above 1, before the plastic interaction, and the result
+// never below the forces' own plastic utilisation nor below a moment alone
+// with its capped resistance.  Where the section keeps its axes (they are
+// its principal ones) each moment takes the factor of its own axis (the
+// interaction with min(Mpl, 1.25 Mel) in place of Mpl about each axis, as
+// DIN 18800-1 Table 17 takes it), and each moment alone bounds the result.
+// A section whose principal axes are turned (angles, Z) bends
+// unsymmetrically under the caller's moments: their resultant takes the
+// factor of its own axis (Mel by the extreme fibre of unsymmetric bending)
+// and bounds the result alone; a moment about a leg alone is then checked
+// exactly against min(Mpl, 1.25 Mel) about that leg.
+double C1Ferrant::CappedPlasticUtilisation(double u, double fyd, const FRT_InternalForces& f) const {
+  if (u < 0.0 || (f.My == 0.0 && f.Mz == 0.0)) return u;
+  double out = u;
+  double scaleY = 1.0, scaleZ = 1.0;
+  // The moment (My, Mz) alone with its capped resistance, and the factor
+  // that scales its plastic utilisation up to that; false where JqxReg
+  // gives none.
+  auto bound = [&](double My, double Mz, double& scale) {
+    FRT_InternalForces alone{};
+    alone.My = My;
+    alone.Mz = Mz;
+    const double plastic = PlasticUtilisation(fyd, alone);
+    if (plastic < 0.0) return false;
+    const double cap = CappedMoment(My, Mz, fyd);
+    const double capped = cap > 0.0 && std::isfinite(cap) ? std::max(plastic, std::hypot(My, Mz) / cap) : plastic;
+    if (plastic > 0.0) scale = capped / plastic;
+    out = std::max(out, capped);
+    return true;
+  };
+  if (TurnsForces()) {
+    if (!bound(f.My, f.Mz, scaleY)) return -1.0;
+    scaleZ = scaleY;
+  } else {
+    if (f.My != 0.0 && !bound(f.My, 0.0, scaleY)) return -1.0;
+    if (f.Mz != 0.0 && !bound(0.0, f.Mz, scaleZ)) return -1.0;
+  }
+  if (scaleY > 1.0 || scaleZ > 1.0) {
+    FRT_InternalForces scaled = f;
+    scaled.My *= scaleY;
+    scaled.Mz *= scaleZ;
+    const double us = PlasticUtilisation(fyd, scaled);
+    if (us < 0.0) return us;
+    out = std::max(out, us);
+  }
+  return out;
 }
 
 double C1Ferrant::GetMyRdEl(double fyd) { return MomentByClass(Ferrant::kMy, fyd, "GetMyRdEl"); }

@@ -91,6 +91,14 @@ bool C1Ferrant::StressAt(int i, int fibre, double xl, const std::array<double, 8
     return JqxExtGetSpan(1, &section_, &element, out, &point.unit, &forces) == 1;
   }
   if (i < 0 || std::size_t(i) >= jqxElements_.size()) return false;
+  if (directStresses_) {
+    // The library's own sum of the same terms: the same stresses to the bit.
+    double s[2] = {0.0, 0.0};
+    if (JQX_PRO_GetSpan(profile_.Handle(), 0, i, fibre, xl, s, jqxForces.data()) == 0) return false;
+    out[0] = 10.0 * s[0];
+    out[1] = 10.0 * s[1];
+    return std::isfinite(out[0]) && std::isfinite(out[1]);
+  }
   const PreparedPoints::Point& point =
       preparedPoints_.Find(i, fibre, xl, [&](JqxExtPoint& p) { return UnitStressesOf(i, fibre, xl, p); });
   if (!point.valid) return false;

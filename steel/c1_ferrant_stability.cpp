@@ -19,19 +19,8 @@ constexpr double kNoResistance = 999.0;
 void C1Ferrant::RequireStabilityInput(const char* method, double fy,
                                       const FRT_InternalForces& forces,
                                       std::initializer_list<double> lengths,
-                                      std::initializer_list<double> factors) const {
-  RequireStabilityValues(method, fy, forces, lengths, factors);
-  // A section without resistances is refused before anything is computed:
-  // an "EC" section of class 4 whose effective section has not been built
-  // (at this fy) first, which EN 1993-1-1 6.3 takes with its effective area
-  // and moduli (the gross section would be checked unsafely as class 3).
-  RequireMemberBasis(method);
-}
-
-void C1Ferrant::RequireStabilityValues(const char* method, double fy,
-                                       const FRT_InternalForces& forces,
-                                       std::initializer_list<double> lengths,
-                                       std::initializer_list<double> factors) const {
+                                      std::initializer_list<double> factors,
+                                      bool needsResistances) const {
   Ferrant::CheckForces(&forces, method);
   Ferrant::CheckDesignStrength(fy, method);
   // A member over a caller's profile may carry a partial factor of 0; the
@@ -46,6 +35,12 @@ void C1Ferrant::RequireStabilityValues(const char* method, double fy,
   if (!(section_.A > 0.0) || !(PrincipalIy() > 0.0) || !(PrincipalIz() > 0.0)) {
     ThrowErrNo(Ferrant::kIllegalProfil, method);
   }
+  // A section without resistances is refused before anything is computed:
+  // an "EC" section of class 4 whose effective section has not been built
+  // (at this fy) first, which EN 1993-1-1 6.3 takes with its effective area
+  // and moduli (the gross section would be checked unsafely as class 3), or
+  // a "DIN" section beyond the elastic-elastic grenz(b/t).
+  if (needsResistances) RequireMemberBasis(method);
 }
 
 // A negative moment factor would turn a moment into relief.
@@ -100,7 +95,7 @@ C1Ferrant::Class4Basis C1Ferrant::EffectiveBasis(double fy, const FRT_InternalFo
   // The moments of N about the shifted centroid, in the principal axes.
   FRT_InternalForces shift{};
   shift.My = f.N * eNzStored_ / 100.0;
-  shift.Mz = f.N * eNyStored_ / 100.0;
+  shift.Mz = -f.N * eNyStored_ / 100.0;  // sigma = My z / Iy - Mz y / Iz
   RotateForces(&shift);
   b.dMy = std::fabs(shift.My);
   b.dMz = std::fabs(shift.Mz);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "reduced_stress.h"
 #include "reduction_factor.h"
 
 namespace Ferrant::plate {
@@ -90,15 +91,15 @@ double RhoOutstand(double lambdaP) {
   return GuardedReduction(lambdaP, [&] { return std::min(1.0, (lambdaP - 0.188) / (lambdaP * lambdaP)); });
 }
 
-WebShear WebShearBuckling(double fy, double gammaM0, double gammaM1, double kTau, double tw,
-                          double hw) {
-  const double fyd = 0.1 * fy / gammaM1;  // kN/cm²
+double WebShearEta(double fy) { return fy <= 356.0 ? 1.2 : 1.05; }
+
+WebShear WebShearBuckling(double fy, double gammaM1, double kTau, double tw, double hw) {
+  const double fyw = 0.1 * fy;  // kN/cm²
   const double tauCr = kTau * 0.1 * kEulerFactor * (tw / hw) * (tw / hw);
-  const double eta = (fy <= 356.0 ? 1.2 : 1.05) * gammaM1 / gammaM0;
   WebShear r;
-  r.lambdaW = 0.76 * std::sqrt(fyd / tauCr);
-  r.chiW = Ferrant::GuardedReduction(r.lambdaW, [&] { return r.lambdaW < 0.83 / eta ? eta : 0.83 / r.lambdaW; });
-  r.VbRd = std::min(r.chiW, eta) * fyd * hw * tw / kSqrt3;
+  r.lambdaW = 0.76 * std::sqrt(fyw / tauCr);
+  r.chiW = Ferrant::redstress::ChiW(r.lambdaW, WebShearEta(fy), false);
+  r.VbRd = r.chiW * fyw * hw * tw / (kSqrt3 * gammaM1);
   return r;
 }
 

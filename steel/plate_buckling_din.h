@@ -44,14 +44,20 @@ double PlateSlenderness(double bOverT, double fy, double kSigma);
 double RhoInternal(double lambdaP, double psi);
 double RhoOutstand(double lambdaP);
 
-// EN 1993-1-5 5.2 and 5.3 with a non-rigid end post: fy (N/mm²), partial
-// factors, k_tau and the web's thickness and height (cm).
+// eta of EN 1993-1-5 5.1(2) for the characteristic strength fy (N/mm²), as
+// the effective-width checks take it: 1.2 up to 356 N/mm², 1.05 above.  It
+// also bounds the shear area of I-sections (EN 1993-1-1 6.2.6(3)).
+double WebShearEta(double fy);
+
+// EN 1993-1-5 5.2, 5.3 and Table 5.1 with a non-rigid end post: fy (N/mm²),
+// gamma_M1, k_tau and the web's thickness and height (cm).  lambdaW =
+// 0.76 sqrt(fyw / tau_cr) with fyw itself (5.3(3)); Vbw,Rd = chi_w fyw hw
+// tw / (sqrt 3 gamma_M1) (5.2(1)), chi_w at most eta.
 struct WebShear {
   double lambdaW = 0.0;  // relative slenderness
-  double chiW = 0.0;     // reduction factor, before the cap eta
+  double chiW = 0.0;     // reduction factor
   double VbRd = 0.0;     // kN
 };
-WebShear WebShearBuckling(double fy, double gammaM0, double gammaM1, double kTau, double tw,
-                          double hw);
+WebShear WebShearBuckling(double fy, double gammaM1, double kTau, double tw, double hw);
 
 }  // namespace Ferrant::plate

@@ -19,8 +19,12 @@ struct ResistanceBasis {
   enum Use { kCrossSection, kMember };
   Kind kind = kPlastic;
   int error = 0;  // kNone: the error number the refusal reports
+  // kNone: what the refusal adds to the name of the refused check, or null.
+  const char* reason = nullptr;
 
-  static ResistanceBasis None(int error) { return {kNone, error}; }
+  static ResistanceBasis None(int error, const char* reason = nullptr) {
+    return {kNone, error, reason};
+  }
 };
 
 }  // namespace Ferrant

@@ -182,21 +182,20 @@ TEST_P(C1KombCalc, FactorsOfOneAction) {
   }
 }
 
-TEST_P(C1KombCalc, ModeFiveTakesAccompanyingActionsAtOne) {
-  GQW();
-  Nur({1});
-  k.Calc(5, 0);
-  ExpectEntries(k, 1, {{1, 1.35, 1.0, 1.0}, {2, 1.5, 0.0, 1.0}, {3, 1.0, 0.0, 0.6}});
-}
-
-TEST_P(C1KombCalc, ModesFourAndFiveLeavePermanentLoadsOutOfAccidentalCombinations) {
-  Einw(1, 'G', 0);
-  Einw(2, 'Q', 1);
-  Einw(3, 'A', 0);
-  Nur({2});
-  k.Calc(4, 0);
-  ASSERT_EQ(k.GetLastKombAnz(), 1);
-  ExpectEntries(k, 1, {{2, 1.0, 0.0, 0.5}, {3, 1.0, 1.0, 1.0}});
+// Modes 4 and 5 are names of mode 2: EN 1990 (6.10) takes accompanying
+// actions at gamma_Q psi0 = 1.5 * 0.6 for wind, and (6.11b) the permanent
+// actions at 1.0 beside the accidental one (Table A1.3).
+TEST_P(C1KombCalc, ModesFourAndFiveAreTheRulesOfModeTwo) {
+  for (int mode : {4, 5}) {
+    k.Init();
+    GQW();
+    Einw(4, 'A', 0);
+    Nur({1, 2});
+    k.Calc(mode, 0);
+    ASSERT_EQ(k.GetLastKombAnz(), 4) << "mode " << mode;
+    ExpectEntries(k, 1, {{1, 1.35, 1.0, 1.0}, {2, 1.5, 0.0, 1.0}, {3, 1.5, 0.0, 0.6}});
+    ExpectEntries(k, 3, {{1, 1.0, 1.0, 1.0}, {2, 1.0, 0.0, 0.5}, {4, 1.0, 1.0, 1.0}});
+  }
 }
 
 TEST_P(C1KombCalc, AlternativeGroupsTakeOneMemberAtATime) {
@@ -288,15 +287,76 @@ TEST_P(C1KombCalc, UnitModeWithGroupsGivesTheVariantsOfBothSituations) {
 
 TEST_P(C1KombCalc, SimplifiedMode) {
   GQW();
+  Nur({3, 4});
   k.Calc(3, 0);
   // 0.9 on all variable actions together, then each alone; the
-  // quasi-permanent combination takes 0.9 in place of psi2 as well.
-  ASSERT_EQ(k.GetLastKombAnz(), 4);
+  // quasi-permanent combination takes 0.9 in place of psi2 as well.  The
+  // characteristic (6.14b) and frequent (6.15b) combinations are those of
+  // mode 2, as they have no simplified form.
+  ASSERT_EQ(k.GetLastKombAnz(), 8);
   ExpectEntries(k, 1, {{1, 1.35, 1.0, 1.0}, {2, 1.5, 0.0, 0.9}, {3, 1.5, 0.0, 0.9}});
   ExpectEntries(k, 2, {{1, 1.35, 1.0, 1.0}, {2, 1.5, 0.0, 1.0}});
   ExpectEntries(k, 3, {{1, 1.35, 1.0, 1.0}, {3, 1.5, 0.0, 1.0}});
-  ExpectEntries(k, 4, {{1, 1.0, 1.0, 1.0}, {2, 1.0, 0.0, 0.9}, {3, 1.0, 0.0, 0.9}});
-  EXPECT_EQ(k.GetLastKombPtr(4)->Art, 5);
+  ExpectEntries(k, 4, {{1, 1.0, 1.0, 1.0}, {2, 1.0, 0.0, 1.0}, {3, 1.0, 0.0, 0.6}});
+  EXPECT_EQ(k.GetLastKombPtr(4)->Art, 3);
+  ExpectEntries(k, 6, {{1, 1.0, 1.0, 1.0}, {2, 1.0, 0.0, 0.5}});
+  EXPECT_EQ(k.GetLastKombPtr(6)->Art, 4);
+  ExpectEntries(k, 8, {{1, 1.0, 1.0, 1.0}, {2, 1.0, 0.0, 0.9}, {3, 1.0, 0.0, 0.9}});
+  EXPECT_EQ(k.GetLastKombPtr(8)->Art, 5);
+}
+
+// The simplified factor 0.9 never falls below an action's psi0: storage
+// (category E, EN 1990 Table A1.1 psi0 1.0, row 8 of the starting table)
+// acts in full beside the others, so 1.5 (Q_E + 0.9 Q_A) is never below
+// (6.10) with Q_E leading.  In alternative groups the variants take the
+// same factor, not psi0 (wind 0.6 and category A 0.7 would give 0.6..0.7
+// of the (6.10) value where a wind leads with Q_A beside it).
+TEST_P(C1KombCalc, SimplifiedModeNeverTakesLessThanPsi0OrThePlainAccompanyingFactor) {
+  Einw(1, 'G', 0);
+  Einw(2, 'Q', 1);
+  Einw(3, 'Q', 8);
+  Nur({});
+  k.Calc(3, 0);
+  ExpectEntries(k, 1, {{1, 1.35, 1.0, 1.0}, {2, 1.5, 0.0, 0.9}, {3, 1.5, 0.0, 1.0}});
+
+  k.Init();
+  Einw(1, 'G', 0);
+  Einw(2, 'S', 1);
+  Einw(4, 'S', 4, 1);
+  Einw(5, 'S', 4, 1);
+  k.Calc(3, 0);
+  // Slots: G 1, action 2 -> 2, 4 -> 3, 5 -> 4; one variant per wind.
+  ExpectEntries(k, 1, {{1, 1.35, 1.0, 1.0}, {2, 1.5, 0.0, 0.9}, {3, 1.5, 0.0, 0.9}});
+  ExpectEntries(k, 2, {{1, 1.35, 1.0, 1.0}, {2, 1.5, 0.0, 0.9}, {4, 1.5, 0.0, 0.9}});
+}
+
+// A variable action of a kind whose factor row was never given has no psi
+// to act with: modes 2 to 5 refuse the generation before anything changes.
+// A row given as zeros (roofs, category H: 0/0/0) is a row.
+TEST_P(C1KombCalc, VariableActionWithoutFactorsIsRefused) {
+  Einw(1, 'G', 0);
+  Einw(2, 'Q', 9);
+  for (int mode : {2, 3, 4, 5}) {
+    try {
+      k.Calc(mode, 0);
+      ADD_FAILURE() << "mode " << mode << " generated";
+    } catch (const C1Exception& e) {
+      EXPECT_EQ(e.Text(), "C1Komb::Calc, Einwirkung 2 ohne Kombinationsbeiwerte (Zeile 9)");
+    }
+    EXPECT_EQ(k.GetArtKomb1(), 0);
+    EXPECT_EQ(k.GetLastKombAnz(), 0);
+  }
+  EXPECT_EQ(k.Calc(1, 0), 1);  // the loads as they are need no factors
+
+  k.Init();
+  C1SicherheitsbeiwerteEinw t;
+  for (int c = 1; c <= 3; ++c) t.SetKsi(9, c, 0.0);
+  k.SetSicherheitsbeiwerte(t);
+  Einw(1, 'G', 0);
+  Einw(2, 'Q', 9);
+  Nur({1});
+  EXPECT_EQ(k.Calc(2, 0), 1);
+  ExpectEntries(k, 1, {{1, 1.35, 1.0, 1.0}, {2, 1.5, 0.0, 1.0}});
 }
 
 TEST_P(C1KombCalc, WheelLoadsCarryTheirOwnUpperFactor) {

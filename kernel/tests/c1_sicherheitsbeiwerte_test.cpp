@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(C1SicherheitsbeiwerteEinw, StartsWithTheCombinationFactorsOfSixKinds) {
+TEST(C1SicherheitsbeiwerteEinw, StartsWithTheCombinationFactorsOfEightKinds) {
   const C1SicherheitsbeiwerteEinw t;
   EXPECT_EQ(t.GetGamma_go(), 1.35);
   EXPECT_EQ(t.GetGamma_gu(), 1.0);
@@ -27,8 +27,28 @@ TEST(C1SicherheitsbeiwerteEinw, StartsWithTheCombinationFactorsOfSixKinds) {
   EXPECT_EQ(t.GetKsi(4, 3), 0.0);
   EXPECT_EQ(t.GetDesc(6), "alle anderen Lasten");
   EXPECT_EQ(t.GetKsi(6, 2), 0.7);
-  EXPECT_EQ(t.GetDesc(7), "");
-  EXPECT_EQ(t.GetKsi(7, 1), 0.0);
+  // Category C psi2 0.6; snow above 1000 m 0.7/0.5/0.2; category E
+  // (storage) 1.0/0.9/0.8 (EN 1990 Table A1.1).
+  EXPECT_EQ(t.GetKsi(2, 3), 0.6);
+  EXPECT_EQ(t.GetDesc(7), "Schneelasten \xFC""ber NN +1000 m");
+  EXPECT_EQ(t.GetKsi(7, 1), 0.7);
+  EXPECT_EQ(t.GetKsi(7, 2), 0.5);
+  EXPECT_EQ(t.GetKsi(7, 3), 0.2);
+  EXPECT_EQ(t.GetDesc(8), "Lagerr\xE4ume");
+  EXPECT_EQ(t.GetKsi(8, 1), 1.0);
+  EXPECT_EQ(t.GetKsi(8, 2), 0.9);
+  EXPECT_EQ(t.GetKsi(8, 3), 0.8);
+  // Rows beyond are not rows of zeros but none, until SetKsi gives them.
+  EXPECT_TRUE(t.HatBeiwerte(8));
+  EXPECT_FALSE(t.HatBeiwerte(9));
+  EXPECT_FALSE(t.HatBeiwerte(0));
+  EXPECT_EQ(t.GetDesc(9), "");
+  EXPECT_EQ(t.GetKsi(9, 1), 0.0);
+  C1SicherheitsbeiwerteEinw given = t;
+  EXPECT_EQ(given.SetKsi(9, 2, std::nan("")), 0);
+  EXPECT_FALSE(given.HatBeiwerte(9));
+  EXPECT_EQ(given.SetKsi(9, 2, 0.0), 1);
+  EXPECT_TRUE(given.HatBeiwerte(9));
 }
 
 TEST(C1SicherheitsbeiwerteEinw, RefusesRowsColumnsAndValuesOutsideTheTable) {

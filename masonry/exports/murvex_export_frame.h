@@ -50,6 +50,12 @@ inline void RecordFatal(C1LastError& state, std::string_view method) noexcept {
   }
 }
 
+// 0 with error 1 recorded: a null pointer the export cannot work without.
+inline int Refuse(C1LastError& state, std::string_view method) noexcept {
+  RecordFatal(state, method);
+  return 0;
+}
+
 // body() -> int.  An error number was recorded where it was raised; it
 // becomes `onError` (or its negation with bNegate).
 template <class Body>
@@ -91,7 +97,7 @@ template <class Variant>
 struct Frame {
   static int Start(const char* norm, int iAnnex, double gM1, double gM2, double gM3) noexcept {
     return frame::Guard(WallLastError(), "ctor", 0, false, [&] {
-      if (!norm) return 0;
+      if (!norm) return frame::Refuse(WallLastError(), "ctor");
       auto wall = std::make_unique<C1Murvex>(Variant::kWall, norm, iAnnex, gM1, gM2, gM3);
       return Walls().Register(std::move(wall));
     });
@@ -278,13 +284,13 @@ struct Frame {
         result);
   }
 
-  // 0, nothing written, for an input that is not a finite number.
+  // 0, nothing written and error 1, for an input that is not a finite number.
   static int CalcShear(int handle, void* host) noexcept {
     return frame::OnWall(
         handle, "CalcShear",
         [&](C1Murvex& wall) {
           SShear s{};
-          if (!ReadShearInputs(host, s)) return 0;
+          if (!ReadShearInputs(host, s)) wall.SetError(FatalError, "CalcShear");
           double fvkd, fvltd, tau, utl;
           wall.CalcShear(s.dV, s.dSigma, s.iAccidental, s.iInPlane, s.dDim1, s.dDim2, s.dFactor,
                          s.iPerpendOpen, fvkd, fvltd, tau, utl);
@@ -338,11 +344,13 @@ struct Frame {
   }
 };
 
-// The material catalogue, the same in both builds.
+// The material catalogue, the same in both builds.  A null pointer gives 0
+// and error 1, as the wall objects' exports do (MURAMate_GetLastError with a
+// null buffer: 0, the error left to be read).
 struct MateFrame {
   static int Start(const char* norm, int iAnnex) noexcept {
     return frame::Guard(MaterialLastError(), "Start", 0, false, [&] {
-      if (!norm) return 0;
+      if (!norm) return frame::Refuse(MaterialLastError(), "Start");
       return C1MaterialStone::Instance().Start(norm, iAnnex);
     });
   }
@@ -361,7 +369,8 @@ struct MateFrame {
   // empty), as hosts expect.
   static int GetGrp(int grp, char* name, int* nMortar, int* nClass, char* mortarNames[],
                     char* classNames[]) noexcept {
-    if (!frame::AllSet(name, nMortar, nClass, mortarNames, classNames)) return 0;
+    if (!frame::AllSet(name, nMortar, nClass, mortarNames, classNames))
+      return frame::Refuse(MaterialLastError(), "GetGrp");
     return frame::Guard(MaterialLastError(), "GetGrp", 0, false, [&] {
       C1MaterialStone::Instance().GetGrp(grp, name, nMortar, nClass, mortarNames, classNames);
       return 1;
@@ -369,7 +378,7 @@ struct MateFrame {
   }
 
   static int GetMaterialValues(int grp, int klasse, int slot, int spare, double* out) noexcept {
-    if (!out) return 0;
+    if (!out) return frame::Refuse(MaterialLastError(), "GetMaterialValues");
     return frame::Guard(MaterialLastError(), "GetMaterialValues", 0, false, [&] {
       C1MaterialStone::Instance().GetMaterialValues(grp, klasse, slot, spare, out);
       return 1;

@@ -81,7 +81,10 @@ TEST_F(Design, ShearStrengthWithoutAxialForceIsTheInitialShearStrength) {
   EXPECT_DOUBLE_EQ(fvltd, 0.45 * 0.048 / 1.5);
   sys.iPerpendOpen = 1;
   EXPECT_DOUBLE_EQ(Make().CalcFvd(&mate, 0, forces, 1, true, &fvltd, &fvkd), 0.011);
-  EXPECT_DOUBLE_EQ(Make().CalcFvd(&mate, 0, forces, 0, false, &fvltd, &fvkd), 0.667 * 0.022);
+  // Out of the plane EN 1996-1-1 3.6.2(4) 0.5·fvk0; annex code 1 (DIN EN
+  // 1996-1-1/NA, shear out of the plane) 0.667·fvk0.
+  EXPECT_DOUBLE_EQ(Make().CalcFvd(&mate, 0, forces, 0, false, &fvltd, &fvkd), 0.5 * 0.022);
+  EXPECT_DOUBLE_EQ(Make(1).CalcFvd(&mate, 0, forces, 0, false, &fvltd, &fvkd), 0.667 * 0.022);
   fvkd = -1;
   EXPECT_EQ(Make().CalcFvd(nullptr, 0, forces, 0, false, &fvltd, &fvkd), 0.0);
   EXPECT_EQ(fvkd, -1);

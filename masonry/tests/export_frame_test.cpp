@@ -101,12 +101,34 @@ TEST(MurvexExportFrame, CloseTwiceAndUnknownHandles) {
   EXPECT_EQ(LastError(), "NoError in function:  C1Murvex::");  // nothing recorded
 }
 
+// The sample in Murvex's arrays with material row 0, designed (method 1,
+// the modulus of the wall above EAbove); its handle, still open, goes to
+// `handle`.  The result of the calculation.
+int CalcNarrowSample(const SampleWall& s, double EAbove, int& handle) {
+  const int n = M::Start("EC", 0, 1.5, 1.3, 1.0);
+  handle = n;
+  double geom[kDoubleCount<SGeom>], floor[kDoubleCount<SFloor>], mate[kDoubleCount<SMate>];
+  for (int row = 0; row < 3; ++row) ToDoubles(s.geom[row], geom), M::SetGeom(n, row, geom);
+  for (int row : {0, 2}) ToDoubles(s.floor[row], floor), M::SetFloor(n, row, floor);
+  ToDoubles(s.mate, mate);
+  EXPECT_EQ(M::SetMate(n, 0, mate), 1);
+  double factors[kDoubleCount<SFactors>], data[kDoubleCount<SWallData>],
+      system[kDoubleCount<SSystem>];
+  ToDoubles(s.factors, factors), ToDoubles(s.wallData, data), ToDoubles(s.system, system);
+  std::vector<double> doubles(kSummaryDoubles, 0.0);
+  const int result = M::CalcWall(n, 0, 1, 1, 1, &s.checks, &s.fire, factors, data, EAbove, 0.0,
+                                 system, doubles.data());
+  EXPECT_EQ(doubles[79], 0.0);  // a refused calculation leaves the summary as it was
+  return result;
+}
+
 TEST(MurvexExportFrame, StartRefusalsRecordTheirError) {
   EXPECT_EQ(G::Start("DIN", 0, 1.5, 1.3, 1.0), 0);
   EXPECT_EQ(LastError(), "Illegal Norm in function:  C1Murvex::ctor");
   EXPECT_EQ(G::Start("EC", 0, 0.0, 1.3, 1.0), 0);
   EXPECT_EQ(LastError(), "Illegal Gamma in function:  C1Murvex::ctor");
   EXPECT_EQ(G::Start(nullptr, 0, 1.5, 1.3, 1.0), 0);
+  EXPECT_EQ(LastError(), "FatalError in function:  C1Murvex::ctor");
 }
 
 TEST(MurvexExportFrame, RowOutOfRange) {
@@ -245,21 +267,9 @@ TEST(MurvexExportFrame, CalcWallRefusesNumbersThatAreNotFinite) {
     EXPECT_EQ(G::GetNoLoad(h), 0);
     G::Close(h);
 
-    const int n = M::Start("EC", 0, 1.5, 1.3, 1.0);
-    double geom[kDoubleCount<SGeom>], floor[kDoubleCount<SFloor>], mate[kDoubleCount<SMate>];
-    for (int row = 0; row < 3; ++row) ToDoubles(s.geom[row], geom), M::SetGeom(n, row, geom);
-    for (int row : {0, 2}) ToDoubles(s.floor[row], floor), M::SetFloor(n, row, floor);
-    ToDoubles(s.mate, mate);
-    M::SetMate(n, 0, mate);
-    double factors[kDoubleCount<SFactors>], data[kDoubleCount<SWallData>], system[kDoubleCount<SSystem>];
-    ToDoubles(s.factors, factors), ToDoubles(s.wallData, data), ToDoubles(s.system, system);
-    std::vector<double> doubles(kSummaryDoubles, 0.0);
-    EXPECT_EQ(M::CalcWall(n, 0, 1, 1, 1, &s.checks, &s.fire, factors, data, EAbove, 0.0, system,
-                          doubles.data()),
-              -1)
-        << c.what;
+    int n = 0;
+    EXPECT_EQ(CalcNarrowSample(s, EAbove, n), -1) << c.what;
     EXPECT_EQ(LastError(), "FatalError in function:  C1Murvex::CalcWall") << c.what;
-    EXPECT_EQ(doubles[79], 0.0) << c.what;
     M::Close(n);
   }
 }
@@ -371,11 +381,23 @@ TEST(MurvexExportFrame, MaterialCatalogue) {
   EXPECT_EQ(std::string(text).rfind("Illegal Norm", 0), 0u);
   EXPECT_EQ(MateFrame::Start("sia", 1), 1);
   EXPECT_EQ(MateFrame::GetGrpsNo(), 27);
+  // A null pointer gives 0 and error 1, as the wall objects' exports do.
+  auto lastError = [] {
+    char text[kLastErrorSize];
+    EXPECT_EQ(MateFrame::GetLastError(text), 1);
+    return std::string(text);
+  };
   char name[kMateNameSize];
   int nMortar = -1, nClass = -1;
   EXPECT_EQ(MateFrame::GetGrp(0, name, &nMortar, &nClass, nullptr, nullptr), 0);
   EXPECT_EQ(nMortar, -1);
+  EXPECT_EQ(lastError(), "FatalError in function:  C1MaterialStone::GetGrp");
   EXPECT_EQ(MateFrame::GetMaterialValues(0, 0, 0, 0, nullptr), 0);
+  EXPECT_EQ(lastError(), "FatalError in function:  C1MaterialStone::GetMaterialValues");
+  EXPECT_EQ(MateFrame::Start(nullptr, 1), 0);
+  EXPECT_EQ(lastError(), "FatalError in function:  C1MaterialStone::Start");
+  EXPECT_EQ(MateFrame::GetLastError(nullptr), 0);
+  EXPECT_EQ(MateFrame::GetGrpsNo(), 27);  // the catalogue as it was
 }
 
 // The buffers of the sizes the header gives hold the longest texts the
@@ -444,9 +466,61 @@ TEST(MurvexExportFrame, ShearOfOneSection) {
   EXPECT_EQ(G::CalcShear(h, &shear), 1);
   EXPECT_NEAR(shear.outTau, 0.069444, 1e-6);  // 1.5 V / (d1 d2 c) in N/mm²
   EXPECT_GT(shear.outUtl, 0.0);
+  // An input that is no finite number: 0, nothing written, error 1.
   shear.dV = std::numeric_limits<double>::infinity();
+  shear.outUtl = -5.0;
   EXPECT_EQ(G::CalcShear(h, &shear), 0);
+  EXPECT_EQ(shear.outUtl, -5.0);
+  EXPECT_EQ(LastError(), "FatalError in function:  C1Murvex::CalcShear");
   G::Close(h);
+  const int n = M::Start("EC", 0, 1.5, 1.3, 1.0);
+  double inputs[kDoubleCount<SShear>] = {10.0, std::numeric_limits<double>::quiet_NaN(), 0, 0,
+                                         100.0, 24.0, 1.0, 0};
+  EXPECT_EQ(M::CalcShear(n, inputs), 0);
+  EXPECT_EQ(LastError(), "FatalError in function:  C1Murvex::CalcShear");
+  M::Close(n);
+}
+
+// Numbers that describe no masonry wall are refused by the calculation in
+// either layout (error 2), which then leaves no results, before anything
+// could come out infinite or not a number.
+TEST(MurvexExportFrame, CalcWallRefusesInputWithoutMeaning) {
+  const struct {
+    const char* what;
+    void (*spoil)(SampleWall&);
+    const char* method;
+  } cases[] = {
+      {"fk 0", [](SampleWall& s) { s.mate.fk = 0.0; }, "CalcWall (material row 0 refused)"},
+      {"fk < 0", [](SampleWall& s) { s.mate.fk = -5.0; }, "CalcWall (material row 0 refused)"},
+      {"fk 1e308", [](SampleWall& s) { s.mate.fk = 1e308; }, "CalcWall (material row 0 refused)"},
+      {"E 1e308", [](SampleWall& s) { s.mate.dE = 1e308; }, "CalcWall (material row 0 refused)"},
+      {"bearing < 0", [](SampleWall& s) { s.system.dBearing = -24.0; }, "CalcWall (bearing refused)"},
+      {"bearing 1e308", [](SampleWall& s) { s.system.dBearing = 1e308; }, "CalcWall (bearing refused)"},
+      {"t 1e-10", [](SampleWall& s) { s.geom[1].dThickness = 1e-10; },
+       "CalcWall (geometry row 1 refused)"},
+      {"t 1e308", [](SampleWall& s) { s.geom[1].dThickness = 1e308; },
+       "CalcWall (geometry row 1 refused)"},
+  };
+  for (const auto& c : cases) {
+    SampleWall s;
+    c.spoil(s);
+    const std::string text = std::string(" in function:  C1Murvex::") + c.method;
+
+    const int h = OpenSample(s);
+    ASSERT_EQ(G::SetMate(h, 0, &s.mate), 1) << c.what;
+    SResult summary;
+    EXPECT_EQ(CalcSample(s, h, summary), -2) << c.what;
+    EXPECT_EQ(LastError(), text) << c.what;
+    EXPECT_EQ(summary.minNo, 0.0) << c.what;
+    EXPECT_EQ(G::GetNoLoad(h), 0) << c.what;
+    G::Close(h);
+
+    int n = 0;
+    EXPECT_EQ(CalcNarrowSample(s, 0.0, n), -2) << c.what;
+    EXPECT_EQ(LastError(), text) << c.what;
+    EXPECT_EQ(M::GetNoLoad(n), 0) << c.what;
+    M::Close(n);
+  }
 }
 
 // Loads whose forces, or whose sum in a combination, leave the range of
@@ -473,6 +547,7 @@ TEST(MurvexExportFrame, ShearStrengthBeyondTheRangeOfDoublesIsNoPass) {
   const int h = G::Start("EC", 0, 0.5, 0.5, 1.0);
   SMate mate = s.mate;
   mate.fvk0 = std::numeric_limits<double>::max();
+  mate.dUnitStrength = 0.0, mate.iKlasse = 0;  // no fb: no limit 0.065 fb out of the plane
   ASSERT_EQ(G::SetMate(h, 0, &mate), 1);
   SShear shear{};
   shear.dV = 10.0, shear.dDim1 = 100.0, shear.dDim2 = 24.0;

@@ -35,6 +35,9 @@ TEST_F(AxialCheck, GeneralMethodAtTheTop) {
   sys.bClamp = 1, sys.dBearing = 24.0;
   state.hClear = 3.2;
   auto wall = Wall();
+  SFloor floors{};
+  floors.bLeft = floors.bRight = 1;  // what clamps the wall at its top
+  wall->SetFloor(0, &floors);
   forces.No = 100.0, forces.Mo = 2.0;
   wall->CalcMWNM(0, 0, 1, 1, 0, 0.0, forces, result);
   EXPECT_NEAR(result.phio, 0.788889, 1e-6);
@@ -131,28 +134,35 @@ TEST_F(AxialCheck, SimplifiedEndSupportByTheMasonryStrength) {
 }
 
 // EN 1996-1-1 (6.8): φ∞ = 1.5, hef/t = 10, t = 24 cm, em = 2.0 cm:
-// ek = 0.002·1.5·10·sqrt(24·2.0) = 0.2078 cm; national-annex factor
-// Φm = min(1.14(1 − 2emk/t) − 0.024 hef/t, 1 − 2emk/t) = 0.6903.
+// ek = 0.002·1.5·10·sqrt(24·2.0) = 0.2078 cm; Annex G with E = 1000 fk
+// (λ = 0.31623): Φm = 0.751187 (annex code 1, DIN EN 1996-1-1/NA
+// Φm = min(1.14(1 − 2emk/t) − 0.024 hef/t, 1 − 2emk/t) = 0.6903).
 TEST_F(AxialCheck, GeneralMethodInTheMiddle) {
   sys.dBearing = 24.0;  // floors over the full thickness: no bearing offset
   auto wall = Wall();
   forces.Nf = 300.0, forces.Mf = 300.0 * (2.0 - 240.0 / 450.0) / 100.0;  // em = 2.0 cm
   wall->CalcPhiM(0, 1, 1, 0, 0.0, forces, result);
   EXPECT_NEAR(result.emf, 2.0 + 0.2078, 1e-4);
+  EXPECT_NEAR(result.phif, 0.751187, 1e-6);
+  Wall(1)->CalcPhiM(0, 1, 1, 0, 0.0, forces, result);
   EXPECT_NEAR(result.phif, 0.6903, 1e-4);
+  wall->CalcPhiM(0, 1, 1, 0, 0.0, forces, result);
   EXPECT_NEAR(result.hef, 2.4, 1e-12);
   EXPECT_EQ(result.phiSimple, 1.0);
   EXPECT_EQ(result.dOne, 1.0);
-  // In the plane the same formula over the wall length (l = 100 cm, hs = 240 cm).
-  const double em = 240.0 / 450.0, emk = em + 0.002 * 1.5 * 2.4 * std::sqrt(100.0 * em);
-  EXPECT_NEAR(result.emSf, emk, 1e-12);
-  EXPECT_NEAR(result.phiSf, 1.0 - 2.0 * emk / 100.0, 1e-12);
+  // In the plane the same rule over the wall length (l = 100 cm, hs = 240 cm):
+  // emk = 0.533333 + 0.002·1.5·2.4·√(100·0.533333) = 0.585915, λ = 0.075895,
+  // Φ = 0.988282·exp(−0.017831²/2) = 0.988125.
+  EXPECT_NEAR(result.emSf, 0.585915, 1e-6);
+  EXPECT_NEAR(result.phiSf, 0.988125, 1e-6);
   EXPECT_NEAR(result.Nrdf, result.phif * result.phiSf * kA * kFd, 1e-9);
   EXPECT_NEAR(result.utlf, 300.0 / result.Nrdf, 1e-12);
 
-  // Floors bearing on part of the thickness add (t − a)/2.
+  // Floors bearing on part of the thickness put their reaction (t − a)/2
+  // off the axis; here the floors carry the whole axial force.
   sys.dBearing = 20.0;
   auto offset = Wall();
+  offset->SetVariantFloorReaction(300.0);
   offset->CalcPhiM(0, 1, 1, 0, 0.0, forces, result);
   const double em2 = 4.0;
   EXPECT_NEAR(result.emf, em2 + 0.002 * 1.5 * 10.0 * std::sqrt(24.0 * em2), 1e-9);

@@ -147,6 +147,7 @@ TEST_F(Basement, LimitsPerMetreOfWall) {
 // earth pressure nothing is required.
 TEST_F(Basement, ClearHeightAndEarthPressureSwitch) {
   SFloor top{}, bottom{};
+  top.bLeft = top.bRight = bottom.bRight = 1;
   top.dSlabLeft = 20.0, top.dSlabRight = 18.0, bottom.dSlabRight = 16.0;
   state.h = 2.68;
   auto wall = Wall();
@@ -166,6 +167,7 @@ TEST_F(Basement, ClearHeightAndEarthPressureSwitch) {
 // rule stand in for the strength checks: 2.8 < 2.875).
 TEST_F(Basement, SlabsOfAbsentSidesDoNotLengthenTheWall) {
   SFloor top{}, bottom{};
+  top.bLeft = 1;
   top.dSlabLeft = 20.0;
   wallData.dFillHeight = 2.8;
   for (double slab : {0.0, -20.0}) {

@@ -70,14 +70,16 @@ TEST_F(StandAloneShear, InPlaneUnitTensileRule) {
   EXPECT_NEAR(open.fvkd * 1.3, 0.05 + 0.02, 1e-12);
 }
 
+// Out of the plane EN 1996-1-1 3.6.2(3), (4): fvk0 + 0.4·σd, unfilled
+// perpend joints 0.5·fvk0 (no fb given here, so no limit).
 TEST_F(StandAloneShear, OutOfPlaneHasNoUnitTensileRule) {
   auto wall = Wall();
   const ShearOut o = Run(*wall, 10.0, 0.1, 0, 100.0, 24.0, 1.0);
   EXPECT_EQ(o.fvltd, 0.0);
-  EXPECT_NEAR(o.fvkd * 1.5, 0.02 + 0.06, 1e-12);
+  EXPECT_NEAR(o.fvkd * 1.5, 0.02 + 0.04, 1e-12);
   EXPECT_NEAR(o.utl, o.tau / o.fvkd, 1e-12);
   const ShearOut open = Run(*wall, 10.0, 0.0, 0, 100.0, 24.0, 1.0, 0, 1);
-  EXPECT_NEAR(open.fvkd * 1.5, 0.667 * 0.02, 1e-12);
+  EXPECT_NEAR(open.fvkd * 1.5, 0.5 * 0.02, 1e-12);
   // A tensile stress counts as none.
   EXPECT_NEAR(Run(*wall, 10.0, -0.5, 0, 100.0, 24.0, 1.0).fvkd * 1.5, 0.02, 1e-12);
 }
@@ -158,22 +160,31 @@ TEST_F(WallShear, SwitchAndAnnexCodeOne) {
 
 // Out of the plane on the compressed thickness: with e = 0.45·t,
 // lc = 1.5(1 − 0.9)t = 0.15·t and lcal = 1.25·lc = 0.1875·t; VRd = fv·lcal·Lw/1.5.
-// Each end takes the strength of its own forces, fvk = fvk0 + 0.6·σd
-// (DIN EN 1996-1-1/NA NCI zu 6.2): at the top No = 10 kN at e = 500 cm has
-// no compressed thickness and no stress, so fvk = fvk0.
+// Each end takes the strength of its own forces, fvk = fvk0 + 0.4·σd
+// (EN 1996-1-1 3.6.2(3)): at the top No = 10 kN on lc = 3.6 cm, σd =
+// 10/360 kN/cm².  At e = 500 cm no thickness is compressed: no resistance
+// (annex code 1 caps e at t/3: lc = 0.5·t, lcal = 0.625·t, and with no
+// compressed length for the strength fvk = fvk0).
 TEST_F(WallShear, OutOfThePlane) {
-  forces.No = 10.0, forces.Mo = 50.0, forces.Qo = 3.0;
+  forces.No = 10.0, forces.Mo = 1.08, forces.Qo = 3.0;
   forces.Nu = 200.0, forces.Qu = -4.0;
-  const SResult r = Run(*Wall(), 1);
+  SResult r = Run(*Wall(), 1);
   EXPECT_NEAR(r.VrdPo / (0.1 * r.fvdPo * 100.0 / 1.5), 0.1875 * 24.0, 1e-9);
   EXPECT_NEAR(r.utlPo, 3.0 / r.VrdPo, 1e-12);
-  EXPECT_NEAR(0.1 * r.fvdPo * kGM1, 0.02, 1e-12);
-  EXPECT_NEAR(r.VrdPo, 0.02 / kGM1 * 0.1875 * 24.0 * 100.0 / 1.5, 1e-9);
+  EXPECT_NEAR(0.1 * r.fvdPo * kGM1, 0.02 + 0.4 * 10.0 / 360.0, 1e-12);
   // No moment at the bottom: the whole thickness, and the shear as a magnitude.
   EXPECT_NEAR(r.VrdPu / (0.1 * r.fvdPu * 100.0 / 1.5), 24.0, 1e-9);
   EXPECT_NEAR(r.utlPu, 4.0 / r.VrdPu, 1e-12);
-  // σ = 200/(24·100) kN/cm² on the whole thickness: fvk = fvk0 + 0.6σ.
-  EXPECT_NEAR(0.1 * r.fvdPu * kGM1, 0.02 + 0.6 * 200.0 / 2400.0, 1e-12);
+  // σ = 200/(24·100) kN/cm² on the whole thickness: fvk = fvk0 + 0.4σ.
+  EXPECT_NEAR(0.1 * r.fvdPu * kGM1, 0.02 + 0.4 * 200.0 / 2400.0, 1e-12);
+
+  forces.Mo = 50.0;
+  r = Run(*Wall(), 1);
+  EXPECT_EQ(r.VrdPo, 0.0);
+  EXPECT_EQ(r.utlPo, kUtilisationNotComputable);
+  r = Run(*Wall(1), 1);
+  EXPECT_NEAR(r.VrdPo / (0.1 * r.fvdPo * 100.0 / 1.5), 1.25 * 1.5 * (1.0 - 2.0 * 0.3333) * 24.0, 1e-9);
+  EXPECT_NEAR(0.1 * r.fvdPo * kGM1, 0.02, 1e-12);
 }
 
 // c = 1 up to hs/Lw = 1, then 1 + (hs/Lw − 1)/0.5 below 2, and 2 from 2 on;
@@ -205,7 +216,7 @@ TEST_F(WallShear, SimplifiedInPlaneRule) {
   forces.Nf = forces.Nu = 100.0, forces.QSf = 4.0;
   const double arm = 50.0 - 100.0 / 6.0;
   const double V1 = arm * 1.5 * 24.0 * 0.02 / kGM1 + 0.4 * 100.0 / kGM1;  // 42.667
-  const double V2 = arm * 3.0 * 24.0 * (0.02 + 0.6 * 100.0 / 2400.0) / kGM1;  // 72
+  const double V2 = arm * 3.0 * 24.0 * (0.02 + 0.4 * 100.0 / 2400.0) / kGM1;  // 58.67
   SResult r = Run(*Wall(), 0);
   EXPECT_NEAR(r.VrdSf, std::min(V1, V2), 1e-9);
   EXPECT_NEAR(r.utlSf, 4.0 / r.VrdSf, 1e-12);
@@ -270,20 +281,21 @@ TEST_F(WallShear, UnitRotation) {
   EXPECT_EQ(r.utlSf, 0.0);
 }
 
-// Out of the plane, each section with its own axial force, fvk = fvk0 + 0.6·σd
-// (DIN EN 1996-1-1/NA NCI zu 6.2) on the whole thickness: at the top
+// Out of the plane, each section with its own axial force, fvk = fvk0 + 0.4·σd
+// (EN 1996-1-1 3.6.2(3)) on the whole thickness: at the top
 // No = 100 kN (e = 2 cm, lc = min(1.5·(1 − 4/24)·24, 24) = 24 cm),
-// σ = 100/2400, fvd = (0.02 + 0.025)/1.5 = 0.03, VRd = 0.03·24·100/1.5 = 48 kN;
-// at the bottom Nu = 150 kN, fvd = (0.02 + 0.0375)/1.5, VRd = 61.333 kN.
+// σ = 100/2400, fvd = (0.02 + 0.016667)/1.5 = 0.024444, VRd = 0.024444·24·100/1.5
+// = 39.111 kN; at the bottom Nu = 150 kN, fvd = (0.02 + 0.025)/1.5 = 0.03,
+// VRd = 48 kN.
 TEST_F(WallShear, OutOfThePlaneReadsTheForcesOfEachSection) {
   forces.No = 100.0, forces.Mo = 2.0, forces.Qo = 6.0;
   forces.Nu = 150.0, forces.Qu = 6.0;
   const SResult r = Run(*Wall(), 1);
-  EXPECT_NEAR(r.fvdPo, 0.3, 1e-12);
-  EXPECT_NEAR(r.VrdPo, 48.0, 1e-9);
-  EXPECT_NEAR(r.utlPo, 6.0 / 48.0, 1e-12);
-  EXPECT_NEAR(r.fvdPu, 10.0 * 0.0575 / kGM1, 1e-12);
-  EXPECT_NEAR(r.VrdPu, 61.333333, 1e-6);
+  EXPECT_NEAR(r.fvdPo, 0.244444, 1e-6);
+  EXPECT_NEAR(r.VrdPo, 39.111111, 1e-6);
+  EXPECT_NEAR(r.utlPo, 6.0 / r.VrdPo, 1e-12);
+  EXPECT_NEAR(r.fvdPu, 0.3, 1e-12);
+  EXPECT_NEAR(r.VrdPu, 48.0, 1e-9);
 }
 
 // A wall 2.5 m long (t = 24 cm, hs = 2.4 m, so hs/Lw < 1 and c = 1) under
@@ -317,7 +329,7 @@ TEST_F(WallShear, InPlaneForceAtTheTopOfAWall) {
 // The simplified rule takes the eccentricity in the plane as well: for
 // H = 60 kN at the top of the same wall, at the middle MSf = 75 kNm,
 // e = 50 cm (above Lw/6), arm Lw/2 − e = 75 cm:
-// V1 = 75·1.5·24·0.02/1.5 + 0.4·150/1.5 = 76 kN, V2 = 75·3·24·0.035/1.5 = 126 kN.
+// V1 = 75·1.5·24·0.02/1.5 + 0.4·150/1.5 = 76 kN, V2 = 75·3·24·0.03/1.5 = 108 kN.
 // H = 160 kN: e = 133.3 cm > Lw/2, utilisation 999.
 TEST_F(WallShear, SimplifiedRuleTakesTheEccentricityInThePlane) {
   state.l = 2.5;

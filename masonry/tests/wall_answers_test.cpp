@@ -89,7 +89,11 @@ struct Answers {
 // 1990 with EN 1991-1-1 6.2.1(1)): fewer combinations (168 results where the
 // two floors as two actions gave 240), and the governing one takes both
 // sides at 1.50 where one side had ψ0 = 0.7 (1.05); the answers of those
-// walls were recorded anew.
+// walls were recorded anew.  So were the summaries and records of the walls
+// under annex code 0, when Φm in the middle took EN 1996-1-1 Annex G and
+// the shear strength out of the plane EN 1996-1-1 3.6.2 (fvk0 + 0.4 σd),
+// and the ends their eccentricity without a cap (EN 1996-1-1 (6.5)); their
+// loads and forces are unchanged.
 struct GoldenWall {
   const WallVariant& variant;
   std::unique_ptr<C1Murvex> wall;
@@ -188,14 +192,14 @@ void ExpectAnswers(const Answers& a, const Answers& expected) {
 TEST(WallAnswers, BuiltInActionsGeneralMethod) {
   GoldenWall w;
   const Answers a = w.Calc(0, 1, 1, 1);
-  ExpectAnswers(a, {1, "46cbbf9ed8133fd4", "c07787b804df689d", "046cf807b16b1827", "8e61efec7226b6d1", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
+  ExpectAnswers(a, {1, "125d0404ce0368da", "c07787b804df689d", "046cf807b16b1827", "9d27dff39c7c516d", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
 }
 
 TEST(WallAnswers, BuiltInActionsWithFireSimplifiedMethod) {
   GoldenWall w;
   w.rec.fire = SFire{2, 1, 0, 0};
   const Answers a = w.Calc(0, 0, 1, 2);
-  ExpectAnswers(a, {1, "2c806084819d0cc9", "6f4ccf037b8c5844", "21b91e5854a8143e", "3a5afcb6dad24581", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 192, 0, 64});
+  ExpectAnswers(a, {1, "2bf7eb62dceb22aa", "6f4ccf037b8c5844", "21b91e5854a8143e", "a511eb0f86159406", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 192, 0, 64});
 }
 
 // The lowest storey with earth pressure under the simplified method: the
@@ -208,7 +212,7 @@ TEST(WallAnswers, BasementWall) {
   w.rec.data.dSurchargeQ = 5.0;
   w.rec.data.dEarthCoeff = 0.33;
   const Answers a = w.Calc(0, 0, 2, 1);
-  ExpectAnswers(a, {1, "a39fc328217e8d29", "d8700f4f8654c571", "805cf5aa2127fd7e", "05b08594523a08fb", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 64, 0});
+  ExpectAnswers(a, {1, "bd6aa03489f68ec9", "d8700f4f8654c571", "805cf5aa2127fd7e", "f860c7be45a1efe3", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 64, 0});
 }
 
 // The caller's own load cases and combinations, one of ten entries (1024
@@ -229,7 +233,7 @@ TEST(WallAnswers, CallerCombinations) {
   k.AddLoadCombination(3, 4, ids, factors);
   k.AddLoadCombination(2, 3, ids + 5, factors);
   const Answers a = w.Calc(0, 1, 1, 1);
-  ExpectAnswers(a, {1, "9d282544b0fcf2aa", "c07787b804df689d", "61ff76794f663ce5", "883302e7a7bc1435", "1.35*qr + 1.45*ql + 1.40*wd + 1.35*ws + 1.30*g + 1.25*qr + 1.20*ql + 1.15*wd + 1.10*ws + 1.05*g", 1048, 0, 0});
+  ExpectAnswers(a, {1, "ba8e9cfc27f067fb", "c07787b804df689d", "61ff76794f663ce5", "7267c65d324f1ef5", "1.35*qr + 1.45*ql + 1.40*wd + 1.35*ws + 1.30*g + 1.25*qr + 1.20*ql + 1.15*wd + 1.10*ws + 1.05*g", 1048, 0, 0});
 }
 
 // Material rows in turn: row 0 fails, row 1 is unset and skipped, row 2
@@ -243,10 +247,10 @@ TEST(WallAnswers, MaterialRowsInTurn) {
   const SMate strong = wallcalc::Mate();
   w.wall->SetMate(3, &strong);
   ExpectAnswers(w.Calc(1, 1, 1, 1),
-                {1, "5296caf65d55f843", "c07787b804df689d", "046cf807b16b1827", "bf3e57e9cbaac8a9", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
+                {1, "602e3ecdd4a60b31", "c07787b804df689d", "046cf807b16b1827", "eb5efc3c786d7115", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
   w.wall->SetMate(3, &weak);
   ExpectAnswers(w.Calc(1, 1, 1, 1),
-                {1, "59f8073ba1ba83b3", "c07787b804df689d", "046cf807b16b1827", "4ce9da33d9d86940", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
+                {1, "0eb52ded946bc731", "c07787b804df689d", "046cf807b16b1827", "37436f16203916ce", "1.35*g + 1.50*ql + 1.50*qr + 0.90*wd", 168, 0, 0});
 }
 
 // A fire input the check refuses stops the calculation at the first
@@ -272,7 +276,7 @@ TEST(WallAnswers, NarrowBuild) {
   GoldenWall w(MurvexVariant::kWall);
   w.rec.fire = SFire{2, 1, 0, 0};
   ExpectAnswers(w.Calc(1, 1, 1, 1),
-                {1, "508bb60341054602", "c07787b804df689d", "1d7f76630a64a29e", "f80e92055f2311a9", "1.35*g + 1.50*q + 0.90*wd", 496, 0, 160});
+                {1, "670f17b63fb53a15", "c07787b804df689d", "1d7f76630a64a29e", "12329ffbce592415", "1.35*g + 1.50*q + 0.90*wd", 496, 0, 160});
 }
 
 }  // namespace

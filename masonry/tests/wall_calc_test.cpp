@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -200,11 +201,19 @@ TEST_F(WallCalc, LoadsComeFromTheFirstRowTried) {
   EXPECT_DOUBLE_EQ(summary.maxNu, withRowZero.maxNu);
 }
 
+// A material row without compressive strength describes no masonry: the
+// calculation refuses it (error 2).  Rows of next to no strength are
+// designed and fail, every utilisation a number.
 TEST_F(WallCalc, NoUtilisationThatIsNoNumberPassesOrHides) {
   auto wall = s.Open();
   wall->KeepResultRecords(true);  // the test reads the whole records
   SMate broken = s.mate;
   broken.fk = 0.0;  // no compressive strength at all
+  wall->SetMate(0, &broken);
+  EXPECT_THROW(Calc(*wall, 1), Murvex_ErrNo);
+  EXPECT_EQ(WallLastError().Code(), IllegalRow);
+  EXPECT_EQ(wall->GetNoResult(), 0);
+  broken.fk = 1e-9;
   wall->SetMate(0, &broken);
   wall->SetMate(1, &broken);
   ASSERT_EQ(Calc(*wall, 1), 1);
@@ -343,17 +352,21 @@ TEST_F(WallCalc, FirstRowThatPassesIsKept) {
 // A wall with no floor load under strong wind: its characteristic
 // eccentricity exceeds t/3 (EN 1996-1-1 serviceability) while the strong
 // units carry the design forces.  Serviceability does not decide the row.
+// Annex code 1 (η = 0.85 on fd, hence fk 80): under the other codes the
+// wind's moment at a top without axial force leaves the wall no resistance
+// there (EN 1996-1-1 (6.5)).
 TEST_F(WallCalc, ServiceabilityAloneDoesNotFailARow) {
   for (SFloor& f : s.floor) f.dGLeft = f.dGRight = f.dQLeft = f.dQRight = 0.0;
-  s.mate.fk = 60.0, s.mate.fvk0 = 5.0, s.mate.fbtcal = 5.0;
+  s.mate.fk = 80.0, s.mate.fvk0 = 5.0, s.mate.fbtcal = 5.0;
   s.wallData.dVelocityPressure = 4.0;
-  auto wall = s.Open();
+  auto wall = s.Open(MurvexGVariant::kWall, 1);
   wall->SetMate(1, &s.mate);
   ASSERT_EQ(Calc(*wall, 1), 1);
   EXPECT_GT(summary.t3Utl, 1.0);
-  for (double utl : {summary.utlo, summary.utlu, summary.utlf, summary.utlPo, summary.utlPu,
-                     summary.utlPf, summary.utlSo, summary.utlSu, summary.utlSf, summary.fireUtl})
-    EXPECT_LE(utl, 1.0);
+  const double utls[] = {summary.utlo,  summary.utlu,  summary.utlf,  summary.utlPo,
+                         summary.utlPu, summary.utlPf, summary.utlSo, summary.utlSu,
+                         summary.utlSf, summary.fireUtl};
+  for (std::size_t i = 0; i < std::size(utls); ++i) EXPECT_LE(utls[i], 1.0) << i;
   EXPECT_EQ(summary.iMate, 0);  // row 0 passed, row 1 was not tried
 }
 

@@ -549,6 +549,8 @@ TEST_F(FinishingLoads, WhatIsRefusedIsWhatTheModuleReads) {
        {InSpan(Load(3, 1, -0.005, 0, 0, 0, 5.0, 0, 1), 3)}, {}, nullptr, {"impact", "load"}, "offset", 9.999},
       {"counted back from the last support: at 8 m, on the member, 3 m into the last span", "ZQ-VELK/S2",
        1, 3, {InSpan(Load(3, 2, -2.0, 0, 0, 0, 5.0, 0, 1), 3)}, {}, nullptr, {"impact", "load"}, "offset", 3.0},
+      {"counted back further than the last span: at 2 m, 2 m into span 1", "ZQ-VELK/S2", 1, 3,
+       {InSpan(Load(3, 2, -8.0, 0, 0, 0, 5.0, 0, 1), 3)}, {}, nullptr, {"impact", "load"}, "offset", 2.0},
       {"beyond the member end from the last support", "ZQ-VELK/S2", 1, 3,
        {InSpan(Load(3, 2, 0.5, 0, 0, 0, 5.0, 0, 1), 3)}, {},
        u"loads[0] starts at 10.5 m, off the member from 0 to 10 m, in FinshInputFromAD"},
@@ -752,6 +754,10 @@ TEST_F(FinishingLoads, SupportsThatDoNotFollowOneAnotherAreRefused) {
       // would not ascend either.
       {"ZQ-ZARP/B1", 0, 1, {4.0, 0.0},
        u"supports[1] stands at 0 m, not beyond supports[0] at 4 m (a span of -4 m), in FinshInputFromAD"},
+      // The first span runs from the member start: a first support before it
+      // would give a span of -1 m.
+      {"ZQ-VELK/B1", 0, 3, {-1.0, 5.0, 10.0},
+       u"supports[0] stands at -1 m, before the member start at 0 m (a span of -1 m), in FinshInputFromAD"},
       {"ZQ-VELK/S2", 1, 3, {0.0, 0.001, 6.0}, nullptr},
       {"ZQ-BAXT/G2", 0, 5, {0.0, 6.0, 4.0}, nullptr},
       {"ZQ-VELK/B5", 0, 3, {0.0, 6.0, 4.0}, nullptr},

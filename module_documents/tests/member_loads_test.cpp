@@ -108,7 +108,7 @@ TEST_F(MemberLoads, AForceCountedBackFromTheLastSupportStandsInTheLastSpan) {
   const Case cases[] = {
       {Load(3, 2, -2.0, 0, 0, 0, 5.0, 0, 3), 2, 4.0},
       {Load(4, 2, -0.5, 0, 0, 0, 0, 3.0, 3), 2, 5.5},
-      {Load(3, 2, -7.0, 0, 0, 0, 5.0, 0, 3), 2, -1.0},    // further back: from support 2 still
+      {Load(3, 2, -7.0, 0, 0, 0, 5.0, 0, 3), 1, 3.0},     // further back: at 3 m, in span 1
       {Load(3, 2, -0.005, 0, 0, 0, 5.0, 0, 3), 1, 9.999},  // at the member end
       {Load(3, 2, -2.0, 0, 0, 0, 5.0, 0, 2), 2, -2.0},      // an existing span keeps its x
   };

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "JqxReg.h"
@@ -273,15 +277,46 @@ TEST_F(SteelTest, ModuleWithoutSectionElementsStillGetsTheProjectFile) {
   EXPECT_FALSE(DatabaseHolds(UserDb(), "\\Hubvane\\Hall 1_IPE 300"));
 }
 
-TEST_F(SteelTest, AFailedSaveEmbedsNoOlderFile) {
+// Code 2 naming the file, or "" when the call did not throw.
+std::u16string FinishingError(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const ZQ_TEKTRA_Exception& e) {
+    EXPECT_EQ(e.GetErrorCode(), 2);
+    return e.szText;
+  }
+  return u"";
+}
+
+TEST_F(SteelTest, AFailedSaveEmbedsNoOlderFileAndFailsTheFinishing) {
   // The folder does not exist, so the project file cannot be written; an
-  // older file elsewhere must not be taken for it.
+  // older file elsewhere must not be taken for it, and the module would find
+  // no profile: the finishing fails, naming the file.
   auto m = SteelModel("VELK", "S3", "C:\\Missing\\Hall.zqx");
   SCrossSectionSteel s = Ipe300();
   m->SetCrossectionSteel(&s);
-  EXPECT_EQ(WriteCrossSections(*m), 0);
+  EXPECT_EQ(FinishingError([&] { WriteCrossSections(*m); }),
+            u"Cross-section project file C:\\Missing\\Hall.temp.jqz not saved in FinshInputFromAD()");
   EXPECT_EQ(At(m->hDoc, "dataFile"), nullptr);
   EXPECT_FALSE(Has(ProfData(m->hDoc, 1), "DBPath"));
+  EXPECT_FALSE(Has(ProfData(m->hDoc, 1), "jqzFile"));
+}
+
+// A file under the project file's name that is no database (or another
+// program's) is not the module's: the save leaves it byte for byte, and the
+// finishing fails naming it.
+TEST_F(SteelTest, AProjectFileNameHeldByAnotherFileIsLeftAndFailsTheFinishing) {
+  const fs::path file = Drive("C/Projekte/Hall 1.temp.jqz");
+  const std::string text = "notes of another program, not a database\n";
+  { std::ofstream(file, std::ios::binary) << text; }
+  auto m = SteelModel("VELK", "S3");
+  SCrossSectionSteel s = Ipe300();
+  m->SetCrossectionSteel(&s);
+  EXPECT_EQ(FinishingError([&] { WriteCrossSections(*m); }),
+            u"Cross-section project file C:\\Projekte\\Hall 1.temp.jqz not saved in FinshInputFromAD()");
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+  EXPECT_EQ(At(m->hDoc, "dataFile"), nullptr);
   EXPECT_FALSE(Has(ProfData(m->hDoc, 1), "jqzFile"));
 }
 

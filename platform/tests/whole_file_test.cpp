@@ -9,13 +9,17 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <future>
 #include <optional>
 #include <ostream>
@@ -451,6 +455,91 @@ TEST(WriteFileAtomically, KeepsTheModeWhateverTheUmask) {
     const TempFolder folder;
     ASSERT_TRUE(WriteFileAtomically(folder.str() + "/new.zqx", "new"));
     EXPECT_EQ(OwnershipOf(folder.path() / "new.zqx").mode, 0666u & ~mask) << std::oct << mask;
+  }
+}
+
+// A POSIX access control list as the kernel stores it in the attribute
+// system.posix_acl_access (version 2; entries of tag, permissions, id), set
+// here without libacl.
+constexpr const char* kAccessList = "system.posix_acl_access";
+constexpr uint32_t kAnyId = 0xffffffff;
+struct AclEntry {
+  uint16_t tag;  // 1 owner, 2 named user, 4 owning group, 0x10 mask, 0x20 others
+  uint16_t permissions;
+  uint32_t id;
+};
+
+std::string AclBytes(std::initializer_list<AclEntry> entries) {
+  std::string bytes(4, '\0');
+  const uint32_t version = 2;
+  std::memcpy(bytes.data(), &version, 4);
+  for (const AclEntry& e : entries) bytes.append(reinterpret_cast<const char*>(&e), sizeof e);
+  return bytes;
+}
+
+// The file's list as stored; empty where it has none.
+std::string AclOf(const fs::path& file) {
+  std::string bytes(1024, '\0');
+  const ssize_t n = ::lgetxattr(file.c_str(), kAccessList, bytes.data(), bytes.size());
+  bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  return bytes;
+}
+
+// Whether `user` may open `file` with `flags`.
+std::optional<bool> MayOpen(const User& user, const fs::path& file, int flags) {
+  return AsUser(user, [&] {
+    const int fd = ::open(file.c_str(), flags | O_CLOEXEC);
+    return fd >= 0 && ::close(fd) == 0;
+  });
+}
+
+// A user who is no one's special case: a member of kProject, not named in
+// any list.
+const User kGroupMember{23456, kNogroup, {kProject}};
+
+// The file's access control list is carried over, mask included: a file
+// 0600 whose list lets nobody read and write it shows the mask (rw) in its
+// group bits, 0660; copying the mode alone would let the owning group read
+// and write the new file.  A file without a list gets none, also in a folder
+// whose default list would give nobody access to a new file there.
+TEST(WriteFileAtomically, ASaveGivesNoOneAccessTheOldFileDidNotGive) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other users";
+  const std::string listed = AclBytes({{0x01, 6, kAnyId}, {0x02, 6, kNobody}, {0x04, 0, kAnyId},
+                                       {0x10, 6, kAnyId}, {0x20, 0, kAnyId}});
+  const struct {
+    const char* what;
+    std::string file_list, folder_default;  // empty: none
+    unsigned mode;                          // of the file, as stat shows it
+    bool member_reads, nobody_writes;
+  } cases[] = {
+      {"a file 0600 with user:nobody:rw", listed, "", 0660, false, true},
+      {"a file 0660 without a list, in a folder whose default list names nobody", "", listed, 0660, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TempFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    const fs::path file = folder.Write("model.zqx", "old");
+    if (!c.folder_default.empty()) {
+      ASSERT_EQ(::setxattr(folder.path().c_str(), "system.posix_acl_default", c.folder_default.data(),
+                           c.folder_default.size(), 0), 0);
+    }
+    ASSERT_TRUE(Own(file, kUser, kProject, c.mode));
+    if (!c.file_list.empty()) {
+      ASSERT_EQ(::setxattr(file.c_str(), kAccessList, c.file_list.data(), c.file_list.size(), 0), 0);
+    }
+    ASSERT_EQ(OwnershipOf(file), (Ownership{kUser, kProject, c.mode}));
+    for (const bool root : {true, false}) {
+      // Root, and the named user where the list lets him write.
+      if (!root && !c.nobody_writes) continue;
+      const User saver = root ? User{0, 0, {}} : testing_support::kNobodyUser;
+      ASSERT_EQ(AsUser(saver, [&] { return WriteFileAtomically(file.string(), "new"); }), true);
+      EXPECT_EQ(ReadAll(file), "new");
+      EXPECT_EQ(AclOf(file), c.file_list);
+      EXPECT_EQ(OwnershipOf(file).mode, c.mode);
+      EXPECT_EQ(MayOpen(kGroupMember, file, O_RDONLY), c.member_reads);
+      EXPECT_EQ(MayOpen(testing_support::kNobodyUser, file, O_WRONLY), c.nobody_writes);
+    }
   }
 }
 

@@ -81,6 +81,34 @@ TEST_F(Classification, InternalPlatesByStressDistribution) {
   EXPECT_NEAR(Ct(*m, web, -100, -100, 235).ct, (Ipe300::hw - 2 * Ipe300::r) / Ipe300::tw, 1e-9);
 }
 
+// EN 1993-1-1 Table 5.2 and DIN 18800-1 Tables 12 to 15 rate a plate from
+// its own stress, the mean of its faces (fibres -1 and +1; fibre 0 where a
+// caller gives that alone).  Faces of -50 and +50 N/mm² across the
+// thickness (a web on the neutral axis of Mz) leave it nothing to limit; a
+// mean of -20 N/mm² rates it by its more compressed face, uniform
+// compression: 33, 38, 42 eps at S235.
+TEST_F(Classification, APlateIsRatedByItsOwnStress) {
+  auto m = Ipe();
+  const int web = m->WebIndex();
+  auto limits = [&](const C1Ferrant& member, std::array<double, 3> s) {
+    Limits l{};
+    member.Calc_ct(web, s.data(), s.data(), 0.0, 235.0, &l.ct, &l.l1, &l.l2, &l.l3, &l.l4, &l.shear);
+    return l;
+  };
+  for (const char* norm : {"EC", "DIN"}) {
+    auto member = Ipe(norm);
+    const Limits across = limits(*member, {-50.0, 0.0, 50.0});
+    for (double limit : {across.l1, across.l2, across.l3, across.l4}) EXPECT_EQ(limit, 999999.0) << norm;
+    EXPECT_LT(limits(*member, {-50.0, 0.0, 10.0}).l3, 999999.0) << norm;
+  }
+  for (const std::array<double, 3>& s : {std::array<double, 3>{-50.0, 0.0, 10.0}, {0.0, -50.0, 0.0}}) {
+    const Limits l = limits(*m, s);
+    EXPECT_NEAR(l.l1, 33.0, 1e-9);
+    EXPECT_NEAR(l.l2, 38.0, 1e-9);
+    EXPECT_NEAR(l.l3, 42.0, 1e-9);
+  }
+}
+
 TEST_F(Classification, CompressedShareOfAPlateWithATensionEdge) {
   auto m = Ipe();
   const int web = m->WebIndex();

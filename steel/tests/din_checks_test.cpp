@@ -462,11 +462,15 @@ TEST(DinInteraction, MomentWithShearByTable16) {
 // (uniform moment): curves b and c, lambdaBar 0.504 and 0.850, kappa 0.8825
 // and 0.6310; alpha_pl,y = Mpl / Mel = 1.089, alpha_pl,z = 1.51 -> 1.25;
 // a_y = 0.504 (2.2 - 4) + 0.089 = -0.819, k_y = 1.272; a_z = -1.28, k_z =
-// 1.595 -> 1.5.  N / (kappa_z Npl,d) + k_y My / Mpl,y,d + k_z Mz / Mpl,z,d =
-// 0.465 + 0.282 + 0.340 = 1.087, where the form with delta n gave 0.994.
+// 1.595 -> 1.5.  Mz,R,d = min(Mpl,z,d, 1.25 Mel,z,d) (DIN 18800-1 El. 755).
+// N / (kappa_z Npl,d) + k_y My / Mpl,y,d + k_z Mz / Mz,R,d = 0.465 + 0.282
+// + 0.412 = 1.159 (1.087 with Mpl,z,d), where the form with delta n gives
+// 1.046.
 TEST(DinInteraction, BiaxialFlexuralBucklingByElement321) {
   Heb200 heb;
-  const double Npl = heb.Npl(), MplY = heb.MplY(), MplZ = heb.MplZ(), fyd = Heb200::kFyd;
+  const double Npl = heb.Npl(), MplY = heb.MplY(), fyd = Heb200::kFyd;
+  const double MplZ = std::min(heb.MplZ(), 1.25 * heb.WelZ() * fyd / 1000);
+  EXPECT_LT(MplZ, heb.MplZ());
   FRT_InternalForces f = Forces(-500.0, 30.0, 15.0);
   FRT_ResBuckling b;
   ASSERT_EQ(FRT_hCalcBuckling(heb.h(), Heb200::kFyk, &f, 4.0, 4.0, 1.1, 1.1, &b), 1);
@@ -475,7 +479,7 @@ TEST(DinInteraction, BiaxialFlexuralBucklingByElement321) {
   EXPECT_NEAR(b.kappa_y, ChiOfCurve(b.lambdaBar_y, 0.34), 1e-9);
   EXPECT_NEAR(b.kappa_z, ChiOfCurve(b.lambdaBar_z, 0.49), 1e-9);
   const double alphaY = std::min(1.25, MplY / (heb.WelY() * fyd / 1000));
-  const double alphaZ = std::min(1.25, MplZ / (heb.WelZ() * fyd / 1000));
+  const double alphaZ = std::min(1.25, heb.MplZ() / (heb.WelZ() * fyd / 1000));
   EXPECT_NEAR(alphaY, 1.089, 1e-3);
   EXPECT_EQ(alphaZ, 1.25);
   auto k = [&](double lambdaBar, double kappa, double alpha) {
@@ -486,7 +490,7 @@ TEST(DinInteraction, BiaxialFlexuralBucklingByElement321) {
   EXPECT_NEAR(ky, 1.272, 1e-3);
   EXPECT_EQ(kz, 1.5);
   const double el321 = 500.0 / (b.kappa_z * Npl) + ky * 30.0 / MplY + kz * 15.0 / MplZ;
-  EXPECT_NEAR(el321, 1.087, 1e-3);
+  EXPECT_NEAR(el321, 1.159, 1e-3);
   EXPECT_NEAR(b.utl, el321, 1e-9);
   EXPECT_EQ(b.utl_y, b.utl);
   EXPECT_EQ(b.utl_z, b.utl);
@@ -497,7 +501,7 @@ TEST(DinInteraction, BiaxialFlexuralBucklingByElement321) {
   const double n = 500.0 / (b.kappa_z * Npl);
   const double dn = std::min(0.1, n * (1 - n) * std::pow(b.kappa_z * b.lambdaBar_z, 2));
   const double withDeltaN = 1.1 * 15.0 / MplZ + 1.1 * 30.0 / MplY * kMy + n + dn;
-  EXPECT_NEAR(withDeltaN, 0.994, 1e-3);
+  EXPECT_NEAR(withDeltaN, 1.046, 1e-3);
   EXPECT_NEAR(b.dn_y, dn, 1e-9);
 }
 
@@ -508,7 +512,9 @@ TEST(DinInteraction, BiaxialFlexuralBucklingByElement321) {
 // lambdaBar_K + 0.14 = -0.20 with beta_M,y).
 TEST(DinInteraction, BiaxialLateralTorsionalBucklingByElement323) {
   Heb200 heb;
-  const double Npl = heb.Npl(), MplY = heb.MplY(), MplZ = heb.MplZ();
+  const double Npl = heb.Npl(), MplY = heb.MplY();
+  // Mz,R,d = 1.25 Mel,z,d (DIN 18800-1 El. 755).
+  const double MplZ = std::min(heb.MplZ(), 1.25 * heb.WelZ() * Heb200::kFyd / 1000);
   FRT_InternalForces f = Forces(-500.0, 30.0, 15.0);
   FRT_ResLTBuckling r;
   auto run = [&](double betaMy, double betaMz, FRT_ResLTBuckling& res) {

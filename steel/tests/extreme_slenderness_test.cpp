@@ -68,11 +68,11 @@ TEST(ReductionFactorGuard, EveryFactorIsZeroBeyondRange) {
   }
   // chi_w of EN 1993-1-5 5.3: a web too thin to measure carries no shear.
   const Ferrant::plate::WebShear thin =
-      Ferrant::plate::WebShearBuckling(235, 1.0, 1.1, 5.34, 1e-300, 30);
+      Ferrant::plate::WebShearBuckling(235, 1.1, 5.34, 1e-300, 30);
   EXPECT_EQ(thin.chiW, 0.0);
   EXPECT_EQ(thin.VbRd, 0.0);
   // hw / tw = 300: lambda_w = 0.76 sqrt(fy / tau_cr) by (5.3), chi_w = 0.83 / lambda_w.
-  const Ferrant::plate::WebShear web = Ferrant::plate::WebShearBuckling(235, 1.0, 1.0, 5.34, 0.1, 30);
+  const Ferrant::plate::WebShear web = Ferrant::plate::WebShearBuckling(235, 1.0, 5.34, 0.1, 30);
   EXPECT_NEAR(web.chiW, 0.83 / web.lambdaW, 1e-12);
 }
 

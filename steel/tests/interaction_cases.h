@@ -50,14 +50,15 @@ namespace interaction_cases {
 
 enum class Check { kFlexural, kLateralTorsional };
 
-inline const lt_cases::Source kRhs80x40x5{"RHS", "RHS 80x40x5"};
-inline const lt_cases::Source kIpe270{"IPE", "IPE 270"};
-inline const lt_cases::Source kShs400x6 = lt_cases::SourceOf(lt_cases::Section::kShs400x6);
+inline const both_builds::Source kRhs80x40x5{"RHS", "RHS 80x40x5"};
+inline const both_builds::Source kIpe270{"IPE", "IPE 270"};
+inline const both_builds::Source kShs400x6 = lt_cases::SourceOf(lt_cases::Section::kShs400x6);
 
+// gamma_M0 = gamma_M1 = gammaM1 (the member checks take gamma_M1 alone).
 struct Case {
   const char* clause;
   Check check;
-  const lt_cases::Source* section;
+  const both_builds::Source* section;
   double fy, gammaM1;
   double N, My, Mz;        // kN, kNm
   double sky, skz;         // m
@@ -122,7 +123,7 @@ inline Outcome Run(const Case& c, int member, bool iFamily) {
 // Runs every case on each member of its section ("EC").
 inline void RunCases() {
   for (const Case& c : kCases) {
-    lt_cases::Members members(*c.section, "EC", c.gammaM1);
+    both_builds::Members members(*c.section, "EC", c.gammaM1);
     for (const auto& [member, iFamily] : members.All()) {
       const std::string name = c.section->name ? c.section->name : "generated";
       ASSERT_GT(member, 0) << name;

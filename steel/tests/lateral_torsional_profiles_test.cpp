@@ -87,7 +87,7 @@ TEST(LateralTorsionalProfiles, HollowSectionsByCaseAndProfile) {
 // moment (5/6 - pi/4) R³ and second moment (1 - 5 pi/16) R⁴ about the
 // outer edge.
 struct HandRhs {
-  double A, Iz, Wply, It;
+  double A, Iy, Iz, Wply, It;
   HandRhs(double H, double B, double t) {
     const double pi = std::numbers::pi, ro = 1.5 * t, ri = t;
     auto area = [&](double R) { return (1 - pi / 4) * R * R; };
@@ -98,6 +98,7 @@ struct HandRhs {
     auto sAt = [&](double a, double R) { return a * area(R) - first(R); };
     const double b = B - 2 * t, h = H - 2 * t;
     A = B * H - b * h - 4 * area(ro) + 4 * area(ri);
+    Iy = (B * H * H * H - b * h * h * h) / 12 - 4 * iAt(H / 2, ro) + 4 * iAt(h / 2, ri);
     Iz = (H * B * B * B - h * b * b * b) / 12 - 4 * iAt(B / 2, ro) + 4 * iAt(b / 2, ri);
     Wply = (B * H * H - b * h * h) / 4 - 4 * sAt(H / 2, ro) + 4 * sAt(h / 2, ri);
     // EN 10210-2 B.2: It = t³ p / 3 + 2 K Ah, K = 2 t Ah / p, over the
@@ -204,10 +205,12 @@ TEST(LateralTorsionalProfiles, RectangularHollowSectionWithGivenIdealMoment) {
 // - L = 4 m: lambdaBar_z = 2.142, 10 / 2.142 = 4.67 >= 2: no check, the
 //   cleared record as before;
 // - L = 10 m: lambdaBar_z = 5.355, 10 / 5.355 = 1.87 < 2: Mcr = pi / L
-//   sqrt(E Iz G It) = 35.05 kNm, lambdaBar_M = sqrt(Mpl,y / Mcr) = 0.5345,
-//   kappa_M = (1 / (1 + lambdaBar_M^5))^0.4 = 0.9831 (El. 311, n = 2.5),
-//   utilisation 1 / kappa_M = 1.017 where the check gave 0 (its Mcr 0.5 %
-//   lower, as in the Eurocode case above).
+//   sqrt(E Iz G It) = 35.05 kNm; alpha_pl,y = Wpl,y / Wel,y = 42.61 /
+//   33.30 = 1.28 counts 1.25 (DIN 18800-1 El. 755): M_R = 1.25 Wel,y fy,
+//   lambdaBar_M = sqrt(M_R / Mcr) = 0.5283, kappa_M = (1 / (1 +
+//   lambdaBar_M^5))^0.4 = 0.9840 (El. 311, n = 2.5), utilisation Mpl,y /
+//   (kappa_M M_R) = 1.040 (with Mpl,y in both places 1.017; the check's
+//   Mcr is 0.5 % lower, as in the Eurocode case above).
 TEST(LateralTorsionalProfiles, RectangularHollowSectionByDin18800Element309) {
   const HandRhs s(10.0, 5.0, 0.5);
   const double pi = std::numbers::pi, fy = 23.5;
@@ -219,7 +222,9 @@ TEST(LateralTorsionalProfiles, RectangularHollowSectionByDin18800Element309) {
     const bool check = 10.0 / 5.0 > 10.0 / lambdaZ;  // h / b > 10 / lambdaBar_z
     EXPECT_EQ(check, L > 500.0);
     const double mcr = pi / L * std::sqrt(21000.0 * s.Iz * 8100.0 * s.It) / 100.0;
-    const double lambdaM = std::sqrt(mpl / mcr);
+    const double mR = std::min(mpl, 1.25 * s.Iy / 5.0 * fy / 100.0);
+    EXPECT_LT(mR, mpl);
+    const double lambdaM = std::sqrt(mR / mcr);
     const double kappa = std::pow(1.0 / (1.0 + std::pow(lambdaM, 5.0)), 0.4);
     for (bool iFamily : {false, true}) {
       FRT_InternalForces f = Forces(0.0, mpl);
@@ -235,9 +240,9 @@ TEST(LateralTorsionalProfiles, RectangularHollowSectionByDin18800Element309) {
         EXPECT_TRUE(IsCleared(r));
         continue;
       }
-      EXPECT_NEAR(kappa, 0.9831, 1e-4);
+      EXPECT_NEAR(kappa, 0.9840, 1e-4);
       EXPECT_NEAR(r.kappa_M, kappa, 5e-4);
-      EXPECT_NEAR(r.utl, 1.0 / kappa, 5e-4);
+      EXPECT_NEAR(r.utl, mpl / (kappa * mR), 5e-4);
     }
   }
 }
@@ -334,7 +339,9 @@ TEST(LateralTorsionalProfiles, DoublySymmetricISectionsUnchanged) {
   const Case cases[] = {
       {"EC", Forces(0.0, 60.0), 0.50272851608592395},
       {"EC", Forces(-200.0, 30.0, 5.0), 0.72409266373743375},
-      {"DIN", Forces(-200.0, 30.0, 5.0), 0.72695975907786581},
+      // Mz,R = 1.25 Wel,z fy (DIN 18800-1 El. 755: alpha_pl,z 1.5): k_z Mz
+      // (1 / (1.25 Wel,z fy) - 1 / Mpl,z) more than the 0.72696 with Mpl,z.
+      {"DIN", Forces(-200.0, 30.0, 5.0), 0.78325325018484171},
       {"DIN", Forces(-100.0, 60.0), 0.58817978874821841},
   };
   for (const Case& c : cases) {

@@ -19,6 +19,7 @@
 #include "FerrantG.h"
 #endif
 #include "JqxReg.h"
+#include "both_builds_members.h"
 
 namespace lt_cases {
 
@@ -35,14 +36,7 @@ enum class Section {
   kRhs400x200x6,
 };
 
-// Where a section comes from: the standard database, or a generated shape
-// (code and the seven values of JQX_PRO_GenerateProfile, cm).
-struct Source {
-  const char* folder = nullptr;
-  const char* name = nullptr;
-  int shape = 0;
-  std::array<double, 7> dims{};
-};
+using both_builds::Source;
 
 inline Source SourceOf(Section s) {
   switch (s) {
@@ -158,53 +152,6 @@ inline constexpr Case kCases[] = {
     {kRhs400x200x6, "EC", 4.0, -600.0, 10.0, 0.0, 0.0, kRefused, "Calc_LT"},
 };
 
-// The members of a section, gamma_M0 = 1 and gamma_M1 (1 unless given): the
-// database's (h, and i over its profile), or i over a generated profile of
-// their own.
-class Members {
- public:
-  Members(Section section, const char* norm) : Members(SourceOf(section), norm) {}
-  Members(const Source& src, const char* norm, double gammaM1 = 1.0) {
-    if (src.folder) {
-      h_ = Start(src.folder, src.name, norm, gammaM1);
-      profile_ = FRT_hGetIndexPro(h_);
-    } else {
-      profile_ = own_ = JQX_PRO_Create();
-      const auto& d = src.dims;
-      JQX_PRO_GenerateProfile(own_, src.shape, d[0], d[1], d[2], d[3], d[4], d[5], d[6]);
-      JQX_PRO_Calculate(own_);
-    }
-#if defined(FRT_NARROW_BUILD)
-    i_ = FRT_iStart(profile_, norm, 0, 1.0, gammaM1, 1.25);
-#else
-    i_ = FRT_iStart(profile_, norm, 0, 1.0, gammaM1, 1.25, 0.0, "");
-#endif
-  }
-  ~Members() {
-    FRT_iClose(i_);
-    FRT_hClose(h_);
-    if (own_) JQX_PRO_Delete(own_);
-  }
-  Members(const Members&) = delete;
-  Members& operator=(const Members&) = delete;
-  // (handle, i family) of each member.
-  std::vector<std::pair<int, bool>> All() const {
-    std::vector<std::pair<int, bool>> all{{i_, true}};
-    if (h_) all.emplace_back(h_, false);
-    return all;
-  }
-  static int Start(const char* folder, const char* name, const char* norm, double gammaM1 = 1.0) {
-#if defined(FRT_NARROW_BUILD)
-    return FRT_hStart(JQX_STANDARD_DB, folder, name, norm, 0, 1.0, gammaM1, 1.25);
-#else
-    return FRT_hStart(JQX_STANDARD_DB, folder, name, norm, 0, 1.0, gammaM1, 1.25, 0.0, "");
-#endif
-  }
-
- private:
-  int h_ = 0, i_ = 0, profile_ = 0, own_ = 0;
-};
-
 // Runs every case on each member of its section and checks what the case
 // expects.
 inline void RunCases() {
@@ -213,7 +160,7 @@ inline void RunCases() {
   FRT_ResLTBucklingClear(&cleared);
   const std::string error = " in function:  C1Ferrant::";
   for (const Case& c : kCases) {
-    Members members(c.section, c.norm);
+    both_builds::Members members(SourceOf(c.section), c.norm, 1.0);
     for (const auto& [member, iFamily] : members.All()) {
       ASSERT_GT(member, 0);
       FRT_ResLTBuckling res;

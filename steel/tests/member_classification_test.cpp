@@ -316,9 +316,10 @@ TEST_F(Channel, BeyondElasticElasticUnderDin) {
 // ---- Member checks rate the section themselves ---------------------------------
 
 // Welded S355 girder, web 1200 x 8, flanges 300 x 20, N -300 kN, My 1500
-// kNm, sk 10 / 5 m.  The web (c/t 150) is beyond every plastic limit: the
-// checks bend elastically whether or not an elastic check ran before (it
-// used to bend plastically before: "DIN" El. 323 0.651, El. 314 0.495).
+// kNm, sk 10 / 5 m.  The web (c/t 150) is beyond every plastic limit and
+// beyond the elastic-elastic ones: the checks answer alike whether or not
+// an elastic check ran before (they used to bend plastically before:
+// "DIN" El. 323 0.651, El. 314 0.495).
 struct MemberCase {
   const char* norm;
   double fy, gamma0;
@@ -371,6 +372,11 @@ TEST_P(MemberChecks, SameResultOnAFreshMemberAndAfterTheElasticCheck) {
   if (c.buckling == 1) {
     EXPECT_NEAR(fresh.utlBuckling, c.utlBuckling, 0.001);
     EXPECT_NEAR(fresh.utlLT, c.utlLT, 0.001);
+  } else if (std::string(c.norm) == "DIN") {
+    // DIN 18800-1 Tables 12 to 14: the plates are the plate check's.
+    EXPECT_EQ(fresh.error, ErrorText("Illegal Profil", "Calc_B") +
+                               ": plates beyond grenz(b/t) of DIN 18800-1 Tables 12 to 14, "
+                               "check them by FRT_hCalcPlateBuckling (DIN 18800-3)");
   } else {
     // EN 1993-1-1 6.3 takes a class-4 section with its effective section.
     EXPECT_EQ(fresh.error, ErrorText("Illegal Profil", "Calc_B"));
@@ -381,8 +387,10 @@ TEST_P(MemberChecks, SameResultOnAFreshMemberAndAfterTheElasticCheck) {
 INSTANTIATE_TEST_SUITE_P(
     GirderS355, MemberChecks,
     ::testing::Values(
-        // DIN 18800-2 El. 314 and El. 323 with Mel,d (fy,k 360, gamma_M 1.1).
-        MemberCase{"DIN", 360.0, 1.1, 1, 0.552, 0.723},
+        // Beyond DIN 18800-1 Table 12 (c/t 150): refused, the plates left to
+        // the plate check of DIN 18800-3 (it passed with El. 314 0.552 and
+        // El. 323 0.723 on the gross section's Mel,d, fy,k 360, gamma_M 1.1).
+        MemberCase{"DIN", 360.0, 1.1, 0, 0.0, 0.0},
         // Class 4 at fy (EN 1993-1-1 5.5.2(10)): refused without the
         // effective section (it passed with 0.484 on a fresh member).
         MemberCase{"EC", 355.0, 1.0, 0, 0.0, 0.0}),

@@ -124,8 +124,10 @@ TEST_F(Plastic, CrossSectionCheckPlasticUpToClassTwoElasticBeyond) {
       // Class 1 keeps the plastic utilisation: My / (Wpl,y fy) (6.2.5).
       {false, "EC", 1.0, 235.0, 0.0, 120.0, 0.0, 1, 12000 / (1383 * 23.5), 1e-3},
       {false, "EC", 1.0, 235.0, -700.0, 120.0, 20.0, 1, -1.0, 1e-12},
-      // "DIN" as before: plastic up to Table 15, elastic beyond.
-      {false, "DIN", 1.1, 360.0, -700.0, 120.0, 20.0, 2, -1.0, 1e-12},
+      // "DIN": plastic up to Table 15, elastic beyond; Mz scaled by
+      // alpha_pl,z / 1.25 before the interaction (DIN 18800-1 El. 755:
+      // alpha_pl,z = Mpl,z / (Wel,z fyd) = 1.5 > 1.25), My not (1.10).
+      {false, "DIN", 1.1, 360.0, -700.0, 120.0, 20.0, 2, -1.0, 1e-4},
       {false, "DIN", 1.1, 240.0, 0.0, 120.0, 0.0, 1, 12000 / (1383 * 24 / 1.1), 1e-3},
       {true, "DIN", 1.1, 240.0, 0.0, 200.0, 0.0, 3, 20000 / (1693.2 * 24 / 1.1), 1e-3},
       // My / (Wel,y fy) (was My / (Wpl,y fy) = 0.452).
@@ -147,8 +149,17 @@ TEST_F(Plastic, CrossSectionCheckPlasticUpToClassTwoElasticBeyond) {
     ASSERT_EQ(FRT_hCalcPlastic(h, c.fy, &f, &u), 1) << LastError();
     double expected = c.expected;
     if (expected < 0.0) {
-      const double forces[8] = {c.N, c.My, c.Mz, 0.0, 0.0, 0.0, 0.0, 0.0};
-      expected = JQX_TSV_Utilization(FRT_hGetIndexPro(h), 0, c.fy / c.gamma0 / 10.0, forces);
+      const int profile = FRT_hGetIndexPro(h);
+      const double fyd = c.fy / c.gamma0 / 10.0;  // kN/cm²
+      double scaleZ = 1.0;
+      if (std::string(c.norm) == "DIN") {
+        const double mz[8] = {0.0, 0.0, c.Mz, 0.0, 0.0, 0.0, 0.0, 0.0};
+        const double plastic = JQX_TSV_Utilization(profile, 0, fyd, mz);
+        scaleZ = std::max(1.0, c.Mz * 100 / (1.25 * 420.6 * fyd) / plastic);
+        EXPECT_NEAR(scaleZ, 1.2, 0.03) << what;
+      }
+      const double forces[8] = {c.N, c.My, c.Mz * scaleZ, 0.0, 0.0, 0.0, 0.0, 0.0};
+      expected = JQX_TSV_Utilization(profile, 0, fyd, forces);
     }
     EXPECT_NEAR(u, expected, c.tolerance) << what;
     // From class 3 on the check is the elastic one under the same forces.
@@ -255,8 +266,10 @@ TEST_F(Plastic, ClassFourCheckKeepsTheMembersEffectiveSection) {
   f = steel_test::Forces(-1500.0);
   EXPECT_EQ(FRT_hCalcBuckling(h, 355.0, &f, 1.0, 1.0, 1.0, 1.0, &b), 1) << LastError();
 
+  // Forces not checked before: the section must be built (a repeated force
+  // set takes the last check's result).
   JQX_TEST_FailNext(JQX_FAIL_CREATE);
-  f = steel_test::Forces(-1500.0);
+  f = steel_test::Forces(-1400.0);
   ASSERT_EQ(FRT_hCalcPlastic(h, 355.0, &f, &u), 1);
   JQX_TEST_FailNext(0);
   EXPECT_EQ(u, -1.0);
@@ -338,7 +351,8 @@ TEST_F(Plastic, RectangularHollowSections) {
   auto m = Member(9, {20, 0.8, 10, 0.8, 0, 0.8, 0});
   EXPECT_NEAR(m->PlasticValue(Ferrant::kMy), (10 * 400 - 8.4 * 18.4 * 18.4) / 4 * kF / 100, 1e-9);
   EXPECT_NEAR(m->PlasticValue(Ferrant::kMz), (20 * 100 - 18.4 * 8.4 * 8.4) / 4 * kF / 100, 1e-9);
-  EXPECT_NEAR(m->PlasticValue(Ferrant::kVz), 2 * 18.4 * 0.8 * kF / kSqrt3, 1e-9);
+  // EN 1993-1-1 6.2.6(3)(f): Av = A h / (b + h), A = 2 t (b + h - 2 t).
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kVz), 2 * 0.8 * 28.4 * 20 / 30 * kF / kSqrt3, 1e-9);
   EXPECT_EQ(m->GetProfTypFei(), 41);
   // Flanges of 8 and 12 mm: the plastic neutral axis lies 11.05 cm below
   // the top, Wpl,y = 317.5 cm³ (not the 283 of the symmetric closed form).

@@ -77,15 +77,20 @@ TEST(WebShearBuckling, En1993_1_5Section5) {
   // hw/tw = 100, S235, k_tau = 5.34: (5.3) lambdaBar_w = hw / (37.4 tw eps
   // sqrt(k_tau)) = 1.157; Table 5.1, non-rigid end post: chi_w = 0.83 /
   // lambdaBar_w.
-  const WebShear w = WebShearBuckling(235, 1.0, 1.0, 5.34, 1.0, 100.0);
+  const WebShear w = WebShearBuckling(235, 1.0, 5.34, 1.0, 100.0);
   EXPECT_NEAR(w.lambdaW, 100 / (37.4 * std::sqrt(5.34)), 2e-3);
   EXPECT_NEAR(w.chiW, 0.83 / w.lambdaW, 1e-12);
   EXPECT_NEAR(w.VbRd, w.chiW * 23.5 * 100 / std::sqrt(3.0), 1e-9);
+  // gamma_M1 divides the resistance alone (5.2(1)); lambdaBar_w takes fyw
+  // itself (5.3(3)).
+  const WebShear w11 = WebShearBuckling(235, 1.1, 5.34, 1.0, 100.0);
+  EXPECT_EQ(w11.lambdaW, w.lambdaW);
+  EXPECT_NEAR(w11.VbRd, w.VbRd / 1.1, 1e-9);
   // Stocky web: chi_w = eta = 1.2 up to fy = 356, 1.05 above.
-  const WebShear stocky = WebShearBuckling(356.0, 1.0, 1.0, 5.34, 1.0, 20.0);
+  const WebShear stocky = WebShearBuckling(356.0, 1.0, 5.34, 1.0, 20.0);
   EXPECT_EQ(stocky.chiW, 1.2);
   EXPECT_NEAR(stocky.VbRd, 1.2 * 35.6 * 20 / std::sqrt(3.0), 1e-9);
-  EXPECT_EQ(WebShearBuckling(356.1, 1.0, 1.0, 5.34, 1.0, 20.0).chiW, 1.05);
+  EXPECT_EQ(WebShearBuckling(356.1, 1.0, 5.34, 1.0, 20.0).chiW, 1.05);
 }
 
 }  // namespace

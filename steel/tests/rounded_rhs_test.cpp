@@ -117,11 +117,12 @@ TEST_F(RoundedRhs, TightCornersKeepTheStraightWallAsClearWidth) {
 
 TEST_F(RoundedRhs, SharpCornersUnchanged) {
   // RHS 200 x 100 x 8, sharp: closed forms Wpl,y = (b h² - bi hi²) / 4 and
-  // Av = 2 hw t; the flange spans the centre line less half a wall at each
+  // Av = A h / (b + h) ("EC"); the flange spans the centre line less half a wall at each
   // end: 10 - 0.8 - 0.8 = 8.4 cm.
   auto m = Generated({20, 0.8, 10, 0.8, 0, 0.8, 0});
   EXPECT_NEAR(m->PlasticValue(Ferrant::kMy), (10 * 400 - 8.4 * 18.4 * 18.4) / 4 * kF / 100, 1e-9);
-  EXPECT_NEAR(m->PlasticValue(Ferrant::kVz), 2 * 18.4 * 0.8 * kF / kSqrt3, 1e-9);
+  // EN 1993-1-1 6.2.6(3)(f): Av = A h / (b + h), A = 2 t (b + h - 2 t).
+  EXPECT_NEAR(m->PlasticValue(Ferrant::kVz), 2 * 0.8 * 28.4 * 20 / 30 * kF / kSqrt3, 1e-9);
   EXPECT_EQ(m->PlasticValue(Ferrant::kMx), 0.0);
   EXPECT_EQ(m->ElementCount(), 4);
   const int top = WallOf(*m, "HN_");

@@ -315,14 +315,14 @@ TEST(WebShearBuckling, EtaThreeOfAnIpe300) {
   auto elastic = std::make_unique<FRT_ResElastic>();
   ipe.CalcElastic(235.0, &f, 0, Ferrant::RefTo(*elastic));
   double lambdaW = -1, chiW = -1;
-  // A compact web (c/t below 72 eps / eta): eta_3 is the largest c/t ratio
-  // to its limit, whatever Vz.
+  // A compact web (c/t below 72 eps / eta) yields in shear before it
+  // buckles (EN 1993-1-5 5.1(2)): eta_3 = |Vz| / Vpl,Rd with Avz = 25.68 cm²
+  // of EN 1993-1-1 6.2.6(3)(a), 0.574 (the ratio of c/t to its limit, 0.584
+  // whatever Vz, was no utilisation).
   const double eta3 = ipe.Calc_PBSchub(&f, elastic.get(), &lambdaW, &chiW, 235.0, 500.0);
-  EXPECT_GT(eta3, 0.0);
-  EXPECT_LE(eta3, 1.0);
+  EXPECT_NEAR(eta3, 200.0 / (25.68 * 23.5 / std::sqrt(3.0)), 0.003);
   const FRT_ElementLagerung& web = ipe.Element(ipe.WebIndex());
   const double hw = web.c, tw = std::min(web.ta, web.te);
-  EXPECT_NEAR(eta3, hw / tw / (72 / 1.2), 1e-9);
   // lambdaBar_w = hw / (37.4 tw eps sqrt(k_tau)), k_tau = 5.34 + 4 (hw/a)².
   const double kTau = 5.34 + 4 * (hw / 500) * (hw / 500);
   EXPECT_NEAR(lambdaW, hw / (37.4 * tw * std::sqrt(kTau)), 2e-3);

@@ -81,8 +81,11 @@ TEST(NarrowClassification, ChannelUnderMinorAxisBending) {
 
 // Welded S355 girder (web 1200 x 8, flanges 300 x 20), N -300 kN, My 1500
 // kNm, sk 10 / 5 m: the same result on a fresh member and after the elastic
-// check.  "DIN" (fy,k 360, gamma_M 1.1): El. 314 0.552, El. 323 0.723;
-// "EC" (fy 355): class 4 at fy, refused without the effective section.
+// check.  "DIN" (fy,k 360, gamma_M 1.1): beyond DIN 18800-1 Table 12,
+// refused with the reason, the plates left to the plate check of DIN
+// 18800-3 (it passed with El. 314 0.552, El. 323 0.723 on the gross
+// section's Mel,d); "EC" (fy 355): class 4 at fy, refused without the
+// effective section.
 TEST(NarrowClassification, MemberChecksRateTheSectionThemselves) {
   Shape girder(0, {120.0, 0.8, 30.0, 2.0, 30.0, 2.0, 0.0});
   struct Case {
@@ -90,7 +93,11 @@ TEST(NarrowClassification, MemberChecksRateTheSectionThemselves) {
     double fy, gamma0;
     int returned;
     double utlBuckling, utlLT;
-  } cases[] = {{"DIN", 360.0, 1.1, 1, 0.552, 0.723}, {"EC", 355.0, 1.0, 0, 0.0, 0.0}};
+    const char* reason;
+  } cases[] = {{"DIN", 360.0, 1.1, 0, 0.0, 0.0,
+                ": plates beyond grenz(b/t) of DIN 18800-1 Tables 12 to 14, check them by "
+                "FRT_hCalcPlateBuckling (DIN 18800-3)"},
+               {"EC", 355.0, 1.0, 0, 0.0, 0.0, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.norm);
     const int i = FRT_iStart(girder.profile(), c.norm, 0, c.gamma0, 1.1, 1.25);
@@ -105,7 +112,8 @@ TEST(NarrowClassification, MemberChecksRateTheSectionThemselves) {
       FRT_ResBuckling b{};
       EXPECT_EQ(FRT_iCalcBuckling(i, c.fy, &f, 10.0, 5.0, 1.0, 1.0, &b), c.returned) << pass;
       if (c.returned == 0) {
-        EXPECT_EQ(LastError(), "Illegal Profil in function:  C1Ferrant::Calc_B") << pass;
+        EXPECT_EQ(LastError(), std::string("Illegal Profil in function:  C1Ferrant::Calc_B") + c.reason)
+            << pass;
         continue;
       }
       EXPECT_NEAR(b.utl, c.utlBuckling, 0.001) << pass;
@@ -204,6 +212,31 @@ TEST(NarrowClassification, ClassFourOnTheEffectiveSection) {
   EXPECT_EQ(u, -1.0);
   EXPECT_EQ(LastError(), "TooManyElements in function:  C1Ferrant::Make_EffCrossection");
   FRT_hClose(h);
+}
+
+// Class 4 under Mz as in the full build: welded I, web 60 x 0.8, flanges 40
+// x 1.2, S355.  The compressed flange tips (free edge in compression, psi 0:
+// k_sigma 0.57, EN 1993-1-5 Table 4.2) lose (1 - rho) c with rho 0.85: Mz
+// 250 gives 1.30 to 1.33 by hand (1.100 on the gross section); N -600, My
+// 100, Mz 150 gives 1.03 to 1.05 (0.882), the web between the flanges'
+// mid-planes a little above.  A repeated force set gives the same value.
+TEST(NarrowClassification, ClassFourUnderMz) {
+  Shape welded(0, {60.0, 0.8, 40.0, 1.2, 40.0, 1.2, 0.0});
+  const int i = FRT_iStart(welded.profile(), "EC", 0, 1.0, 1.0, 1.25);
+  ASSERT_GT(i, 0) << LastError();
+  struct Case {
+    double N, My, Mz, low, high;
+  };
+  for (const Case& c : {Case{0, 0, 250, 1.30, 1.34}, Case{-600, 100, 150, 1.03, 1.06}}) {
+    double u = 0.0, again = 0.0;
+    FRT_InternalForces f = Forces(c.N, c.My, c.Mz);
+    ASSERT_EQ(FRT_iCalcPlastic(i, 355.0, &f, &u), 1) << LastError();
+    EXPECT_GE(u, c.low);
+    EXPECT_LE(u, c.high);
+    ASSERT_EQ(FRT_iCalcPlastic(i, 355.0, &f, &again), 1) << LastError();
+    EXPECT_EQ(again, u);
+  }
+  FRT_iClose(i);
 }
 
 // IPE 300 "DIN": a fine plate check, then Mw = 1e308 kNm²: refused with
