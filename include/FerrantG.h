@@ -524,9 +524,16 @@ FRT_API int FRT_iCalcLTBuckling(int handle, double fy, FRT_InternalForces* force
  * with the characteristic fy; tau the mean shear stress over the field's
  * width; an outstand whose free edge is the more compressed takes k_sigma
  * = 0.57 - 0.21 psi + 0.07 psi²; outstands kappa = 1 / (lambdaBar² + 0.51)
- * (DIN 18800-3 Table 1); the interaction (9) without a transverse stress,
- * e1 = 1 + kappa^4 and e_tau = 1 + kappa kappa_tau²; a ratio above 1 in it
- * counts as it is, not raised to its exponent. */
+ * (DIN 18800-3 Table 1); an internal plate whose field is shorter than
+ * wide (a < c) takes the short field's k_sigma of Table 1 ((alpha +
+ * 1/alpha)² 2.1 / (psi + 1.1) and its rows for psi < 0); a short field
+ * reduces by the column-like factor of El. 602, (1 - rho²) kappaP + rho²
+ * chi_c, in place of kappaP, not on top of it: kappaPK reports that factor
+ * over kappaP (1 for a long field), so that sigma / (kappaPK kappaK kappaP
+ * fyd) is the stress ratio; the interaction (9) without a transverse
+ * stress, e1 = 1 + kappa^4 and e_tau = 1 + kappa kappa_tau² with kappa =
+ * kappaPK kappaP; a ratio above 1 in it counts as it is, not raised to its
+ * exponent. */
 FRT_API int FRT_hCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
                                    double sky, double skz, double a, double kSigma, double kTau,
                                    FRT_ResPlateBuckling* res);
