@@ -644,7 +644,14 @@ FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
  * stiffened plate into sub-panels, checks them as plates, and checks the
  * stiffened plate as a whole: each stiffener and the compressed ones lumped
  * as columns on an elastic foundation (EN 1993-1-5 A.2.1, A.2.2; plating
- * attached as in Table 4.1), column-like buckling of 4.5.3 with alpha_e =
+ * attached as in Table 4.1), each extrapolated to the compressed edge along
+ * the linear stress (bc / b_sl,1 from the zero-stress line, inside the
+ * plate or beyond it: 1 under uniform compression), sigma_cr,p not above
+ * the Rayleigh quotient of the plain plate's buckled shapes with the
+ * stiffeners in them (E(I + A ecc²) about the mid-plane), so that a
+ * stiffener of no stiffness leaves the plain plate's sigma_cr and the
+ * plate never reduces more than without its stiffeners (rho not below the
+ * plain plate's); column-like buckling of 4.5.3 with alpha_e =
  * 0.49 + 0.09 / (i/e) (open stiffeners: the record cannot tell a closed
  * one, so curve a's 0.21 is not taken), shear by A.3 with the stiffeners'
  * second moment taken as a third (5.3(4), sum Isl / 3) and never above a
