@@ -646,7 +646,8 @@ FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
  * as columns on an elastic foundation (EN 1993-1-5 A.2.1, A.2.2; plating
  * attached as in Table 4.1), each extrapolated to the compressed edge along
  * the linear stress (bc / b_sl,1 from the zero-stress line, inside the
- * plate or beyond it: 1 under uniform compression), sigma_cr,p not above
+ * plate or beyond it: 1 under uniform compression), sigma_cr,p of a plate
+ * supported on both edges not above
  * the Rayleigh quotient of the plain plate's buckled shapes with the
  * stiffeners in them (E(I + A ecc²) about the mid-plane), so that a
  * stiffener of no stiffness leaves the plain plate's sigma_cr and the

@@ -331,12 +331,18 @@ void C1Ferrant::StiffenedRedStress(const RedStressInput& in, Ferrant::KranBuckli
       const double sigmaCrSl = rs::StiffenerCriticalStress(sumI, sumA, t, pStar, b - pStar, in.a, Ek);
       if (toEdge(pStar) > 0.0) sigmaCrP = std::min(sigmaCrP, sigmaCrSl * toEdge(pStar));
     }
+    // The plate checked without its stiffeners (section 10).
+    RedStressPlate own;
+    const bool ownChecked = Calc_PB_RedStressPlate(i, in, ownCrane, own) == 1;
+    const double sigmaX = std::fabs(std::min(s1, s2));
     // The strut on its elastic foundation (A.2.1) ignores the plate's own
     // buckling: near the zero-stress line its extrapolation grows without
     // bound, however weak the stiffener.  The plate's sigma_cr,p (4.5.2,
-    // A.1(2)) is not above the Rayleigh quotient of the unstiffened plate's
-    // buckled shapes with the stiffeners in them.
-    if (edgeStress < 0.0) {
+    // A.1(2)) is not above the Rayleigh quotient of the plain plate's
+    // buckled shapes with the stiffeners in them (a plate supported on both
+    // edges; at or below the plain plate's sigma_cr the floor on rho below
+    // decides anyway).
+    if (edgeStress < 0.0 && e.nConnected == 2 && !(ownChecked && sigmaCrP <= own.alphaCrX * sigmaX)) {
       sigmaCrP = std::min(sigmaCrP, rs::StiffenedPlateRayleighStress(in.a, b, t, farStress / edgeStress,
                                                                      Ek, asPlateSees));
     }
@@ -359,9 +365,8 @@ void C1Ferrant::StiffenedRedStress(const RedStressInput& in, Ferrant::KranBuckli
       }
     }
     // A stiffener never weakens its plate: the plate checked without its
-    // stiffeners (section 10) bounds rho from below.
-    RedStressPlate own;
-    if (Calc_PB_RedStressPlate(i, in, ownCrane, own) == 1) rho = std::max(rho, own.rhoX);
+    // stiffeners bounds rho from below.
+    if (ownChecked) rho = std::max(rho, own.rhoX);
     const bool isWeb = i == webIndex_;
     // 5.8 The web is never better than its sub-panels.
     double rhoZ = 1.0, flangeInd = 0.0, etaXPanels = 0.0, etaZPanels = 0.0, etaTauPanels = 0.0;
@@ -385,7 +390,6 @@ void C1Ferrant::StiffenedRedStress(const RedStressInput& in, Ferrant::KranBuckli
     // 5.10 The wheel's transverse stress on the crane web: rho_z of Annex B
     //      with the slenderness (10.2) of the whole stress field, column-like
     //      as a strip of the plate's width.
-    const double sigmaX = std::fabs(std::min(s1, s2));
     double sigmaZ = 0.0, leff = 0.0;
     if (in.kranData && isWeb && in.kranData->mode == 0) {
       FRT_ResKranLocal local{};

@@ -141,8 +141,11 @@ namespace {
 // The sine terms across the plate and the half-waves along it of the
 // Rayleigh quotient.
 constexpr int kAcrossTerms = 20;
-constexpr int kMostHalfWaves = 60;
 constexpr int kJacobiSweeps = 50;
+// Every m up to this; beyond it the half-wave lengths of a long plate's
+// buckles, 0.25 b to 1.5 b, in kLongPlateSteps steps.
+constexpr int kEveryHalfWave = 12;
+constexpr int kLongPlateSteps = 16;
 
 // The largest eigenvalue of the symmetric matrix c (n x n, destroyed) and
 // its unit eigenvector, by cyclic Jacobi rotations.
@@ -200,11 +203,18 @@ double StiffenedPlateRayleighStress(double a, double b, double t, double psi, do
   constexpr int N = kAcrossTerms;
   const double D = Ek * t * t * t / (12.0 * (1.0 - kPoisson2));
   const double pi = std::numbers::pi;
-  // The half-waves along the plate up to well past the unstiffened
-  // plate's own (a/b for every stress ratio).
-  const int mostM = std::clamp(int(std::ceil(3.0 * a / b)) + 2, 1, kMostHalfWaves);
+  // The half-waves along the plate: a plain plate buckles in half-waves
+  // of 0.25 b (psi -3) to b (psi 1) long.
+  std::vector<int> halfWaves;
+  for (int m = 1; m <= kEveryHalfWave && m <= 1.5 * a / b + 2.0; ++m) halfWaves.push_back(m);
+  for (int k = 0; k <= kLongPlateSteps; ++k) {
+    const double m = std::round(a / (0.25 * b * std::pow(6.0, double(k) / kLongPlateSteps)));
+    if (m > kEveryHalfWave && m < 1e6 && std::ranges::find(halfWaves, int(m)) == halfWaves.end()) {
+      halfWaves.push_back(int(m));
+    }
+  }
   std::vector<double> K(N), c(std::size_t(N * N)), vec;
-  for (int m = 1; m <= mostM; ++m) {
+  for (int m : halfWaves) {
     const double km = m * pi / a;
     // Plate bending (diagonal) and the work of sigma(y) on the sine terms:
     // integral of sigma(y) sin(n pi y/b) sin(k pi y/b) over the width.
