@@ -140,7 +140,7 @@ namespace {
 
 // The sine terms across the plate and the half-waves along it of the
 // Rayleigh quotient.
-constexpr int kAcrossTerms = 20;
+constexpr int kAcrossTerms = 12;
 constexpr int kJacobiSweeps = 50;
 // Every m up to this; beyond it the half-wave lengths of a long plate's
 // buckles, 0.25 b to 1.5 b, in kLongPlateSteps steps.
@@ -159,7 +159,7 @@ double LargestEigen(std::vector<double>& c, int n, std::vector<double>& vector) 
       diag += at(c, i, i) * at(c, i, i);
       for (int j = i + 1; j < n; ++j) off += at(c, i, j) * at(c, i, j);
     }
-    if (off <= 1e-30 * diag) break;
+    if (off <= 1e-24 * diag) break;
     for (int p = 0; p < n; ++p) {
       for (int q = p + 1; q < n; ++q) {
         const double apq = at(c, p, q);
