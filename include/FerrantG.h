@@ -580,9 +580,16 @@ FRT_API int FRT_iCalcLTBuckling(int handle, double fy, FRT_InternalForces* force
  * with the characteristic fy; tau the mean shear stress over the field's
  * width; an outstand whose free edge is the more compressed takes k_sigma
  * = 0.57 - 0.21 psi + 0.07 psi²; outstands kappa = 1 / (lambdaBar² + 0.51)
- * (DIN 18800-3 Table 1); the interaction (9) without a transverse stress,
- * e1 = 1 + kappa^4 and e_tau = 1 + kappa kappa_tau²; a ratio above 1 in it
- * counts as it is, not raised to its exponent. */
+ * (DIN 18800-3 Table 1); an internal plate whose field is shorter than
+ * wide (a < c) takes the short field's k_sigma of Table 1 ((alpha +
+ * 1/alpha)² 2.1 / (psi + 1.1) and its rows for psi < 0); a short field
+ * reduces by the column-like factor of El. 602, (1 - rho²) kappaP + rho²
+ * chi_c, in place of kappaP, not on top of it: kappaPK reports that factor
+ * over kappaP (1 for a long field), so that sigma / (kappaPK kappaK kappaP
+ * fyd) is the stress ratio; the interaction (9) without a transverse
+ * stress, e1 = 1 + kappa^4 and e_tau = 1 + kappa kappa_tau² with kappa =
+ * kappaPK kappaP; a ratio above 1 in it counts as it is, not raised to its
+ * exponent. */
 FRT_API int FRT_hCalcPlateBuckling(int handle, double fy, const FRT_InternalForces* forces,
                                    double sky, double skz, double a, double kSigma, double kTau,
                                    FRT_ResPlateBuckling* res);
@@ -693,7 +700,15 @@ FRT_API int FRT_iCalc_PlateBuckling_RedStress(int handle, double fy,
  * stiffened plate into sub-panels, checks them as plates, and checks the
  * stiffened plate as a whole: each stiffener and the compressed ones lumped
  * as columns on an elastic foundation (EN 1993-1-5 A.2.1, A.2.2; plating
- * attached as in Table 4.1), column-like buckling of 4.5.3 with alpha_e =
+ * attached as in Table 4.1), each extrapolated to the compressed edge along
+ * the linear stress (bc / b_sl,1 from the zero-stress line, inside the
+ * plate or beyond it: 1 under uniform compression), sigma_cr,p of a plate
+ * supported on both edges not above
+ * the Rayleigh quotient of the plain plate's buckled shapes with the
+ * stiffeners in them (E(I + A ecc²) about the mid-plane), so that a
+ * stiffener of no stiffness leaves the plain plate's sigma_cr and the
+ * plate never reduces more than without its stiffeners (rho not below the
+ * plain plate's); column-like buckling of 4.5.3 with alpha_e =
  * 0.49 + 0.09 / (i/e) (open stiffeners: the record cannot tell a closed
  * one, so curve a's 0.21 is not taken), shear by A.3 with the stiffeners'
  * second moment taken as a third (5.3(4), sum Isl / 3) and never above a

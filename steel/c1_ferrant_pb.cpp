@@ -97,6 +97,9 @@ int C1Ferrant::Calc_PB_Field(int i, PlateField& f, double fy, double N, double s
     const double psi = Ferrant::PlateStressRatio(f.sigmaA, f.sigmaE, traits_.stressRatioOffset);
     double kSigma = 0.0, kTau = 0.0;
     CalcKSigma(f.kind, i, norm_, &kSigma, &kTau, psi, alpha, f.sigmaA, f.sigmaE);
+    // A field shorter than wide buckles in one half-wave along it: DIN
+    // 18800-3 Table 1 raises k_sigma of the internal plate with 1/alpha.
+    if (f.kind == 2) kSigma = Ferrant::plate::KSigmaShortInternal(psi, alpha, kSigma);
     // An outstand whose free edge is the more compressed buckles by the
     // row of that edge (DIN 18800-3 Table 1, as the grenz(b/t) of DIN
     // 18800-1 Table 13).
@@ -129,15 +132,18 @@ int C1Ferrant::Calc_PB_Field(int i, PlateField& f, double fy, double N, double s
       f.kappaK = std::min(BucklingOfAxis('Y', sky, fy).chi, BucklingOfAxis('Z', skz, fy).chi);
     }
     const double lambdaC = Ferrant::plate::ColumnSlenderness(fy, sigmaE);
-    double kappaC = 0.0, unused = 0.0;
-    Calc_PB_Kappa(f.kind, &kappaC, &unused, lambdaC, 0.0, 1.0);
     // Upper-case letter: no imperfection, the elastic column curve.
     const double chiC = CalcChi('B', lambdaC, 0.0);
-    f.kappaPK = Ferrant::plate::ColumnLikeFactor(lambdaC, alpha, kappaC, chiC);
+    // DIN 18800-3 El. 602: a short field's factor lies between the plate's
+    // kappa_P and the column's chi_c and takes kappa_P's place; kappaPK
+    // reports it relative to kappa_P, so that kappaPK kappaP is the field's
+    // factor (1 for a long field).
+    const double kappa = Ferrant::plate::ColumnLikeFactor(lambdaC, alpha, f.kappaP, chiC);
+    f.kappaPK = f.kappaP > 0.0 ? kappa / f.kappaP : 1.0;
 
-    const double uSigma = sigmaMax / (f.kappaPK * f.kappaK * f.kappaP * fyd);
+    const double uSigma = sigmaMax / (kappa * f.kappaK * fyd);
     const double uTau = tauMax / (kappaTau * fyd / kSqrt3);
-    f.utl = Ferrant::plate::DinInteraction(uSigma, uTau, f.kappaP, kappaTau);
+    f.utl = Ferrant::plate::DinInteraction(uSigma, uTau, kappa, kappaTau);
     if (!std::isfinite(f.utl)) ThrowErrNo(Ferrant::kIllegalParameter, "Calc_PB_Field");
     return 1;
   } catch (Ferrant::Ferrant_ErrNo code) {

@@ -228,6 +228,7 @@ void C1Ferrant::StiffenedRedStress(const RedStressInput& in, Ferrant::KranBuckli
 
   // 5. Each stiffened plate as a whole.
   const double fyk = 0.1 * in.fy, fyd = fyk / Gamma1(), Ek = 0.1 * E_;
+  const CraneWebLoad ownCrane = CraneWebUnderWheel(in, nullptr);
   for (int i = 0; i < n; ++i) {
     const auto& list = onPlate[std::size_t(i)];
     if (list.empty()) continue;
@@ -246,6 +247,15 @@ void C1Ferrant::StiffenedRedStress(const RedStressInput& in, Ferrant::KranBuckli
       const double x0 = std::fabs(s1) * b / std::fabs(s2 - s1);
       bc = fromStart ? x0 : b - x0;
     }
+    // EN 1993-1-5 4.5.3(3), A.2.1: a stiffener's critical stress is
+    // extrapolated to the compressed edge along the linear stress, bc /
+    // b_sl,1 from the zero-stress line, inside the plate or beyond it (1
+    // under uniform compression).  0: no compression at p.
+    const double edgeStress = fromStart ? s1 : s2, farStress = fromStart ? s2 : s1;
+    auto toEdge = [&](double p) {
+      const double atP = edgeStress + (farStress - edgeStress) * p / b;
+      return edgeStress < 0.0 && atP < 0.0 ? edgeStress / atP : 0.0;
+    };
 
     // 5.3 The sub-panels from the compressed end.
     std::vector<SubPanel> panels;
@@ -284,6 +294,7 @@ void C1Ferrant::StiffenedRedStress(const RedStressInput& in, Ferrant::KranBuckli
 
     // 5.4 Each stiffener as a column on the plate (A.2.2).
     double sigmaCrP = INFINITY;
+    std::vector<rs::PlateStiffener> asPlateSees;
     double sumI = 0.0, sumA = 0.0, sumSigma = 0.0, sumSigmaP = 0.0;
     bool lumped = false;
     StiffenerColumn nearest{};
@@ -302,8 +313,9 @@ void C1Ferrant::StiffenedRedStress(const RedStressInput& in, Ferrant::KranBuckli
       }
       const double sigmaCrSl =
           rs::StiffenerCriticalStress(col.Isl, col.Asl, t, before.width, after.width, in.a, Ek);
-      const double dist = std::max(0.0, bc - before.p1);
-      if (before.checked && dist > 0.0) sigmaCrP = std::min(sigmaCrP, sigmaCrSl * bc / dist);
+      const double extrapolate = toEdge(before.p1);
+      if (before.checked && extrapolate > 0.0) sigmaCrP = std::min(sigmaCrP, sigmaCrSl * extrapolate);
+      asPlateSees.push_back({before.p1, Ek * (st.inertia + st.area * st.ecc * st.ecc), st.area});
       // The stress at the stiffener, compression negative.
       const double sigma = before.farStress;
       if (sigma < 0.0) {
@@ -317,7 +329,22 @@ void C1Ferrant::StiffenedRedStress(const RedStressInput& in, Ferrant::KranBuckli
     if (lumped) {
       pStar = sumSigmaP / sumSigma;
       const double sigmaCrSl = rs::StiffenerCriticalStress(sumI, sumA, t, pStar, b - pStar, in.a, Ek);
-      if (bc - pStar > 0.0) sigmaCrP = std::min(sigmaCrP, sigmaCrSl * bc / (bc - pStar));
+      if (toEdge(pStar) > 0.0) sigmaCrP = std::min(sigmaCrP, sigmaCrSl * toEdge(pStar));
+    }
+    // The plate checked without its stiffeners (section 10).
+    RedStressPlate own;
+    const bool ownChecked = Calc_PB_RedStressPlate(i, in, ownCrane, own) == 1;
+    const double sigmaX = std::fabs(std::min(s1, s2));
+    // The strut on its elastic foundation (A.2.1) ignores the plate's own
+    // buckling: near the zero-stress line its extrapolation grows without
+    // bound, however weak the stiffener.  The plate's sigma_cr,p (4.5.2,
+    // A.1(2)) is not above the Rayleigh quotient of the plain plate's
+    // buckled shapes with the stiffeners in them (a plate supported on both
+    // edges; at or below the plain plate's sigma_cr the floor on rho below
+    // decides anyway).
+    if (edgeStress < 0.0 && e.nConnected == 2 && !(ownChecked && sigmaCrP <= own.alphaCrX * sigmaX)) {
+      sigmaCrP = std::min(sigmaCrP, rs::StiffenedPlateRayleighStress(in.a, b, t, farStress / edgeStress,
+                                                                     Ek, asPlateSees));
     }
     // 5.6 The plate slenderness of 4.5.2 (fy itself, not the design value).
     const double lambdaP = std::sqrt(fyk / sigmaCrP);
@@ -326,8 +353,8 @@ void C1Ferrant::StiffenedRedStress(const RedStressInput& in, Ferrant::KranBuckli
                                    : Ferrant::plate::RhoOutstand(lambdaP);
     // 5.7 Column-like behaviour (4.5.3) with the stiffener nearest the
     //     compressed end.
-    if (lumped && bc - pStar > 0.0) {
-      const double sigmaCrC = kPi2 * Ek * nearest.Isl / (nearest.Asl * in.a * in.a) * bc / (bc - pStar);
+    if (lumped && toEdge(pStar) > 0.0) {
+      const double sigmaCrC = kPi2 * Ek * nearest.Isl / (nearest.Asl * in.a * in.a) * toEdge(pStar);
       const double xi = sigmaCrP / sigmaCrC - 1.0;
       if (xi > 0.0 && xi < 1.0) {
         const double lambdaC = std::sqrt(fyk / sigmaCrC);
@@ -337,6 +364,9 @@ void C1Ferrant::StiffenedRedStress(const RedStressInput& in, Ferrant::KranBuckli
         rho = rs::ColumnLikeInterpolation(rho, Ferrant::ReductionFactor(alphaE, lambdaC), xi);
       }
     }
+    // A stiffener never weakens its plate: the plate checked without its
+    // stiffeners bounds rho from below.
+    if (ownChecked) rho = std::max(rho, own.rhoX);
     const bool isWeb = i == webIndex_;
     // 5.8 The web is never better than its sub-panels.
     double rhoZ = 1.0, flangeInd = 0.0, etaXPanels = 0.0, etaZPanels = 0.0, etaTauPanels = 0.0;
@@ -360,7 +390,6 @@ void C1Ferrant::StiffenedRedStress(const RedStressInput& in, Ferrant::KranBuckli
     // 5.10 The wheel's transverse stress on the crane web: rho_z of Annex B
     //      with the slenderness (10.2) of the whole stress field, column-like
     //      as a strip of the plate's width.
-    const double sigmaX = std::fabs(std::min(s1, s2));
     double sigmaZ = 0.0, leff = 0.0;
     if (in.kranData && isWeb && in.kranData->mode == 0) {
       FRT_ResKranLocal local{};

@@ -68,11 +68,21 @@ double DinStressUtilisation(double sigma, double tau, double fyd) {
   return u;
 }
 
-double ColumnLikeFactor(double lambdaC, double alpha, double kappaC, double chiC) {
+double KSigmaShortInternal(double psi, double alpha, double longPlate) {
+  if (!(alpha > 0.0 && alpha < 1.0) || psi < -1.0 || psi > 1.0) return longPlate;
+  const double square = (alpha + 1.0 / alpha) * (alpha + 1.0 / alpha);
+  auto compressed = [&](double p) { return square * 2.1 / (p + 1.1); };  // row 2 (row 1 at psi 1)
+  const double bending = alpha < 2.0 / 3.0 ? 15.87 + 1.87 / (alpha * alpha) + 8.6 * alpha * alpha
+                                           : 23.9;  // row 3
+  if (psi >= 0.0) return compressed(psi);
+  return (1.0 + psi) * compressed(0.0) - psi * bending + 10.0 * psi * (1.0 + psi);  // row 4
+}
+
+double ColumnLikeFactor(double lambdaC, double alpha, double kappaP, double chiC) {
   const double big = std::clamp(lambdaC * lambdaC + 0.5, 2.0, 4.0);
   const double rho = (big - 4.0 * alpha * alpha) / (big - 1.0);
-  if (rho <= 0.0) return 1.0;
-  return (1.0 - rho * rho) * kappaC + rho * rho * chiC;
+  if (rho <= 0.0) return kappaP;
+  return (1.0 - rho * rho) * kappaP + rho * rho * chiC;
 }
 
 double PlateSlenderness(double bOverT, double fy, double kSigma) {

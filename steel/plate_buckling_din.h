@@ -29,10 +29,20 @@ double DinInteraction(double uSigma, double uTau, double kappa, double kappaTau)
 // last only where sigma and tau both reach half their limit.
 double DinStressUtilisation(double sigma, double tau, double fyd);
 
-// DIN 18800-3: interpolation between plate and column behaviour of a short
-// field of aspect ratio alpha; lambdaC the column slenderness, kappaC and
-// chiC the plate and column reduction factors at it.
-double ColumnLikeFactor(double lambdaC, double alpha, double kappaC, double chiC);
+// DIN 18800-3 Table 1, rows 1 to 4: k_sigma of an internal plate whose
+// field is shorter than wide (alpha = a/b < 1) at the stress ratio psi:
+// (alpha + 1/alpha)² 2.1 / (psi + 1.1) for 0 <= psi <= 1; at psi = -1
+// 15.87 + 1.87/alpha² + 8.6 alpha² below alpha = 2/3, else 23.9; between,
+// (1 + psi) k' - psi k'' + 10 psi (1 + psi).  Below psi = -1 and from
+// alpha = 1 on, `longPlate` (the long plate's value) stays.
+double KSigmaShortInternal(double psi, double alpha, double longPlate);
+
+// DIN 18800-3 El. 602: the reduction factor of a short field of aspect
+// ratio alpha between plate and column behaviour, (1 - rho²) kappaP + rho²
+// chiC; lambdaC the column slenderness, kappaP the field's own plate factor
+// (Table 1), chiC the column's.  It takes the place of kappaP; a long field
+// (rho <= 0) keeps kappaP.
+double ColumnLikeFactor(double lambdaC, double alpha, double kappaP, double chiC);
 // The plate's column slenderness over the field width, of the
 // characteristic strength fy (N/mm²).
 double ColumnSlenderness(double fy, double sigmaE);

@@ -136,6 +136,121 @@ double StiffenerCriticalStress(double Isl, double Asl, double t, double b1, doub
          Ek * t3 * b * a * a / (4.0 * kPi2 * (1.0 - kPoisson2) * Asl * b1 * b1 * b2 * b2);  // (A.6)
 }
 
+namespace {
+
+// The sine terms across the plate and the half-waves along it of the
+// Rayleigh quotient.
+constexpr int kAcrossTerms = 12;
+constexpr int kJacobiSweeps = 50;
+// Every m up to this; beyond it the half-wave lengths of a long plate's
+// buckles, 0.25 b to 1.5 b, in kLongPlateSteps steps.
+constexpr int kEveryHalfWave = 12;
+constexpr int kLongPlateSteps = 16;
+
+// The largest eigenvalue of the symmetric matrix c (n x n, destroyed) and
+// its unit eigenvector, by cyclic Jacobi rotations.
+double LargestEigen(std::vector<double>& c, int n, std::vector<double>& vector) {
+  std::vector<double> v(std::size_t(n * n), 0.0);
+  for (int i = 0; i < n; ++i) v[std::size_t(i * n + i)] = 1.0;
+  auto at = [&](std::vector<double>& m, int i, int j) -> double& { return m[std::size_t(i * n + j)]; };
+  for (int sweep = 0; sweep < kJacobiSweeps; ++sweep) {
+    double off = 0.0, diag = 0.0;
+    for (int i = 0; i < n; ++i) {
+      diag += at(c, i, i) * at(c, i, i);
+      for (int j = i + 1; j < n; ++j) off += at(c, i, j) * at(c, i, j);
+    }
+    if (off <= 1e-24 * diag) break;
+    for (int p = 0; p < n; ++p) {
+      for (int q = p + 1; q < n; ++q) {
+        const double apq = at(c, p, q);
+        if (apq == 0.0) continue;
+        const double theta = (at(c, q, q) - at(c, p, p)) / (2.0 * apq);
+        const double tn = (theta >= 0.0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
+        const double cs = 1.0 / std::sqrt(tn * tn + 1.0), sn = tn * cs;
+        for (int k = 0; k < n; ++k) {
+          const double ckp = at(c, k, p), ckq = at(c, k, q);
+          at(c, k, p) = cs * ckp - sn * ckq;
+          at(c, k, q) = sn * ckp + cs * ckq;
+        }
+        for (int k = 0; k < n; ++k) {
+          const double cpk = at(c, p, k), cqk = at(c, q, k);
+          at(c, p, k) = cs * cpk - sn * cqk;
+          at(c, q, k) = sn * cpk + cs * cqk;
+        }
+        for (int k = 0; k < n; ++k) {
+          const double vkp = at(v, k, p), vkq = at(v, k, q);
+          at(v, k, p) = cs * vkp - sn * vkq;
+          at(v, k, q) = sn * vkp + cs * vkq;
+        }
+      }
+    }
+  }
+  int best = 0;
+  for (int i = 1; i < n; ++i) {
+    if (at(c, i, i) > at(c, best, best)) best = i;
+  }
+  vector.assign(std::size_t(n), 0.0);
+  for (int k = 0; k < n; ++k) vector[std::size_t(k)] = at(v, k, best);
+  return at(c, best, best);
+}
+
+}  // namespace
+
+double StiffenedPlateRayleighStress(double a, double b, double t, double psi, double Ek,
+                                    const std::vector<PlateStiffener>& stiffeners) {
+  double least = INFINITY;
+  if (!(a > 0.0 && b > 0.0 && t > 0.0 && Ek > 0.0) || !std::isfinite(psi)) return least;
+  constexpr int N = kAcrossTerms;
+  const double D = Ek * t * t * t / (12.0 * (1.0 - kPoisson2));
+  const double pi = std::numbers::pi;
+  // The half-waves along the plate: a plain plate buckles in half-waves
+  // of 0.25 b (psi -3) to b (psi 1) long.
+  std::vector<int> halfWaves;
+  for (int m = 1; m <= kEveryHalfWave && m <= 1.5 * a / b + 2.0; ++m) halfWaves.push_back(m);
+  for (int k = 0; k <= kLongPlateSteps; ++k) {
+    const double m = std::round(a / (0.25 * b * std::pow(6.0, double(k) / kLongPlateSteps)));
+    if (m > kEveryHalfWave && m < 1e6 && std::ranges::find(halfWaves, int(m)) == halfWaves.end()) {
+      halfWaves.push_back(int(m));
+    }
+  }
+  std::vector<double> K(N), c(std::size_t(N * N)), vec;
+  for (int m : halfWaves) {
+    const double km = m * pi / a;
+    // Plate bending (diagonal) and the work of sigma(y) on the sine terms:
+    // integral of sigma(y) sin(n pi y/b) sin(k pi y/b) over the width.
+    for (int n = 1; n <= N; ++n) {
+      const double r = (m / a) * (m / a) + (n / b) * (n / b);
+      K[std::size_t(n - 1)] = D * a * b / 4.0 * pi * pi * pi * pi * r * r;
+    }
+    for (int n = 1; n <= N; ++n) {
+      for (int k = 1; k <= N; ++k) {
+        double integral = 0.0;
+        if (n == k) {
+          integral = b * (1.0 + psi) / 4.0;
+        } else if ((n - k) % 2 != 0) {
+          integral = (1.0 - psi) * b / (pi * pi) *
+                     (1.0 / double((n - k) * (n - k)) - 1.0 / double((n + k) * (n + k)));
+        }
+        const double g = km * km * a / 2.0 * t * integral;
+        c[std::size_t((n - 1) * N + k - 1)] = g / std::sqrt(K[std::size_t(n - 1)] * K[std::size_t(k - 1)]);
+      }
+    }
+    const double mu = LargestEigen(c, N, vec);
+    if (!(mu > 0.0)) continue;
+    // The shape's amplitudes: sum K A² = 1 and its work at sigma_c = 1 is mu.
+    double energy = 1.0, work = mu;
+    for (const PlateStiffener& s : stiffeners) {
+      double w = 0.0;
+      for (int n = 1; n <= N; ++n) w += vec[std::size_t(n - 1)] / std::sqrt(K[std::size_t(n - 1)]) * std::sin(n * pi * s.y / b);
+      const double sigma = 1.0 - (1.0 - psi) * s.y / b;
+      energy += s.EI * km * km * km * km * a / 2.0 * w * w;
+      work += s.area * sigma * km * km * a / 2.0 * w * w;
+    }
+    if (work > 0.0) least = std::min(least, energy / work);
+  }
+  return least;
+}
+
 double StiffenedShearCoefficient(double a, double b, double t, double sumIsl,
                                  const std::vector<double>& subPanels) {
   const double alpha = a / b;

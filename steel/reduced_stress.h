@@ -74,6 +74,24 @@ double StiffenerCriticalStress(double Isl, double Asl, double t, double b1, doub
 // (A.4): the length from which the stiffener buckles in several waves.
 double StiffenerWaveLength(double Isl, double t, double b1, double b2);
 
+// A longitudinal stiffener as the plate's own buckling sees it: position
+// from the compressed edge (cm), bending stiffness E I about the plate's
+// mid-plane (kN cm²) and area (cm², the stiffener alone).
+struct PlateStiffener {
+  double y = 0.0, EI = 0.0, area = 0.0;
+};
+
+// An upper bound of the elastic critical stress (kN/cm², at the compressed
+// edge) of a plate a long, b wide and t thick, simply supported on its four
+// edges, under sigma(y) = sigma_c (1 - (1 - psi) y / b) with its
+// longitudinal stiffeners: the least Rayleigh quotient, stiffeners
+// included, of the buckled shapes of the same plate without them (m
+// half-waves along it, a sine series across).  With stiffeners of no
+// stiffness it is the unstiffened plate's sigma_cr; it grows with them.
+// Ek in kN/cm².  Infinity where no shape buckles.
+double StiffenedPlateRayleighStress(double a, double b, double t, double psi, double Ek,
+                                    const std::vector<PlateStiffener>& stiffeners);
+
 // EN 1993-1-5 A.3: k_tau of a web of depth b, thickness t and length a with
 // longitudinal stiffeners of second moment sumIsl (taken as sumIsl / 3,
 // 5.3(4) and A.3(1)), not more than the k_tau of any sub-panel of width W.

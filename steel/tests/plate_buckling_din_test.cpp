@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+
+#include "c1_ferrant.h"
+#include "handle_registry.h"
+#include "steel_test_support.h"
 
 namespace {
 
@@ -65,12 +70,68 @@ TEST(DinPlateBuckling, StressRatioStaysFinite) {
 }
 
 TEST(DinPlateBuckling, ColumnLikeBehaviour) {
-  // Long field: plate behaviour.
-  EXPECT_EQ(ColumnLikeFactor(1.0, 3.0, 0.6, 0.4), 1.0);
+  // Long field: the plate's own factor.
+  EXPECT_EQ(ColumnLikeFactor(1.0, 3.0, 0.6, 0.4), 0.6);
   // alpha = 0.5 with lambda_c = 1: Lambda = 2 (lower limit), rho = 1, column.
   EXPECT_NEAR(ColumnLikeFactor(1.0, 0.5, 0.6, 0.4), 0.4, 1e-12);
   EXPECT_NEAR(EulerStress(1.0, 10.0), 1898.0, 1e-9);
   EXPECT_NEAR(ColumnSlenderness(235, 1898.0 / 4), std::sqrt(235 / 1898.0), 1e-12);
+}
+
+TEST(DinPlateBuckling, ShortFieldBucklingCoefficientsOfTable1) {
+  // DIN 18800-3 Table 1, internal plate with alpha = a/b < 1.
+  EXPECT_NEAR(KSigmaShortInternal(1.0, 0.48, 4.0), (0.48 + 1 / 0.48) * (0.48 + 1 / 0.48), 1e-12);  // 6.57068
+  EXPECT_NEAR(KSigmaShortInternal(0.0, 0.5, 7.81), 6.25 * 2.1 / 1.1, 1e-12);                         // 11.932
+  EXPECT_NEAR(KSigmaShortInternal(-1.0, 0.5, 23.9), 15.87 + 1.87 * 4 + 8.6 * 0.25, 1e-12);            // 25.5
+  EXPECT_NEAR(KSigmaShortInternal(-1.0, 0.8, 23.9), 23.9, 1e-12);
+  // Row 4: (1 + psi) k' - psi k'' + 10 psi (1 + psi) = 5.966 + 12.75 - 2.5.
+  EXPECT_NEAR(KSigmaShortInternal(-0.5, 0.5, 13.4), 0.5 * 6.25 * 2.1 / 1.1 + 0.5 * 25.5 - 2.5, 1e-12);
+  // From alpha = 1 on, and below psi = -1, the long plate's value stays.
+  EXPECT_EQ(KSigmaShortInternal(1.0, 1.0, 4.0), 4.0);
+  EXPECT_EQ(KSigmaShortInternal(-2.0, 0.5, 53.82), 53.82);
+}
+
+// A welded girder under "DIN" (gamma_M1 1.0): flanges 30 x 2, web 100 x 1
+// cm between them, fy 240 N/mm², uniform compression of the web, field a =
+// 48 cm (alpha 0.48).  DIN 18800-3 by hand: sigma_e = 189800 (1/100)² =
+// 18.98 N/mm²; k_sigma = (0.48 + 1/0.48)² = 6.57068 (Table 1); lambdaBar_P
+// = sqrt(240 / 124.711) = 1.38724; kappa_P = 1/1.3873 - 0.22/1.3873² =
+// 0.60654 (Table 1, c = 1 at psi = 1); column-like (El. 602): lambdaBar_c
+// = sqrt(240 / (4 · 18.98)) = 1.7780, Lambda = 3.6612, rho = (3.6612 - 4 ·
+// 0.48²) / 2.66122 = 1.02946, chi_c = 1 / 1.7780² = 0.31634, kappa_PK =
+// (1 - rho²) kappa_P + rho² chi_c = 0.29898.  The stress ratio is sigma /
+// (kappa_PK fyd): kappa_PK takes kappa_P's place.  Counting kappa_P again
+// (and the long plate's k_sigma 4: kappa 0.49284) gave 1.98 times that.
+TEST(DinPlateBuckling, ShortFieldReducesOnceByItsColumnLikeFactor) {
+  const int h = FRT_hStartOnTheFly("DIN", 0, 1.0, 1.0, 1.25, 0.0, "");
+  FRT_hAddLine(h, 0, -15, 0, 15, 0, 2, 2, 0, 0, 0, 0);
+  FRT_hAddLine(h, 0, 0, 0, 0, 102, 1, 1, 0, 0, 0, 0);
+  FRT_hAddLine(h, 0, -15, 102, 15, 102, 2, 2, 0, 0, 0, 0);
+  ASSERT_EQ(FRT_hCalculate(h), 1);
+  FRT_InternalForces f{};
+  f.N = -1600;
+  auto r = std::make_unique<FRT_ResPlateBuckling>();
+  ASSERT_EQ(FRT_hCalcPlateBuckling(h, 240.0, &f, 0.0, 0.0, 48.0, 0.0, 0.0, r.get()), 1)
+      << steel_test::LastError();
+  C1Ferrant* m = Ferrant::Registries().Find(Ferrant::Family::kH, h);
+  int web = -1;
+  FRT_ElementLagerung e{};
+  for (int i = 0; FRT_hGetElementValues(h, i, &e) == 1; ++i) {
+    if (e.Typ == 3 || e.Typ == 4) web = i;
+  }
+  ASSERT_GE(web, 0);
+  ASSERT_EQ(FRT_hGetElementValues(h, web, &e), 1);
+  ASSERT_NEAR(e.c, 100.0, 1e-9);
+  double s1 = 0, s2 = 0, t1 = 0, t2 = 0;
+  m->CalcElementEndStresses(web, &f, &s1, &s2, &t1, &t2);
+  ASSERT_NEAR(s1, s2, 1e-9);
+  const double sigma = std::fabs(s1);  // N/mm²
+  EXPECT_NEAR(r->kSigma[web], 6.57068, 1e-5);
+  EXPECT_NEAR(r->kappaP[web], 0.60654, 1e-5);
+  EXPECT_NEAR(r->kappaPK[web] * r->kappaP[web], 0.29898, 1e-5);
+  EXPECT_EQ(r->kappaK[web], 1.0);
+  EXPECT_NEAR(r->utl[web], sigma / (0.29898 * 240.0), 1e-4 * r->utl[web]);
+  FRT_hClose(h);
 }
 
 TEST(WebShearBuckling, En1993_1_5Section5) {

@@ -22,6 +22,8 @@ namespace rs = Ferrant::redstress;
 
 // ---- Formulas --------------------------------------------------------------
 
+constexpr double kPi2Formulas = std::numbers::pi * std::numbers::pi;
+
 // EN 1993-1-5 6 and 8: hw 100, tw 1, flange 30 x 2, a 200, leff 30 (ss = 30
 // - 2 tf = 26), S235.  kF = 6 + 2 (100/200)² = 6.5 (6.6); Fcr = 0.9 · 6.5 ·
 // 21000 · 1³ / 100 = 1228.5 kN (6.5); m1 = 30, m2 = 0.02 (100/2)² = 50 (6.8);
@@ -90,6 +92,31 @@ TEST(ReducedStressFormulas, StiffenerColumnOfA22) {
 
 // EN 1993-1-5 A.3 with the stiffeners' second moment taken as a third
 // (5.3(4)): b = 100, t = 1, sum Isl = 300 cm⁴ gives Isl/(t³ b) = 1.
+// The plate's own critical stress with stiffeners, against closed forms:
+// sigma_E = pi² D / (b² t).  Without stiffeners, uniform compression and a
+// = b: k = 4; pure bending at a/b = 2/3: k = 23.9 (EN 1993-1-5 Table 4.1;
+// the sine series bounds it from above).  One stiffener at mid-width
+// under uniform compression (Timoshenko and Gere, Theory of Elastic
+// Stability, 9.12): k = ((1 + beta²)² + 2 gamma) / (beta² (1 + 2 delta))
+// with gamma = EI / (b D), delta = A / (b t), beta = a/b = 1.47; and a
+// stiffener of no stiffness leaves the plate's own value.
+TEST(ReducedStressFormulas, StiffenedPlateCriticalStressOfItsBuckledShapes) {
+  const double Ek = 21000.0, t = 1.0, b = 102.0;
+  const double D = Ek * t * t * t / (12.0 * 0.91);
+  const double sigmaE = kPi2Formulas * D / (b * b * t);
+  EXPECT_NEAR(rs::StiffenedPlateRayleighStress(b, b, t, 1.0, Ek, {}), 4.0 * sigmaE, 1e-9 * sigmaE);
+  const double bending = rs::StiffenedPlateRayleighStress(b * 2.0 / 3.0, b, t, -1.0, Ek, {});
+  EXPECT_GE(bending, 23.9 * sigmaE * 0.999);
+  EXPECT_LE(bending, 23.9 * sigmaE * 1.005);
+  const double a = 150.0, beta = a / b, EI = Ek * 38.7167, A = 5.0;
+  const double gamma = EI / (b * D), delta = A / (b * t);
+  const double k = ((1 + beta * beta) * (1 + beta * beta) + 2 * gamma) / (beta * beta * (1 + 2 * delta));
+  EXPECT_NEAR(rs::StiffenedPlateRayleighStress(a, b, t, 1.0, Ek, {{b / 2, EI, A}}), k * sigmaE, 1e-9 * k * sigmaE);
+  const double plain = rs::StiffenedPlateRayleighStress(290.0, 147.5, 0.8, -0.97, Ek, {});
+  EXPECT_NEAR(rs::StiffenedPlateRayleighStress(290.0, 147.5, 0.8, -0.97, Ek, {{72.5, Ek * 1e-6, 1e-6}}), plain,
+              1e-6 * plain);
+}
+
 TEST(ReducedStressFormulas, ShearCoefficientOfStiffenedWebsA3) {
   // alpha = 1 < 3 (A.6): 4.1 + (6.3 + 0.18) / 1 + 2.2 · 1 = 12.78.
   EXPECT_NEAR(rs::StiffenedShearCoefficient(100, 100, 1, 300, {}), 12.78, 1e-9);
@@ -548,7 +575,7 @@ TEST(Stiffeners, PositionsMustLeaveSubPanels) {
 }
 
 // A stiff stiffener at mid-depth (area 10, I 1000, e 5): the stiffened web
-// (A.2.2 (A.5): sigma_cr,p = 96 kN/cm², rho = 1) is never better than its
+// (A.2.2 (A.5): sigma_cr,p = 48 kN/cm², rho 0.98) is never better than its
 // sub-panels (clear width 50: lambda_p 0.880, rho 0.8525), so the slender
 // web (100 wide: rho 0.497) is lowered to the sub-panel's ratio.  The
 // sub-panel runs from the flange's face to the stiffener: 51 - 1 = 50 cm.  The
@@ -579,10 +606,12 @@ TEST(Stiffeners, MidDepthStiffenerLowersTheWebToItsSubPanel) {
 // area, no eccentricity): with its attached plating batt = 25.5 + 1 + 25.5
 // = 52 cm (A.2.1, psi = 1), Isl = 52/12 + 38.72 = 43.05 cm⁴, Asl = 52 cm².
 // a = 150 < ac: sigma_cr,sl = pi² E Isl / (Asl a²) + E t³ b a² / (4 pi² (1 -
-// nu²) Asl b1² b2²) (A.6), sigma_cr,p = 2 sigma_cr,sl; the column sigma_cr,c
-// = 2 pi² E Isl / (Asl a²); xi = 0.5.  Column-like buckling of an open
-// stiffener takes alpha_e = 0.49 + 0.09 / (i/e) = 0.49 (e = 0), not curve
-// a's 0.21.
+// nu²) Asl b1² b2²) (A.6).  Under uniform compression the stiffener's
+// stress is the edge's: sigma_cr,p = sigma_cr,sl and the column sigma_cr,c
+// = pi² E Isl / (Asl a²) (4.5.3(3), bc / b_sl,1 = 1; doubling both as if
+// the far edge were a zero-stress line overrated sigma_cr,p twice); xi =
+// 0.5.  Column-like buckling of an open stiffener takes alpha_e = 0.49 +
+// 0.09 / (i/e) = 0.49 (e = 0), not curve a's 0.21.
 TEST(Stiffeners, ColumnLikeBucklingOfTheStiffenedWeb) {
   const int h = StartGirder();
   const int web = WebOf(h);
@@ -594,7 +623,7 @@ TEST(Stiffeners, ColumnLikeBucklingOfTheStiffenedWeb) {
   ASSERT_EQ(CheckInto(h, f, a, r), 1) << LastError();
   const double column = kPi2 * E * Isl / (Asl * a * a);
   const double plate = E * 102.0 * a * a / (4 * kPi2 * 0.91 * Asl * 51.0 * 51.0 * 51.0 * 51.0);
-  const double sigmaCrP = 2 * (column + plate), sigmaCrC = 2 * column;
+  const double sigmaCrP = column + plate, sigmaCrC = column;
   const double xi = sigmaCrP / sigmaCrC - 1;
   EXPECT_NEAR(xi, 0.5, 0.001);
   const double lambdaP = std::sqrt(23.5 / sigmaCrP);
@@ -726,6 +755,72 @@ TEST(Stiffeners, EitherCompressedEndGivesTheSameResult) {
   EXPECT_NEAR(a.utl[WebOf(down)], b.utl[WebOf(up)], 1e-9);
   FRT_hClose(down);
   FRT_hClose(up);
+}
+
+// A welded I-girder of centre lines (cm): flanges b x tf at z = 0 and z = h
+// - tf, the web tw thick from the top flange down; gamma_M1 1.1.
+int StartWeldedI(double h, double b, double tf, double tw) {
+  const int g = FRT_hStartOnTheFly("EC", 0, 1.0, 1.1, 1.25, 0.0, "");
+  FRT_hAddLine(g, 0, -b / 2, 0, b / 2, 0, tf, tf, 0, 0, 0, 0);
+  FRT_hAddLine(g, 0, 0, 0, 0, h - tf, tw, tw, 0, 0, 0, 0);
+  FRT_hAddLine(g, 0, -b / 2, h - tf, b / 2, h - tf, tf, tf, 0, 0, 0, 0);
+  return FRT_hCalculate(g) == 1 ? g : 0;
+}
+
+// A stiffener of no stiffness (area and I 1e-6 cm², cm⁴) near the web's
+// zero-stress line under My cannot raise sigma_cr of the web: the web's
+// utilisation stays the plain web's (EN 1993-1-5 10 with 4.5.2, A.2.1).
+// The strut of A.2.1 alone, extrapolated by bc / b_sl,1 from 1.25 cm
+// beside the zero-stress line, gave sigma_cr,p some 60 times the plate's,
+// and the sub-panel (supported at the stiffener as if it were rigid)
+// governed: 0.47495 where the plain web gives 0.52180 (1500 x 400 x 25 / 8,
+// S460).
+TEST(Stiffeners, StiffenerOfNoStiffnessLeavesThePlainWeb) {
+  struct Case {
+    double h, b, tf, tw, fy, a, My, pos;
+  };
+  for (const Case& c : {Case{150, 40, 2.5, 0.8, 460, 290, 2001.6, 72.5},
+                        Case{150, 40, 2.5, 0.8, 235, 290, 1000.0, 72.5},
+                        Case{100, 30, 2.0, 0.8, 460, 200, 800.0, 48.0},
+                        Case{100, 30, 2.0, 0.8, 460, 200, -800.0, 50.0}}) {
+    const int plain = StartWeldedI(c.h, c.b, c.tf, c.tw), stiffened = StartWeldedI(c.h, c.b, c.tf, c.tw);
+    const int web = WebOf(stiffened);
+    ASSERT_EQ(FRT_hCalc_PlateBucklingAddStiffener(stiffened, web, c.pos, 1e-6, 1e-6, 0.0), 1);
+    FRT_InternalForces f{};
+    f.My = c.My;
+    FRT_ResKranBuckling p{}, s{};
+    ASSERT_EQ(FRT_hCalc_PlateBuckling_RedStress(plain, c.fy, &f, c.a, false, false, nullptr, nullptr, &p), 1);
+    ASSERT_EQ(FRT_hCalc_PlateBuckling_RedStress(stiffened, c.fy, &f, c.a, false, false, nullptr, nullptr, &s), 1)
+        << LastError();
+    EXPECT_GT(p.utl[web], 0.1) << c.h << " " << c.fy << " " << c.My;
+    EXPECT_NEAR(s.utl[web], p.utl[web], 1e-9 * p.utl[web]) << c.h << " " << c.fy << " " << c.My;
+    EXPECT_NEAR(s.utlSigmaX, p.utlSigmaX, 1e-9 * p.utlSigmaX);
+    FRT_hClose(plain);
+    FRT_hClose(stiffened);
+  }
+}
+
+// A flat 160 x 12 mm at a fifth of the depth from the compressed flange
+// (area 19.2 cm², I 409.6 cm⁴, e 8.4 cm) stiffens the same S460 web: its
+// utilisation falls, and it is never below its compressed sub-panel's.
+TEST(Stiffeners, StiffenerInTheCompressionZoneRaisesTheResistance) {
+  const int plain = StartWeldedI(150, 40, 2.5, 0.8), stiffened = StartWeldedI(150, 40, 2.5, 0.8);
+  const int web = WebOf(stiffened);
+  FRT_InternalForces f{};
+  f.My = 2001.6;
+  C1Ferrant* m = Ferrant::Registries().Find(Ferrant::Family::kH, plain);
+  double s1, s2, t1, t2;
+  m->CalcElementEndStresses(web, &f, &s1, &s2, &t1, &t2);
+  const double pos = s1 < s2 ? 0.2 * 147.5 : 0.8 * 147.5;
+  ASSERT_EQ(FRT_hCalc_PlateBucklingAddStiffener(stiffened, web, pos, 19.2, 409.6, 8.4), 1);
+  FRT_ResKranBuckling p{}, s{};
+  ASSERT_EQ(FRT_hCalc_PlateBuckling_RedStress(plain, 460, &f, 290, false, false, nullptr, nullptr, &p), 1);
+  ASSERT_EQ(FRT_hCalc_PlateBuckling_RedStress(stiffened, 460, &f, 290, false, false, nullptr, nullptr, &s), 1)
+      << LastError();
+  EXPECT_NEAR(p.utl[web], 0.52180, 5e-5);
+  EXPECT_LT(s.utl[web], 0.9 * p.utl[web]);
+  FRT_hClose(plain);
+  FRT_hClose(stiffened);
 }
 
 // The temporary section of each stiffened check is deleted from JqxReg.
