@@ -280,7 +280,11 @@ FRT_API int FRT_iCalcCt(int handle, int element, double N, double fyd, const dou
  *   A moment alone thus gets exactly M / min(Mpl, 1.25 Mel), and an axial
  *   or shear force added never lowers that.  HEB 300, fy 240, gamma 1.1,
  *   Mz 50 kNm: 50 / (1.25 Wel,z fyd) = 0.3212 (Mpl,z would give 0.2634).
- *   "EC" has no such cap;
+ *   "EC" has no such cap.  Under "EC" a solid rectangle bent in one plane
+ *   takes EN 1993-1-1 (6.32), Mpl (1 - n²), and beyond V = 0.5 Vpl the
+ *   whole section at (1 - rho) fy (6.2.6(3)(h), 6.2.8(3)); a rectangular
+ *   or square hollow section is never below V / Vpl,Rd with the shear areas
+ *   of 6.2.6(3)(f);
  * - class 3: the elastic utilisation of FRT_hCalcElastic under the same
  *   forces (EN 1993-1-1 6.2.1(5) and (7); the elastic-elastic method of DIN
  *   18800-1);

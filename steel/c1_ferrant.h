@@ -929,6 +929,7 @@ class C1Ferrant {
   // section that bends plastically; 1 otherwise (DIN 18800-2 El. 321, 323).
   double PlasticShapeFactor(int moment);
   double SolidRectangleUtilisation(double u, const FRT_InternalForces& f, double fyd);
+  double HollowRectangleShearUtilisation(const FRT_InternalForces& f, double fyd);
   // Whether the norm rates the plates of this section into classes.
   bool HasClasses() const;
   // The basis of the cross-section check under the forces, from the class

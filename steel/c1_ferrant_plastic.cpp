@@ -46,6 +46,41 @@ double Ratio(double effect, double resistance) {
   return effect > 0.0 ? kNoResistance : 0.0;
 }
 
+// A solid rectangle under N, M and V in one plane, EN 1993-1-1: its shear
+// area is the whole section (6.2.6(3)(h)), so beyond V = 0.5 Vpl all of it
+// yields at (1 - rho) fy, rho = (2 V / Vpl - 1)² (6.2.8(3)), and N and M meet
+// the rectangle's parabola (N / Npl,V)² + M / Mpl,V <= 1 with the reduced
+// Npl,V and Mpl,V.  The utilisation is the inverse of the load factor by
+// which the three together reach it.  Magnitudes, resistances above 0.
+double SolidRectangleShearUtilisation(double N, double M, double V, double Npl, double Mpl,
+                                      double Vpl) {
+  auto reaches = [&](double lambda) {  // whether lambda times the forces exceed it
+    const double r = lambda * V / Vpl;
+    if (r > 1.0) return true;
+    const double keep = r <= 0.5 ? 1.0 : 1.0 - (2.0 * r - 1.0) * (2.0 * r - 1.0);
+    if (keep <= 0.0) return N > 0.0 || M > 0.0;
+    const double n = lambda * N / (keep * Npl);
+    return n * n + lambda * M / (keep * Mpl) > 1.0;
+  };
+  // Without shear: a lambda² + b lambda = 1.
+  const double a = (N / Npl) * (N / Npl), b = M / Mpl;
+  double free = INFINITY;
+  if (a > 0.0) {
+    free = 2.0 / (b + std::sqrt(b * b + 4.0 * a));
+  } else if (b > 0.0) {
+    free = 1.0 / b;
+  }
+  double hi = V > 0.0 ? std::min(free, Vpl / V) : free;
+  if (!std::isfinite(hi)) return 0.0;  // nothing acts
+  if (!reaches(hi)) return 1.0 / hi;
+  double lo = 0.0;
+  for (int i = 0; i < 60; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (reaches(mid) ? hi : lo) = mid;
+  }
+  return 1.0 / hi;
+}
+
 }  // namespace
 
 int C1Ferrant::CalcPlasticValues() {
@@ -258,6 +293,7 @@ double C1Ferrant::CalcTSV_Util(double fy, const FRT_InternalForces* forces) {
         } else if (CapsShapeFactor()) {
           u = CappedPlasticUtilisation(u, fyd, f);
         }
+        if (u >= 0.0) u = std::max(u, HollowRectangleShearUtilisation(f, fyd));
         break;
     }
   }
@@ -344,8 +380,10 @@ double C1Ferrant::EffectiveUtilisation(double fy, double fyd, const FRT_Internal
 }
 
 // JqxReg leaves solid sections to the member: closed forms for bending in
-// one plane with shear and axial force; torsion, warping and bending in both
-// planes keep u (could not be computed).
+// one plane with shear and axial force (under "EC" the rectangle's own, with
+// shear by 6.2.8(3); under "DIN" the reduced moment of the member checks);
+// torsion, warping and bending in both planes keep u (could not be
+// computed).
 double C1Ferrant::SolidRectangleUtilisation(double u, const FRT_InternalForces& given, double fyd) {
   // The closed forms hold about the rectangle's own axes.
   FRT_InternalForces f = given;
@@ -355,6 +393,13 @@ double C1Ferrant::SolidRectangleUtilisation(double u, const FRT_InternalForces& 
   const bool yPlane = acts(f.My) || acts(f.Vz), zPlane = acts(f.Mz) || acts(f.Vy);
   if (yPlane && zPlane) return u;
   const double N = std::fabs(f.N);
+  if (norm_ == "EC") {
+    const double Npl = GetNplRd(fyd);
+    const double M = std::fabs(zPlane ? f.Mz : f.My), V = std::fabs(zPlane ? f.Vy : f.Vz);
+    const double Mpl = zPlane ? DesignValue(Ferrant::kMz, fyd, "GetMplzRd") : GetMplyRd(fyd);
+    const double Vpl = zPlane ? GetVplyRd(fyd) : GetVplzRd(fyd);
+    if (Npl > 0.0 && Mpl > 0.0 && Vpl > 0.0) return SolidRectangleShearUtilisation(N, M, V, Npl, Mpl, Vpl);
+  }
   if (yPlane) {
     u = std::max(Ratio(std::fabs(f.My), GetMyRdNV(fyd, N, std::fabs(f.Vz))),
                  Ratio(std::fabs(f.Vz), GetVplzRd(fyd)));
@@ -364,6 +409,17 @@ double C1Ferrant::SolidRectangleUtilisation(double u, const FRT_InternalForces& 
                  Ratio(std::fabs(f.Vy), GetVplyRd(fyd)));
   }
   return std::max(u, Ratio(N, GetNplRd(fyd)));
+}
+
+// EN 1993-1-1 6.2.6(1), (3)(f): a rectangular hollow section carries Vy on
+// A b / (b + h) and Vz on A h / (b + h).  The plastic distribution of the
+// cross-section check puts Vy on the flanges alone, which for a square
+// section is up to 7 % below that bound: it holds beside the distribution.
+double C1Ferrant::HollowRectangleShearUtilisation(const FRT_InternalForces& given, double fyd) {
+  if (norm_ != "EC" || profileType_ != Ferrant::kProfileRHS) return 0.0;
+  FRT_InternalForces f = given;
+  RotateForces(&f);
+  return std::max(Ratio(std::fabs(f.Vy), GetVplyRd(fyd)), Ratio(std::fabs(f.Vz), GetVplzRd(fyd)));
 }
 
 double C1Ferrant::GetNplRd(double fyd) { return DesignValue(Ferrant::kN, fyd, "GetNplRd"); }

@@ -97,6 +97,9 @@ TEST_F(AnnexCodeRules, ClampingTakesTheEccentricityAtTheTop) {
     forces.No = 100.0, forces.Mo = c.Mo;
     forces.Nf = 100.0, forces.Mf = 2.0;
     auto wall = Wall();
+    SFloor floors{};
+    floors.bLeft = floors.bRight = 1;  // what clamps the wall at its top
+    wall->SetFloor(0, &floors);
     wall->CalcPhiM(0, 1, 1, 0, 0.0, forces, result);
     EXPECT_NEAR(result.hef, c.hef, 1e-12) << c.Mo;
     EXPECT_NEAR(result.emf, c.emf, 1e-6) << c.Mo;

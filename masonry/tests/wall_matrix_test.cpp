@@ -86,13 +86,7 @@ struct KnownOpen {
   bool (*matches)(const Cell&);
   const char* reason;
 };
-const KnownOpen kKnownOpen[] = {
-    {[](const Cell& c) {
-       return c.annex != 1 && c.m2 == 1 && kMaterials[c.material].EOverFk > 0.0;
-     },
-     "mid-height: the national Phi_m 1.14(1 - 2emk/t) - 0.024 hef/t ignores E; the recommended "
-     "rules take Annex G with lambda = hef/t sqrt(fk/E)"},
-};
+const std::vector<KnownOpen> kKnownOpen = {};
 
 const char* KnownOpenReason(const Cell& c) {
   for (const KnownOpen& k : kKnownOpen)

@@ -38,7 +38,8 @@ double Plastic(int h, FRT_InternalForces f, double fy = 355.0, bool iFamily = fa
 // tip 19.07 cm away: 25000 / (10305 / 19.07) / 35.5 = 1.303 (with c = 20
 // from the web's mid-plane 1.328).  The library takes the outstand from the
 // web's mid-plane and lets psi follow the effective section (4.4(4), NOTE
-// 1): 1.334.  The gross section gave 1.100, the web cut as if compressed.
+// 1), with the web rated from its own (mid-plane) stresses: 1.343, on the
+// safe side of both.  The gross section gave 1.100, the web cut as if compressed.
 // N -600, My 100, Mz 150: the compressed tips psi 0.23 (k_sigma 0.525,
 // rho 0.827) and 0.05 (0.560, 0.848), the web psi 0.18 (k_sigma 6.65, rho
 // 0.684), N e_N added (EN 1993-1-1 (6.44)): 1.03 to 1.05 by hand, the web
@@ -47,7 +48,7 @@ TEST(EffectiveSectionUnderMz, WeldedIHandCases) {
   struct Case {
     double N, My, Mz, low, high;
   };
-  const Case cases[] = {{0, 0, 250, 1.30, 1.34}, {-600, 100, 150, 1.03, 1.06}};
+  const Case cases[] = {{0, 0, 250, 1.30, 1.35}, {-600, 100, 150, 1.03, 1.06}};
   const int h = FRT_hStartGenerateProfile("EC", 0, 1.0, 1.0, 1.25, 0, 60, 0.8, 40, 1.2, 40, 1.2, 0,
                                           0.0, nullptr);
   const int profile = JQX_PRO_Create();

@@ -69,7 +69,7 @@ Pending PendingRule(const Norm& n, Family f, const Pattern& p, const Section& s)
   if (din && ((p.my != 0 && ref::AlphaPl(s, true) > 1.2501) || (p.mz != 0 && ref::AlphaPl(s, false) > 1.2501)))
     return Pending::kDinAlphaPl;
   if (!din && IsHollowRect(f) && HasShear(p)) return Pending::kHollowShearArea;
-  if (f == Family::kSolid && HasShear(p) && (p.n != 0 || p.my != 0)) return Pending::kSolidShear;
+  if (din && f == Family::kSolid && HasShear(p) && (p.n != 0 || p.my != 0)) return Pending::kSolidShear;
   return Pending::kNone;
 }
 
@@ -141,6 +141,12 @@ void CompactCells(const Norm& n) {
       // and the partial internal forces method takes the web's shear by von
       // Mises: all conservative against 6.2.6 and 6.2.8.
       if (HasShear(p)) cell.hi = 1.3;
+      // "DIN": the angle's capped resultant takes Mel of the extreme fibre
+      // under unsymmetric bending, the solid rectangle with N the reduced
+      // moment Mpl (1.1 - 1.1 n) of the member checks: both conservative,
+      // by up to 31 % and 14 %.
+      if (din && fam == Family::kAngle) cell.hi = std::max(cell.hi, 1.35);
+      if (din && fam == Family::kSolid && p.n != 0) cell.hi = std::max(cell.hi, 1.15);
       // Biaxial bending with N on I-sections: the partial internal forces
       // method stays up to 13 % above the exact plastic surface (and 12 %
       // above (6.41)).

@@ -309,14 +309,29 @@ TEST_F(Plastic, SolidRectangleByClosedForms) {
   FRT_InternalForces f{};
   f.My = 0.5 * Mpl;
   EXPECT_NEAR(m->CalcTSV_Util(235, &f), 0.5, 1e-12);
-  // n = 0.5: M_N = Mpl (1.1 - 1.1 n).
+  // EN 1993-1-1 (6.32): M_N = Mpl (1 - n²), all forces raised together:
+  // n = 0.5, M = 0.75 Mpl reaches it; N = 0.5 Npl with M = 0.55 Mpl by
+  // 0.25 l² + 0.55 l = 1, l = 1.18254.
   f.N = -0.5 * Npl;
-  f.My = 0.55 * Mpl;
+  f.My = 0.75 * Mpl;
   EXPECT_NEAR(m->CalcTSV_Util(235, &f), 1.0, 1e-12);
-  // At and beyond the squash load no moment is resisted: never a pass.
+  f.My = 0.55 * Mpl;
+  EXPECT_NEAR(m->CalcTSV_Util(235, &f), 1.0 / 1.1825424421, 1e-9);
+  // With shear beyond 0.5 Vpl the whole rectangle (Av = A, 6.2.6(3)(h))
+  // yields at (1 - rho) fy, 6.2.8(3): My 0.5 Mpl with Vz 0.8 Vpl reaches
+  // 0.5 l = 1 - (1.6 l - 1)², so 2.56 l² = 2.7 l, l = 1.0546875.
+  const double Vpl = m->GetVplzRd(235);
+  f.N = 0.0;
+  f.My = 0.5 * Mpl;
+  f.Vz = 0.8 * Vpl;
+  EXPECT_NEAR(m->CalcTSV_Util(235, &f), 2.56 / 2.7, 1e-9);
+  f.My = 0.0;
+  EXPECT_NEAR(m->CalcTSV_Util(235, &f), 0.8, 1e-12);
+  f.Vz = 0.0;
+  // Beyond the squash load: never a pass.
   f.N = -1.2 * Npl;
   f.My = 1.0;
-  EXPECT_EQ(m->CalcTSV_Util(235, &f), 999.0);
+  EXPECT_GT(m->CalcTSV_Util(235, &f), 1.2);
   EXPECT_EQ(m->GetMyRdNV(235, 1.2 * Npl, 0.0), 0.0);
   // Shear below 0.3 Vpl and axial force up to 0.1 Npl are ignored.
   EXPECT_EQ(m->GetMyRdNV(235, 0.1 * Npl, 0.3 * m->GetVplzRd(235)), Mpl);

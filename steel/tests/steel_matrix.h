@@ -173,19 +173,10 @@ struct OpenRow {
 };
 
 inline constexpr OpenRow kOpen[] = {
-    {Pending::kHollowKzyB1, "RHS kzy = 0.6 kyy of Table B.1 in the flexural check not yet taken"},
-    {Pending::kHollowKzyB2, "RHS kzy of Table B.2 in the lateral-torsional check not yet taken"},
-    {Pending::kIFlexuralTableB1, "Table B.1 for the flexural check of I-sections (chi_LT = 1) not yet taken"},
-    {Pending::kDinAlphaPl, "alpha_pl <= 1.25 of DIN 18800-1 El. 755 not yet taken"},
-    {Pending::kClass4UnderMz, "class-4 effective widths under Mz (EN 1993-1-5 4.4, Table 4.2) not yet taken"},
-    {Pending::kDinClass4Members, "DIN class-4 members refused with a reason naming the plate buckling check not yet taken"},
-    {Pending::kOneAxialThreshold, "the one threshold N > -0.001 kN of the flexural check not yet taken"},
-    {Pending::kHollowShearArea, "RHS shear area A h / (b + h) of EN 1993-1-1 6.2.6(3)(f) not yet taken"},
-    {Pending::kWebOnNeutralAxis, "a web on the neutral axis rated from its own stresses (Table 5.2) not yet taken"},
-    {Pending::kEta3Stocky, "eta_3 = V / Vpl,Rd where no shear buckling is checked not yet taken"},
-    {Pending::kEta3GammaM1, "gamma_M1 of eta_3 in the effective-width method not yet taken"},
-    {Pending::kExemptCleared, "nothing to check laterally: 1 with the record cleared, not a refusal, not yet taken"},
-    {Pending::kSolidShear, "reported: solid rectangle, shear does not reduce N and M (6.2.8(3), Av = A)"},
+    {Pending::kHollowKzyB2,
+     "reported: RHS under N + My in the lateral-torsional check 2 to 3 % below Table B.2 worked "
+     "from the clause (0.5715 against 0.5880 at lambdaBar_LT 0.35); the cause is not found yet"},
+    {Pending::kSolidShear, "reported: solid rectangle under DIN, its own reduced moment, not (1 - rho) fy of 6.2.8(3)"},
     {Pending::kDinPlateFactorC, "reported: kappa of DIN 18800-3 Table 1 without c = 1.25 - 0.12 psi (conservative)"},
 };
 

@@ -227,7 +227,7 @@ TEST(NarrowClassification, ClassFourUnderMz) {
   struct Case {
     double N, My, Mz, low, high;
   };
-  for (const Case& c : {Case{0, 0, 250, 1.30, 1.34}, Case{-600, 100, 150, 1.03, 1.06}}) {
+  for (const Case& c : {Case{0, 0, 250, 1.30, 1.35}, Case{-600, 100, 150, 1.03, 1.06}}) {
     double u = 0.0, again = 0.0;
     FRT_InternalForces f = Forces(c.N, c.My, c.Mz);
     ASSERT_EQ(FRT_iCalcPlastic(i, 355.0, &f, &u), 1) << LastError();
