@@ -43,6 +43,10 @@ void FamilyCells(Family fam, const Norm& n) {
   const Section& s = sh.section;
   g_members.push_back(std::make_unique<Members>(sh, n.name, n.g0, n.g1));
   const size_t members = g_members.size() - 1;
+  // The RHS as cold-formed: Table 6.2 curve c about both axes, set on the
+  // member (its own letter for a hollow section is b).
+  if (rhs)
+    for (const auto& [m, i] : g_members.back()->All()) (i ? FRT_iSetBLines : FRT_hSetBLines)(m, 'c', 'c');
   const double fy = n.fy, f1 = fy / n.g1 / 10, fk = fy / 10;
   const double NplRd = s.A * f1;
   const double MplyK = ref::PlasticFactor(s, 0, 1, 0, fk, fk, fk);
@@ -52,10 +56,11 @@ void FamilyCells(Family fam, const Norm& n) {
   const double MyK = elastic ? s.WelY() * fk / 100 : MplyK;
   const double MplyRd = MyK * f1 / fk;
   const double MplzRd = elastic ? s.WelZ() * f1 / 100 : ref::PlasticFactor(s, 0, 0, 1, f1, f1, f1);
-  // Curves: z of Table 6.2 (rolled I b, welded I c; the RHS rows are not
-  // used: no axial case for it here), lateral-torsional of Table 6.5 (rolled
-  // h/b <= 2: b; welded h/b <= 2: c) and 6.3.2.2 "other" d for the RHS.
-  const char cz = fam == Family::kRolledI ? 'b' : 'c', cy = fam == Family::kRolledI ? 'a' : 'b';
+  // Curves: Table 6.2 (rolled I a about y, b about z; welded I b, c; the
+  // cold-formed RHS c, c), lateral-torsional of Table 6.5 (rolled h/b <= 2:
+  // b; welded h/b <= 2: c) and 6.3.2.2 "other" d for the RHS.
+  const char cz = fam == Family::kRolledI ? 'b' : 'c';
+  const char cy = fam == Family::kRolledI ? 'a' : rhs ? 'c' : 'b';
   const char clt = fam == Family::kRolledI ? 'b' : rhs ? 'd' : 'c';
   const double nExp = fam == Family::kRolledI ? 2.5 : 2.0;  // DIN 18800-2 El. 311
   const double capZ = din && !elastic ? ref::DinMomentScale(s, false) : 1.0;
@@ -96,7 +101,6 @@ void FamilyCells(Family fam, const Norm& n) {
           const double ey = ny + k.yy * My / (chiLT * MplyRd) + k.yz * Mz / MplzRd;
           const double ez = nz + k.zy * My / (chiLT * MplyRd) + k.zz * Mz / MplzRd;
           reference = std::max(ey, ez);
-          if (rhs) pending = Pending::kHollowKzyB2;
         }
       } else {
         if (p.n == 0 && p.mz == 0) {

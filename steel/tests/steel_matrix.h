@@ -152,7 +152,6 @@ class Members {
 enum class Pending {
   kNone,
   kHollowKzyB1,        // flexural check of RHS: kzy = 0.6 kyy of Table B.1 (y axis values)
-  kHollowKzyB2,        // lateral-torsional check of RHS: kzy of Table B.2
   kIFlexuralTableB1,   // flexural check of I-sections (chi_LT = 1): Table B.1
   kDinAlphaPl,         // DIN 18800-1 El. 755: M_pl <= 1.25 M_el
   kClass4UnderMz,      // EN 1993-1-5 4.4 effective widths from all forces, Table 4.2 outstands
@@ -173,9 +172,6 @@ struct OpenRow {
 };
 
 inline constexpr OpenRow kOpen[] = {
-    {Pending::kHollowKzyB2,
-     "reported: RHS under N + My in the lateral-torsional check 2 to 3 % below Table B.2 worked "
-     "from the clause (0.5715 against 0.5880 at lambdaBar_LT 0.35); the cause is not found yet"},
     {Pending::kSolidShear, "reported: solid rectangle under DIN, its own reduced moment, not (1 - rho) fy of 6.2.8(3)"},
     {Pending::kDinPlateFactorC, "reported: kappa of DIN 18800-3 Table 1 without c = 1.25 - 0.12 psi (conservative)"},
 };
