@@ -54,8 +54,9 @@ set(weak "")
 foreach(line IN LISTS out_lines)
   if(line MATCHES "^([^ ]+) [wv]")
     string(REGEX REPLACE "@.*$" "" sym "${CMAKE_MATCH_1}")
-    # Names that begin with '_' are the toolchain's and the C library's.
-    if(NOT sym MATCHES "^_")
+    # The toolchain's and the C library's own names (__cxa_finalize,
+    # __gmon_start__, _ITM_...); C++ names (_Z...) count.
+    if(NOT sym MATCHES "^(__|_ITM_)")
       list(APPEND weak ${sym})
     endif()
   endif()

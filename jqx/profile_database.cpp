@@ -25,22 +25,20 @@ namespace jqx {
 
 int StatementBound::OnProgress(void* context) {
   auto& bound = *static_cast<StatementBound*>(context);
-  // The statement running now: the latest prepared of those under way
-  // (SQLite lists the latest first).
-  const void* running = nullptr;
-  for (sqlite3_stmt* s = sqlite3_next_stmt(bound.db_, nullptr); s && !running; s = sqlite3_next_stmt(bound.db_, s))
-    if (sqlite3_stmt_busy(s)) running = s;
-  if (running != bound.statement_) {
-    bound.statement_ = running;
-    bound.checks_ = 0;
-  }
   return ++bound.checks_ * kStepsPerCheck > kMostSteps ? 1 : 0;
 }
 
+int StatementBound::OnStatement(unsigned /*event*/, void* context, void* /*statement*/, void* /*sql*/) {
+  // Each run of a statement starts its own count: a connection held open
+  // for long never piles up the work of the statements before.
+  static_cast<StatementBound*>(context)->checks_ = 0;
+  return 0;
+}
+
 void GuardConnection(sqlite3* db, StatementBound& bound) {
-  bound.db_ = db;
   sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &StatementBound::OnStatement, &bound);
   sqlite3_progress_handler(db, StatementBound::kStepsPerCheck, &StatementBound::OnProgress, &bound);
 }
 

@@ -28,12 +28,10 @@ class StatementBound {
   static constexpr int kStepsPerCheck = 1000;
   static constexpr long long kMostSteps = 100'000'000;
   static int OnProgress(void* bound);
+  static int OnStatement(unsigned event, void* bound, void* statement, void* sql);
 
  private:
-  const void* statement_ = nullptr;  // the one running at the last check
-  long long checks_ = 0;             // checks since it began
-  sqlite3* db_ = nullptr;
-  friend void GuardConnection(sqlite3* db, StatementBound& bound);
+  long long checks_ = 0;  // checks since the running statement began
 };
 
 // Prepares a connection for files that others hand over: SQLite's defensive

@@ -37,26 +37,27 @@ std::optional<unsigned> Permissions(const std::string& b, uint16_t tag) {
 
 }  // namespace
 
-std::optional<AccessList> AccessList::OfFile(const std::string& path) {
+bool AccessList::OfFile(const std::string& path, std::optional<AccessList>& list) {
+  list.reset();
   std::string bytes;
-  for (int attempt = 0; attempt < 4; ++attempt) {
+  for (int attempt = 0;; ++attempt) {
     const ssize_t size = ::lgetxattr(path.c_str(), kAttribute, nullptr, 0);
-    if (size <= 0) return std::nullopt;
+    if (size < 0) return errno == ENODATA || errno == ENOTSUP;  // none, or a list we cannot read
+    if (size == 0) return true;
     bytes.resize(static_cast<size_t>(size));
     const ssize_t n = ::lgetxattr(path.c_str(), kAttribute, bytes.data(), bytes.size());
     if (n >= 0) {
       bytes.resize(static_cast<size_t>(n));
       break;
     }
-    if (errno != ERANGE) return std::nullopt;  // grown in between: again
-    bytes.clear();
+    if (errno != ERANGE || attempt == 3) return false;  // grown in between: again, a few times
   }
   if (bytes.size() < kHeaderSize || (bytes.size() - kHeaderSize) % kEntrySize != 0 || Read32(bytes, 0) != kVersion)
-    return std::nullopt;
+    return false;
   // Only the mask makes a list extended: the kernel requires it beside
   // every named user or group.
-  if (!Permissions(bytes, kMask)) return std::nullopt;
-  return AccessList(std::move(bytes));
+  if (Permissions(bytes, kMask)) list = AccessList(std::move(bytes));
+  return true;
 }
 
 unsigned AccessList::OwningGroupPermissions() const {

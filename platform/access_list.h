@@ -12,10 +12,11 @@ namespace platform {
 
 class AccessList {
  public:
-  // The list of the file at `path` (no link followed); nothing where it has
-  // none beyond its mode (no attribute, or one of the three entries the
-  // mode bits stand for) or the attribute cannot be read.
-  static std::optional<AccessList> OfFile(const std::string& path);
+  // The list of the file at `path` (no link followed) into `list`; nothing
+  // where it has none beyond its mode (no attribute, or one of the three
+  // entries the mode bits stand for).  False where it has an attribute that
+  // cannot be read or makes no list.
+  static bool OfFile(const std::string& path, std::optional<AccessList>& list);
 
   // The permissions (rwx bits) of the owning group's entry, limited by the
   // mask: what the owning group may do.  A file with an extended list shows

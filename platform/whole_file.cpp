@@ -272,8 +272,12 @@ bool WriteFileAtomically(const std::string& saved, std::string_view bytes) {
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   Descriptor folder(::open(folder_name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0) return false;
+  // A list that is there but cannot be read is never dropped: without it the
+  // group bits (its mask) would widen the owning group's access.
+  std::optional<AccessList> list;
+  if (target->existing && !AccessList::OfFile(path, list)) return false;
   const std::optional<Replaced> replaced =
-      target->existing ? std::optional<Replaced>({*target->existing, AccessList::OfFile(path)}) : std::nullopt;
+      target->existing ? std::optional<Replaced>({*target->existing, std::move(list)}) : std::nullopt;
   std::string temporary;
   Descriptor fd(CreateTemporary(folder.get(), replaced ? kReplacingMode : kNewFileMode, temporary));
   if (fd.get() < 0) return false;
