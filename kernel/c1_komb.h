@@ -179,6 +179,8 @@ class C1Komb {
   void HinzuBegleitend(int k, int a, int S);
   void HinzuSimpel(int k, int a, int S);
   void BeiwertePruefen() const;
+  // The action's row of the factor table; kind 0 is read as row 1.
+  static int FaktorZeile(const SEinwirkung& e) { return e.EinwArt == 0 ? 1 : e.EinwArt; }
   void GenKombUnfall(int& last);
   void GenKombEinheit(double faktor1, double faktor2);
   void GruppenTabelle(int L, int A);

@@ -29,7 +29,7 @@ int C1Komb::GetKsiGamma(int Art, int iEinw, int leading, double& ksi, double& ga
     ga_u = staendig ? 1.0 : 0.0;
     return 1;
   }
-  const int row = e.EinwArt == 0 ? 1 : e.EinwArt;
+  const int row = FaktorZeile(e);
   const C1SicherheitsbeiwerteEinw& t = beiwerte_;
   const double psi0 = t.GetKsi(row, 1), psi1 = t.GetKsi(row, 2), psi2 = t.GetKsi(row, 3);
   auto override = [](double& factor, double value) {
@@ -304,7 +304,7 @@ void C1Komb::BeiwertePruefen() const {
   for (int a : GetQEinwListe()) {
     const SEinwirkung& e = einw_[std::size_t(a)];
     if (e.use == 0 || e.AnzLf < 1) continue;
-    const int row = e.EinwArt == 0 ? 1 : e.EinwArt;
+    const int row = FaktorZeile(e);
     if (!beiwerte_.HatBeiwerte(row))
       throw C1Exception("C1Komb::Calc, Einwirkung " + std::to_string(a) +
                         " ohne Kombinationsbeiwerte (Zeile " + std::to_string(row) + ")");
@@ -361,7 +361,8 @@ bool C1Komb::IstMitglied(int a, int L) const {
 // ---- Clean-up ----
 
 void C1Komb::RemoveDoubles() {
-  if (variant_.unfallAusBrandKomb && ArtKomb1 == 2) EntferneUnfallAusBrand();
+  // Modes 4 and 5 are names of mode 2.
+  if (variant_.unfallAusBrandKomb && (ArtKomb1 == 2 || ArtKomb1 == 4 || ArtKomb1 == 5)) EntferneUnfallAusBrand();
   EntferneWirkungslose();
   EntferneDoppelte();
 }
