@@ -753,7 +753,9 @@ class C1Ferrant {
 
   // Shared by the buckling checks (c1_ferrant_stability.cpp).  The member
   // checks need the section's resistances; the plate check stands on the
-  // stresses alone and checks the very plates that refuse them.
+  // stresses alone and checks the very plates that refuse them, and a check
+  // that first decides whether anything is to be checked passes false and
+  // requires the resistances itself.
   void RequireStabilityInput(const char* method, double fy, const FRT_InternalForces& forces,
                              std::initializer_list<double> lengths,
                              std::initializer_list<double> factors,
@@ -917,7 +919,7 @@ class C1Ferrant {
   // gradient (gy, gz) (1/cm³) of a unit moment: its modulus, cm³.
   double PlateCornerModulus(double gy, double gz) const;
   // Whether the plastic shape factor counts at most 1.25 (DIN 18800-1 El. 755).
-  bool CapsShapeFactor() const { return norm_ == "DIN"; }
+  bool CapsShapeFactor() const { return din_; }
   // The plastic moment kMy or kMz at fyd, under "DIN" at most 1.25 Mel.
   double PlasticMoment(int moment, double fyd) const;
   // The plastic utilisation u of forces f at fyd with the moments' shape

@@ -80,20 +80,6 @@ struct Cell {
   bool Earth() const { return storey == Storey::Basement; }
 };
 
-// Cells the wall is known to get wrong, with why: they are run and printed,
-// not judged.  Emptied as they are mended.
-struct KnownOpen {
-  bool (*matches)(const Cell&);
-  const char* reason;
-};
-const std::vector<KnownOpen> kKnownOpen = {};
-
-const char* KnownOpenReason(const Cell& c) {
-  for (const KnownOpen& k : kKnownOpen)
-    if (k.matches(c)) return k.reason;
-  return nullptr;
-}
-
 // One floor row: the floors of a node.  The absent side of a one-sided
 // floor holds numbers a host may leave there; they must count for nothing.
 SFloor FloorRow(const Cell& c) {
@@ -362,17 +348,10 @@ std::vector<Cell> Matrix() {
 }
 
 TEST(WallMatrix, AgreesWithTheClauses) {
-  int checked = 0, skipped = 0;
+  int checked = 0;
   for (const Cell& c : Matrix()) {
     const std::string name = c.Name();
     const Outcome o = RunCell(c);
-    if (const char* reason = KnownOpenReason(c)) {
-      if (o.Unsafe())
-        std::printf("known open: %s: lib %.4f, reference %.4f (%s)\n", name.c_str(), o.lib, o.ref,
-                    reason);
-      ++skipped;
-      continue;
-    }
     ++checked;
     EXPECT_TRUE(o.error.empty()) << name << ": " << o.error;
     if (!o.error.empty()) continue;
@@ -384,7 +363,7 @@ TEST(WallMatrix, AgreesWithTheClauses) {
     EXPECT_FALSE(o.Unsafe()) << name << ": lib " << o.lib << ", reference " << o.ref;
     EXPECT_GE(o.libNo, 0.99 * o.refNo) << name << ": greatest No below the single spans'";
   }
-  std::printf("wall matrix: %d cells checked, %d known open skipped\n", checked, skipped);
+  std::printf("wall matrix: %d cells checked\n", checked);
 }
 
 }  // namespace

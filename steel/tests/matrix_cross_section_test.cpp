@@ -82,7 +82,10 @@ void Add(Cell cell, const Shape& shape, const Norm& n) {
   // One member per shape and norm, shared by its cells.
   auto& keys = g_keys;
   std::string key = std::string(n.name) + std::to_string(n.fy) + std::to_string(shape.code);
-  for (double v : shape.v) key += "," + std::to_string(v);
+  for (double v : shape.v) {
+    key += ',';
+    key += std::to_string(v);
+  }
   size_t index = g_members.size();
   for (const auto& [k, i] : keys)
     if (k == key) index = i;
