@@ -89,14 +89,25 @@ bool Profile::Move(double dy, double dz) {
     move_ = before;
     return false;
   }
-  Changed();
+  // A calculated profile moves with its values: a move changes no value
+  // taken about the centroid or the shear centre, and a host centring an
+  // effective section would otherwise pay for a second calculation.
+  if (calculation_) {
+    calculation_->topology.Translate({dy, dz});
+    calculation_->section.Translate({dy, dz});
+  } else {
+    Changed();
+  }
   return true;
 }
 
 bool Profile::IsPlacementFinite() const {
   if (!std::isfinite(move_.y) || !std::isfinite(move_.z)) return false;
-  for (const JqxWallLine& l : PlacedLines())
-    if (!IsValidLine(l)) return false;
+  for (const JqxWallLine& l : lines_)
+    if (!IsValidLine(Placed(l))) return false;
+  // A valid line's outline lies within its reach, finite by the check above;
+  // a generated shape's outline and lumps are its own.
+  if (!shape_) return true;
   for (const Lump& l : PlacedLumps())
     if (!std::isfinite(l.p.y) || !std::isfinite(l.p.z)) return false;
   for (const std::vector<Point>& loop : Outline())
@@ -116,12 +127,17 @@ Point Profile::Place(Point p) const {
   return Rotated(p, std::cos(a), std::sin(a)) + move_;
 }
 
+JqxWallLine Profile::Placed(JqxWallLine l) const {
+  const double r = rotation_ * std::numbers::pi / 180, c = std::cos(r), s = std::sin(r);
+  const Point a = Rotated({l.yA, l.zA}, c, s) + move_, e = Rotated({l.yE, l.zE}, c, s) + move_;
+  l.yA = a.y, l.zA = a.z, l.yE = e.y, l.zE = e.z;
+  return l;
+}
+
 std::vector<JqxWallLine> Profile::PlacedLines() const {
-  std::vector<JqxWallLine> placed = lines_;
-  for (JqxWallLine& l : placed) {
-    const Point a = Place({l.yA, l.zA}), e = Place({l.yE, l.zE});
-    l.yA = a.y, l.zA = a.z, l.yE = e.y, l.zE = e.z;
-  }
+  std::vector<JqxWallLine> placed;
+  placed.reserve(lines_.size());
+  for (const JqxWallLine& l : lines_) placed.push_back(Placed(l));
   return placed;
 }
 

@@ -49,6 +49,7 @@ class Profile {
   std::optional<JqxShapeValuesEx> ShapeRecord();
   // The input lines in calculation coordinates (rotated, then moved).
   std::vector<JqxWallLine> PlacedLines() const;
+  JqxWallLine Placed(JqxWallLine line) const;
   // The generated shape's lumps in calculation coordinates.
   std::vector<Lump> PlacedLumps() const;
   Point Place(Point p) const;

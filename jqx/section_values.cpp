@@ -516,4 +516,10 @@ std::optional<SectionValues> SectionValues::Calculate(const Topology& topology, 
   return std::move(b.out);
 }
 
+void SectionValues::Translate(Point d) {
+  values_.yS += d.y, values_.zS += d.z;
+  values_.yM += d.y, values_.zM += d.z;
+  for (Lump& l : lumps_) l.p = l.p + d;
+}
+
 }  // namespace jqx

@@ -61,6 +61,9 @@ class SectionValues {
   const std::vector<ElementSection>& Elements() const { return elements_; }
   const std::vector<Lump>& Lumps() const { return lumps_; }
   bool HasClosedCells() const { return cells_ > 0; }
+  // The values of the same plates moved by d: centroid, shear centre and
+  // lumps move; every value taken about them stays.
+  void Translate(Point d);
 
  private:
   struct Build;

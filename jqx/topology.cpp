@@ -4,37 +4,53 @@
 #include <numeric>
 
 namespace jqx {
+
+// A wall line's direction and reach, worked out once for all its pairs.
+struct LineGeometry {
+  Point a, e, d, u;
+  double len = 0;
+  Point lo, hi;  // bounding box grown by the node tolerance
+
+  explicit LineGeometry(const JqxWallLine& l) : a{l.yA, l.zA}, e{l.yE, l.zE}, d(e - a), len(Length(d)) {
+    u = (1.0 / len) * d;
+    lo = {std::min(a.y, e.y) - kNodeTolerance, std::min(a.z, e.z) - kNodeTolerance};
+    hi = {std::max(a.y, e.y) + kNodeTolerance, std::max(a.z, e.z) + kNodeTolerance};
+  }
+  // Whether anything of the other line can come within the tolerance.
+  bool Near(const LineGeometry& m) const {
+    return m.lo.y <= hi.y && lo.y <= m.hi.y && m.lo.z <= hi.z && lo.z <= m.hi.z;
+  }
+};
+
 namespace {
 
-Point Start(const JqxWallLine& l) { return {l.yA, l.zA}; }
 Point End(const JqxWallLine& l) { return {l.yE, l.zE}; }
 
 // Parameter of p along line l when p lies on its interior, else -1.
-double InteriorParameter(const JqxWallLine& l, Point p) {
-  const Point a = Start(l), d = End(l) - a;
-  const double len = Length(d);
-  const Point u = (1.0 / len) * d;
-  const double s = Dot(p - a, u);
-  if (s <= kNodeTolerance || s >= len - kNodeTolerance) return -1;
-  if (std::abs(Cross(u, p - a)) >= kNodeTolerance) return -1;
+double InteriorParameter(const LineGeometry& l, Point p) {
+  const double s = Dot(p - l.a, l.u);
+  if (s <= kNodeTolerance || s >= l.len - kNodeTolerance) return -1;
+  if (std::abs(Cross(l.u, p - l.a)) >= kNodeTolerance) return -1;
   return s;
 }
 
 // Parameter along l of a proper crossing with m, else -1.
-double CrossingParameter(const JqxWallLine& l, const JqxWallLine& m) {
-  const Point a = Start(l), d = End(l) - a;
-  const Point c = Start(m), e = End(m) - c;
-  const double den = Cross(d, e);
-  if (std::abs(den) < 1e-12 * Length(d) * Length(e)) return -1;
-  const double tl = Cross(c - a, e) / den, tm = Cross(c - a, d) / den;
+double CrossingParameter(const LineGeometry& l, const LineGeometry& m) {
+  const double den = Cross(l.d, m.d);
+  if (std::abs(den) < 1e-12 * l.len * m.len) return -1;
+  const Point ca = m.a - l.a;
+  const double tl = Cross(ca, m.d) / den, tm = Cross(ca, l.d) / den;
   if (tm <= 0 || tm >= 1) return -1;
-  return InteriorParameter(l, a + tl * d);
+  return InteriorParameter(l, l.a + tl * l.d);
 }
 
 }  // namespace
 
 Topology::Topology(const std::vector<JqxWallLine>& lines) {
-  for (int i = 0; i < static_cast<int>(lines.size()); ++i) SplitLine(lines, i);
+  std::vector<LineGeometry> geometry;
+  geometry.reserve(lines.size());
+  for (const JqxWallLine& l : lines) geometry.emplace_back(l);
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i) SplitLine(lines, geometry, i);
   atNode_.assign(nodes_.size(), {});
   for (int e = 0; e < static_cast<int>(elements_.size()); ++e) {
     atNode_[elements_[e].nodeA].push_back(e);
@@ -51,19 +67,20 @@ int Topology::NodeFor(Point p) {
   return static_cast<int>(nodes_.size()) - 1;
 }
 
-void Topology::SplitLine(const std::vector<JqxWallLine>& lines, int i) {
+void Topology::SplitLine(const std::vector<JqxWallLine>& lines,
+                         const std::vector<LineGeometry>& geometry, int i) {
   const JqxWallLine& l = lines[i];
-  const Point a = Start(l);
-  const double len = Length(End(l) - a);
+  const LineGeometry& g = geometry[i];
+  const Point a = g.a, u = g.u;
+  const double len = g.len;
   std::vector<double> cuts{0.0, len};
   for (int j = 0; j < static_cast<int>(lines.size()); ++j) {
-    if (j == i) continue;
-    for (double s : {InteriorParameter(l, Start(lines[j])), InteriorParameter(l, End(lines[j])),
-                     CrossingParameter(l, lines[j])})
+    const LineGeometry& m = geometry[j];
+    if (j == i || !g.Near(m)) continue;
+    for (double s : {InteriorParameter(g, m.a), InteriorParameter(g, m.e), CrossingParameter(g, m)})
       if (s > 0) cuts.push_back(s);
   }
   std::sort(cuts.begin(), cuts.end());
-  const Point u = (1.0 / len) * (End(l) - a);
   std::vector<int> nodes;
   for (double s : cuts) {
     const int n = NodeFor(s == len ? End(l) : a + s * u);
@@ -87,6 +104,11 @@ void Topology::SplitLine(const std::vector<JqxWallLine>& lines, int i) {
     if (k + 2 == nodes.size()) e.r[1] = l.r2, e.r[3] = l.r4;
     elements_.push_back(e);
   }
+}
+
+void Topology::Translate(Point d) {
+  for (Point& n : nodes_) n = n + d;
+  for (PlateElement& e : elements_) e.a = e.a + d, e.b = e.b + d;
 }
 
 void Topology::FindParts() {

@@ -10,6 +10,8 @@
 
 namespace jqx {
 
+struct LineGeometry;
+
 struct PlateElement {
   int nodeA = 0, nodeB = 0;
   int line = 0;  // parent wall line
@@ -36,10 +38,13 @@ class Topology {
   // Elements meeting at a node, in element order.
   const std::vector<int>& AtNode(int node) const { return atNode_[node]; }
   int PartCount() const { return parts_; }
+  // The same topology moved by d: what the moved lines would give.
+  void Translate(Point d);
 
  private:
   int NodeFor(Point p);
-  void SplitLine(const std::vector<JqxWallLine>& lines, int i);
+  void SplitLine(const std::vector<JqxWallLine>& lines, const std::vector<LineGeometry>& geometry,
+                 int i);
   void FindParts();
 
   std::vector<Point> nodes_;

@@ -636,11 +636,13 @@ class C1Ferrant {
     double eNy = 0.0, eNz = 0.0;
     FRT_InternalForces forces{};
   };
-  // res receives the member's stresses and classes under F, a plate of
-  // class 3 only by the raised limit counting as class 4 (it is reduced);
-  // the section is made with tracePath.  Throws when it cannot be built.
+  // res receives the member's stresses and classes under F (or holds them
+  // already, evaluated), a plate of class 3 only by the raised limit
+  // counting as class 4 (it is reduced); the section is made with
+  // tracePath.  Throws when it cannot be built.
   EffectiveBuild BuildEffectiveSection(double fy, const FRT_InternalForces& F, double a,
-                                       const char* tracePath, Ferrant::ElasticResultRef res);
+                                       const char* tracePath, Ferrant::ElasticResultRef res,
+                                       bool evaluated = false);
   // The membrane (mid-plane) normal stresses of plate i at the ends of its
   // straight part under F, N/mm², compression negative: what its effective
   // width is built from.
@@ -942,7 +944,9 @@ class C1Ferrant {
   // The elastic result of the forces into elastic, as the cross-section
   // check reports it; the member's stored result stays as it is.
   void EvaluateForCheck(const FRT_InternalForces& f, double fyd, Ferrant::ElasticResult& elastic) const;
-  double EffectiveUtilisation(double fy, double fyd, const FRT_InternalForces& f);
+  // elastic: the member's own result of f (EvaluateForCheck), taken over.
+  double EffectiveUtilisation(double fy, double fyd, const FRT_InternalForces& f,
+                              Ferrant::ElasticResult& elastic);
   // MemberBasis, refused under method where there is none.
   Ferrant::ResistanceBasis RequireMemberBasis(const char* method) const;
   bool SharesNode(int i, int j) const;

@@ -159,10 +159,11 @@ C1Ferrant* C1Ferrant::Make_EffCrossection(double fy, const FRT_InternalForces* f
 
 C1Ferrant::EffectiveBuild C1Ferrant::BuildEffectiveSection(double fy, const FRT_InternalForces& F,
                                                            double a, const char* tracePath,
-                                                           Ferrant::ElasticResultRef res) {
+                                                           Ferrant::ElasticResultRef res,
+                                                           bool evaluated) {
   const bool coldFormed = IsColdFormed();
   // 4. The member's stresses and classes, kept out of its stored result.
-  EvaluateElastic(fy, &F, res);
+  if (!evaluated) EvaluateElastic(fy, &F, res);
   int highest = 0;
   for (int i = 0; i < res.nElements; ++i) {
     FRT_ResElasticElement& e = res.element[std::size_t(i)];

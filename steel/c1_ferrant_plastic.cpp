@@ -281,7 +281,7 @@ double C1Ferrant::CalcTSV_Util(double fy, const FRT_InternalForces* forces) {
       case Ferrant::ResistanceBasis::kElastic:
         return elastic.utl;
       case Ferrant::ResistanceBasis::kEffective:
-        return EffectiveUtilisation(fy, fyd, f);
+        return EffectiveUtilisation(fy, fyd, f, elastic);
       case Ferrant::ResistanceBasis::kNone:
         // Never the gross section's value: a negative one, the reason kept.
         Ferrant::LastErrorState::Store(basis.error, kMethod);
@@ -352,7 +352,8 @@ void C1Ferrant::EvaluateForCheck(const FRT_InternalForces& f, double fyd,
 // 6.2.2.5(4), (6.44)).  The member's own effective section (the one its
 // buckling checks take) stays as it is.  A section that cannot be built
 // leaves a negative utilisation and the reason under "Make_EffCrossection".
-double C1Ferrant::EffectiveUtilisation(double fy, double fyd, const FRT_InternalForces& f) {
+double C1Ferrant::EffectiveUtilisation(double fy, double fyd, const FRT_InternalForces& f,
+                                       Ferrant::ElasticResult& memberResult) {
   LastEffectiveCheck& last = lastEffectiveCheck_;
   // A cold-formed description lies in the caller's memory and may change
   // unseen: such sections are built every time.
@@ -364,10 +365,11 @@ double C1Ferrant::EffectiveUtilisation(double fy, double fyd, const FRT_Internal
   last.valid = false;
   EffectiveBuild built;
   try {
-    if (IsColdFormed()) PrepareColdFormedCalculation();
-    Ferrant::ElasticResult own;
-    own.element.assign(lastElastic_.element.size(), FRT_ResElasticElement{});
-    built = BuildEffectiveSection(fy, f, kLongPanel, nullptr, Ferrant::RefTo(own));
+    // A cold-formed description is read afresh, and the plates rated again
+    // with it.
+    const bool coldFormed = IsColdFormed();
+    if (coldFormed) PrepareColdFormedCalculation();
+    built = BuildEffectiveSection(fy, f, kLongPanel, nullptr, Ferrant::RefTo(memberResult), !coldFormed);
   } catch (Ferrant::Ferrant_ErrNo code) {
     Ferrant::LastErrorState::Store(code, "Make_EffCrossection");
     return kNoUtilisation;

@@ -144,6 +144,60 @@ TEST(Profiles, LazyRecalculationAfterMoveAndRotation) {
   JQX_PRO_Delete(p);
 }
 
+// A calculated profile moves with its values: after a move its section
+// values, element values and stresses are those of a profile whose lines
+// were drawn at the moved place (a channel with a closed cell beside it, so
+// that centroid, shear centre, warping and Bredt flows all take part).
+TEST(Profiles, AMoveOfACalculatedProfileGivesTheValuesOfTheMovedLines) {
+  const double dy = 7.25, dz = -3.5;
+  auto build = [](double oy, double oz) {
+    const int p = JQX_PRO_Create();
+    JQX_PRO_Init(p, 0);
+    const double pts[][4] = {{0, 0, 0, 30}, {0, 0, 12, 0}, {0, 30, 12, 30}, {12, 0, 20, 0},
+                             {20, 0, 20, 10}, {20, 10, 12, 10}, {12, 10, 12, 0}};
+    for (const auto& q : pts) JQX_PRO_AddWLine(p, Line(q[0] + oy, q[1] + oz, q[2] + oy, q[3] + oz, 0.8));
+    return p;
+  };
+  const int moved = build(0, 0), drawn = build(dy, dz);
+  JqxSectionValues before{}, after{}, expected{};
+  ASSERT_EQ(JQX_PRO_GetResultTqs(moved, 0, &before), 0);  // calculated before the move
+  ASSERT_EQ(JQX_PRO_Move(moved, dy, dz), 0);
+  ASSERT_EQ(JQX_PRO_GetResultTqs(moved, 0, &after), 0);
+  ASSERT_EQ(JQX_PRO_GetResultTqs(drawn, 0, &expected), 0);
+  const double a[] = {after.yS, after.zS, after.yM, after.zM, after.A, after.It, after.ItBredt, after.Iy,
+                      after.Iz, after.Iyz, after.Iw, after.Iww, after.I1, after.I2, after.phi,
+                      after.yMin, after.yMax, after.zMin, after.zMax};
+  const double e[] = {expected.yS, expected.zS, expected.yM, expected.zM, expected.A, expected.It,
+                      expected.ItBredt, expected.Iy, expected.Iz, expected.Iyz, expected.Iw, expected.Iww,
+                      expected.I1, expected.I2, expected.phi, expected.yMin, expected.yMax,
+                      expected.zMin, expected.zMax};
+  for (std::size_t k = 0; k < std::size(a); ++k) EXPECT_NEAR(a[k], e[k], 1e-9 * (1 + std::fabs(e[k]))) << k;
+  EXPECT_NEAR(after.yS, before.yS + dy, 1e-12);
+  const int n = JQX_PRO_GetnTqe(moved, 0);
+  ASSERT_EQ(n, JQX_PRO_GetnTqe(drawn, 0));
+  const double forces[8] = {-100, 20, -8, 3, 15, -12, 2, 1};
+  for (int i = 0; i < n; ++i) {
+    JqxElementValues m{}, d{};
+    ASSERT_EQ(JQX_PRO_GetResultTqe(moved, 0, i, &m), 0);
+    ASSERT_EQ(JQX_PRO_GetResultTqe(drawn, 0, i, &d), 0);
+    EXPECT_EQ(m.nodeA, d.nodeA);
+    EXPECT_EQ(m.nodeB, d.nodeB);
+    EXPECT_NEAR(m.ya, d.ya, 1e-12);
+    EXPECT_NEAR(m.ze, d.ze, 1e-12);
+    EXPECT_NEAR(m.wa, d.wa, 1e-9 * (1 + std::fabs(d.wa)));
+    for (int fibre : {-1, 0, 1})
+      for (double xl : {0.0, 0.3, 1.0}) {
+        double sm[2] = {}, sd[2] = {};
+        ASSERT_EQ(JQX_PRO_GetSpan(moved, 0, i, fibre, xl, sm, forces), 1);
+        ASSERT_EQ(JQX_PRO_GetSpan(drawn, 0, i, fibre, xl, sd, forces), 1);
+        EXPECT_NEAR(sm[0], sd[0], 1e-9 * (1 + std::fabs(sd[0])));
+        EXPECT_NEAR(sm[1], sd[1], 1e-9 * (1 + std::fabs(sd[1])));
+      }
+  }
+  JQX_PRO_Delete(moved);
+  JQX_PRO_Delete(drawn);
+}
+
 TEST(Profiles, FailureHook) {
   JQX_TEST_FailNext(JQX_FAIL_CREATE | JQX_FAIL_CALCULATE);
   EXPECT_EQ(JQX_PRO_Create(), -1);
