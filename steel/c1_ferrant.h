@@ -775,6 +775,8 @@ class C1Ferrant {
   static double Utilisation(double demand, double resistance);
   AxisBuckling BucklingOfAxis(char axis, double sk, double fy);
 
+  // The three cases of Calc_B by the moments acting, for a member that
+  // buckles (Calc_B has answered the others).
   int Calc_B0(double fy, const FRT_InternalForces* forces, FRT_ResBuckling* res, double sky,
               double skz, double beta_My, double beta_Mz);
   int Calc_B1(double fy, const FRT_InternalForces* forces, FRT_ResBuckling* res, double sky,

@@ -84,10 +84,11 @@ int C1Ferrant::Calc_B(double fy, FRT_InternalForces* forces, double sky, double 
   const Class4Scope scope{class4_};
   // A member with nothing to buckle needs no resistances (1, cleared), also
   // where the section has none to give.
-  RequireStabilityInput(kCalcB, fy, *forces, {sky, skz}, {beta_My, beta_Mz},
-                        !NothingToBuckle(forces->N, sky, skz));
+  const bool buckles = !NothingToBuckle(forces->N, sky, skz);
+  RequireStabilityInput(kCalcB, fy, *forces, {sky, skz}, {beta_My, beta_Mz}, buckles);
   RequireMomentFactors(kCalcB, {beta_My, beta_Mz});
   RotateForces(forces);
+  if (!buckles) return 1;
   // The checks below take the shift moments; the caller's record keeps
   // only its turn into the principal axes.
   FRT_InternalForces shifted = WithShiftMoments(*forces);
@@ -110,7 +111,6 @@ int C1Ferrant::Calc_B(double fy, FRT_InternalForces* forces, double sky, double 
 
 int C1Ferrant::Calc_B0(double fy, const FRT_InternalForces* forces, FRT_ResBuckling* res,
                        double sky, double skz, double, double) {
-  if (NothingToBuckle(forces->N, sky, skz)) return 1;
   const double nplD = GetNplRd(fy / Gamma1());
   const double N = std::fabs(forces->N);
   const AxisBuckling y = BucklingOfAxis('Y', sky, fy);
@@ -123,7 +123,6 @@ int C1Ferrant::Calc_B0(double fy, const FRT_InternalForces* forces, FRT_ResBuckl
 
 int C1Ferrant::Calc_B1(double fy, const FRT_InternalForces* forces, FRT_ResBuckling* res,
                        double sky, double skz, double beta_My, double beta_Mz) {
-  if (NothingToBuckle(forces->N, sky, skz)) return 1;
   RequireBendingInteraction("Calc_B1");
   const bool aboutY = std::fabs(forces->My) >= std::fabs(forces->Mz);
   const AxisFields& fields = aboutY ? kY : kZ;
@@ -163,7 +162,6 @@ int C1Ferrant::Calc_B1(double fy, const FRT_InternalForces* forces, FRT_ResBuckl
 
 int C1Ferrant::Calc_B2(double fy, const FRT_InternalForces* forces, FRT_ResBuckling* res,
                        double sky, double skz, double beta_My, double beta_Mz) {
-  if (NothingToBuckle(forces->N, sky, skz)) return 1;
   RequireBendingInteraction("Calc_B2");
   if (norm_ == "DIN") {
     const double fd = fy / Gamma1();

@@ -241,10 +241,12 @@ C1Ferrant::EffectiveBuild C1Ferrant::BuildEffectiveSection(double fy, const FRT_
 
     // 7, 8.
     JQX_PRO_SetCalcType(profile->Handle(), -1, 0, 0);
-    char head[96];
-    std::snprintf(head, sizeof head,
-                  "\nErsatz-Querschnitt in Iteration (Klasse 4) in Make_EffCrossection(), iter=%d", k);
-    TraceCrossSection(profile->Handle(), head, &work.map.iOldPlate);
+    if (trace_.IsOpen()) {
+      char head[96];
+      std::snprintf(head, sizeof head,
+                    "\nErsatz-Querschnitt in Iteration (Klasse 4) in Make_EffCrossection(), iter=%d", k);
+      TraceCrossSection(profile->Handle(), head, &work.map.iOldPlate);
+    }
     JqxSectionValues sv{};
     if (JQX_PRO_GetResultTqs(profile->Handle(), 0, &sv) != 0 || !(sv.A > 0.0)) {
       ThrowErrNo(Ferrant::kIllegalProfCalculation, kMake);
