@@ -95,14 +95,19 @@ extern "C" {
  *   the clamping floors' factor 0.75 on hef (annex codes other than 1)
  *     holds unless the eccentricity at the top of the wall exceeds t/4
  *     (EN 1996-1-1 5.5.1.2), at the top, the middle and the bottom alike.
- * Shear out of the plane (the wall's check and MURA_CalcShear): annex code
- * 1 f_vk = f_vk0 + 0.6 sigma_d (DIN EN 1996-1-1/NA; 0.667 f_vk0 with
- * unfilled perpend joints); the other codes EN 1996-1-1 3.6.2(3), (4):
- * f_vk0 + 0.4 sigma_d <= 0.065 f_b (unfilled: 0.5 f_vk0 + 0.4 sigma_d <=
- * 0.045 f_b), f_b from SMate.dUnitStrength, where 0 the class
- * SMate.iKlasse, where both are 0 no limit.  The wall's check at its top
- * and bottom takes the thickness in compression by the eccentricity of the
- * axial check there: none, and utilisation 999, where it reaches t/2.
+ * Shear strength by friction (the wall's checks and MURA_CalcShear): annex
+ * code 1 (DIN EN 1996-1-1/NA) out of the plane f_vk = f_vk0 + 0.6 sigma_d
+ * (0.667 f_vk0 with unfilled perpend joints), in the plane f_vk0 +
+ * 0.4 sigma_d (0.5 f_vk0 unfilled); the other codes, in and out of the
+ * plane, EN 1996-1-1 3.6.2(3), (4): f_vk0 + 0.4 sigma_d <= 0.065 f_b
+ * (unfilled: 0.5 f_vk0 + 0.4 sigma_d <= 0.045 f_b), f_b from
+ * SMate.dUnitStrength, where 0 the class SMate.iKlasse, where both are 0
+ * no limit.  In the plane every code further limits it by the units'
+ * tensile strength, f_vlt = 0.45 f_bt sqrt(1 + sigma_d/f_bt) (DIN EN
+ * 1996-1-1/NA).  The wall's check at its top and bottom takes the thickness
+ * in compression by the eccentricity of the axial check there (annex code 1
+ * at most t/3), and sigma_d on that thickness: none, and utilisation 999,
+ * where it reaches t/2 (annex code 1: no sigma_d where M/N reaches t/2).
  * gM1, gM2 (at
  * least 0.001), gM3: partial factors gamma_M of the masonry, one per design
  * situation:

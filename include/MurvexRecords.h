@@ -96,8 +96,8 @@ typedef struct SMate {
   double dRohdichte;       // kg/m³
   int32_t iFireGrp;        // unit group of the fire tables
   double dUnitStrength;    // N/mm², fb: the fire tables, and under annex codes other
-                           // than 1 the limit 0.065 fb of the shear strength out of
-                           // the plane (0: the class iKlasse stands for fb)
+                           // than 1 the limit 0.065 fb of the shear strength in and
+                           // out of the plane (0: the class iKlasse stands for fb)
 } SMate;
 
 // System options of the wall.

@@ -122,28 +122,16 @@ double FreelyRotatingReaction(const Member& left, const Member& right, double qL
 
 }  // namespace
 
-// The limit is that of the floor's share at a node: where the node moment
-// puts the floor's reaction further off the axis, EN 1996-1-1 Annex C(5),
-// C(6) lets the reaction be taken on a stress block at the face of the wall,
-// here 0.1·t deep (e = 0.45·t); annex code 1 at t/3 (DIN EN 1996-1-1/NA,
-// as DIN 1053-1 before it).
 double C1Murvex::CalcExzentrizitaet(double M, double N, bool bLimit) const {
-  double e = std::fabs(N) > 0.001 ? std::fabs(M) * 100.0 / std::fabs(N) : 99999.0;
-  if (!bLimit) return e;
-  e = std::min(e, 0.45 * wall_.t);
-  if (annex_ == 1) e = std::min(e, 0.3333 * wall_.t);
-  return e;
+  return Eccentricity(annex_, wall_.t, M, N, bLimit);
 }
 
 double C1Murvex::LoadEccentricity(double M, double N) const {
-  if (std::fabs(N) <= 0.001 && std::fabs(M) <= 0.001) return 0.0;
-  return CalcExzentrizitaet(M, N, false);
+  return Murvex::LoadEccentricity(M, N);
 }
 
-// EN 1996-1-1 (6.5) puts no limit on Mid/Nid: the wind's share counts in
-// full, whatever the floors' share was limited to.
 double C1Murvex::EndEccentricity(double M, double N) const {
-  return annex_ == 1 ? CalcExzentrizitaet(M, N, true) : LoadEccentricity(M, N);
+  return Murvex::EndEccentricity(annex_, wall_.t, M, N);
 }
 
 double C1Murvex::CalcMomentAusE(double M, double N, bool bLimit) const {

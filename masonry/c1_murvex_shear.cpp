@@ -17,8 +17,10 @@ struct StandAloneShear {
   double f;     // the one that governs
 };
 
-// Friction (FrictionShearStrength) and, in the plane, the tensile strength
-// of the units (DIN EN 1996-1-1/NA: fvlt = 0.45 fbt sqrt(1 + σ/fbt)).
+// Friction (FrictionShearStrength, under annex codes other than 1 at most
+// 0.065 fb) and, in the plane, the tensile strength of the units (DIN EN
+// 1996-1-1/NA: fvlt = 0.45 fbt sqrt(1 + σ/fbt)), which every annex code
+// keeps as a further limit.
 // Without a tensile strength of the units that rule is not evaluated and
 // does not govern.
 StandAloneShear StandAloneStrength(int iAnnex, double fvk0, double fbt, double fb, double sigma,

@@ -15,10 +15,36 @@ bool IsNotAnnex1(int iAnnex, int group) {
 
 double FrictionShearStrength(int iAnnex, double fvk0, double sigma, bool bInPlane,
                              bool bPerpendOpen, double fb) {
-  if (bInPlane) return (bPerpendOpen ? 0.5 : 1.0) * fvk0 + 0.4 * sigma;
-  if (iAnnex == 1) return (bPerpendOpen ? 0.667 : 1.0) * fvk0 + 0.6 * sigma;
+  if (iAnnex == 1) {
+    if (bInPlane) return (bPerpendOpen ? 0.5 : 1.0) * fvk0 + 0.4 * sigma;
+    return (bPerpendOpen ? 0.667 : 1.0) * fvk0 + 0.6 * sigma;
+  }
   const double fvk = (bPerpendOpen ? 0.5 : 1.0) * fvk0 + 0.4 * sigma;
   return fb > 0.0 ? std::min(fvk, (bPerpendOpen ? 0.045 : 0.065) * fb) : fvk;
+}
+
+// The limit is that of the floor's share at a node: where the node moment
+// puts the floor's reaction further off the axis, EN 1996-1-1 Annex C(5),
+// C(6) lets the reaction be taken on a stress block at the face of the wall,
+// here 0.1·t deep (e = 0.45·t); annex code 1 at t/3 (DIN EN 1996-1-1/NA,
+// as DIN 1053-1 before it).
+double Eccentricity(int iAnnex, double t, double M, double N, bool bLimit) {
+  double e = std::fabs(N) > 0.001 ? std::fabs(M) * 100.0 / std::fabs(N) : 99999.0;
+  if (!bLimit) return e;
+  e = std::min(e, 0.45 * t);
+  if (iAnnex == 1) e = std::min(e, 0.3333 * t);
+  return e;
+}
+
+double LoadEccentricity(double M, double N) {
+  if (std::fabs(N) <= 0.001 && std::fabs(M) <= 0.001) return 0.0;
+  return Eccentricity(0, 0.0, M, N, false);
+}
+
+// EN 1996-1-1 (6.5) puts no limit on Mid/Nid: the wind's share counts in
+// full, whatever the floors' share was limited to.
+double EndEccentricity(int iAnnex, double t, double M, double N) {
+  return iAnnex == 1 ? Eccentricity(iAnnex, t, M, N, true) : LoadEccentricity(M, N);
 }
 
 double NormalisedUnitStrength(const SMate& mate) {
@@ -71,13 +97,21 @@ double C1MurvexDesign::CalcFvd(const SMate* mate, double /*A*/, const SInternalF
   const double Lc = bInPlane ? 100.0 * l_ : t_;
   const double width = bInPlane ? t_ : 100.0 * l_;
 
+  const auto compressedLength = [Lc](double e) {
+    return std::min(1.5 * (1.0 - 2.0 * e / Lc) * Lc, Lc);
+  };
   const double e = std::fabs(N) > 0.001 ? std::fabs(100.0 * M) / std::fabs(N) : 9999.0;
   // Mean compressive stress on the compressed length; without a compressed
   // length (a resultant at or beyond the edge) there is none to count on.
+  // Otherwise the stress is that on the length the shear check multiplies
+  // it with: out of the plane that of the end eccentricity, which annex
+  // code 1 caps at t/3.  A stress on the shorter length of the uncapped
+  // eccentricity would grow without bound as e nears t/2, and the
+  // resistance with it.
   double sigma = 0.0;
-  if (Lc > 0.0 && width > 0.0) {
-    const double lc = std::min(1.5 * (1.0 - 2.0 * e / Lc) * Lc, Lc);
-    if (lc > 0.0) sigma = std::max(std::fabs(N) / (lc * width), 0.0);
+  if (Lc > 0.0 && width > 0.0 && compressedLength(e) > 0.0) {
+    const double lc = compressedLength(bInPlane ? e : EndEccentricity(annex_, t_, M, N));
+    sigma = std::fabs(N) / (lc * width);
   }
 
   const double fvk = FrictionShearStrength(annex_, fvk0, sigma, bInPlane, system_.iPerpendOpen != 0,

@@ -29,16 +29,27 @@ struct SPartialFactors {
 bool IsNotAnnex1(int iAnnex, int group);
 
 // Characteristic shear strength by friction of the bed joints (kN/cm²) under
-// the mean compressive stress sigma (kN/cm²).  In the plane fvk0 + 0.4·σ
-// (unfilled perpend joints 0.5·fvk0), which the tensile strength of the
-// units limits (CalcFvd).  Out of the plane, annex code 1 (DIN EN
-// 1996-1-1/NA, shear out of the plane) fvk0 + 0.6·σ (unfilled perpend joints
-// 0.667·fvk0); every other code EN 1996-1-1 3.6.2(3), (4): fvk0 + 0.4·σ at
-// most 0.065·fb (unfilled: 0.5·fvk0 + 0.4·σ at most 0.045·fb), fb the
-// units' normalised compressive strength (kN/cm²; 0 where not known: no
-// limit).
+// the mean compressive stress sigma (kN/cm²).  Annex code 1 (DIN EN
+// 1996-1-1/NA): in the plane fvk0 + 0.4·σ (unfilled perpend joints
+// 0.5·fvk0), out of the plane fvk0 + 0.6·σ (unfilled 0.667·fvk0), neither
+// limited here.  Every other code, in and out of the plane, EN 1996-1-1
+// 3.6.2(3), (4): fvk0 + 0.4·σ at most 0.065·fb (unfilled: 0.5·fvk0 + 0.4·σ
+// at most 0.045·fb), fb the units' normalised compressive strength (kN/cm²;
+// 0 where not known: no limit).  In the plane the tensile strength of the
+// units limits the result further under every code (fvlt, CalcFvd).
 double FrictionShearStrength(int iAnnex, double fvk0, double sigma, bool bInPlane,
                              bool bPerpendOpen, double fb);
+// Eccentricity |M|/|N| in cm of a moment M (kNm) and an axial force N (kN),
+// 99999 without an axial force; with bLimit capped as the floor's share of a
+// node moment is: 0.45·t, annex code 1 t/3 (t in cm).
+double Eccentricity(int iAnnex, double t, double M, double N, bool bLimit);
+// |M|/|N| without a limit; 0 where there is neither a moment nor an axial
+// force (both at most 0.001), 99999 for a moment without axial force.
+double LoadEccentricity(double M, double N);
+// The eccentricity at the top or the bottom of the wall that the checks
+// there take: annex code 1 capped at t/3, every other code without a limit.
+double EndEccentricity(int iAnnex, double t, double M, double N);
+
 // fb of a material row (kN/cm²): its unit strength dUnitStrength, where not
 // given its strength class iKlasse; 0 when neither is given.
 double NormalisedUnitStrength(const SMate& mate);

@@ -2,7 +2,7 @@
 // 1996-1-1) against the clauses, beside those of annex code 1 (DIN EN
 // 1996-1-1/NA): the eccentricity at the wall's ends, Φm in the middle, the
 // effective height under clamping floors, floors bearing on part of the
-// thickness, and the shear strength out of the plane.
+// thickness, and the shear strength out of and in the plane.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +14,48 @@ using namespace Murvex;
 
 namespace {
 
-class AnnexCodeRules : public Murvex::testing::CheckWall {};
+// One row of the shear tables: σd in N/mm², the unit strength fb given
+// (dUnitStrength) or the class, perpend joints unfilled or not.
+struct ShearInput {
+  int annex;
+  double sigma;
+  int open;
+  double fb;
+  int klasse;
+};
+
+class AnnexCodeRules : public Murvex::testing::CheckWall {
+ protected:
+  struct StandAlone {
+    double fvkd, fvltd, tau, utl;
+  };
+
+  void SetShearInput(const ShearInput& in) {
+    mate.dUnitStrength = in.fb, mate.iKlasse = in.klasse;
+    sys.iPerpendOpen = in.open;
+  }
+
+  // The stand-alone check: 10 kN on a section 100 × 24 cm.
+  StandAlone StandAloneShear(const ShearInput& in, bool bInPlane) {
+    SetShearInput(in);
+    StandAlone o{};
+    Wall(in.annex)->CalcShear(10.0, 0.1 * in.sigma, 0, bInPlane ? 1 : 0, 100.0, 24.0, 1.0, in.open,
+                              o.fvkd, o.fvltd, o.tau, o.utl);
+    return o;
+  }
+
+  // The wall's own check at its bottom under σd on the whole section (Nu =
+  // σd·2400 cm², no moment) and 1 kN of shear out of or in its plane.
+  SResult WallShearAtTheBottom(const ShearInput& in, bool bInPlane) {
+    SetShearInput(in);
+    forces = SInternalForces{};
+    forces.Nu = 0.1 * in.sigma * 2400.0;
+    (bInPlane ? forces.QSu : forces.Qu) = 1.0;
+    result.Init();
+    Wall(in.annex)->CalcMWSchub(0, 1, 1, 0, 0.0, forces, result);
+    return result;
+  }
+};
 
 // EN 1996-1-1 (6.4), (6.5): Φi = 1 − 2ei/t, ei = Mid/Nid + einit ≥ 0.05 t,
 // einit = hef/450 = 240/450 cm; t = 24 cm, N = 100 kN, fd = 0.5/1.5 kN/cm²
@@ -131,33 +172,60 @@ TEST_F(AnnexCodeRules, PartialBearingTakesTheFloorsShare) {
 // fvk0 0.2 N/mm², γM 1.5; fvd in N/mm².
 TEST_F(AnnexCodeRules, ShearStrengthOutOfThePlane) {
   const struct {
-    int annex;
-    double sigma;  // N/mm²
-    int open;
-    double fb;     // dUnitStrength
-    int klasse;
+    ShearInput in;
     double fvd;
   } cases[] = {
-      {0, 0.1, 0, 10.0, 0, 0.24 / 1.5},  {0, 2.0, 0, 10.0, 0, 0.65 / 1.5},
-      {0, 2.0, 1, 10.0, 0, 0.45 / 1.5},  {0, 2.0, 0, 0.0, 12, 0.78 / 1.5},
-      {0, 2.0, 0, 0.0, 0, 1.0 / 1.5},    {1, 2.0, 0, 10.0, 0, 1.4 / 1.5},
-      {1, 2.0, 1, 10.0, 0, 1.3334 / 1.5}, {7, 0.5, 0, 10.0, 0, 0.4 / 1.5},
+      {{0, 0.1, 0, 10.0, 0}, 0.24 / 1.5},  {{0, 2.0, 0, 10.0, 0}, 0.65 / 1.5},
+      {{0, 2.0, 1, 10.0, 0}, 0.45 / 1.5},  {{0, 2.0, 0, 0.0, 12}, 0.78 / 1.5},
+      {{0, 2.0, 0, 0.0, 0}, 1.0 / 1.5},    {{1, 2.0, 0, 10.0, 0}, 1.4 / 1.5},
+      {{1, 2.0, 1, 10.0, 0}, 1.3334 / 1.5}, {{7, 0.5, 0, 10.0, 0}, 0.4 / 1.5},
   };
-  for (const auto& c : cases) {
-    mate.dUnitStrength = c.fb, mate.iKlasse = c.klasse;
-    auto wall = Wall(c.annex);
-    double fvkd, fvltd, tau, utl;
-    wall->CalcShear(10.0, 0.1 * c.sigma, 0, 0, 100.0, 24.0, 1.0, c.open, fvkd, fvltd, tau, utl);
-    EXPECT_NEAR(10.0 * fvkd, c.fvd, 1e-12) << c.annex << " σ " << c.sigma << " open " << c.open;
-    EXPECT_NEAR(utl, tau / fvkd, 1e-12);
+  for (const auto& [in, fvd] : cases) {
+    const StandAlone o = StandAloneShear(in, false);
+    EXPECT_NEAR(10.0 * o.fvkd, fvd, 1e-12) << in.annex << " σ " << in.sigma << " open " << in.open;
+    EXPECT_NEAR(o.utl, o.tau / o.fvkd, 1e-12);
     // The wall's own check takes the same strength (σ on the whole thickness).
-    forces = SInternalForces{};
-    forces.Nu = 0.1 * c.sigma * 2400.0, forces.Qu = 1.0;
-    result.Init();
-    sys.iPerpendOpen = c.open;
-    Wall(c.annex)->CalcMWSchub(0, 1, 1, 0, 0.0, forces, result);
-    sys.iPerpendOpen = 0;
-    EXPECT_NEAR(result.fvdPu, c.fvd, 1e-12) << c.annex << " σ " << c.sigma;
+    EXPECT_NEAR(WallShearAtTheBottom(in, false).fvdPu, fvd, 1e-12)
+        << in.annex << " σ " << in.sigma;
+  }
+}
+
+// Shear in the plane, EN 1996-1-1 3.6.2(3), (4): fvk = fvk0 + 0.4·σd
+// ≤ 0.065 fb, unfilled perpend joints 0.5·fvk0 + 0.4·σd ≤ 0.045 fb (fb the
+// unit strength given, else the class, neither: no limit); annex code 1,
+// DIN EN 1996-1-1/NA: fvk0 + 0.4·σd (0.5·fvk0 unfilled) without that limit.
+// Under every code the tensile strength of the units limits as well,
+// fvlt = 0.45·fbt·√(1 + σd/fbt) (DIN EN 1996-1-1/NA; fbt 1.0 N/mm² here).
+// fvk0 0.2 N/mm², γM 1.5; strengths in N/mm² before γM.  Worked by hand:
+//   σ 2.0, fb 10: 1.0 > 0.065·10 = 0.65, fvlt 0.45·√3 = 0.779423: 0.65;
+//   σ 0.1, fb 10: 0.24 below 0.65 and below fvlt 0.471964: 0.24;
+//   σ 2.0, class 12: 0.78, so fvlt 0.779423 governs by a hair.
+TEST_F(AnnexCodeRules, ShearStrengthInThePlane) {
+  const struct {
+    ShearInput in;
+    double fvk, fvlt, f;
+  } cases[] = {
+      {{0, 2.0, 0, 10.0, 0}, 0.65, 0.779423, 0.65},
+      {{0, 0.1, 0, 10.0, 0}, 0.24, 0.471964, 0.24},
+      {{0, 2.0, 1, 10.0, 0}, 0.45, 0.779423, 0.45},
+      {{0, 2.0, 0, 0.0, 12}, 0.78, 0.779423, 0.779423},
+      {{0, 2.0, 0, 0.0, 0}, 1.0, 0.779423, 0.779423},
+      {{1, 2.0, 0, 10.0, 0}, 1.0, 0.779423, 0.779423},
+      {{1, 2.0, 1, 10.0, 0}, 0.9, 0.779423, 0.779423},
+      {{7, 0.5, 0, 10.0, 0}, 0.4, 0.551135, 0.4},
+      {{3, 1.5, 0, 8.0, 0}, 0.52, 0.711512, 0.52},
+  };
+  for (const auto& [in, fvk, fvlt, f] : cases) {
+    const StandAlone o = StandAloneShear(in, true);
+    EXPECT_NEAR(10.0 * o.fvkd * 1.5, fvk, 1e-6)
+        << in.annex << " σ " << in.sigma << " open " << in.open;
+    EXPECT_NEAR(10.0 * o.fvltd * 1.5, fvlt, 1e-6) << in.annex << " σ " << in.sigma;
+    EXPECT_NEAR(o.utl * f / 1.5, 10.0 * o.tau, 1e-6) << in.annex << " σ " << in.sigma;
+    // The wall's check at its bottom: VRd = fvd·t·lcal/c with lcal = 1.125·Lw
+    // and c = 2.0 (hs/Lw = 2.4).
+    const SResult r = WallShearAtTheBottom(in, true);
+    EXPECT_NEAR(r.fvdSu, f / 1.5, 1e-6) << in.annex << " σ " << in.sigma << " open " << in.open;
+    EXPECT_NEAR(r.VrdSu, 0.1 * f / 1.5 * 24.0 * 112.5 / 2.0, 1e-4) << in.annex;
   }
 }
 

@@ -481,6 +481,79 @@ TEST(MurvexExportFrame, ShearOfOneSection) {
   M::Close(n);
 }
 
+// MURA_CalcShear in the plane, in both layouts.  EN 1996-1-1 3.6.2(3) under
+// annex code 0: fvk0 0.2, fb 10, fbt 1.0 N/mm², σd 2.0 N/mm² (0.2 kN/cm²):
+// fvk0 + 0.4·σd = 1.0 > 0.065·10 = 0.65 N/mm²; the units' tensile rule of
+// DIN EN 1996-1-1/NA, fvlt = 0.45·√(1 + 2) = 0.779423 N/mm², stays a further
+// limit.  Annex code 1 keeps 1.0, and fvlt governs.  τ = 1.5·30/(100·24)
+// kN/cm² = 0.1875 N/mm²; γM1 1.5.
+TEST(MurvexExportFrame, ShearInThePlaneOfOneSection) {
+  SMate mate = SampleWall().mate;
+  mate.fvk0 = 0.2, mate.fbtcal = 1.0, mate.dUnitStrength = 10.0;
+  constexpr double kFvlt = 0.779423;
+  for (const auto& [annex, fvk] : {std::pair{0, 0.65}, {1, 1.0}}) {
+    SShear shear{};
+    shear.dV = 30.0, shear.dSigma = 0.2, shear.iInPlane = 1;
+    shear.dDim1 = 100.0, shear.dDim2 = 24.0, shear.dFactor = 1.0;
+    const auto expect = [&, annex = annex, fvk = fvk](const SShear& out, const char* build) {
+      EXPECT_NEAR(out.outTau, 0.1875, 1e-12) << build << " annex " << annex;
+      EXPECT_NEAR(out.outFvdFriction * 1.5, fvk, 1e-9) << build << " annex " << annex;
+      EXPECT_NEAR(out.outFvdTensile * 1.5, kFvlt, 1e-6) << build << " annex " << annex;
+      EXPECT_NEAR(out.outUtl, 0.1875 * 1.5 / std::min(fvk, kFvlt), 1e-5)
+          << build << " annex " << annex;
+    };
+
+    const int h = G::Start("EC", annex, 1.5, 1.3, 1.0);
+    ASSERT_EQ(G::SetMate(h, 0, &mate), 1);
+    SShear wide = shear;
+    ASSERT_EQ(G::CalcShear(h, &wide), 1);
+    expect(wide, "MurvexG");
+    G::Close(h);
+
+    const int n = M::Start("EC", annex, 1.5, 1.3, 1.0);
+    double mateDoubles[kDoubleCount<SMate>], shearDoubles[kDoubleCount<SShear>];
+    ToDoubles(mate, mateDoubles);
+    ASSERT_EQ(M::SetMate(n, 0, mateDoubles), 1);
+    ToDoubles(shear, shearDoubles);
+    ASSERT_EQ(M::CalcShear(n, shearDoubles), 1);
+    SShear narrow{};
+    ASSERT_TRUE(FromDoubles(shearDoubles, narrow));
+    expect(narrow, "Murvex");
+    M::Close(n);
+  }
+}
+
+// The wall's own check in its plane (MURA_CalcWall) takes the same limit.
+// The sample wall with units of fb 1.0 N/mm² and 10 kN of the imposed action
+// in its plane at mid-height (5 kN at the bottom, no moment there): under
+// annex code 0 the friction rule is 0.065·1.0 = 0.065 N/mm² in every
+// variant, below fvk0 0.26 N/mm² and the units' tensile rule (at least
+// 0.45·fbt = 0.45·0.384 N/mm²), so fvd = 0.065/1.5.  Annex code 1 has no
+// such limit: fvd stays min(fvk0 + 0.4·σd, fvlt)/1.5, at least 0.1728/1.5.
+// Murvex takes no additional loads, so its wall has no shear in its plane.
+TEST(MurvexExportFrame, WallShearInThePlaneUnderTheRecommendedLimit) {
+  SampleWall s;
+  s.mate.dUnitStrength = 1.0;
+  for (int annex : {0, 1}) {
+    const int h = G::Start("EC", annex, 1.5, 1.3, 1.0);
+    for (int row = 0; row < 3; ++row) G::SetGeom(h, row, &s.geom[row]);
+    G::SetFloor(h, 0, &s.floor[0]);
+    G::SetFloor(h, 2, &s.floor[2]);
+    ASSERT_EQ(G::SetMate(h, 0, &s.mate), 1);
+    SLoadAdditional load{};
+    load.iEinw = 2, load.iType = 2, load.P = 10.0, load.x = 1.375;
+    ASSERT_EQ(G::SetLoadAdditional(h, &load), 1);
+    SResult summary;
+    ASSERT_EQ(CalcSample(s, h, summary), 1) << annex;
+    EXPECT_NEAR(summary.QSu, 1.5 * 5.0, 1e-9) << annex;
+    if (annex == 0)
+      EXPECT_NEAR(summary.fvdSu, 0.065 / 1.5, 1e-12);
+    else
+      EXPECT_GE(summary.fvdSu, 0.45 * 0.384 / 1.5 - 1e-9);
+    G::Close(h);
+  }
+}
+
 // Numbers that describe no masonry wall are refused by the calculation in
 // either layout (error 2), which then leaves no results, before anything
 // could come out infinite or not a number.

@@ -187,6 +187,32 @@ TEST_F(WallShear, OutOfThePlane) {
   EXPECT_NEAR(0.1 * r.fvdPo * kGM1, 0.02, 1e-12);
 }
 
+// The stress of the strength lies on the thickness the resistance takes.
+// Annex code 1 caps e at t/3 (0.3333·24 = 7.9992 cm, DIN EN 1996-1-1/NA):
+// No = 10 kN with e = 0.45·t = 10.8 cm at the top gives lc = 1.5·(24 −
+// 2·7.9992) = 12.0024 cm, lcal = 1.25·lc = 15.003 cm, σd = 10/(12.0024·100)
+// = 0.0083317 kN/cm², fvd = (0.02 + 0.6·σd)/1.5 = 0.016666 kN/cm², VRd =
+// fvd·lcal·Lw/1.5 = 16.669 kN: friction 0.6·N·lcal/lc/(1.5·γM) = 3.333 kN
+// beside fvk0's share 13.336 kN.  The stress on the 3.6 cm of the uncapped
+// e gave fvd 0.024444 and VRd 24.449 kN, and without bound as e nears t/2
+// (e = 0.49·t: 68.9 kN).  Beyond t/2 no stress counts (fvk = fvk0).
+TEST_F(WallShear, OutOfThePlaneStressOnTheThicknessOfTheCheck) {
+  forces.No = 10.0, forces.Qo = 3.0;
+  for (const auto& [Mo, fvd, VRd] : {std::tuple{1.08, 0.16666, 16.66933},
+                                     {0.49 * 2.4, 0.16666, 16.66933}, {1.2, 0.13333, 13.33600}}) {
+    forces.Mo = Mo;
+    const SResult r = Run(*Wall(1), 1);
+    EXPECT_NEAR(r.fvdPo, fvd, 1e-5) << Mo;
+    EXPECT_NEAR(r.VrdPo, VRd, 1e-4) << Mo;
+    EXPECT_NEAR(r.utlPo, 3.0 / VRd, 1e-5) << Mo;
+  }
+  // Annex code 0 takes e as it is: 10.8 cm on 3.6 cm, σd = 10/360 kN/cm².
+  forces.Mo = 1.08;
+  const SResult r = Run(*Wall(), 1);
+  EXPECT_NEAR(0.1 * r.fvdPo * kGM1, 0.02 + 0.4 * 10.0 / 360.0, 1e-12);
+  EXPECT_NEAR(r.VrdPo, 0.1 * r.fvdPo * 0.1875 * 24.0 * 100.0 / 1.5, 1e-9);
+}
+
 // c = 1 up to hs/Lw = 1, then 1 + (hs/Lw − 1)/0.5 below 2, and 2 from 2 on;
 // the geometry row of the storey position may set c = 1 throughout.
 TEST_F(WallShear, InPlaneShearDistributionFactor) {
