@@ -186,7 +186,9 @@ typedef struct JqxDrawingPoint {
  * trigger, further index or table; no CHECK constraint, no damaged column
  * name).  The connections run in SQLite's defensive mode with the schema
  * untrusted, and every statement is interrupted after 10^8 of SQLite's
- * steps.
+ * steps; where SQLite does not take defensive mode or the untrusted schema
+ * (a library older than these options), the connection is not used: -1,
+ * for mode 1 too, and JQX_DB_Save gives -1 likewise.
  *
  * An open reads at most 64 MiB into memory: a file, journal or log larger
  * than that, or a database SQLite reads as larger, gives -1 at once (a
@@ -197,7 +199,12 @@ typedef struct JqxDrawingPoint {
  * ("<file>-journal", "-wal", "-shm"), for a journal or log (not empty) of
  * another owner than the file's, and for a damaged database: SQLite's
  * integrity check must find it whole (an index that misses rows of its
- * table included) as its journal or log leave it, rolled back or read. */
+ * table included) as its journal or log leave it, rolled back or read.
+ * What is read from a private copy is copied only where the name still
+ * opens the file (and journal) checked: the same file, of the same owner,
+ * a regular file within 64 MiB; another file put under the name since (by
+ * whoever may write into the folder), or a hot journal that came after the
+ * check, gives -1, nothing written. */
 int JQX_DB_Open(const char* path, int mode);
 /* Write to path, or back to the file it was opened from when path is null
  * or "".  0 on success, -1 on failure.  The database goes into the file as
