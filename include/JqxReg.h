@@ -178,7 +178,8 @@ typedef struct JqxDrawingPoint {
  * its log ("<file>-wal"), and creates nothing beside them but, for a file
  * whose log holds transactions, SQLite's index of the log ("<file>-shm"),
  * which every reader of such a file keeps up; the journal and the log stay
- * for SQLite's next writer of the file.
+ * for SQLite's next writer of the file.  The journal is read only through
+ * the private copy (its owner stays, for a caller run as root too).
  *
  * The file's own SQL never runs: only a database of the library's own
  * schema opens, its three tables exactly as the library creates them

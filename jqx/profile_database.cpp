@@ -150,15 +150,57 @@ void RemoveIfStillEmpty(const DatabaseFile& file) {
     ::unlink(file.path.c_str());
 }
 
+// The system's file layer but for the rollback journal, which it never
+// opens: SQLite takes a journal that it finds beside the file but cannot
+// open for a hot one.
+class WithoutJournal {
+ public:
+  // Its name for sqlite3_open_v2; null where SQLite would not take it.
+  static const char* Name() {
+    static const char* const name = [] {
+      system_ = sqlite3_vfs_find(nullptr);
+      if (!system_) return static_cast<const char*>(nullptr);
+      vfs_ = *system_;
+      vfs_.zName = "jqx-without-journal";
+      vfs_.pNext = nullptr;
+      vfs_.xOpen = &Open;
+      return sqlite3_vfs_register(&vfs_, 0) == SQLITE_OK ? vfs_.zName : nullptr;
+    }();
+    return name;
+  }
+
+ private:
+  static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* opened) {
+    if (flags & SQLITE_OPEN_MAIN_JOURNAL) {
+      file->pMethods = nullptr;
+      return SQLITE_CANTOPEN;
+    }
+    return system_->xOpen(system_, name, file, flags, opened);
+  }
+
+  static inline sqlite3_vfs* system_ = nullptr;
+  static inline sqlite3_vfs vfs_{};
+};
+
 // A connection to a database file, closed with the object; null when the
 // file could not be opened, the name has come to mean another file since
 // it was checked, or the connection cannot be guarded.  SQLite follows no
-// link in the (resolved) name.
+// link in the (resolved) name.  A reading connection never opens the
+// file's rollback journal (WithoutJournal): SQLite, run by root, gives a
+// journal it opens to the file's owner, also one that another user put
+// there after the check; it answers SQLITE_READONLY_ROLLBACK for any
+// journal beside the file that no writer holds, and the private copy takes
+// only the journal checked.
 class FileConnection {
  public:
-  FileConnection(const DatabaseFile& file, int flags) {
+  enum Use { kRead, kWrite };
+
+  FileConnection(const DatabaseFile& file, Use use) {
     struct stat now {};
-    if (sqlite3_open_v2(file.path.c_str(), &db_, flags | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK ||
+    const char* vfs = use == kRead ? WithoutJournal::Name() : nullptr;
+    const int flags = use == kRead ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if ((use == kRead && !vfs) ||
+        sqlite3_open_v2(file.path.c_str(), &db_, flags | SQLITE_OPEN_NOFOLLOW, vfs) != SQLITE_OK ||
         ::lstat(file.path.c_str(), &now) != 0 || now.st_dev != file.status.st_dev ||
         now.st_ino != file.status.st_ino || !GuardConnection(db_, bound_)) {
       sqlite3_close(std::exchange(db_, nullptr));
@@ -297,24 +339,27 @@ bool CopyCheckedFile(const std::string& from, const struct stat& checked, const 
 
 namespace {
 
-// The pages of the file read from a private copy of it, of its hot journal
-// too where `journal`: the journal rolled back into the copy, the file and
-// the journal left as they are (another reader or writer of the file rolls
-// it back itself, under its locks).  Only the file and journal that were
-// checked are copied; a journal that came after the check is not read.  The
-// result is checked as any database is: a journal of another database makes
-// a copy that is no whole database.
+// The pages of the file read from a private copy of it, of its journal too
+// where `journal` (a journal stands beside the file): the journal rolled
+// back into the copy where it is hot, the file and the journal left as they
+// are (another reader or writer of the file rolls it back itself, under its
+// locks).  Only the file and journal that were checked are copied; a
+// journal that holds anything but came after the check is not read, an
+// empty one (never hot) stays out of the copy.  A file with a log is not
+// read so: the copy would miss the log's transactions.  The result is
+// checked as any database is: a journal of another database makes a copy
+// that is no whole database.
 Read ReadPrivateCopy(const CheckedDatabaseFile& file, bool journal, unsigned char*& image, sqlite3_int64& size) {
-  if (journal && !file.journal) return Read::kFailed;
+  if (file.log || (journal && !file.journal && Companion(file, "-journal"))) return Read::kFailed;
   const PrivateFolder folder;
   if (folder.path().empty()) return Read::kFailed;
   const std::string copy = folder.path() + "/database";
   if (!CopyCheckedFile(file.path, file.status, copy) ||
-      (journal && !CopyCheckedFile(file.path + "-journal", *file.journal, copy + "-journal")))
+      (journal && file.journal && !CopyCheckedFile(file.path + "-journal", *file.journal, copy + "-journal")))
     return Read::kFailed;
   const std::optional<DatabaseFile> copied = FindDatabaseFile(copy);
   if (!copied) return Read::kFailed;
-  const FileConnection db(*copied, SQLITE_OPEN_READWRITE);
+  const FileConnection db(*copied, FileConnection::kWrite);
   return db.get() ? ReadPages(db.get(), image, size) : Read::kFailed;
 }
 
@@ -341,13 +386,14 @@ bool InWriteAheadMode(const DatabaseFile& file) {
 // without a log is read from a copy (a read-only connection would leave an
 // empty log and its index behind), one with a log through a read-only
 // connection, which applies the log; so is a file in rollback mode, whose
-// hot journal is rolled back into a copy.  The journal and log are those
-// found at the check.
+// journal, where one stands beside it, is taken into a copy and rolled back
+// there where it is hot.  The journal and log are those found at the
+// check.
 Read ReadDatabaseFile(const CheckedDatabaseFile& file, unsigned char*& image, sqlite3_int64& size) {
   if (InWriteAheadMode(file) && !file.log) return ReadPrivateCopy(file, file.journal.has_value(), image, size);
   Read read = Read::kFailed;
   {
-    const FileConnection db(file, SQLITE_OPEN_READONLY);
+    const FileConnection db(file, FileConnection::kRead);
     if (db.get()) read = ReadPages(db.get(), image, size);
   }
   return read == Read::kHotJournal ? ReadPrivateCopy(file, true, image, size) : read;
@@ -365,7 +411,7 @@ std::string JournalMode(sqlite3* db) {
 // reader finds the old or the new database whole.  A connection in the
 // middle of a transaction is waited for a while, then the file is left.
 bool WriteDatabase(sqlite3* from, const DatabaseFile& file) {
-  const FileConnection to(file, SQLITE_OPEN_READWRITE);
+  const FileConnection to(file, FileConnection::kWrite);
   if (!to.get()) return false;
   // What SQLite does not read as a database (its header followed by other
   // bytes, say) stays as it is; an empty file is an empty database.

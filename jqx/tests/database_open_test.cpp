@@ -154,21 +154,24 @@ class SwappedJournal : public HeldDatabase {
 // nothing is written into the file or journal.  Before, the journal that
 // stood there at the read was rolled back into the copy of the file and
 // its pages read as the file's (all projects turned by 45°, the other
-// user's journal too).  Checked again, a journal of the owner's is read:
-// the read refused is what keeps its pages out.  (Another user's journal
-// is not checked again here: SQLite, run by root, gives a journal it finds
-// hot to the file's owner.)
+// user's journal too).  The read opens no journal by its name: SQLite,
+// run by root, gives a journal it opens to the file's owner, so that the
+// next check would take another user's for the owner's.  Checked again,
+// another user's journal is refused, one of the owner's read: the read
+// refused is what kept its pages out.
 TEST_F(SwappedJournal, AReadTakesOnlyTheJournalThatWasChecked) {
   const struct {
     const char* name;
     bool needs_root;
     bool own_hot_journal;  // the check finds the file's own hot journal
     bool other_owner;      // the journal put in its place is another user's
+    std::optional<double> checked_again;
   } cases[] = {
-      {"the file's own hot journal replaced by another user's", true, true, true},
-      {"the file's own hot journal replaced by another of the owner's", false, true, false},
-      {"a hot journal put beside the file after the check found none", false, false, false},
-      {"another user's hot journal put beside the file after the check found none", true, false, true},
+      {"the file's own hot journal replaced by another user's", true, true, true, std::nullopt},
+      {"the file's own hot journal replaced by another of the owner's", false, true, false, 45.0},
+      {"a hot journal put beside the file after the check found none", false, false, false, 45.0},
+      {"another user's hot journal put beside the file after the check found none", true, false, true,
+       std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,12 +184,12 @@ TEST_F(SwappedJournal, AReadTakesOnlyTheJournalThatWasChecked) {
     const Bytes before = BytesOf(path_);
     EXPECT_EQ(AngleRead(jqx::ProfileDatabase::ReadChecked(*checked)), std::nullopt);
     EXPECT_EQ(BytesOf(path_), before);
-    if (!c.other_owner) {
-      const std::optional<jqx::CheckedDatabaseFile> again = jqx::CheckDatabaseFile(path_);
-      ASSERT_TRUE(again.has_value());
-      EXPECT_EQ(AngleRead(jqx::ProfileDatabase::ReadChecked(*again)), 45.0);
-      EXPECT_EQ(BytesOf(path_), before);
-    }
+    struct stat journal {};
+    ASSERT_EQ(::lstat((path_ + "-journal").c_str(), &journal), 0);
+    EXPECT_EQ(journal.st_uid, c.other_owner ? kNobody : ::geteuid());
+    const std::optional<jqx::CheckedDatabaseFile> again = jqx::CheckDatabaseFile(path_);
+    EXPECT_EQ(again ? AngleRead(jqx::ProfileDatabase::ReadChecked(*again)) : std::nullopt, c.checked_again);
+    EXPECT_EQ(BytesOf(path_), before);
     MakeFiles();
     KilledWriter(other_, kHotRotation);
   }
@@ -218,6 +221,29 @@ TEST_F(SwappedJournal, AReadTakesOnlyTheFileThatWasChecked) {
     const std::optional<jqx::CheckedDatabaseFile> again = jqx::CheckDatabaseFile(path_);
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(AngleRead(jqx::ProfileDatabase::ReadChecked(*again)), 45.0);
+  }
+}
+
+// A journal that no transaction left hot: emptied (journal_mode TRUNCATE)
+// or its header zeroed (PERSIST) after the commit.  The read takes it into
+// the copy where it holds anything, and reads the database as committed.
+TEST_F(HeldDatabase, AJournalThatIsNotHotIsReadAsCommitted) {
+  for (const char* mode : {"TRUNCATE", "PERSIST"}) {
+    SCOPED_TRACE(mode);
+    Connection(path_).Exec(("PRAGMA journal_mode = " + std::string(mode) +
+                            "; DELETE FROM projects WHERE key = CAST('\\OLD1' AS BLOB);")
+                               .c_str());
+    ASSERT_TRUE(std::filesystem::exists(path_ + "-journal"));
+    const Bytes before = BytesOf(path_);
+    const int file = JQX_DB_Open(path_.c_str(), 0);
+    ASSERT_GT(file, 0);
+    EXPECT_EQ(BytesOf(path_), before);
+    const int q = JQX_PRO_Create();
+    EXPECT_EQ(JQX_DB_GetProject(file, "Old1", q), -1);
+    EXPECT_EQ(JQX_DB_GetProject(file, "Old2", q), 0);
+    JQX_PRO_Delete(q);
+    JQX_DB_Close(file);
+    WriteOldFile();
   }
 }
 
