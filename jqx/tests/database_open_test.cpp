@@ -109,7 +109,7 @@ TEST_F(CheckedCopy, CopiesOnlyTheFileThatWasChecked) {
 constexpr const char* kHotRotation = "PRAGMA cache_size = 1; BEGIN; UPDATE projects SET rotation = 1e999;";
 
 // The database file of HeldDatabase, its projects a page each, and a hot
-// journal of another user's: that of a copy of the file in which all
+// journal that another user may put beside it: that of a copy in which all
 // projects were turned by 45°.  Rolled back into the file, it makes that
 // database, whole: the file would read with its projects turned.
 class SwappedJournal : public HeldDatabase {
@@ -154,9 +154,9 @@ class SwappedJournal : public HeldDatabase {
 // nothing is written into the file or journal.  Before, the journal that
 // stood there at the read was rolled back into the copy of the file and
 // its pages read as the file's (all projects turned by 45°, the other
-// user's journal too).  The read opens no journal by its name: SQLite,
-// run by root, gives a journal it opens to the file's owner, so that the
-// next check would take another user's for the owner's.  Checked again,
+// user's journal too).  The read's connection to the file opens no
+// journal: SQLite, run by root, gives a journal it opens to the file's
+// owner, so that the next check would take another user's for the owner's.  Checked again,
 // another user's journal is refused, one of the owner's read: the read
 // refused is what kept its pages out.
 TEST_F(SwappedJournal, AReadTakesOnlyTheJournalThatWasChecked) {
