@@ -41,7 +41,9 @@ class Connection {
     char* error = nullptr;
     auto add = [](void* out, int, char** values, char**) {
       auto& text = *static_cast<std::string*>(out);
-      text += (text.empty() ? "" : " ") + std::string(values[0] ? values[0] : "NULL");
+      // Appended piece by piece: GCC 12 misreads "" + text as an overlap.
+      if (!text.empty()) text += ' ';
+      text += values[0] ? values[0] : "NULL";
       return 0;
     };
     if (sqlite3_exec(db_, sql, add, &rows, &error) != SQLITE_OK) rows = error ? error : "error";
