@@ -179,7 +179,8 @@ typedef struct JqxDrawingPoint {
  * whose log holds transactions, SQLite's index of the log ("<file>-shm"),
  * which every reader of such a file keeps up; the journal and the log stay
  * for SQLite's next writer of the file.  The journal is read only through
- * the private copy (its owner stays, for a caller run as root too).
+ * the private copy, the log only where it is still the log checked (their
+ * owners stay, for a caller run as root too).
  *
  * The file's own SQL never runs: only a database of the library's own
  * schema opens, its three tables exactly as the library creates them
@@ -201,11 +202,11 @@ typedef struct JqxDrawingPoint {
  * another owner than the file's, and for a damaged database: SQLite's
  * integrity check must find it whole (an index that misses rows of its
  * table included) as its journal or log leave it, rolled back or read.
- * What is read from a private copy is copied only where the name still
- * opens the file (and journal) checked: the same file, of the same owner,
- * a regular file within 64 MiB; another file put under the name since (by
- * whoever may write into the folder), or a hot journal that came after the
- * check, gives -1, nothing written. */
+ * The file, its journal and its log are read only where their names still
+ * open the files checked: the same file, of the same owner, a regular file
+ * within 64 MiB; another file put under a name since (by whoever may write
+ * into the folder) gives -1, nothing written, and a journal or log that
+ * came after the check is not read (-1 for a hot journal). */
 int JQX_DB_Open(const char* path, int mode);
 /* Write to path, or back to the file it was opened from when path is null
  * or "".  0 on success, -1 on failure.  The database goes into the file as

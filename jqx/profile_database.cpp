@@ -150,54 +150,88 @@ void RemoveIfStillEmpty(const DatabaseFile& file) {
     ::unlink(file.path.c_str());
 }
 
-// The system's file layer but for the rollback journal, which it never
-// opens: SQLite takes a journal that it finds beside the file but cannot
-// open for a hot one.
-class WithoutJournal {
+// Whether `now`, the status of what opened under a checked name, is the
+// file `checked` describes: the same file (device and inode: nothing else
+// renamed or linked in under the name meanwhile), of the same owner, still
+// a regular file and no larger than an open reads.
+bool IsTheCheckedFile(const struct stat& now, const struct stat& checked) {
+  return S_ISREG(now.st_mode) && now.st_dev == checked.st_dev && now.st_ino == checked.st_ino &&
+         now.st_uid == checked.st_uid && now.st_size <= kLargestDatabase;
+}
+
+// The system's file layer for the connections that read a checked file
+// (ReadingLayer::Reading names it, for the thread that reads).  It never
+// opens the file's rollback journal: SQLite takes a journal that it finds
+// beside the file but cannot open for a hot one, and the private copy
+// takes only the journal checked.  It opens the log only where the log's
+// name still names the log checked, before and after the open.  SQLite,
+// run by root, gives every journal and log it opens to the file's owner:
+// one that another user put there after the check would pass the next
+// check, and its pages would be read as the file's.
+class ReadingLayer {
  public:
   // Its name for sqlite3_open_v2; null where SQLite would not take it.
   static const char* Name() {
     static const char* const name = [] {
       system_ = sqlite3_vfs_find(nullptr);
       if (!system_) return static_cast<const char*>(nullptr);
-      vfs_ = *system_;
-      vfs_.zName = "jqx-without-journal";
-      vfs_.pNext = nullptr;
-      vfs_.xOpen = &Open;
-      return sqlite3_vfs_register(&vfs_, 0) == SQLITE_OK ? vfs_.zName : nullptr;
+      layer_ = *system_;
+      layer_.zName = "jqx-reading";
+      layer_.pNext = nullptr;
+      layer_.xOpen = &Open;
+      return sqlite3_vfs_register(&layer_, 0) == SQLITE_OK ? layer_.zName : nullptr;
     }();
     return name;
   }
 
+  // While it lives, the reading connections of this thread are of `file`.
+  class Reading {
+   public:
+    explicit Reading(const CheckedDatabaseFile& file) : outer_(std::exchange(file_, &file)) {}
+    ~Reading() { file_ = outer_; }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+
+   private:
+    const CheckedDatabaseFile* outer_;
+  };
+
  private:
   static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* opened) {
-    if (flags & SQLITE_OPEN_MAIN_JOURNAL) {
-      file->pMethods = nullptr;
-      return SQLITE_CANTOPEN;
-    }
-    return system_->xOpen(system_, name, file, flags, opened);
+    const bool log = (flags & SQLITE_OPEN_WAL) != 0;
+    if ((flags & SQLITE_OPEN_MAIN_JOURNAL) || (log && !NamesTheLog(name))) return Refuse(file);
+    const int result = system_->xOpen(system_, name, file, flags, opened);
+    if (result != SQLITE_OK || !log || NamesTheLog(name)) return result;
+    file->pMethods->xClose(file);
+    return Refuse(file);
+  }
+  static bool NamesTheLog(const char* name) {
+    struct stat now {};
+    return file_ && file_->log && ::lstat(name, &now) == 0 && IsTheCheckedFile(now, *file_->log);
+  }
+  static int Refuse(sqlite3_file* file) {
+    file->pMethods = nullptr;
+    return SQLITE_CANTOPEN;
   }
 
   static inline sqlite3_vfs* system_ = nullptr;
-  static inline sqlite3_vfs vfs_{};
+  static inline sqlite3_vfs layer_{};
+  static inline thread_local const CheckedDatabaseFile* file_ = nullptr;
 };
 
 // A connection to a database file, closed with the object; null when the
 // file could not be opened, the name has come to mean another file since
 // it was checked, or the connection cannot be guarded.  SQLite follows no
-// link in the (resolved) name.  A reading connection never opens the
-// file's rollback journal (WithoutJournal): SQLite, run by root, gives a
-// journal it opens to the file's owner, also one that another user put
-// there after the check; it answers SQLITE_READONLY_ROLLBACK for any
-// journal beside the file that no writer holds, and the private copy takes
-// only the journal checked.
+// link in the (resolved) name.  A reading connection goes through
+// ReadingLayer: it answers SQLITE_READONLY_ROLLBACK for any journal beside
+// the file that no writer holds, and reads only the log checked.
 class FileConnection {
  public:
   enum Use { kRead, kWrite };
 
   FileConnection(const DatabaseFile& file, Use use) {
     struct stat now {};
-    const char* vfs = use == kRead ? WithoutJournal::Name() : nullptr;
+    const char* vfs = use == kRead ? ReadingLayer::Name() : nullptr;
     const int flags = use == kRead ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if ((use == kRead && !vfs) ||
         sqlite3_open_v2(file.path.c_str(), &db_, flags | SQLITE_OPEN_NOFOLLOW, vfs) != SQLITE_OK ||
@@ -282,15 +316,6 @@ class PrivateFolder {
  private:
   std::string path_;
 };
-
-// Whether `now`, the status of what opened under a checked name, is the
-// file `checked` describes: the same file (device and inode: nothing else
-// renamed or linked in under the name meanwhile), of the same owner, still
-// a regular file and no larger than an open reads.
-bool IsTheCheckedFile(const struct stat& now, const struct stat& checked) {
-  return S_ISREG(now.st_mode) && now.st_dev == checked.st_dev && now.st_ino == checked.st_ino &&
-         now.st_uid == checked.st_uid && now.st_size <= kLargestDatabase;
-}
 
 // A descriptor of `path` (no link followed, a FIFO not waited on) where it
 // opens the file `checked`, its status in `now`; -1 otherwise.  Whoever may
@@ -388,11 +413,12 @@ bool InWriteAheadMode(const DatabaseFile& file) {
 // connection, which applies the log; so is a file in rollback mode, whose
 // journal, where one stands beside it, is taken into a copy and rolled back
 // there where it is hot.  The journal and log are those found at the
-// check.
+// check (ReadingLayer).
 Read ReadDatabaseFile(const CheckedDatabaseFile& file, unsigned char*& image, sqlite3_int64& size) {
   if (InWriteAheadMode(file) && !file.log) return ReadPrivateCopy(file, file.journal.has_value(), image, size);
   Read read = Read::kFailed;
   {
+    const ReadingLayer::Reading reading(file);
     const FileConnection db(file, FileConnection::kRead);
     if (db.get()) read = ReadPages(db.get(), image, size);
   }

@@ -91,15 +91,15 @@ class ProfileDatabase {
   // its journal or log, a hot journal or a log of another owner than the
   // file's, and a file, journal or log larger than kLargestDatabase (or a
   // database SQLite reads as larger).  Nothing is written into the file,
-  // its journal or its log.  What the read copies is what was checked
+  // its journal or its log.  What the read takes is what was checked
   // (CheckDatabaseFile, then ReadChecked): another file under the name of
-  // the file or its journal since, or a hot journal that came after the
-  // check, refuses it.  Refused too where SQLite does not guard the
+  // the file, its journal or its log since, or a journal or log that came
+  // after the check, refuses it.  Refused too where SQLite does not guard the
   // connection (GuardConnection).
   static std::unique_ptr<ProfileDatabase> Open(std::string_view path);
   // The second half of Open, after CheckDatabaseFile: the database read from
-  // the file checked, nothing where the name has come to open another file
-  // (or journal) since; the result has no file to be saved back to.
+  // the file checked, nothing where a name has come to open another file
+  // (or journal, or log) since; the result has no file to be saved back to.
   static std::unique_ptr<ProfileDatabase> ReadChecked(const CheckedDatabaseFile& file);
   // A new empty database; nothing where SQLite does not guard its
   // connection.

@@ -247,4 +247,48 @@ TEST_F(HeldDatabase, AJournalThatIsNotHotIsReadAsCommitted) {
   }
 }
 
+// A transaction committed into the log of a file in write-ahead mode by a
+// writer killed before the log went into the file: every project turned by
+// `angle`.
+std::string TurnedInTheLog(int angle) {
+  return "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE projects SET rotation = " +
+         std::to_string(angle) + ";";
+}
+
+// The log works as the journal does: checked with the file, then read by
+// SQLite under its name.  A log put in its place after the check (that of
+// a copy of the file, all projects turned by 45°) is not read: the read
+// refuses it and leaves it as it is, its owner too; the file's own log
+// (30°) is read.  Before, the other log was read as the file's and, run by
+// root, given to the file's owner.
+TEST_F(SwappedJournal, AReadTakesOnlyTheLogThatWasChecked) {
+  for (const bool other_owner : {false, true}) {
+    SCOPED_TRACE(other_owner ? "another user's log" : "another log of the owner's");
+    if (other_owner && ::geteuid() != 0) continue;
+    MakeFiles();
+    Connection(path_).Exec("PRAGMA journal_mode = WAL");
+    std::filesystem::remove(other_);
+    std::filesystem::copy_file(path_, other_);
+    KilledWriter(path_, TurnedInTheLog(30).c_str());
+    KilledWriter(other_, TurnedInTheLog(45).c_str());
+    const std::optional<jqx::CheckedDatabaseFile> checked = jqx::CheckDatabaseFile(path_);
+    ASSERT_TRUE(checked.has_value());
+    ASSERT_TRUE(checked->log.has_value());
+    EXPECT_EQ(AngleRead(jqx::ProfileDatabase::ReadChecked(*checked)), 30.0);
+    if (other_owner) {
+      ASSERT_TRUE(Own(other_ + "-wal", kNobody, kNogroup, 0644));
+    }
+    std::filesystem::rename(other_ + "-wal", path_ + "-wal");
+    const Bytes before = BytesOf(path_);
+    EXPECT_EQ(AngleRead(jqx::ProfileDatabase::ReadChecked(*checked)), std::nullopt);
+    EXPECT_EQ(BytesOf(path_), before);
+    struct stat log {};
+    ASSERT_EQ(::lstat((path_ + "-wal").c_str(), &log), 0);
+    EXPECT_EQ(log.st_uid, other_owner ? kNobody : ::geteuid());
+    const std::optional<jqx::CheckedDatabaseFile> again = jqx::CheckDatabaseFile(path_);
+    EXPECT_EQ(again ? AngleRead(jqx::ProfileDatabase::ReadChecked(*again)) : std::nullopt,
+              other_owner ? std::nullopt : std::optional<double>(45.0));
+  }
+}
+
 }  // namespace
