@@ -178,7 +178,9 @@ typedef struct JqxDrawingPoint {
  * its log ("<file>-wal"), and creates nothing beside them but, for a file
  * whose log holds transactions, SQLite's index of the log ("<file>-shm"),
  * which every reader of such a file keeps up; the journal and the log stay
- * for SQLite's next writer of the file.
+ * for SQLite's next writer of the file.  The journal is read only through
+ * the private copy, the log only where it is still the log checked (their
+ * owners stay, for a caller run as root too).
  *
  * The file's own SQL never runs: only a database of the library's own
  * schema opens, its three tables exactly as the library creates them
@@ -186,7 +188,9 @@ typedef struct JqxDrawingPoint {
  * trigger, further index or table; no CHECK constraint, no damaged column
  * name).  The connections run in SQLite's defensive mode with the schema
  * untrusted, and every statement is interrupted after 10^8 of SQLite's
- * steps.
+ * steps; where SQLite does not take defensive mode or the untrusted schema
+ * (a library older than these options), the connection is not used: -1,
+ * for mode 1 too, and JQX_DB_Save gives -1 likewise.
  *
  * An open reads at most 64 MiB into memory: a file, journal or log larger
  * than that, or a database SQLite reads as larger, gives -1 at once (a
@@ -197,7 +201,12 @@ typedef struct JqxDrawingPoint {
  * ("<file>-journal", "-wal", "-shm"), for a journal or log (not empty) of
  * another owner than the file's, and for a damaged database: SQLite's
  * integrity check must find it whole (an index that misses rows of its
- * table included) as its journal or log leave it, rolled back or read. */
+ * table included) as its journal or log leave it, rolled back or read.
+ * The file, its journal and its log are read only where their names still
+ * open the files checked: the same file, of the same owner, a regular file
+ * within 64 MiB; another file put under a name since (by whoever may write
+ * into the folder) gives -1, nothing written, and a journal or log that
+ * came after the check is not read (-1 for a hot journal). */
 int JQX_DB_Open(const char* path, int mode);
 /* Write to path, or back to the file it was opened from when path is null
  * or "".  0 on success, -1 on failure.  The database goes into the file as

@@ -35,11 +35,24 @@ int StatementBound::OnStatement(unsigned /*event*/, void* context, void* /*state
   return 0;
 }
 
-void GuardConnection(sqlite3* db, StatementBound& bound) {
-  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+namespace {
+
+// Sets one of SQLite's on/off options of the connection; true where SQLite
+// took it and reports the option `on` afterwards.  A library older than the
+// option does not know it (SQLITE_ERROR) and reports nothing.
+bool SetOption(sqlite3* db, int option, bool on) {
+  int now = -1;
+  return sqlite3_db_config(db, option, on ? 1 : 0, &now) == SQLITE_OK && now == (on ? 1 : 0);
+}
+
+}  // namespace
+
+bool GuardConnection(sqlite3* db, StatementBound& bound) {
+  if (!SetOption(db, SQLITE_DBCONFIG_DEFENSIVE, true) || !SetOption(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, false))
+    return false;
   sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &StatementBound::OnStatement, &bound);
   sqlite3_progress_handler(db, StatementBound::kStepsPerCheck, &StatementBound::OnProgress, &bound);
+  return true;
 }
 
 namespace {
@@ -109,15 +122,8 @@ constexpr int kBusyWaitMs = 1000;
 // rollback journal, the write-ahead log and the log's index.
 constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 
-// A database file as SQLite is given it: the path with every link resolved
-// (at most 40 in all, as the kernel follows them), of a regular file, and
-// its status.
-struct DatabaseFile {
-  std::string path;
-  struct stat status;
-};
-
-// The database file `named` names; nothing for anything but a regular file.
+// The file at `named` where it is a regular file: the path with every link
+// resolved (at most 40 in all, as the kernel follows them) and its status.
 std::optional<DatabaseFile> FindDatabaseFile(const std::string& named) {
   const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(named.c_str(), nullptr), &std::free);
   if (!resolved) return std::nullopt;
@@ -144,20 +150,96 @@ void RemoveIfStillEmpty(const DatabaseFile& file) {
     ::unlink(file.path.c_str());
 }
 
+// Whether `now`, the status of what opened under a checked name, is the
+// file `checked` describes: the same file (device and inode: nothing else
+// renamed or linked in under the name meanwhile), of the same owner, still
+// a regular file and no larger than an open reads.
+bool IsTheCheckedFile(const struct stat& now, const struct stat& checked) {
+  return S_ISREG(now.st_mode) && now.st_dev == checked.st_dev && now.st_ino == checked.st_ino &&
+         now.st_uid == checked.st_uid && now.st_size <= kLargestDatabase;
+}
+
+// The system's file layer for the connections that read a checked file
+// (ReadingLayer::Reading names it, for the thread that reads).  It never
+// opens the file's rollback journal: SQLite takes a journal that it finds
+// beside the file but cannot open for a hot one, and the private copy
+// takes only the journal checked.  It opens the log only where the log's
+// name still names the log checked, before and after the open.  SQLite,
+// run by root, gives every journal and log it opens to the file's owner:
+// one that another user put there after the check would pass the next
+// check, and its pages would be read as the file's.
+class ReadingLayer {
+ public:
+  // Its name for sqlite3_open_v2; null where SQLite would not take it.
+  static const char* Name() {
+    static const char* const name = [] {
+      system_ = sqlite3_vfs_find(nullptr);
+      if (!system_) return static_cast<const char*>(nullptr);
+      layer_ = *system_;
+      layer_.zName = "jqx-reading";
+      layer_.pNext = nullptr;
+      layer_.xOpen = &Open;
+      return sqlite3_vfs_register(&layer_, 0) == SQLITE_OK ? layer_.zName : nullptr;
+    }();
+    return name;
+  }
+
+  // While it lives, the reading connections of this thread are of `file`.
+  class Reading {
+   public:
+    explicit Reading(const CheckedDatabaseFile& file) : outer_(std::exchange(file_, &file)) {}
+    ~Reading() { file_ = outer_; }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+
+   private:
+    const CheckedDatabaseFile* outer_;
+  };
+
+ private:
+  static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* opened) {
+    const bool log = (flags & SQLITE_OPEN_WAL) != 0;
+    if ((flags & SQLITE_OPEN_MAIN_JOURNAL) || (log && !NamesTheLog(name))) return Refuse(file);
+    const int result = system_->xOpen(system_, name, file, flags, opened);
+    if (result != SQLITE_OK || !log || NamesTheLog(name)) return result;
+    file->pMethods->xClose(file);
+    return Refuse(file);
+  }
+  static bool NamesTheLog(const char* name) {
+    struct stat now {};
+    return file_ && file_->log && ::lstat(name, &now) == 0 && IsTheCheckedFile(now, *file_->log);
+  }
+  static int Refuse(sqlite3_file* file) {
+    file->pMethods = nullptr;
+    return SQLITE_CANTOPEN;
+  }
+
+  static inline sqlite3_vfs* system_ = nullptr;
+  static inline sqlite3_vfs layer_{};
+  static inline thread_local const CheckedDatabaseFile* file_ = nullptr;
+};
+
 // A connection to a database file, closed with the object; null when the
-// file could not be opened or the name has come to mean another file since
-// it was checked.  SQLite follows no link in the (resolved) name.
+// file could not be opened, the name has come to mean another file since
+// it was checked, or the connection cannot be guarded.  SQLite follows no
+// link in the (resolved) name.  A reading connection goes through
+// ReadingLayer: it answers SQLITE_READONLY_ROLLBACK for any journal beside
+// the file that no writer holds, and reads only the log checked.
 class FileConnection {
  public:
-  FileConnection(const DatabaseFile& file, int flags) {
+  enum Use { kRead, kWrite };
+
+  FileConnection(const DatabaseFile& file, Use use) {
     struct stat now {};
-    if (sqlite3_open_v2(file.path.c_str(), &db_, flags | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK ||
+    const char* vfs = use == kRead ? ReadingLayer::Name() : nullptr;
+    const int flags = use == kRead ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if ((use == kRead && !vfs) ||
+        sqlite3_open_v2(file.path.c_str(), &db_, flags | SQLITE_OPEN_NOFOLLOW, vfs) != SQLITE_OK ||
         ::lstat(file.path.c_str(), &now) != 0 || now.st_dev != file.status.st_dev ||
-        now.st_ino != file.status.st_ino) {
+        now.st_ino != file.status.st_ino || !GuardConnection(db_, bound_)) {
       sqlite3_close(std::exchange(db_, nullptr));
       return;
     }
-    GuardConnection(db_, bound_);
     sqlite3_busy_timeout(db_, kBusyWaitMs);
   }
   ~FileConnection() { sqlite3_close(db_); }
@@ -178,18 +260,18 @@ std::optional<struct stat> Companion(const DatabaseFile& file, const char* suffi
   return st;
 }
 
-// Whether the file's journal and log (where they hold anything) are of the
-// file's owner and no larger than kLargestDatabase: a journal or log that
-// another user left beside a file he does not own would otherwise be
-// rolled back into it or read as its pages.  Asked before any connection
-// opens the file: SQLite, run by root, gives every journal and log it
-// opens to the file's owner.
-bool CompanionsAreItsOwn(const DatabaseFile& file) {
-  for (const char* suffix : {"-journal", "-wal"}) {
-    const std::optional<struct stat> companion = Companion(file, suffix);
-    if (companion && (companion->st_uid != file.status.st_uid || companion->st_size > kLargestDatabase)) return false;
-  }
-  return true;
+// The file with its journal and log, where they (as far as they hold
+// anything) are of the file's owner and no larger than kLargestDatabase: a
+// journal or log that another user left beside a file he does not own
+// would otherwise be rolled back into it or read as its pages.  Asked
+// before any connection opens the file: SQLite, run by root, gives every
+// journal and log it opens to the file's owner.
+std::optional<CheckedDatabaseFile> OwnCompanions(const DatabaseFile& file) {
+  CheckedDatabaseFile checked{file, Companion(file, "-journal"), Companion(file, "-wal")};
+  for (const std::optional<struct stat>& companion : {checked.journal, checked.log})
+    if (companion && (companion->st_uid != file.status.st_uid || companion->st_size > kLargestDatabase))
+      return std::nullopt;
+  return checked;
 }
 
 // How a read of the database's pages through a connection ended.
@@ -235,59 +317,93 @@ class PrivateFolder {
   std::string path_;
 };
 
-// Copies the regular file `from` (no link followed, at most
-// kLargestDatabase bytes) to the new file `to`; false where it is anything
-// else, larger, or changes while it is copied.
-bool CopyFile(const std::string& from, const std::string& to) {
-  const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (in < 0) return false;
-  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  struct stat before {}, after {};
-  bool copied = out >= 0 && ::fstat(in, &before) == 0 && S_ISREG(before.st_mode) && before.st_size <= kLargestDatabase;
+// A descriptor of `path` (no link followed, a FIFO not waited on) where it
+// opens the file `checked`, its status in `now`; -1 otherwise.  Whoever may
+// write into the folder may put another file under the name between the
+// check and the open: what counts is the file opened, not its name.
+int OpenTheCheckedFile(const std::string& path, const struct stat& checked, struct stat& now) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0 && (::fstat(fd, &now) != 0 || !IsTheCheckedFile(now, checked))) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Copies all of `in` (of status `before`) to `out`; false where it is not
+// read whole or changes while it is copied.
+bool CopyContent(int in, const struct stat& before, int out) {
   long long total = 0;
   char buffer[1 << 16];
-  while (copied) {
+  for (;;) {
     const ssize_t n = ::read(in, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      copied = n == 0;
-      break;
-    }
+    if (n < 0) return false;
+    if (n == 0) break;
     total += n;
-    copied = total <= before.st_size && ::write(out, buffer, static_cast<size_t>(n)) == n;
+    if (total > before.st_size || ::write(out, buffer, static_cast<size_t>(n)) != n) return false;
   }
-  copied = copied && total == before.st_size && ::fstat(in, &after) == 0 && after.st_size == before.st_size &&
-           after.st_mtim.tv_sec == before.st_mtim.tv_sec && after.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
+  struct stat after {};
+  return total == before.st_size && ::fstat(in, &after) == 0 && after.st_size == before.st_size &&
+         after.st_mtim.tv_sec == before.st_mtim.tv_sec && after.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
+bool CopyCheckedFile(const std::string& from, const struct stat& checked, const std::string& to) {
+  struct stat before {};
+  const int in = OpenTheCheckedFile(from, checked, before);
+  if (in < 0) return false;
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  bool copied = out >= 0 && CopyContent(in, before, out);
   ::close(in);
   if (out >= 0 && ::close(out) != 0) copied = false;
+  if (!copied && out >= 0) ::unlink(to.c_str());
   return copied;
 }
 
-// The pages of the file read from a private copy of it, of its hot journal
-// too where `journal`: the journal rolled back into the copy, the file and
-// the journal left as they are (another reader or writer of the file rolls
-// it back itself, under its locks).  The result is checked as any database
-// is: a journal of another database makes a copy that is no whole database.
-Read ReadPrivateCopy(const DatabaseFile& file, bool journal, unsigned char*& image, sqlite3_int64& size) {
+namespace {
+
+// The pages of the file read from a private copy of it, of its journal too
+// where `journal` (a journal stands beside the file): the journal rolled
+// back into the copy where it is hot, the file and the journal left as they
+// are (another reader or writer of the file rolls it back itself, under its
+// locks).  Only the file and journal that were checked are copied; a
+// journal that holds anything but came after the check is not read, an
+// empty one (never hot) stays out of the copy.  A file with a log is not
+// read so: the copy would miss the log's transactions.  The result is
+// checked as any database is: a journal of another database makes a copy
+// that is no whole database.
+Read ReadPrivateCopy(const CheckedDatabaseFile& file, bool journal, unsigned char*& image, sqlite3_int64& size) {
+  if (file.log || (journal && !file.journal && Companion(file, "-journal"))) return Read::kFailed;
   const PrivateFolder folder;
   if (folder.path().empty()) return Read::kFailed;
   const std::string copy = folder.path() + "/database";
-  if (!CopyFile(file.path, copy) || (journal && !CopyFile(file.path + "-journal", copy + "-journal")))
+  if (!CopyCheckedFile(file.path, file.status, copy) ||
+      (journal && file.journal && !CopyCheckedFile(file.path + "-journal", *file.journal, copy + "-journal")))
     return Read::kFailed;
   const std::optional<DatabaseFile> copied = FindDatabaseFile(copy);
   if (!copied) return Read::kFailed;
-  const FileConnection db(*copied, SQLITE_OPEN_READWRITE);
+  const FileConnection db(*copied, FileConnection::kWrite);
   return db.get() ? ReadPages(db.get(), image, size) : Read::kFailed;
 }
 
-// Whether the file's header marks it as a database in write-ahead mode (its
-// format versions 2).
+// The header's file format versions (write, read) at kFormatVersions and
+// the byte after: kRollbackFormat with a rollback journal, kWriteAheadFormat
+// with a write-ahead log.
+constexpr sqlite3_int64 kFormatVersions = 18;
+constexpr unsigned char kRollbackFormat = 1;
+constexpr unsigned char kWriteAheadFormat = 2;
+
+// Whether the file's header marks it as a database in write-ahead mode;
+// false where the name no longer opens the checked file.
 bool InWriteAheadMode(const DatabaseFile& file) {
-  unsigned char header[20] = {};
-  const int fd = ::open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  unsigned char header[kFormatVersions + 2] = {};
+  struct stat now {};
+  const int fd = OpenTheCheckedFile(file.path, file.status, now);
   const bool read = fd >= 0 && ::read(fd, header, sizeof header) == static_cast<ssize_t>(sizeof header);
   if (fd >= 0) ::close(fd);
-  return read && header[18] == 2 && header[19] == 2;
+  return read && header[kFormatVersions] == kWriteAheadFormat && header[kFormatVersions + 1] == kWriteAheadFormat;
 }
 
 // The database's pages as SQLite reads them in the file, writing nothing
@@ -295,13 +411,15 @@ bool InWriteAheadMode(const DatabaseFile& file) {
 // without a log is read from a copy (a read-only connection would leave an
 // empty log and its index behind), one with a log through a read-only
 // connection, which applies the log; so is a file in rollback mode, whose
-// hot journal is rolled back into a copy.
-Read ReadDatabaseFile(const DatabaseFile& file, unsigned char*& image, sqlite3_int64& size) {
-  if (InWriteAheadMode(file) && !Companion(file, "-wal"))
-    return ReadPrivateCopy(file, Companion(file, "-journal").has_value(), image, size);
+// journal, where one stands beside it, is taken into a copy and rolled back
+// there where it is hot.  The journal and log are those found at the
+// check (ReadingLayer).
+Read ReadDatabaseFile(const CheckedDatabaseFile& file, unsigned char*& image, sqlite3_int64& size) {
+  if (InWriteAheadMode(file) && !file.log) return ReadPrivateCopy(file, file.journal.has_value(), image, size);
   Read read = Read::kFailed;
   {
-    const FileConnection db(file, SQLITE_OPEN_READONLY);
+    const ReadingLayer::Reading reading(file);
+    const FileConnection db(file, FileConnection::kRead);
     if (db.get()) read = ReadPages(db.get(), image, size);
   }
   return read == Read::kHotJournal ? ReadPrivateCopy(file, true, image, size) : read;
@@ -319,7 +437,7 @@ std::string JournalMode(sqlite3* db) {
 // reader finds the old or the new database whole.  A connection in the
 // middle of a transaction is waited for a while, then the file is left.
 bool WriteDatabase(sqlite3* from, const DatabaseFile& file) {
-  const FileConnection to(file, SQLITE_OPEN_READWRITE);
+  const FileConnection to(file, FileConnection::kWrite);
   if (!to.get()) return false;
   // What SQLite does not read as a database (its header followed by other
   // bytes, say) stays as it is; an empty file is an empty database.
@@ -380,8 +498,8 @@ std::unique_ptr<ProfileDatabase> ProfileDatabase::CreateEmpty() {
     sqlite3_close(db);
     return nullptr;
   }
-  std::unique_ptr<ProfileDatabase> d(new ProfileDatabase(db));
-  if (!d->CreateSchema()) return nullptr;
+  std::unique_ptr<ProfileDatabase> d = Guarded(db);
+  if (!d || !d->CreateSchema()) return nullptr;
   return d;
 }
 
@@ -464,10 +582,6 @@ bool IsWhole(sqlite3* db, std::string_view image) {
 
 }  // namespace
 
-// The header's file format versions (write, read): 1 with a rollback
-// journal, 2 with a write-ahead log.
-constexpr sqlite3_int64 kFormatVersions = 18;
-
 // The image (allocated by SQLite; the database takes it over) becomes the
 // in-memory database at once, without a schema built only to be replaced:
 // opening the standard database is then a read of a small file.  Null for
@@ -480,7 +594,7 @@ std::unique_ptr<ProfileDatabase> ProfileDatabase::FromImage(unsigned char* image
   // The pages of a file in write-ahead mode, its log applied, are a
   // database like any other; in memory there is no log to read.
   for (sqlite3_int64 i : {kFormatVersions, kFormatVersions + 1})
-    if (image[i] == 2) image[i] = 1;
+    if (image[i] == kWriteAheadFormat) image[i] = kRollbackFormat;
   // Still the image as it was read when it is checked: nothing is written
   // before.
   const std::string_view bytes(reinterpret_cast<const char*>(image), static_cast<size_t>(size));
@@ -493,8 +607,14 @@ std::unique_ptr<ProfileDatabase> ProfileDatabase::FromImage(unsigned char* image
   // Without the connection's lookaside arena (some 120 KB allocated and freed
   // with each connection) opening and closing a database costs no growing and
   // trimming of the heap; these short-lived connections run few statements.
+  // Its answer is not asked: a connection that keeps its arena only costs
+  // those allocations and reads and guards the same.
   sqlite3_db_config(db, SQLITE_DBCONFIG_LOOKASIDE, nullptr, 0, 0);
-  std::unique_ptr<ProfileDatabase> d(new ProfileDatabase(db));
+  std::unique_ptr<ProfileDatabase> d = Guarded(db);
+  if (!d) {
+    sqlite3_free(image);
+    return nullptr;
+  }
   // The connection owns the image from here on, also when it refuses it.
   const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
   if (sqlite3_deserialize(db, "main", image, size, size, flags) != SQLITE_OK) return nullptr;
@@ -509,20 +629,34 @@ std::unique_ptr<ProfileDatabase> ProfileDatabase::Open(std::string_view path) {
   if (path.empty() || platform::IsNullDevice(path)) return nullptr;
   const std::optional<std::string> mapped = platform::MapPathForRead(platform::Cp1252ToUtf8(path));
   if (!mapped) return nullptr;
-  // Only a regular file is read, and without waiting: a FIFO would hold the
-  // host for ever.
-  const std::optional<DatabaseFile> file = FindDatabaseFile(*mapped);
-  if (!file || !CompanionsAreFiles(*file) || file->status.st_size > kLargestDatabase || !CompanionsAreItsOwn(*file))
-    return nullptr;
+  const std::optional<CheckedDatabaseFile> file = CheckDatabaseFile(*mapped);
+  if (!file) return nullptr;
+  std::unique_ptr<ProfileDatabase> d = ReadChecked(*file);
+  if (d) d->origin_ = *mapped;
+  return d;
+}
+
+std::unique_ptr<ProfileDatabase> ProfileDatabase::ReadChecked(const CheckedDatabaseFile& file) {
   // Read through SQLite under its lock: another program's transaction in
   // progress is not read, its log of committed ones is, what a killed
   // writer left is rolled back (in a copy).
   sqlite3_int64 size = 0;
   unsigned char* image = nullptr;
-  ReadDatabaseFile(*file, image, size);
-  std::unique_ptr<ProfileDatabase> d = FromImage(image, size);
-  if (d) d->origin_ = *mapped;
-  return d;
+  ReadDatabaseFile(file, image, size);
+  return FromImage(image, size);
+}
+
+std::unique_ptr<ProfileDatabase> ProfileDatabase::Guarded(sqlite3* db) {
+  std::unique_ptr<ProfileDatabase> d(new ProfileDatabase(db));
+  return GuardConnection(db, d->bound_) ? std::move(d) : nullptr;
+}
+
+std::optional<CheckedDatabaseFile> CheckDatabaseFile(const std::string& named) {
+  // Only a regular file is read, and without waiting: a FIFO would hold the
+  // host for ever.
+  const std::optional<DatabaseFile> file = FindDatabaseFile(named);
+  if (!file || !CompanionsAreFiles(*file) || file->status.st_size > kLargestDatabase) return std::nullopt;
+  return OwnCompanions(*file);
 }
 
 ProfileDatabase::~ProfileDatabase() { sqlite3_close(db_); }
@@ -541,7 +675,7 @@ bool ProfileDatabase::Save(std::string_view path) {
   if (create && (errno != ENOENT || !platform::WriteFileAtomically(named, {}))) return false;
   const std::optional<DatabaseFile> file = FindDatabaseFile(named);
   if (!file) return false;
-  const bool saved = CompanionsAreFiles(*file) && CompanionsAreItsOwn(*file) &&
+  const bool saved = CompanionsAreFiles(*file) && OwnCompanions(*file) &&
                      platform::MayWriteOver(file->path, file->status) && WriteDatabase(db_, *file);
   if (!saved && create) RemoveIfStillEmpty(*file);
   return saved;

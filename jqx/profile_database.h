@@ -5,6 +5,8 @@
 // case.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,8 +39,42 @@ class StatementBound {
 // Prepares a connection for files that others hand over: SQLite's defensive
 // mode (no writes to the schema or to pages by SQL), the file's schema not
 // trusted (its views, triggers and indexes call no function with side
-// effects), every statement bounded by `bound`, which outlives it.
-void GuardConnection(sqlite3* db, StatementBound& bound);
+// effects), every statement bounded by `bound`, which outlives it.  False
+// where SQLite does not take defensive mode or the untrusted schema (a
+// library older than the options does not know them): such a connection is
+// not to be used.
+[[nodiscard]] bool GuardConnection(sqlite3* db, StatementBound& bound);
+
+// A database file as a connection is given it: the path with every link
+// resolved, of a regular file, and its status.
+struct DatabaseFile {
+  std::string path;
+  struct stat status;
+};
+
+// A database file as an open checked it, before any connection opened it:
+// with the status of its journal and its log where they hold anything
+// (each then of the file's owner and no larger than kLargestDatabase).
+// Whoever may write into the folder may put other files under these names
+// after the check; what the open reads by itself is still the files
+// checked, or nothing.
+struct CheckedDatabaseFile : DatabaseFile {
+  std::optional<struct stat> journal, log;
+};
+
+// The file at `named` (native) with its journal and log, where an open
+// reads it: a regular file of at most kLargestDatabase bytes, only regular
+// files under the names of its journal, log and the log's index, its
+// journal and log of its owner and no larger than kLargestDatabase.
+std::optional<CheckedDatabaseFile> CheckDatabaseFile(const std::string& named);
+
+// Copies the file that `from` opens (no link followed, a FIFO not waited
+// on) to the new file `to` (mode 0600) where it is the file `checked`
+// describes: the same device and inode, the same owner, a regular file of
+// at most kLargestDatabase bytes.  False, `to` not created, where it is
+// another; false, `to` removed, where the copy fails or the file changes
+// while it is copied.
+bool CopyCheckedFile(const std::string& from, const struct stat& checked, const std::string& to);
 
 class ProfileDatabase {
  public:
@@ -55,8 +91,18 @@ class ProfileDatabase {
   // its journal or log, a hot journal or a log of another owner than the
   // file's, and a file, journal or log larger than kLargestDatabase (or a
   // database SQLite reads as larger).  Nothing is written into the file,
-  // its journal or its log.
+  // its journal or its log.  What the read takes is what was checked
+  // (CheckDatabaseFile, then ReadChecked): another file under the name of
+  // the file, its journal or its log since, or a journal or log that came
+  // after the check, refuses it.  Refused too where SQLite does not guard the
+  // connection (GuardConnection).
   static std::unique_ptr<ProfileDatabase> Open(std::string_view path);
+  // The second half of Open, after CheckDatabaseFile: the database read from
+  // the file checked, nothing where a name has come to open another file
+  // (or journal, or log) since; the result has no file to be saved back to.
+  static std::unique_ptr<ProfileDatabase> ReadChecked(const CheckedDatabaseFile& file);
+  // A new empty database; nothing where SQLite does not guard its
+  // connection.
   static std::unique_ptr<ProfileDatabase> CreateEmpty();
   ~ProfileDatabase();
 
@@ -76,7 +122,10 @@ class ProfileDatabase {
   bool Load(std::string_view name, Profile& profile) const;
 
  private:
-  explicit ProfileDatabase(sqlite3* db) : db_(db) { GuardConnection(db_, bound_); }
+  explicit ProfileDatabase(sqlite3* db) : db_(db) {}
+  // The database over the connection `db`, which it takes over; nothing
+  // (the connection closed) where the connection cannot be guarded.
+  static std::unique_ptr<ProfileDatabase> Guarded(sqlite3* db);
   static std::unique_ptr<ProfileDatabase> FromImage(unsigned char* image, long long size);
   bool CreateSchema();
   bool FolderExists(const std::string& key) const;
