@@ -128,8 +128,7 @@ Point Profile::Place(Point p) const {
 }
 
 JqxWallLine Profile::Placed(JqxWallLine l) const {
-  const double r = rotation_ * std::numbers::pi / 180, c = std::cos(r), s = std::sin(r);
-  const Point a = Rotated({l.yA, l.zA}, c, s) + move_, e = Rotated({l.yE, l.zE}, c, s) + move_;
+  const Point a = Place({l.yA, l.zA}), e = Place({l.yE, l.zE});
   l.yA = a.y, l.zA = a.z, l.yE = e.y, l.zE = e.z;
   return l;
 }

@@ -946,9 +946,10 @@ class C1Ferrant {
   // The elastic result of the forces into elastic, as the cross-section
   // check reports it; the member's stored result stays as it is.
   void EvaluateForCheck(const FRT_InternalForces& f, double fyd, Ferrant::ElasticResult& elastic) const;
-  // elastic: the member's own result of f (EvaluateForCheck), taken over.
+  // memberResult: the member's own result of f (EvaluateForCheck), taken
+  // over as the start of the effective section.
   double EffectiveUtilisation(double fy, double fyd, const FRT_InternalForces& f,
-                              Ferrant::ElasticResult& elastic);
+                              Ferrant::ElasticResult& memberResult);
   // MemberBasis, refused under method where there is none.
   Ferrant::ResistanceBasis RequireMemberBasis(const char* method) const;
   bool SharesNode(int i, int j) const;

@@ -17,27 +17,26 @@ TEST(C1SicherheitsbeiwerteEinw, StartsWithTheCombinationFactorsOfEightKinds) {
   EXPECT_EQ(t.GetGamma_g_equ_o(), 1.1);
   EXPECT_EQ(t.GetGamma_g_equ_u(), 0.9);
   EXPECT_EQ(t.GetGamma_go_qs() + t.GetGamma_gu_qs() + t.GetGamma_qo_qs() + t.GetGamma_qu_qs(), 0.0);
-  // EN 1990 Table A1.1: category A 0.7/0.5/0.3; wind psi0 0.6, psi2 0.
-  EXPECT_EQ(t.GetDesc(1), "Wohnhaus");
-  EXPECT_EQ(t.GetKsi(1, 1), 0.7);
-  EXPECT_EQ(t.GetKsi(1, 2), 0.5);
-  EXPECT_EQ(t.GetKsi(1, 3), 0.3);
+  // EN 1990 Table A1.1: category A 0.7/0.5/0.3; snow above 1000 m
+  // 0.7/0.5/0.2; category E (storage) 1.0/0.9/0.8.
+  const struct {
+    int row;
+    const char* desc;
+    double psi[3];
+  } kFullRows[] = {{1, "Wohnhaus", {0.7, 0.5, 0.3}},
+                   {7, "Schneelasten \xFC""ber NN +1000 m", {0.7, 0.5, 0.2}},
+                   {8, "Lagerr\xE4ume", {1.0, 0.9, 0.8}}};
+  for (const auto& r : kFullRows) {
+    EXPECT_EQ(t.GetDesc(r.row), r.desc);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(t.GetKsi(r.row, k), r.psi[k - 1]) << r.row << ", " << k;
+  }
+  // Wind psi0 0.6, psi2 0; category C psi2 0.6.
   EXPECT_EQ(t.GetDesc(4), "Windlasten");
   EXPECT_EQ(t.GetKsi(4, 1), 0.6);
   EXPECT_EQ(t.GetKsi(4, 3), 0.0);
   EXPECT_EQ(t.GetDesc(6), "alle anderen Lasten");
   EXPECT_EQ(t.GetKsi(6, 2), 0.7);
-  // Category C psi2 0.6; snow above 1000 m 0.7/0.5/0.2; category E
-  // (storage) 1.0/0.9/0.8 (EN 1990 Table A1.1).
   EXPECT_EQ(t.GetKsi(2, 3), 0.6);
-  EXPECT_EQ(t.GetDesc(7), "Schneelasten \xFC""ber NN +1000 m");
-  EXPECT_EQ(t.GetKsi(7, 1), 0.7);
-  EXPECT_EQ(t.GetKsi(7, 2), 0.5);
-  EXPECT_EQ(t.GetKsi(7, 3), 0.2);
-  EXPECT_EQ(t.GetDesc(8), "Lagerr\xE4ume");
-  EXPECT_EQ(t.GetKsi(8, 1), 1.0);
-  EXPECT_EQ(t.GetKsi(8, 2), 0.9);
-  EXPECT_EQ(t.GetKsi(8, 3), 0.8);
   // Rows beyond are not rows of zeros but none, until SetKsi gives them.
   EXPECT_TRUE(t.HatBeiwerte(8));
   EXPECT_FALSE(t.HatBeiwerte(9));
